@@ -1,0 +1,39 @@
+# Shared build helpers. Folders are globbed so that adding a source or test file needs no
+# edit to any CMakeLists.txt.
+
+# vo_glob_sources(<out-var> <dir>...) collects *.cpp and *.c directly inside the given folders.
+function(vo_glob_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(APPEND files ${found})
+  endforeach()
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# wxWidgets is looked up once, only by the targets that need it.
+macro(vo_find_wx)
+  if(NOT VO_WX_FOUND)
+    find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl net html adv core base)
+    find_package(OpenGL REQUIRED)
+    set(VO_WX_FOUND TRUE)
+  endif()
+endmacro()
+
+# vo_use_wx(<target>) adds wxWidgets, OpenGL and GLU to a target, with the wx headers precompiled.
+function(vo_use_wx target)
+  vo_find_wx()
+  target_include_directories(${target} SYSTEM PUBLIC ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(${target} PUBLIC ${wxWidgets_DEFINITIONS})
+  target_compile_options(${target} PUBLIC ${wxWidgets_CXX_FLAGS})
+  target_link_libraries(${target} PUBLIC ${wxWidgets_LIBRARIES} OpenGL::GL OpenGL::GLU)
+endfunction()
+
+function(vo_precompile_wx target)
+  if(TARGET VoWxPch)
+    target_precompile_headers(${target} REUSE_FROM VoWxPch)
+  else()
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/VoWxPch.h)
+  endif()
+endfunction()
