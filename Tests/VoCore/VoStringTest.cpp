@@ -342,3 +342,123 @@ TEST(VoString, Hex) {
   EXPECT_EQ(assigned, "");
   EXPECT_EQ(VoString().FromHex(), "");
 }
+
+TEST(VoString, WideAndUtf16Conversions) {
+  // "A", e-acute, euro sign, G clef (outside the Basic Multilingual Plane).
+  VoString text("A\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E");
+  std::vector<uint32_t> wide;
+  text.ToWide(wide);
+  EXPECT_EQ(wide, (std::vector<uint32_t>{0x41, 0xE9, 0x20AC, 0x1D11E}));
+  text.ToWide(wide, VoNativeByteOrder, true, true);
+  EXPECT_EQ(wide, (std::vector<uint32_t>{0xFEFF, 0x41, 0xE9, 0x20AC, 0x1D11E, 0}));
+  VoByteOrder other = VoNativeByteOrder == VoLittleEndian ? VoBigEndian : VoLittleEndian;
+  text.ToWide(wide, other, true);
+  EXPECT_EQ(wide[0], 0xFFFE0000u);
+  EXPECT_EQ(wide[1], 0x41000000u);
+  VoString().ToWide(wide, VoNativeByteOrder, true, true);
+  EXPECT_TRUE(wide.empty());
+
+  std::vector<uint16_t> utf16;
+  text.ToUTF16(utf16, true);
+  EXPECT_EQ(utf16, (std::vector<uint16_t>{0x41, 0xE9, 0x20AC, 0xD834, 0xDD1E, 0}))
+      << "characters above U+FFFF become surrogate pairs";
+
+  VoString back(utf16.data(), -1);
+  EXPECT_EQ(back, text) << "a surrogate pair decodes to one four-byte character";
+  EXPECT_EQ(VoString(u"A\U0001F600z", -1), "A\xF0\x9F\x98\x80z");
+  EXPECT_EQ(VoString(u"abc", 2), "ab");
+
+  // A lone surrogate survives a round trip unchanged.
+  const uint16_t lone[] = {0x61, 0xD800, 0x62};
+  VoString loneText(lone, 3);
+  EXPECT_EQ(loneText, "a\xED\xA0\x80" "b");
+  loneText.ToUTF16(utf16);
+  EXPECT_EQ(utf16, (std::vector<uint16_t>(lone, lone + 3)));
+}
+
+TEST(VoString, MalformedUtf8IsReportedNotRaised) {
+  VoString bad("a\x80z\xC3");
+  std::vector<uint32_t> wide;
+  VoString messages;
+  bad.ToWide(wide, VoNativeByteOrder, false, false, &messages);
+  EXPECT_EQ(messages, "Bad UTF8 start character at 1\nUnexpected UTF8 start character at 2\n");
+  EXPECT_EQ(wide, (std::vector<uint32_t>{'a', 0, 'z', 3}));
+  EXPECT_EQ(bad.CountUTF8Errors(), 2) << "a stray byte and a cut sequence";
+  EXPECT_EQ(VoString("ok \xE2\x82\xAC").CountUTF8Errors(), 0);
+  EXPECT_EQ(VoString("\xE2\x82" "a").CountUTF8Errors(), 1);
+}
+
+TEST(VoString, FromUnicode) {
+  struct Case {
+    std::vector<unsigned char> bytes;
+    int unitSize;
+    VoByteOrder order;
+    const char* expected;  // null: ErrBadArgument
+  } cases[] = {
+      {{0xFF, 0xFE, 0x41, 0x00}, 0, VoBigEndian, "A"},
+      {{0xFE, 0xFF, 0x00, 0x41, 0x00, 0x42}, 0, VoLittleEndian, "AB"},
+      {{0xEF, 0xBB, 0xBF, 0x41, 0x42}, 0, VoNativeByteOrder, "AB"},
+      {{0x41, 0x42, 0x43}, 0, VoNativeByteOrder, nullptr},
+      {{0x41, 0x42, 0x43}, 1, VoNativeByteOrder, "ABC"},
+      {{0x41, 0x42, 0x43}, 3, VoNativeByteOrder, nullptr},
+      {{0xFF, 0xFE, 0x00, 0x00, 0x1E, 0xD1, 0x01, 0x00}, 0, VoBigEndian, "\xF0\x9D\x84\x9E"},
+      {{0x00, 0x00, 0x00, 0xE9}, 4, VoBigEndian, "\xC3\xA9"},
+      {{0x3D, 0xD8, 0x00, 0xDE, 0x41, 0x00, 0x00, 0x00, 0x42, 0x00}, 2, VoLittleEndian, "\xF0\x9F\x98\x80" "A"},
+      {{0x00, 0xD8, 0x41, 0x00}, 2, VoLittleEndian, "\xED\xA0\x80" "A"},
+  };
+  for (const Case& c : cases) {
+    VoString s("old");
+    int code = CodeOf([&] { s.FromUnicode(c.bytes.data(), int(c.bytes.size()), c.unitSize, c.order); });
+    if (!c.expected) {
+      EXPECT_EQ(code, ErrBadArgument);
+      continue;
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(s, c.expected) << s.ToHex().GetCString();
+  }
+  VoString s("old");
+  EXPECT_EQ(s.FromUnicode(nullptr, 4, 2), "");
+}
+
+TEST(VoString, EightBitConversions) {
+  struct Case {
+    const char* utf8;
+    const char* latin1;
+  } cases[] = {
+      {"\xCE\x94", "d"}, {"\xE2\x82\xAC", "?"}, {"A\xC3\xA9", "A\xE9"}, {"plain", "plain"}, {"\xF0\x9D\x84\x9E", "?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VoString(c.utf8).ToLatin1(), c.latin1) << c.utf8;
+  // e-acute, u-umlaut and the pound sign in Mac OS Roman.
+  EXPECT_EQ(VoString("\xC3\xA9\xC3\xBC\xC2\xA3x").ToMacRoman(), "\x8E\x9F\xA3x");
+}
+
+TEST(VoString, MatchWildcard) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+    bool match;
+  } cases[] = {
+      {"*.icc", "sRGB.icc", true}, {"*.icc", "sRGB.icm", false}, {"a?c", "abc", true}, {"a?c", "ac", false},
+      {"*", "", true},             {"a*b*c", "aXbYbc", true},    {"ABC", "abc", false}, {"abc", "abc", true},
+      {"", "", true},              {"", "a", false},             {"**x", "yyx", true},  {"*a", "aab", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchWildcard(c.pattern, c.text), c.match) << c.pattern << " " << c.text;
+  EXPECT_FALSE(MatchWildcard(nullptr, "a"));
+  EXPECT_TRUE(MatchWildcard(nullptr, nullptr));
+}
+
+TEST(VoString, PercentEncoding) {
+  EXPECT_EQ(VoString("a%b&c \xC3\xA9").PercentEncode(), "a%25b%26c %C3%A9");
+  EXPECT_EQ(VoString("to: a@b.c?x=1&y, 2\r\nz/+$;").URLEncode(),
+            "to%3a%20a%40b.c%3fx%3d1%26y%2c%202%0az%2f%2b%24%3b");
+}
+
+TEST(VoString, HashFollowsItsFormula) {
+  EXPECT_EQ(VoString("abc").Hash(), 136518);
+  EXPECT_EQ(VoString().Hash(), 0);
+  VoString longText("The quick brown fox jumps over the lazy dog \xC3\xA9");
+  uint32_t h = 0;
+  for (const char* p = longText.GetCString(); *p; ++p) h = h * 37u + static_cast<unsigned char>(*p);
+  EXPECT_EQ(longText.Hash(), int32_t(h & 0x7FFFFFFF));
+  EXPECT_GE(longText.Hash(), 0);
+}
