@@ -222,17 +222,9 @@ void VoString::MakeFresh(const char* bytes, int count) {
   block[length] = 0;
 }
 
-void VoString::Release() noexcept {
-  if (!buffer) return;
-  // A sole owner needs no locked decrement: nobody else can reach the counter.
-  if (LoadCount(refCount) == 1 || AtomicDecrement(refCount) == 0) {
-    VoCounterCache().Free(refCount, 1);
-    VoCharCache().Free(buffer, size_t(capacity));
-  }
-  buffer = nullptr;
-  refCount = nullptr;
-  length = 0;
-  capacity = 0;
+void VoString::FreeBuffer() noexcept {
+  VoCounterCache().Free(refCount, 1);
+  VoCharCache().Free(buffer, size_t(capacity));
 }
 
 void VoString::MakeUnique(bool markLengthUnknown) {
@@ -275,11 +267,6 @@ VoString::VoString(const uint16_t* text, int units) {
   if (units > 0) FromUnicode(text, units * 2, 2, VoNativeByteOrder);
 }
 
-VoString::VoString(const VoString& other) noexcept
-    : buffer(other.buffer), refCount(other.refCount), length(other.length), capacity(other.capacity) {
-  if (buffer) AtomicIncrement(refCount);
-}
-
 VoString::VoString(VoString&& other) noexcept
     : buffer(other.buffer), refCount(other.refCount), length(other.length), capacity(other.capacity) {
   other.buffer = nullptr;
@@ -293,7 +280,7 @@ VoString& VoString::operator=(const VoString& other) noexcept {
     if (this != &other && buffer && length < 0) length = other.length;
     return *this;
   }
-  if (other.buffer) AtomicIncrement(other.refCount);
+  if (other.buffer) VoShareIncrement(other.refCount);
   Release();
   buffer = other.buffer;
   refCount = other.refCount;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "VoTemplates.h"
+
 enum VoByteOrder : int32_t {
   VoLittleEndian = 1234,
   VoBigEndian = 4321,
@@ -24,7 +26,10 @@ public:
   // From UTF-16 text of `units` code units (negative: up to the terminating 0).
   VoString(const char16_t* text, int units);
   VoString(const uint16_t* text, int units);
-  VoString(const VoString& other) noexcept;
+  VoString(const VoString& other) noexcept
+      : buffer(other.buffer), refCount(other.refCount), length(other.length), capacity(other.capacity) {
+    if (buffer) VoShareIncrement(refCount);
+  }
   VoString(VoString&& other) noexcept;
   ~VoString() { Release(); }
 
@@ -145,7 +150,15 @@ public:
 
 private:
   void MakeFresh(const char* bytes, int count);
-  void Release() noexcept;
+  void Release() noexcept {
+    if (!buffer) return;
+    if (VoShareDecrement(refCount)) FreeBuffer();
+    buffer = nullptr;
+    refCount = nullptr;
+    length = 0;
+    capacity = 0;
+  }
+  void FreeBuffer() noexcept;
   void MakeUnique(bool markLengthUnknown);
   void MeasureLength() const;
 
