@@ -1,6 +1,7 @@
 #include "VoEncryption.h"
 
 #include <cstring>
+#include <string>
 
 #include "VoError.h"
 #include "VoString.h"
@@ -46,16 +47,21 @@ void VoEncryption::ScrambleText(char* text, int count, bool forward) {
   }
 }
 
+// Worked on a copy and assigned with its length, so a NUL inside the text keeps its place.
 void VoEncryption::Scramble(VoString& text) {
   int n = text.GetLength();
   if (n == 0) return;
-  ScrambleText(text.GetWritableBuffer(), n, true);
+  std::string work(text.GetCString(), size_t(n));
+  ScrambleText(work.data(), n, true);
+  text.Assign(work.data(), n);
 }
 
 void VoEncryption::Unscramble(VoString& text) {
   int n = text.GetLength();
   if (n == 0) return;
-  ScrambleText(text.GetWritableBuffer(), n, false);
+  std::string work(text.GetCString(), size_t(n));
+  ScrambleText(work.data(), n, false);
+  text.Assign(work.data(), n);
 }
 
 void VoEncryption::ScrambleBytes(uint8_t* bytes, int count) {

@@ -19,6 +19,12 @@ TEST(VoEncryption, ScrambleRoundTrips) {
     EXPECT_TRUE(s.Unscramble()) << text;
     EXPECT_EQ(s, text);
   }
+  VoString withNul("a\0b", 3);
+  VoString s = withNul;
+  s.Scramble();
+  EXPECT_EQ(s.GetLength(), 7);
+  EXPECT_TRUE(s.Unscramble());
+  EXPECT_EQ(s, withNul);
 }
 
 TEST(VoEncryption, ControlBytesKeepTheirPlaces) {
