@@ -45,3 +45,7 @@ using VoShellOpener = std::function<bool(const char* target, VoOpenKind kind)>;
 void SetShellOpener(VoShellOpener opener);
 // Calls the current opener.
 bool CallShellOpener(const char* target, VoOpenKind kind);
+
+// The numbers (major, minor, patch, build) of a version text, 0 where the text gives none, and
+// the byte a letter field read (-1: none). Bounded: any input is safe.
+void ParseVersionFields(const char* text, uint32_t number[4], int* letter);
