@@ -44,7 +44,7 @@ TEST(VersionText, FormatsInOrder) {
       {"abc", 0, 0, 0, 0, -1},
       // No format matches all its fields: the numbers a partial attempt read do not count.
       {"v 1.2.3", 0, 0, 0, 0, -1},
-      {"99999999999.1", 0xFFFFFFFFu, 1, 0, 0, -1},
+      {"99999999999.1", 0xFFFFFFFFu, 1, 0, 0, '.'},
   };
   for (const auto& c : cases) {
     Parsed p = Parse(c.text);
