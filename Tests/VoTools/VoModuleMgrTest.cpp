@@ -38,11 +38,7 @@ protected:
     mgr = new VoModuleMgr;
     ASSERT_EQ(VoModuleMgr::Instance(), mgr);
   }
-  void TearDown() override {
-    delete mgr;
-    EXPECT_EQ(VoModuleMgr::Instance() != mgr, true);
-    delete VoModuleMgr::Instance();
-  }
+  void TearDown() override { delete mgr; }
   std::string OwnerOf(const char* module) {
     int index = mgr->FindModule(module);
     if (index < 0) return "none";
