@@ -1,15 +1,20 @@
 #include "VoSystem.h"
 
+#include <pwd.h>
 #include <spawn.h>
 #include <strings.h>
+#include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "VoError.h"
 
 extern char** environ;
 
@@ -208,4 +213,64 @@ void ParseVersionFields(const char* input, uint32_t number[4], int* letter) {
     }
   for (int i = 0; i < 4; ++i) number[i] = matched ? fields.number[i] : 0;
   *letter = fields.letter;
+}
+
+void CreateUUIDChars(char out[37]) {
+  uint8_t bytes[16];
+  size_t got = 0;
+  while (got < sizeof bytes) {
+    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowSystemError(errno, "getrandom");
+    }
+    got += static_cast<size_t>(n);
+  }
+  bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
+  bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+  static const char kHex[] = "0123456789abcdef";
+  char* p = out;
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) *p++ = '-';
+    *p++ = kHex[bytes[i] >> 4];
+    *p++ = kHex[bytes[i] & 15];
+  }
+  *p = '\0';
+}
+
+namespace {
+
+std::string HomeFolder() {
+  const char* home = getenv("HOME");
+  if (home && *home == '/') return home;
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir)
+    return found->pw_dir;
+  return {};
+}
+
+// An XDG variable holds an absolute path or counts as unset.
+std::string XdgFolder(const char* variable, const char* fallbackBelowHome) {
+  const char* value = getenv(variable);
+  if (value && *value == '/') return value;
+  std::string home = HomeFolder();
+  return home.empty() ? std::string() : home + "/" + fallbackBelowHome;
+}
+
+}  // namespace
+
+std::string GetShellFolderPathText(int folderId) {
+  switch (folderId) {
+    case kShellFolderDesktop:
+      return XdgFolder("XDG_DESKTOP_DIR", "Desktop");
+    case kShellFolderDocuments:
+      return XdgFolder("XDG_DOCUMENTS_DIR", "Documents");
+    case kShellFolderAppData:
+    case kShellFolderLocalAppData:
+      return XdgFolder("XDG_DATA_HOME", ".local/share");
+    default:
+      return {};
+  }
 }
