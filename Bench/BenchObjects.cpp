@@ -1,6 +1,7 @@
 // Arrays and the message broadcast, each measured beside a reference in the same run.
 #include <benchmark/benchmark.h>
 
+#include <thread>
 #include <vector>
 
 #include "VoArray.h"
@@ -51,6 +52,19 @@ void BM_Broadcast100(benchmark::State& state) {
   for (BenchListener* l : listeners) l->Release();
 }
 BENCHMARK(BM_Broadcast100)->Arg(0)->Arg(1)->ArgName("addressed");
+
+// Reference counts take locked operations once a process has a second thread, as the program
+// has (the toolkit starts its own): the same broadcasts after a thread was started. Registered
+// last, so that the benchmarks above still see a single-threaded process.
+void BM_Broadcast100AfterThreadStart(benchmark::State& state) {
+  static bool started = [] {
+    std::thread([] {}).join();
+    return true;
+  }();
+  benchmark::DoNotOptimize(started);
+  BM_Broadcast100(state);
+}
+BENCHMARK(BM_Broadcast100AfterThreadStart)->Arg(0)->Arg(1)->ArgName("addressed");
 
 }  // namespace
 

@@ -38,7 +38,7 @@ VoCommObject::VoCommObject(VoCommId id, bool registerIt) : commId(id) {
 VoCommObject::~VoCommObject() { Unregister(this); }
 
 int32_t VoCommObject::Release() {
-  if (GetRefCount() == 1) {
+  if (VoObject::GetRefCount() == 1) {
     Unregister(this);
     commId = 0;
   }
@@ -103,11 +103,12 @@ void VoCommObject::Broadcast(const VoCommMessage& message) {
   // The count is read again at every step: handlers may register and unregister objects.
   for (int32_t i = 0; i < r.slots.GetCount(); ++i) {
     VoCommObject* object = r.slots.GetAt(i);
-    if (!object) continue;
+    if (!object || !object->IsForMe(message)) continue;
     // The reference keeps an object alive that its owner releases while it handles the message.
+    // Only objects that take the message pay for it: most messages are addressed to one object.
     object->AddRef();
     try {
-      if (object->IsForMe(message)) object->HandleMessage(message);
+      object->HandleMessage(message);
     } catch (...) {
       object->Release();
       throw;

@@ -1,8 +1,17 @@
 #include "VoArray.h"
 
+#include <vector>
+
 #include "VoString.h"
 
 namespace {
+
+template <typename T>
+void Fill(VoArray<T>& out, const std::vector<T>& items) {
+  out.RemoveAll();
+  out.SetSize(static_cast<int32_t>(items.size()));
+  for (int32_t i = 0; i < out.GetCount(); ++i) out[i] = items[static_cast<size_t>(i)];
+}
 
 template <typename T>
 VoString JoinNumbers(const VoArray<T>& numbers) {
@@ -57,4 +66,29 @@ void VoArray<VoString>::FromTokens(const VoString& text, bool quoted, const VoSt
     if (token.IsEmpty()) break;
     InsertAt(count, token);
   }
+}
+
+void VoString::Tokenize(VoArray<VoString>& out, const VoString& delimiters) const {
+  std::vector<VoString> items;
+  Tokenize(items, delimiters);
+  Fill(out, items);
+}
+
+void VoString::Split(VoArray<VoString>& out, char separator) const {
+  std::vector<VoString> items;
+  Split(items, separator);
+  Fill(out, items);
+}
+
+void VoString::ToWide(VoArray<uint32_t>& out, VoByteOrder order, bool mark, bool terminator,
+                      VoString* messages) const {
+  std::vector<uint32_t> units;
+  ToWide(units, order, mark, terminator, messages);
+  Fill(out, units);
+}
+
+void VoString::ToUTF16(VoArray<uint16_t>& out, bool terminator, VoString* messages) const {
+  std::vector<uint16_t> units;
+  ToUTF16(units, terminator, messages);
+  Fill(out, units);
 }
