@@ -8,12 +8,21 @@ namespace {
 constexpr int32_t kCommIdBuckets = 100;
 constexpr int64_t kIdsPerBucket = 1000;
 
+// The object a running broadcast is handing a message to. Windows are deleted by the toolkit,
+// not released: one that is deleted inside its own handler must not be released afterwards.
+struct Delivery {
+  VoCommObject* object = nullptr;
+  bool deleted = false;
+  Delivery* outer = nullptr;  // the broadcast this one runs inside, if any
+};
+
 // The registry and its companions belong to the UI thread; no lock guards them. They live for
 // the whole process, so that objects destroyed during static destruction still find them.
 struct Registry {
   VoArray<VoCommObject*> slots;  // null slots are holes left by unregistered objects
   int32_t used = 0;              // slots that are not null
   int32_t depth = 0;
+  Delivery* delivery = nullptr;  // innermost running broadcast
   VoArray<int64_t> buckets{kCommIdBuckets};
 };
 
@@ -22,11 +31,26 @@ Registry& TheRegistry() {
   return *registry;
 }
 
-// Keeps the depth right whichever way a broadcast ends.
-struct DepthGuard {
-  explicit DepthGuard(int32_t& depth) : depth(depth) { ++depth; }
-  ~DepthGuard() { --depth; }
-  int32_t& depth;
+// Keeps the depth and the chain of deliveries right whichever way a broadcast ends.
+struct BroadcastScope {
+  explicit BroadcastScope(Registry& r) : r(r) {
+    ++r.depth;
+    delivery.outer = r.delivery;
+    r.delivery = &delivery;
+  }
+  ~BroadcastScope() {
+    --r.depth;
+    r.delivery = delivery.outer;
+  }
+  // Drops the broadcast's reference unless the object was deleted meanwhile.
+  void Release(VoCommObject* object) {
+    bool deleted = delivery.deleted;
+    delivery.object = nullptr;
+    delivery.deleted = false;
+    if (!deleted) object->Release();
+  }
+  Registry& r;
+  Delivery delivery;
 };
 
 }  // namespace
@@ -35,7 +59,11 @@ VoCommObject::VoCommObject(VoCommId id, bool registerIt) : commId(id) {
   if (registerIt) Register(this);
 }
 
-VoCommObject::~VoCommObject() { Unregister(this); }
+VoCommObject::~VoCommObject() {
+  for (Delivery* d = TheRegistry().delivery; d; d = d->outer)
+    if (d->object == this) d->deleted = true;
+  Unregister(this);
+}
 
 int32_t VoCommObject::Release() {
   if (VoObject::GetRefCount() == 1) {
@@ -99,7 +127,7 @@ bool VoCommObject::IsRegistered(const VoCommObject* object) {
 
 void VoCommObject::Broadcast(const VoCommMessage& message) {
   Registry& r = TheRegistry();
-  DepthGuard depth(r.depth);
+  BroadcastScope scope(r);
   // The count is read again at every step: handlers may register and unregister objects.
   for (int32_t i = 0; i < r.slots.GetCount(); ++i) {
     VoCommObject* object = r.slots.GetAt(i);
@@ -107,13 +135,14 @@ void VoCommObject::Broadcast(const VoCommMessage& message) {
     // The reference keeps an object alive that its owner releases while it handles the message.
     // Only objects that take the message pay for it: most messages are addressed to one object.
     object->AddRef();
+    scope.delivery.object = object;
     try {
       object->HandleMessage(message);
     } catch (...) {
-      object->Release();
+      scope.Release(object);
       throw;
     }
-    object->Release();
+    scope.Release(object);
   }
 }
 

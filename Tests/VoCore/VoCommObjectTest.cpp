@@ -137,6 +137,20 @@ TEST_F(VoCommObjectTest, AnObjectReleasedWhileHandlingLivesToTheEnd) {
   EXPECT_EQ(Delivered(), "X6");
 }
 
+TEST_F(VoCommObjectTest, AWindowDeletedInItsOwnHandlerIsNotReleasedAgain) {
+  // Toolkit windows are deleted, not released; nested deliveries of the same message included.
+  Listener* window = new Listener("W");
+  Listener after("X");
+  window->action = [&](const VoCommMessage& m) {
+    if (m.GetId() == 1) VoCommObject::Broadcast(VoCommMessage(2));
+    if (m.GetId() == 2) delete window;
+  };
+  VoCommObject::Broadcast(VoCommMessage(1));
+  EXPECT_EQ(Delivered(), "W1 W2 X2 X1");
+  VoCommObject::Broadcast(VoCommMessage(3));
+  EXPECT_EQ(Delivered(), "X3");
+}
+
 TEST_F(VoCommObjectTest, AThrowingHandlerEndsTheDeliveryCleanly) {
   Listener a("A");
   Listener bad("T");
