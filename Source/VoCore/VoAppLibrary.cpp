@@ -1,23 +1,17 @@
 #include "VoAppLibrary.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
-#include "VoDebug.h"
-#include "VoError.h"
+#include "VoLibrary.h"
 #include "VoString.h"
 
 namespace {
 
 // One library at a time, used on the UI thread only.
 struct Binding {
-  void* library = nullptr;  // dlopen handle
-  bool bound = false;       // a library (or an in-process stand-in) is bound
+  VoLibrary* library = nullptr;
+  bool bound = false;  // a library (or an in-process stand-in) is bound
   VoAppLibraryEntries entries;
 };
 
@@ -26,38 +20,9 @@ Binding& TheBinding() {
   return binding;
 }
 
-std::string ProgramFolder() {
-  char path[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return std::string();
-  path[n] = '\0';
-  char* slash = strrchr(path, '/');
-  if (!slash) return std::string();
-  *slash = '\0';
-  return path;
-}
-
-// Opens a shared library; a bare name is looked for in the program folder before the system's
-// search (which never looks in the working directory). A failure is recorded as an error and
-// yields null.
-void* OpenLibrary(const char* path) {
-  if (!path || !*path) return nullptr;
-  void* handle = nullptr;
-  if (!strchr(path, '/')) {
-    std::string folder = ProgramFolder();
-    if (!folder.empty()) handle = dlopen((folder + "/" + path).c_str(), RTLD_NOW | RTLD_LOCAL);
-  }
-  if (!handle) handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* reason = dlerror();
-    VoError(ErrLibraryNotLoaded, reason ? reason : path, __FILE__, __LINE__);
-  }
-  return handle;
-}
-
 template <typename F>
-F Resolve(void* library, const char* name) {
-  return reinterpret_cast<F>(dlsym(library, name));
+F Resolve(VoLibrary* library, const char* name) {
+  return reinterpret_cast<F>(library->GetProc(name));
 }
 
 }  // namespace
@@ -65,12 +30,9 @@ F Resolve(void* library, const char* name) {
 void LoadAppLibrary(const char* path) {
   Binding& b = TheBinding();
   if (b.bound) UnloadAppLibrary();
-  void* library = OpenLibrary(path);
-  if (!library) library = OpenLibrary(path);  // a failed load is tried once more
-  if (!library) {
-    DebugPrint(3, "Application library \"%s\" not loaded", path ? path : "");
-    return;
-  }
+  VoLibrary* library = VoLibrary::Create(path);
+  if (!library) library = VoLibrary::CreateByName(path);  // a failed load is tried once more
+  if (!library) return;
   VoAppLibraryEntries& e = b.entries;
   e.appInit = Resolve<VoAppInitFunc>(library, "AppInit");
   e.appDeInit = Resolve<VoAppDeInitFunc>(library, "AppDeInit");
@@ -86,11 +48,11 @@ bool IsAppLibraryLoaded() { return TheBinding().bound; }
 
 void UnloadAppLibrary() {
   Binding& b = TheBinding();
-  void* library = b.library;
+  VoLibrary* library = b.library;
   b.library = nullptr;
   b.bound = false;
   b.entries = VoAppLibraryEntries();
-  if (library) dlclose(library);
+  if (library) library->Delete();
 }
 
 void BindAppLibraryEntries(const VoAppLibraryEntries& entries) {

@@ -49,5 +49,6 @@ const char* GetAppLibraryFileName(bool oemEdition);
 VoString GetAppLibraryTarget(const char* fileName);
 
 // Binds the entry points of an in-process library without loading anything (test harnesses).
-// The binding then counts as loaded until UnloadAppLibrary.
+// The binding then counts as loaded until UnloadAppLibrary. As with a real library,
+// SetUIReceiver takes effect only when a setUICommFunc is given.
 void BindAppLibraryEntries(const VoAppLibraryEntries& entries);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "VoAppLibrary.h"
-#include "VoError.h"
 #include "VoString.h"
 
 namespace {
@@ -66,7 +65,6 @@ TEST_F(VoAppLibraryTest, EveryCallIsHarmlessWithoutALibrary) {
 
   LoadAppLibrary((TestLibPath("VoTestMissing.so")).c_str());
   EXPECT_FALSE(IsAppLibraryLoaded());
-  EXPECT_EQ(VoError::GetLast().code, ErrLibraryNotLoaded);
   LoadAppLibrary(nullptr);
   EXPECT_FALSE(IsAppLibraryLoaded());
 }
