@@ -43,14 +43,16 @@ public:
       : count(other.count), capacity(other.count), minGrow(other.minGrow), growLimit(other.growLimit),
         data(other.data), refCount(other.refCount) {
     if (refCount) refCount->fetch_add(1, std::memory_order_relaxed);
+    other.sole = false;
   }
   VoArray(VoArray&& other) noexcept
       : count(other.count), capacity(other.capacity), minGrow(other.minGrow), growLimit(other.growLimit),
-        data(other.data), refCount(other.refCount) {
+        data(other.data), refCount(other.refCount), sole(other.sole) {
     other.Detach();
   }
   VoArray& operator=(const VoArray& other) {
     if (other.refCount) other.refCount->fetch_add(1, std::memory_order_relaxed);
+    other.sole = false;
     T* block = other.data;
     std::atomic<int32_t>* counter = other.refCount;
     int32_t n = other.count;
@@ -72,6 +74,7 @@ public:
     growLimit = other.growLimit;
     data = other.data;
     refCount = other.refCount;
+    sole = other.sole;
     other.Detach();
     return *this;
   }
@@ -90,7 +93,7 @@ public:
 
   // Writable element: the block is made unique first.
   T& operator[](int32_t i) {
-    MakeUnique();
+    if (!sole) MakeUnique();
     if (i < 0 || i >= count || !data) VO_THROW(ErrIndex);
     return data[i];
   }
@@ -116,11 +119,15 @@ public:
 
   void InsertAt(int32_t index, const T& value) {
     // Appending to a block of our own with room left is the common case.
-    if (index == count && count < capacity && !IsShared()) {
-      data[count++] = value;
+    const int32_t n = count;
+    if (index == n && n < capacity && sole) {
+      data[n] = value;
+      count = n + 1;  // stored after the element, which may be of the same type as the count
       return;
     }
-    InsertSlow(index, value);
+    // A copy: the value may be an element of this very array, and the caller's variable does
+    // not have to live in memory for the fast path's sake.
+    InsertSlow(index, T(value));
   }
   void Add(const T& value) { InsertAt(count, value); }
   void RemoveAt(int32_t index);
@@ -159,10 +166,12 @@ private:
   void Install(T* block, int32_t n, int32_t cap) {
     data = block;
     refCount = new std::atomic<int32_t>(1);
+    sole = true;
     count = n;
     capacity = cap;
   }
   void Detach() {
+    sole = false;
     data = nullptr;
     refCount = nullptr;
     count = 0;
@@ -177,9 +186,10 @@ private:
     data = nullptr;
     refCount = nullptr;
     capacity = 0;
+    sole = false;
   }
   void Reallocate(int32_t n, int32_t cap);
-  void InsertSlow(int32_t index, const T& value);
+  void InsertSlow(int32_t index, T value);
 
   int32_t count = 0;
   int32_t capacity = 0;
@@ -187,11 +197,18 @@ private:
   int32_t growLimit = 10000;
   T* data = nullptr;
   std::atomic<int32_t>* refCount = nullptr;
+  // Known to hold the block alone. Shares are made only by copying from a holder, and copying
+  // clears the flag of the source, so while it is set no other array can reach the block and
+  // writes need no look at the shared counter.
+  mutable bool sole = false;
 };
 
 template <typename T>
 void VoArray<T>::MakeUnique() {
-  if (!IsShared()) return;
+  if (!IsShared()) {
+    sole = refCount != nullptr;
+    return;
+  }
   T* block = nullptr;
   if (count > 0) {
     block = Allocate(count);
@@ -264,22 +281,20 @@ void VoArray<T>::Reallocate(int32_t n, int32_t cap) {
 }
 
 template <typename T>
-void VoArray<T>::InsertSlow(int32_t index, const T& value) {
+void VoArray<T>::InsertSlow(int32_t index, T value) {
   if (index < 0) VO_THROW(ErrIndex);
   MakeUnique();
   if (count == 0) {
     if (index != 0) VO_THROW(ErrIndex);
-    T saved(value);
     SetSize(1);
-    data[0] = std::move(saved);
+    data[0] = std::move(value);
     return;
   }
   if (index > count) VO_THROW(ErrIndex);
-  T saved(value);  // the value may be an element of this very array
   SetSize(count + 1);
   if (!data) VO_THROW(ErrIndex);
   for (int32_t i = count - 1; i > index; --i) data[i] = std::move(data[i - 1]);
-  data[index] = std::move(saved);
+  data[index] = std::move(value);
 }
 
 template <typename T>
