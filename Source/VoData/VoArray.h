@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -43,7 +44,7 @@ public:
       : count(other.count), capacity(other.count), minGrow(other.minGrow), growLimit(other.growLimit),
         data(other.data), refCount(other.refCount) {
     if (refCount) refCount->fetch_add(1, std::memory_order_relaxed);
-    other.sole = false;
+    if (other.sole) other.sole = false;  // written only once: later copies merely read it
   }
   VoArray(VoArray&& other) noexcept
       : count(other.count), capacity(other.capacity), minGrow(other.minGrow), growLimit(other.growLimit),
@@ -52,7 +53,7 @@ public:
   }
   VoArray& operator=(const VoArray& other) {
     if (other.refCount) other.refCount->fetch_add(1, std::memory_order_relaxed);
-    other.sole = false;
+    if (other.sole) other.sole = false;  // written only once: later copies merely read it
     T* block = other.data;
     std::atomic<int32_t>* counter = other.refCount;
     int32_t n = other.count;
@@ -188,6 +189,7 @@ private:
     capacity = 0;
     sole = false;
   }
+  static int32_t ClampedCapacity(int64_t c) { return c > INT32_MAX ? INT32_MAX : static_cast<int32_t>(c); }
   void Reallocate(int32_t n, int32_t cap);
   void InsertSlow(int32_t index, T value);
 
@@ -244,7 +246,7 @@ void VoArray<T>::SetSize(int32_t n, int32_t requested) {
         count = n;
         return;
       }
-      if (c == -1) c = n < growLimit ? 2 * n : n + growLimit;
+      if (c == -1) c = ClampedCapacity(n < growLimit ? 2 * int64_t(n) : int64_t(n) + growLimit);
     } else if (n >= capacity / 3 || c == -1 || c == capacity) {
       // Shrinking keeps the block, so that lists that are refilled do not reallocate.
       for (int32_t i = n; i < count; ++i) data[i] = T();
@@ -254,7 +256,7 @@ void VoArray<T>::SetSize(int32_t n, int32_t requested) {
   } else if (c == -1) {
     c = n;
   }
-  if (c > capacity && minGrow > 0 && c - capacity < minGrow) c = capacity + minGrow;
+  if (c > capacity && minGrow > 0 && c - capacity < minGrow) c = ClampedCapacity(int64_t(capacity) + minGrow);
   if (c < n) VO_THROW(ErrBadArgument);
   Reallocate(n, c);
 }
@@ -291,6 +293,7 @@ void VoArray<T>::InsertSlow(int32_t index, T value) {
     return;
   }
   if (index > count) VO_THROW(ErrIndex);
+  if (count == INT32_MAX) VO_THROW(ErrTooLarge);
   SetSize(count + 1);
   if (!data) VO_THROW(ErrIndex);
   for (int32_t i = count - 1; i > index; --i) data[i] = std::move(data[i - 1]);
