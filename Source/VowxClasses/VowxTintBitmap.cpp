@@ -78,6 +78,8 @@ void VowxTintBitmap::LoadImage(const wxString& file, const wxColour& replacement
     wxLogNull quiet;  // a missing picture is no error for the user
     if (!image.LoadFile(file, wxBITMAP_TYPE_ANY) || !image.IsOk()) return;
   }
+  // PNG pictures carry their transparent area as alpha; it is the key area all the same.
+  if (!image.HasMask() && image.HasAlpha()) image.ConvertAlphaToMask();
   const unsigned char maskR = image.GetMaskRed(), maskG = image.GetMaskGreen(),
                       maskB = image.GetMaskBlue();
   const int w = image.GetWidth(), h = image.GetHeight();
