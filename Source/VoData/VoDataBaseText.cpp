@@ -2,7 +2,6 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
-#include <string>
 
 #include "VoDataBase.h"
 #include "VoDebug.h"
@@ -26,33 +25,65 @@ bool HasQuoteTrigger(const VoString& text) {
   return false;
 }
 
-void AppendQuoted(std::string& out, const VoString& text) {
+// The writer runs twice: once counting the bytes, once appending them to a string made that
+// large, so that a big text is built without a single reallocation.
+struct ByteCounter {
+  void append(const char*, size_t n) { size += n; }
+  void append(size_t n, char) { size += n; }
+  size_t size = 0;
+};
+
+struct TextAppender {
+  void append(const char* bytes, size_t n) {
+    if (n) text.Append(bytes, static_cast<int>(n));
+  }
+  void append(size_t n, char c) {
+    char run[64];
+    memset(run, c, sizeof run);
+    while (n > 0) {
+      size_t k = n < sizeof run ? n : sizeof run;
+      text.Append(run, static_cast<int>(k));
+      n -= k;
+    }
+  }
+  VoString text;
+};
+
+template <class Out>
+void AppendText(Out& out, const char* text) {
+  out.append(text, strlen(text));
+}
+
+template <class Out>
+void AppendQuoted(Out& out, const VoString& text) {
   const char* s = text.GetCString();
   int n = text.GetLength();
-  out += '"';
+  out.append("\"", 1);
   int from = 0;
   for (int i = 0; i < n; ++i) {
     if (s[i] != '"' && s[i] != '\\') continue;
     out.append(s + from, static_cast<size_t>(i - from));
-    out += '\\';
+    out.append("\\", 1);
     from = i;
   }
   out.append(s + from, static_cast<size_t>(n - from));
-  out += '"';
+  out.append("\"", 1);
 }
 
-void AppendBare(std::string& out, const VoString& text) {
+template <class Out>
+void AppendBare(Out& out, const VoString& text) {
   out.append(text.GetCString(), static_cast<size_t>(text.GetLength()));
 }
-
-void AppendTabs(std::string& out, int depth) { out.append(static_cast<size_t>(depth > 0 ? depth : 0), '\t'); }
 
 }  // namespace
 
 // Writer and reader work on raw bytes; they live in one class that may reach the entries.
 class VoDataBaseText {
 public:
-  static void Write(const VoDataBase& db, std::string& out, int depth, const VoString& lineEndText, bool angle);
+  template <class Out>
+  static void Write(const VoDataBase& db, Out& out, int depth, const VoString& lineEndText, bool angle);
+  // The text of the tree at a depth, with the outer braces of the angle-bracket form when asked.
+  static VoString Text(const VoDataBase& db, int depth, const VoString& lineEndText, bool angle, bool wrap);
   static void Read(VoDataBase& db, const VoString& text);
 
 private:
@@ -74,48 +105,70 @@ private:
   VoString lineEnd;
 };
 
-void VoDataBaseText::Write(const VoDataBase& db, std::string& out, int depth, const VoString& lineEndText,
-                           bool angle) {
+template <class Out>
+void VoDataBaseText::Write(const VoDataBase& db, Out& out, int depth, const VoString& lineEndText, bool angle) {
   const char* L = lineEndText.GetCString();
   size_t Ln = static_cast<size_t>(lineEndText.GetLength());
   if (db.info) {
-    AppendTabs(out, depth);
+    out.append(static_cast<size_t>(depth), '\t');
     // The angle form quotes the reserved key like every other, so that the reader takes it back.
-    out += angle ? "<\"_DBInfo\" = \"\">" : "_DBInfo =";
+    AppendText(out, angle ? "<\"_DBInfo\" = \"\">" : "_DBInfo =");
     out.append(L, Ln);
-    AppendTabs(out, depth);
-    out += '{';
+    out.append(static_cast<size_t>(depth), '\t');
+    out.append("{", 1);
     out.append(L, Ln);
     Write(*db.info, out, depth + 1, lineEndText, angle);
-    AppendTabs(out, depth);
-    out += '}';
+    out.append(static_cast<size_t>(depth), '\t');
+    out.append("}", 1);
     out.append(L, Ln);
   }
   for (const VoDataBaseEntry& e : db.entries) {
-    AppendTabs(out, depth);
-    if (angle) out += '<';
+    out.append(static_cast<size_t>(depth), '\t');
+    if (angle) out.append("<", 1);
     const VoString& key = e.key;
     if (angle || key.IsEmpty() || key.GetCString()[0] == '#' || HasQuoteTrigger(key))
       AppendQuoted(out, key);
     else
       AppendBare(out, key);
-    out += " = ";
+    out.append(" = ", 3);
     if (angle || HasQuoteTrigger(e.value))
       AppendQuoted(out, e.value);
     else
       AppendBare(out, e.value);
-    if (angle) out += '>';
+    if (angle) out.append(">", 1);
     out.append(L, Ln);
     if (e.child) {
-      AppendTabs(out, depth);
-      out += '{';
+      out.append(static_cast<size_t>(depth), '\t');
+      out.append("{", 1);
       out.append(L, Ln);
       Write(*e.child, out, depth + 1, lineEndText, angle);
-      AppendTabs(out, depth);
-      out += '}';
+      out.append(static_cast<size_t>(depth), '\t');
+      out.append("}", 1);
       out.append(L, Ln);
     }
   }
+}
+
+VoString VoDataBaseText::Text(const VoDataBase& db, int depth, const VoString& L, bool angle, bool wrap) {
+  if (depth < 0) depth = 0;
+  size_t Ln = static_cast<size_t>(L.GetLength());
+  ByteCounter counter;
+  if (wrap) counter.append(1 + Ln, ' ');
+  Write(db, counter, depth, L, angle);
+  if (wrap) counter.append(1 + Ln, ' ');
+  if (counter.size >= static_cast<size_t>(INT_MAX)) VO_THROW(ErrTooLarge);
+  TextAppender out;
+  out.text = VoString(static_cast<int>(counter.size));
+  if (wrap) {
+    out.append("{", 1);
+    out.append(L.GetCString(), Ln);
+  }
+  Write(db, out, depth, L, angle);
+  if (wrap) {
+    out.append("}", 1);
+    out.append(L.GetCString(), Ln);
+  }
+  return out.text;
 }
 
 void VoDataBaseText::SkipLine() {
@@ -309,28 +362,13 @@ void VoDataBaseText::Read(VoDataBase& db, const VoString& text) {
 }
 
 VoString VoDataBase::ToText(int depth, const VoString& lineEndText) const {
-  std::string out;
-  VoDataBaseText::Write(*this, out, depth, lineEndText, IsAngleBracketForm());
-  if (out.size() > static_cast<size_t>(INT_MAX)) VO_THROW(ErrTooLarge);
-  return VoString(out.data(), static_cast<int>(out.size()));
+  return VoDataBaseText::Text(*this, depth, lineEndText, IsAngleBracketForm(), false);
 }
 
 VoString VoDataBase::GetText() const {
   VoString L = lineEnd.IsEmpty() ? VoString("\r\n") : lineEnd;
   bool angle = IsAngleBracketForm();
-  std::string out;
-  out.reserve(4096);
-  if (angle) {
-    out += '{';
-    out.append(L.GetCString(), static_cast<size_t>(L.GetLength()));
-  }
-  VoDataBaseText::Write(*this, out, angle ? 1 : 0, L, angle);
-  if (angle) {
-    out += '}';
-    out.append(L.GetCString(), static_cast<size_t>(L.GetLength()));
-  }
-  if (out.size() > static_cast<size_t>(INT_MAX)) VO_THROW(ErrTooLarge);
-  return VoString(out.data(), static_cast<int>(out.size()));
+  return VoDataBaseText::Text(*this, angle ? 1 : 0, L, angle, angle);
 }
 
 void VoDataBase::SetText(const VoString& text) { VoDataBaseText::Read(*this, text); }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "VoError.h"
+#include "VoSystem.h"
 
 namespace {
 
@@ -82,20 +83,17 @@ VoString HomeFolder() {
   return VoString();
 }
 
-VoString UnderHome(const char* environment, const char* relative) {
-  VoString folder = FromEnvironment(environment);
-  if (!folder.IsEmpty()) return folder;
-  VoString home = HomeFolder();
-  if (home.IsEmpty()) return home;
-  return home + VoString(relative);
+VoString StripTrailingSlash(const VoString& folder) {
+  int n = folder.GetLength();
+  while (n > 1 && folder.GetCString()[n - 1] == '/') --n;
+  return folder.Left(n);
 }
 
-// Application data; like the system's own data folder when there is no home at all.
-VoString ConfigFolder() {
-  VoString folder = UnderHome("XDG_CONFIG_HOME", "/.config");
-  return folder.IsEmpty() ? VoString("/usr/share") : folder;
+// The user's application data; like the system's own data folder when there is no home at all.
+VoString AppDataFolder() {
+  std::string folder = GetShellFolderPathText(kShellFolderAppData);
+  return folder.empty() ? VoString("/usr/share") : StripTrailingSlash(VoString(folder.c_str()));
 }
-VoString DataFolder() { return UnderHome("XDG_DATA_HOME", "/.local/share"); }
 
 VoString ProgramFolder() {
   char buffer[4096];
@@ -113,12 +111,6 @@ VoString CurrentFolder() {
   char buffer[4096];
   if (!getcwd(buffer, sizeof buffer)) ThrowSystemError(errno, "GetCurrentDirectory");
   return VoString(buffer);
-}
-
-VoString StripTrailingSlash(const VoString& folder) {
-  int n = folder.GetLength();
-  while (n > 1 && folder.GetCString()[n - 1] == '/') --n;
-  return folder.Left(n);
 }
 
 // Creates a folder and its missing parents; an existing folder is no error.
@@ -243,12 +235,15 @@ VoString VoFileSpec::GetFolderPath(int32_t kind) {
   switch (kind) {
     case 0: case 4: case 8:
       return VoString();
-    case 1: case 2: case 3:
-      return DataFolder().IsEmpty() ? VoString("/usr/share/color/icc") : DataFolder() + "/icc";
+    case 1: case 2: case 3: {
+      // Where the desktop's colour management looks for the user's profiles.
+      std::string data = GetShellFolderPathText(kShellFolderAppData);
+      return data.empty() ? VoString("/usr/share/color/icc") : StripTrailingSlash(VoString(data.c_str())) + "/icc";
+    }
     case 5: case 9: case 11: case 18:
-      return ConfigFolder();
+      return AppDataFolder();
     case 6:
-      return HomeFolder().IsEmpty() ? VoString() : HomeFolder() + "/Documents";
+      return StripTrailingSlash(VoString(GetShellFolderPathText(kShellFolderDocuments).c_str()));
     case 7: {
       VoString temp = FromEnvironment("TMPDIR");
       return temp.IsEmpty() ? VoString("/tmp") : StripTrailingSlash(temp);
@@ -264,7 +259,7 @@ VoString VoFileSpec::GetFolderPath(int32_t kind) {
     case 16:
       return VoString("/opt");
     case 17: {
-      VoString folder = ConfigFolder() + "/Harvenwold";
+      VoString folder = AppDataFolder() + "/Harvenwold";
       MakeFolders(folder);
       return folder;
     }

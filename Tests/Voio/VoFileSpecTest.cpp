@@ -136,13 +136,14 @@ class VoFolderKindTest : public ScratchTest {
 protected:
   void SetUp() override {
     ScratchTest::SetUp();
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "TMPDIR"}) {
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "TMPDIR"}) {
       const char* v = getenv(name);
       saved.push_back({name, v ? std::string(v) : std::string(), v != nullptr});
     }
     setenv("HOME", dir.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_DOCUMENTS_DIR");
     setenv("TMPDIR", (dir + "/tmp/").c_str(), 1);
   }
   void TearDown() override {
@@ -167,8 +168,8 @@ TEST_F(VoFolderKindTest, KindsResolveToTheXdgFolders) {
     int kind;
     std::string folder;
   } cases[] = {
-      {1, dir + "/.local/share/icc"}, {5, dir + "/.config"},  {6, dir + "/Documents"},
-      {7, dir + "/tmp"},              {11, dir + "/.config"}, {17, dir + "/.config/Harvenwold"},
+      {1, dir + "/.local/share/icc"}, {5, dir + "/.local/share"},  {6, dir + "/Documents"},
+      {7, dir + "/tmp"},              {11, dir + "/.local/share"}, {17, dir + "/.local/share/Harvenwold"},
   };
   for (const Case& c : cases) {
     VoFileSpec spec("file.txt", c.kind);
@@ -178,22 +179,24 @@ TEST_F(VoFolderKindTest, KindsResolveToTheXdgFolders) {
 }
 
 TEST_F(VoFolderKindTest, XdgVariablesWinOverTheHomeDefaults) {
-  setenv("XDG_CONFIG_HOME", (dir + "/cfg").c_str(), 1);
-  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-  EXPECT_EQ(std::string(VoFileSpec("a", 5).GetPath().GetCString()), dir + "/cfg/a");
+  setenv("XDG_DATA_HOME", (dir + "/data/").c_str(), 1);
+  setenv("XDG_DOCUMENTS_DIR", (dir + "/docs").c_str(), 1);
+  EXPECT_EQ(std::string(VoFileSpec("a", 5).GetPath().GetCString()), dir + "/data/a");
   EXPECT_EQ(std::string(VoFileSpec("a.icc", 2).GetPath().GetCString()), dir + "/data/icc/a.icc");
+  EXPECT_EQ(std::string(VoFileSpec("a", 6).GetPath().GetCString()), dir + "/docs/a");
   // A relative XDG value is invalid and ignored.
-  setenv("XDG_CONFIG_HOME", "relative", 1);
-  EXPECT_EQ(std::string(VoFileSpec("a", 5).GetPath().GetCString()), dir + "/.config/a");
+  setenv("XDG_DATA_HOME", "relative", 1);
+  EXPECT_EQ(std::string(VoFileSpec("a", 5).GetPath().GetCString()), dir + "/.local/share/a");
 }
 
 TEST_F(VoFolderKindTest, OnlyTheMakerKindCreatesItsFolder) {
   namespace fs = std::filesystem;
   VoFileSpec docs("x", 6);
+  VoFileSpec data("x", 5);
   EXPECT_FALSE(fs::exists(dir + "/Documents"));
-  EXPECT_FALSE(fs::exists(dir + "/.config"));
+  EXPECT_FALSE(fs::exists(dir + "/.local"));
   VoFileSpec maker("x", 17);
-  EXPECT_TRUE(fs::is_directory(dir + "/.config/Harvenwold"));
+  EXPECT_TRUE(fs::is_directory(dir + "/.local/share/Harvenwold"));
 }
 
 TEST_F(VoFolderKindTest, ProgramCurrentAndBadKinds) {
@@ -209,7 +212,7 @@ TEST_F(VoFolderKindTest, ProgramCurrentAndBadKinds) {
 
   VoFileSpec spec("/somewhere/name.txt");
   spec.SetFolder(5);
-  EXPECT_EQ(std::string(spec.GetPath().GetCString()), dir + "/.config/name.txt");
+  EXPECT_EQ(std::string(spec.GetPath().GetCString()), dir + "/.local/share/name.txt");
   spec.SetFolder(0);
   EXPECT_STREQ(spec.GetPath().GetCString(), "name.txt");
   EXPECT_VO_ERROR(spec.SetFolder(23), ErrBadArgument);
