@@ -46,6 +46,18 @@ VoDataBase* VoDataBase::FindPath(const VoString& path, int32_t* index, bool crea
   const char* p = path.GetCString();
   int n = path.GetLength();
   int start = (n > 0 && p[0] == '/') ? 1 : 0;
+  // The tree is walked recursively when written or freed: a path may not make it deeper than the
+  // text reader would accept. Checked before anything is created.
+  if (create) {
+    int separators = 0;
+    for (int k = start; k < n - 1; ++k) {
+      if (p[k] == '\\' && (p[k + 1] == '/' || p[k + 1] == '\\'))
+        ++k;
+      else if (p[k] == '/')
+        ++separators;
+    }
+    if (separators >= kMaxDepth - 1) VO_THROW_MSG(ErrBadArgument, "Data base path nested too deeply");
+  }
   VoDataBase* db = this;
   for (;;) {
     // The component ends at the next "/" that no backslash escapes.

@@ -74,6 +74,25 @@ TEST(VoDataBase, SetStringCreatesTheMissingComponents) {
   EXPECT_EQ(index, -1);
 }
 
+TEST(VoDataBase, PathsCannotNestDeeperThanTheReaderAccepts) {
+  auto db = NewDb();
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "a/";
+  try {
+    db->SetString(deep.c_str(), "v");
+    ADD_FAILURE() << "no error";
+  } catch (const VoError& e) {
+    EXPECT_EQ(e.code, ErrBadArgument);
+  }
+  EXPECT_EQ(db->GetCount(), 0);  // refused before anything was made
+  std::string fine;
+  for (int i = 1; i < VoDataBase::kMaxDepth; ++i) fine += "a/";
+  db->SetString(fine.c_str(), "v");
+  EXPECT_EQ(Str(db->GetString(fine.c_str())), "v");
+  auto back = Parse(Text(*db));
+  EXPECT_EQ(Str(back->GetString(fine.c_str())), "v");
+}
+
 TEST(VoDataBase, EmptyPathsAndEscapedSlashes) {
   auto db = NewDb();
   db->AddEntry("", "empty key");
