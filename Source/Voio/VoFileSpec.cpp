@@ -287,7 +287,8 @@ void VoFileSpec::SetFolder(int32_t kind) {
 
 bool FileExists(const VoFileSpec& spec) {
   if (!spec.HasFileName()) return false;
-  int fd = open(spec.GetOSPath().GetCString(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a named pipe is answered at once instead of waiting for a writer.
+  int fd = open(spec.GetOSPath().GetCString(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
   bool isFile = fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
