@@ -41,21 +41,19 @@ struct KindTest {
 };
 
 // The toolkit's class information, not the language's types: a bitmap button is a button, a
-// notebook a book. The order differs from the kinds' natural order where the toolkit's classes
-// do on this platform: here a combo box derives from the choice and a toggle button may count
-// as a button, so each is tested before the class it would otherwise fall into; the search
-// control comes before the text control for the same reason.
+// notebook a book. On this platform the combo box, the search control, the toggle button and
+// the spin controls are registered as plain controls (none counts as the choice, text control or
+// button it resembles), so the order below gives each its own kind.
 const KindTest kKindTests[] = {
-    {[] { return wxCLASSINFO(wxSearchCtrl); }, VowxControlAccess::KindSearch},
     {[] { return wxCLASSINFO(wxTextCtrl); }, VowxControlAccess::KindText},
     {[] { return wxCLASSINFO(wxStaticText); }, VowxControlAccess::KindStaticText},
-    {[] { return wxCLASSINFO(wxToggleButton); }, VowxControlAccess::KindToggle},
     {[] { return wxCLASSINFO(wxButton); }, VowxControlAccess::KindButton},
+    {[] { return wxCLASSINFO(wxToggleButton); }, VowxControlAccess::KindToggle},
     {[] { return wxCLASSINFO(wxCheckBox); }, VowxControlAccess::KindCheckBox},
     {[] { return wxCLASSINFO(wxRadioButton); }, VowxControlAccess::KindRadioButton},
     {[] { return wxCLASSINFO(wxRadioBox); }, VowxControlAccess::KindRadioBox},
-    {[] { return wxCLASSINFO(wxComboBox); }, VowxControlAccess::KindComboBox},
     {[] { return wxCLASSINFO(wxChoice); }, VowxControlAccess::KindChoice},
+    {[] { return wxCLASSINFO(wxComboBox); }, VowxControlAccess::KindComboBox},
     {[] { return wxCLASSINFO(wxSlider); }, VowxControlAccess::KindSlider},
     {[] { return wxCLASSINFO(wxGauge); }, VowxControlAccess::KindGauge},
     {[] { return wxCLASSINFO(wxSpinCtrl); }, VowxControlAccess::KindSpin},
@@ -64,11 +62,13 @@ const KindTest kKindTests[] = {
     {[] { return wxCLASSINFO(wxListCtrl); }, VowxControlAccess::KindListCtrl},
     {[] { return wxCLASSINFO(VowxCustomButton); }, VowxControlAccess::KindCustomButton},
     {[] { return wxCLASSINFO(wxBookCtrlBase); }, VowxControlAccess::KindBook},
+    {[] { return wxCLASSINFO(wxSearchCtrl); }, VowxControlAccess::KindSearch},
     {[] { return wxCLASSINFO(wxHyperlinkCtrl); }, VowxControlAccess::KindHyperlink},
     {[] { return wxCLASSINFO(wxStaticBitmap); }, VowxControlAccess::KindStaticBitmap},
     {FilteredComboClass, VowxControlAccess::KindFilteredComboBox},
     {OwnComboClass, VowxControlAccess::KindOwnComboBox},
-    // The owner-drawn combo box the program's own combo boxes are built on.
+    // The owner-drawn combo box the program's own combo boxes are built on; it is no toolkit
+    // combo box on this platform.
     {[] { return wxCLASSINFO(wxOwnerDrawnComboBox); }, VowxControlAccess::KindOwnComboBox},
 };
 
