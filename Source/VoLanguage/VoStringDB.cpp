@@ -3,7 +3,6 @@
 #include "VoError.h"
 #include "VoFile.h"
 #include "VoLanguage.h"
-#include "VoSystem.h"
 
 namespace {
 

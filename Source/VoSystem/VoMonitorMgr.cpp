@@ -1,6 +1,7 @@
 #include "VoMonitorMgr.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,7 +16,6 @@
 #include "VoFileSpec.h"
 #include "VoGlobals.h"
 #include "VoStringTools.h"
-#include "VoSystem.h"
 
 namespace {
 
