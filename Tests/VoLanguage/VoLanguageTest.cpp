@@ -224,6 +224,9 @@ TEST_F(LanguageTest, DataBasesFollowTheLanguage) {
 TEST_F(LanguageTest, ConvertsToTheRequestedEncoding) {
   VoLanguage language;
   language.AddStringDB(kBaseText, true);
+  EXPECT_EQ(language.GetTextEncoding(), VoLanguage::EncodingSystem);
+  EXPECT_EQ(Get(language, "Delta"), "\xCE\x94" "E \xE2\x82\xAC \xC3\xA9")
+      << "the C locale's character set cannot hold the text, so it stays as it is";
   language.SetTextEncoding(VoLanguage::EncodingUTF8);
   EXPECT_EQ(Get(language, "Delta"), "\xCE\x94" "E \xE2\x82\xAC \xC3\xA9");
   language.SetTextEncoding(VoLanguage::EncodingLatin1);
