@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MakeStaticTextTransparentEvtHandler.h"
+#include "VoLanguage.h"
 #include "VoStringTools.h"
 #include "VowxClientData.h"
 #include "VowxCustomButton.h"
@@ -74,8 +75,7 @@ const KindTest kKindTests[] = {
 
 // The translation of key, default text when no data base knows it (the key is then recorded).
 VoString TranslateText(const VoString& key, const VoString& defaultText) {
-  (void)key;
-  return defaultText;
+  return VoLanguage::Instance()->GetString(key, defaultText, true);
 }
 
 VoString Str(const wxString& text) { return FromWxString(text); }

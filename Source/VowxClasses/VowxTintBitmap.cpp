@@ -5,11 +5,15 @@
 #include <cstdlib>
 
 #include "VoError.h"
+#include "VoLanguage.h"
 
 namespace {
 
 // Tint pictures are button faces; anything beyond this is a caller's mistake.
 constexpr int kMaxSide = 8192;
+
+// A message of ours in the user's language (recorded when no data base knows it).
+VoString Translated(const char* text) { return VoLanguage::Instance()->GetString(text, text, true); }
 
 bool SameRgb(const unsigned char* p, unsigned char r, unsigned char g, unsigned char b) {
   return p[0] == r && p[1] == g && p[2] == b;
@@ -38,7 +42,7 @@ bool VowxTintBitmap::Allocate(int newWidth, int newHeight) {
 
 void VowxTintBitmap::CreateRect(const wxSize& size, const wxColour& fill, const wxColour& border,
                                 int borderWidth) {
-  if (size.x <= 0 || size.y <= 0) VO_THROW_MSG(ErrBadArgument, "Size for bitmap cannot be <= 0");
+  if (size.x <= 0 || size.y <= 0) VO_THROW_MSG(ErrBadArgument, Translated("Size for bitmap cannot be <= 0").GetCString());
   if (!Allocate(size.x, size.y)) return;
   // The buffer and its size always go together, whatever size the record was made with.
   width = size.x;
@@ -56,7 +60,7 @@ void VowxTintBitmap::CreateRect(const wxSize& size, const wxColour& fill, const 
     g = fill.Green();
     b = fill.Blue();
   } else if (!image.FindFirstUnusedColour(&r, &g, &b, 1, 0, 0)) {
-    VO_THROW_MSG(ErrUnexpected, "Could not find an unused color for a bitmap");
+    VO_THROW_MSG(ErrUnexpected, Translated("Could not find an unused color for a bitmap").GetCString());
   }
   if (area.width > 0 && area.height > 0) image.SetRGB(area, r, g, b);
 
@@ -123,7 +127,7 @@ wxBitmap VowxTintBitmap::ToBitmap() const {
 
 void VowxTintBitmap::ColorBitmap(const wxColour& colour) {
   if (mask.IsEmpty())
-    VO_THROW_MSG(ErrSyntax, "ColorBitmap: Bitmap data has no alpha channel information!");
+    VO_THROW_MSG(ErrSyntax, Translated("ColorBitmap: Bitmap data has no alpha channel information!").GetCString());
   const int32_t count = width * height;
   for (int32_t i = 0; i < count; ++i) {
     if (mask.GetAt(i) != 0) continue;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "VoGuiTest.h"
+#include "VoLanguage.h"
 #include "VoStringTools.h"
 #include "VowxBook.h"
 #include "VowxColorButton.h"
@@ -183,6 +184,81 @@ TEST_F(ControlAccess, AmpersandsStayVisibleInStaticTextsAndButtons) {
   Access().SetString("Fish & Chips");
   EXPECT_EQ(VoUtf8(box->GetLabelText()), "Fish  Chips") << "a check box takes the marker as given";
   box->Destroy();
+}
+
+namespace {
+
+void LoadTestStrings() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  VoLanguage::Instance()->AddStringDB(
+      "SaveKey =\n{\n\teng = \"Save & Close\"\n}\n"
+      "TwoKey =\n{\n\teng = Two\n}\n"
+      "HiddenKey =\n{\n\teng = $EMPTY\n}\n"
+      "\"$Listed\" =\n{\n\teng = \"Listed & shown\"\n}\n",
+      true);
+}
+
+std::string Recorded(const char* key) {
+  VoLanguage* language = VoLanguage::Instance();
+  const int index = language->GetMissingStringsIndex();
+  if (index < 0) return "<nothing recorded>";
+  VoString path = VoString(key) + "/eng";
+  if (!language->GetStringDB(index).GetStrings().Exists(path)) return "<not recorded>";
+  return language->GetStringDB(index).GetStrings().GetString(path, "").GetCString();
+}
+
+}  // namespace
+
+TEST_F(ControlAccess, TranslatedLabelsDoubleTheirAmpersands) {
+  LoadTestStrings();
+  const Factory labelled[] = {
+      {"static text", [](wxWindow* p) { return new wxStaticText(p, kId, "before"); }},
+      {"button", [](wxWindow* p) { return new wxButton(p, kId, "before"); }},
+      {"toggle", [](wxWindow* p) { return new wxToggleButton(p, kId, "before"); }},
+  };
+  for (const Factory& f : labelled) {
+    wxControl* control = static_cast<wxControl*>(f.make(panel));
+    Access().SetString("default", "SaveKey");
+    EXPECT_EQ(VoUtf8(control->GetLabel()), "Save && Close") << f.name;
+    EXPECT_EQ(VoUtf8(control->GetLabelText()), "Save & Close") << f.name;
+    Access().SetString("other", "HiddenKey");
+    EXPECT_EQ(VoUtf8(control->GetLabelText()), "Save & Close") << f.name << ": an empty translation changes nothing";
+    control->Destroy();
+  }
+  wxCheckBox* box = new wxCheckBox(panel, kId, "");
+  Access().SetString("default", "SaveKey");
+  EXPECT_EQ(VoUtf8(box->GetLabel()), "Save & Close") << "a check box takes the text as given";
+}
+
+TEST_F(ControlAccess, UnknownKeysAreRecordedWithWhatTheControlShows) {
+  LoadTestStrings();
+  wxStaticText* text = new wxStaticText(panel, kId, "Current text");
+  Access().SetString("", "AccessTest/NeverDefined");
+  EXPECT_EQ(VoUtf8(text->GetLabel()), "Current text");
+  EXPECT_EQ(Recorded("AccessTest/NeverDefined"), "Current text");
+  Access().SetString("Fallback", "AccessTest/AlsoUndefined");
+  EXPECT_EQ(VoUtf8(text->GetLabel()), "Fallback");
+  EXPECT_EQ(Recorded("AccessTest/AlsoUndefined"), "Fallback");
+  Access().SetToolTip("", "AccessTest/Tip");
+  EXPECT_EQ(text->GetToolTip(), nullptr);
+  Access().SetToolTip("Hint", "AccessTest/Tip2");
+  EXPECT_EQ(VoUtf8(text->GetToolTipText()), "Hint");
+}
+
+TEST_F(ControlAccess, TranslatedItems) {
+  LoadTestStrings();
+  new wxChoice(panel, kId, wxDefaultPosition, wxDefaultSize, Items({"one", "two"}));
+  // The whole line, marker included, is the key.
+  Access().SetItemString(-5, "$Listed\nplain\n$AccessTest/NoSuchLine\n$SaveKey");
+  EXPECT_EQ(ItemsOf(Access()), (std::vector<std::string>{"Listed & shown", "plain", "$AccessTest/NoSuchLine", "$SaveKey"}));
+  Access().SetItemString(1, "x", "TwoKey");
+  EXPECT_EQ(Access().GetItemString(1), "Two");
+  Access().SetItemString(0, "x", "HiddenKey");
+  EXPECT_EQ(Access().GetItemString(0), "Listed & shown") << "an empty translation keeps the item's text";
+  Access().SetItemString(4, "", "AccessTest/ItemKey");
+  EXPECT_EQ(Access().GetItemString(4), "AccessTest/ItemKey") << "no text at all: the key itself";
 }
 
 TEST_F(ControlAccess, TranslatedSetWithAnUnknownKeyShowsTheDefault) {
