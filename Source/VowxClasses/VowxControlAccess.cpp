@@ -368,7 +368,7 @@ void VowxControlAccess::Clear() {
       GetItems()->Clear();
       return;
     case KindComboBox:
-      // The toolkit's clear keeps the edit text on this platform; an editable box loses it too.
+      // The toolkit combo box's own clear: the items, and the edit field unless it is read-only.
       GetItems()->Clear();
       if (!window->HasFlag(wxCB_READONLY)) GetTextEntry()->SetValue(wxString());
       return;
