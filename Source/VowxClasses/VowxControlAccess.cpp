@@ -343,7 +343,7 @@ void VowxControlAccess::SetString(const VoString& text, const VoString& key) {
 
 void VowxControlAccess::ChangeString(const VoString& text, const VoString& key) {
   const VoString translated = Translate(key, text);
-  if (translated.IsEmpty()) {
+  if (translated.IsEmpty() && !key.IsEmpty()) {
     Translate(key, GetString());
     return;
   }

@@ -277,6 +277,9 @@ TEST_F(ControlAccess, ChangeStringSendsNoTextEvent) {
   Access().ChangeString("quiet");
   EXPECT_EQ(events, 0);
   EXPECT_EQ(Access().GetString(), "quiet");
+  Access().ChangeString("");
+  EXPECT_TRUE(Access().IsEmpty()) << "without a key an empty text is set too";
+  Access().ChangeString("quiet");
   Access().SetString("loud");
   EXPECT_EQ(events, 1);
   Access().Clear();
