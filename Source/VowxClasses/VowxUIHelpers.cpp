@@ -17,6 +17,11 @@ namespace {
 
 bool gYieldRunning = false;
 
+VowxFileDialogRunner& FileDialogRunner() {
+  static VowxFileDialogRunner* runner = new VowxFileDialogRunner;
+  return *runner;
+}
+
 struct FitSize {
   int32_t width = 0;
   int32_t height = 0;
@@ -126,6 +131,21 @@ wxFileDialog* CreateFileDialogWithStyle(wxWindow* parent, const VoString& reques
   return dialog;
 }
 
+
+int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths) {
+  paths.clear();
+  if (FileDialogRunner()) return FileDialogRunner()(dialog, paths);
+  const int result = dialog.ShowModal();
+  if (result == wxID_OK) {
+    if (dialog.HasFlag(wxFD_MULTIPLE))
+      dialog.GetPaths(paths);
+    else
+      paths.push_back(dialog.GetPath());
+  }
+  return result;
+}
+
+void SetFileDialogRunner(VowxFileDialogRunner runner) { FileDialogRunner() = std::move(runner); }
 
 wxSize GetWidestWordExtent(wxWindow* parent, int id, const VoString& text) {
   wxWindow* control = parent ? parent->FindWindow(id) : nullptr;

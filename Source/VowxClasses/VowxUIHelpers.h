@@ -4,6 +4,8 @@
 
 #include <wx/wx.h>
 
+#include <functional>
+
 #include "VoString.h"
 
 class wxFileDialog;
@@ -42,6 +44,13 @@ inline wxFileDialog* ShowFileDialog(bool save, const VoString& request, wxWindow
   return CreateFileDialog(save, request, parent);
 }
 
+
+// Shows a file dialog modally; on OK fills paths with the chosen file(s). Returns the id that
+// closed it. The toolkit's file chooser cannot be answered without showing it, so tests put a
+// runner of their own in its place (an empty runner restores the real one).
+int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths);
+using VowxFileDialogRunner = std::function<int(wxFileDialog& dialog, wxArrayString& paths)>;
+void SetFileDialogRunner(VowxFileDialogRunner runner);
 
 // Gives a (static text) control the height its text needs at its current width.
 void FitHeightToText(wxWindow* parent, int id, const VoString& text, wxSizer* sizer = nullptr);
