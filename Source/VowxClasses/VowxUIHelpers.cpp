@@ -12,6 +12,7 @@
 
 #include "VoArray.h"
 #include "VoError.h"
+#include "VoFileSpec.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ VoString FromWxString(const wxString& text) {
   return VoString(utf8.data(), static_cast<int32_t>(utf8.length()));
 }
 
+
+VoString ToVoPath(const wxString& path) {
+  VoFileSpec spec;
+  spec.SetNativePath(FromWxString(path));
+  return spec.GetPath();
+}
 
 wxColour ParseColourText(const VoString& text, const VoString& defaultText) {
   // Each reading writes into the same four numbers, so a text that reads only partly leaves

@@ -13,6 +13,8 @@ class wxFileDialog;
 // Text crosses to the toolkit as UTF-8.
 wxString ToWxString(const VoString& text);
 VoString FromWxString(const wxString& text);
+// A path from the toolkit with "/" separators and doubled slashes collapsed.
+VoString ToVoPath(const wxString& path);
 
 // A colour text ("R G B" or "R G B A", alpha 255 when absent); the default text when it does
 // not read; transparent white when neither does.

@@ -117,6 +117,7 @@ TEST(Text, CrossesToTheToolkitAsUtf8) {
   EXPECT_EQ(wide[2], wxUniChar(0xFC));
   EXPECT_STREQ(FromWxString(wide).GetCString(), text.GetCString());
   EXPECT_TRUE(ToWxString(VoString()).empty());
+  EXPECT_STREQ(ToVoPath("/tmp//a/b.icc").GetCString(), "/tmp/a/b.icc");
 }
 
 TEST(FileRequest, FieldsFilterNameAndFolder) {
