@@ -1,0 +1,40 @@
+// The graph script's drawing surface on a toolkit graphics context.
+#pragma once
+
+#include <wx/graphics.h>
+#include <wx/wx.h>
+
+#include "VoGraphCanvas.h"
+
+class VowxGraphCanvas : public VoGraphCanvas {
+public:
+  // The context stays the caller's; baseFont gives the face that sizes and weights derive from.
+  VowxGraphCanvas(wxGraphicsContext* gc, const wxFont& baseFont);
+
+  // The background image at the size the chart draws it; the caller keeps it alive.
+  void SetImage(const wxImage* image, wxBitmap* scaledCache);
+
+  void SetColour(const VoRGBA& colour) override;
+  void SetPenWidth(int width) override;
+  void SetFont(int points, VoFontWeight weight, const VoRGBA& textColour) override;
+  void DrawLine(int x1, int y1, int x2, int y2) override;
+  void DrawRectangle(int x, int y, int width, int height) override;
+  void DrawEllipse(int x, int y, int width, int height) override;
+  void DrawPolygon(const std::vector<VoGraphPoint>& points) override;
+  void GetTextExtent(std::string_view text, double* width, double* height) override;
+  void DrawText(std::string_view text, int x, int y, double radians) override;
+  void Clip(int x, int y, int width, int height) override;
+  void ResetClip() override;
+  void DrawImage(int x, int y, int width, int height) override;
+
+private:
+  void ApplyPen();
+
+  wxGraphicsContext* m_gc;
+  wxFont m_font;
+  wxColour m_colour{0, 0, 0};
+  int m_penWidth = 1;
+  bool m_clipped = false;
+  const wxImage* m_image = nullptr;
+  wxBitmap* m_scaled = nullptr;
+};
