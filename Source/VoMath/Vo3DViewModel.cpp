@@ -39,20 +39,24 @@ void Cube(Vo3DRenderer& gl, float cx, float cy, float cz, float half) {
   gl.Vertex3f(x0, y0, z0), gl.Vertex3f(x1, y0, z0), gl.Vertex3f(x1, y0, z1), gl.Vertex3f(x0, y0, z1);
 }
 
+// The bands between latitudes as quadrilaterals inside the one batch of all points: the same
+// surface as a quad strip per band, but one draw instead of one per band and point.
 void Sphere(Vo3DRenderer& gl, float cx, float cy, float cz, float radius, int n) {
   for (int i = 0; i < n / 2; ++i) {
     const float phi1 = i * 2 * kPi / n - kPi / 2, phi2 = (i + 1) * 2 * kPi / n - kPi / 2;
-    gl.Begin(Vo3DPrimitive::QuadStrip);
-    for (int j = 0; j <= n; ++j) {
-      const float theta = j * 2 * kPi / n;
-      for (float phi : {phi1, phi2}) {
-        const float nx = std::cos(phi) * std::cos(theta), ny = std::sin(phi),
-                    nz = std::cos(phi) * std::sin(theta);
-        gl.Normal3f(nx, ny, nz);
-        gl.Vertex3f(cx + radius * nx, cy + radius * ny, cz + radius * nz);
-      }
+    auto corner = [&](float phi, float theta) {
+      const float nx = std::cos(phi) * std::cos(theta), ny = std::sin(phi),
+                  nz = std::cos(phi) * std::sin(theta);
+      gl.Normal3f(nx, ny, nz);
+      gl.Vertex3f(cx + radius * nx, cy + radius * ny, cz + radius * nz);
+    };
+    for (int j = 0; j < n; ++j) {
+      const float t1 = j * 2 * kPi / n, t2 = (j + 1) * 2 * kPi / n;
+      corner(phi1, t1);
+      corner(phi2, t1);
+      corner(phi2, t2);
+      corner(phi1, t2);
     }
-    gl.End();
   }
 }
 
@@ -175,7 +179,7 @@ void Vo3DViewModel::RecordPoints(Vo3DRenderer& gl) {
   if (m_pointStyle == 1) {
     gl.PointSize(size * 10);
     gl.Begin(Vo3DPrimitive::Points);
-  } else if (m_pointStyle == 2) {
+  } else if (m_pointStyle == 2 || m_pointStyle == 3) {
     gl.Begin(Vo3DPrimitive::Quads);
   }
   for (size_t i = 0; i < count; ++i) {
@@ -190,7 +194,7 @@ void Vo3DViewModel::RecordPoints(Vo3DRenderer& gl) {
     else if (m_pointStyle == 3)
       Sphere(gl, x, y, z, radius, segments);
   }
-  if (m_pointStyle == 1 || m_pointStyle == 2) gl.End();
+  if (m_pointStyle >= 1 && m_pointStyle <= 3) gl.End();
   if (lit) gl.SetLighting(false);
 }
 

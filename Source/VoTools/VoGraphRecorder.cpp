@@ -35,11 +35,12 @@ void VoGraphRecorder::DrawEllipse(int x, int y, int width, int height) {
 }
 
 void VoGraphRecorder::DrawPolygon(const std::vector<VoGraphPoint>& points) {
-  std::string line = "poly " + std::to_string(points.size());
   // Long polygons are recorded by their count and first points only.
+  char buf[256];
+  int n = snprintf(buf, sizeof buf, "poly %zu", points.size());
   for (size_t i = 0; i < points.size() && i < 8; ++i)
-    line += " " + std::to_string(points[i].x) + "," + std::to_string(points[i].y);
-  calls.push_back(line);
+    n += snprintf(buf + n, sizeof buf - static_cast<size_t>(n), " %d,%d", points[i].x, points[i].y);
+  calls.emplace_back(buf);
 }
 
 void VoGraphRecorder::GetTextExtent(std::string_view text, double* width, double* height) {

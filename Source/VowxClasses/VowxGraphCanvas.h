@@ -10,6 +10,9 @@ class VowxGraphCanvas : public VoGraphCanvas {
 public:
   // The context stays the caller's; baseFont gives the face that sizes and weights derive from.
   VowxGraphCanvas(wxGraphicsContext* gc, const wxFont& baseFont);
+  // Strokes lines still pending; the context must outlive the canvas.
+  ~VowxGraphCanvas() override;
+  void Flush();
 
   // The background image at the size the chart draws it; the caller keeps it alive.
   void SetImage(const wxImage* image, wxBitmap* scaledCache);
@@ -29,6 +32,13 @@ public:
 
 private:
   void ApplyPen();
+
+  // Connected lines are stroked as one path: a chart's curves are hundreds of short segments,
+  // and each stroke has a fixed cost.
+  wxGraphicsPath m_lines;
+  bool m_pending = false;
+  int m_lastX = 0, m_lastY = 0;
+  int m_segments = 0;
 
   wxGraphicsContext* m_gc;
   wxFont m_font;

@@ -117,12 +117,13 @@ TEST(View3D, SceneStylesAndHiddenPoints) {
   auto [cubes, s2] = scene(3, 2, "0 2");
   EXPECT_EQ(cubes.vertices, 24u);
   EXPECT_EQ(cubes.normals, 6u);
-  // Spheres: 40 segments under 200 points, 10 from 200 on.
+  // Spheres: 40 segments under 200 points, 10 from 200 on; n / 2 bands of n quadrilaterals.
   auto [fine, s3] = scene(2, 0, "");
   EXPECT_EQ(s3, 3);
-  EXPECT_EQ(fine.vertices, 2u * 20 * 41 * 2);
+  EXPECT_EQ(fine.vertices, 2u * 20 * 40 * 4);
+  EXPECT_EQ(fine.Count("begin quads"), 1u);
   auto [coarse, s4] = scene(200, 0, "5");
-  EXPECT_EQ(coarse.vertices, 199u * 5 * 11 * 2);
+  EXPECT_EQ(coarse.vertices, 199u * 5 * 10 * 4);
   // Above 10,000 points the automatic style is cubes.
   EXPECT_EQ(scene(10001, 0, "").second, 2);
   // Lit modes switch lighting on around the points; mode 1 paints them all black.
