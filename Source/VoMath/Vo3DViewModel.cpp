@@ -7,6 +7,8 @@
 
 #include "Vo3DRenderer.h"
 #include "Vo3DScript.h"
+#include "VoError.h"
+#include "VoString.h"
 #include "VoScriptReader.h"
 #include "VoTrackball.h"
 
@@ -73,6 +75,19 @@ void Vo3DViewModel::SetPointBytes(const uint8_t* data, size_t size) {
                    LittleEndianFloat(p + 12), LittleEndianFloat(p + 16), LittleEndianFloat(p + 20)};
   }
   AutoPointSize();
+}
+
+bool Vo3DViewModel::SetPointsHex(const VoString& hex) {
+  try {
+    const int count = hex.GetHexByteCount();
+    std::vector<uint8_t> bytes(static_cast<size_t>(count));
+    hex.HexToBytes(bytes.data(), nullptr, count);
+    SetPointBytes(bytes.data(), bytes.size());
+    return true;
+  } catch (const VoError&) {
+    ClearPoints();
+    return false;
+  }
 }
 
 void Vo3DViewModel::ClearPoints() { m_points.clear(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Vo3DRenderer;
+class VoString;
 
 // One patch record: display red, green and blue in 0..255, then x, y and z in 0..1.
 struct Vo3DPoint {
@@ -42,6 +43,9 @@ public:
 
   // Patch records, little-endian floats; a remainder short of a record is ignored.
   void SetPointBytes(const uint8_t* data, size_t size);
+  // Hexadecimal patch records; a text of odd length or with a non-hex digit leaves no points.
+  // False for such a text.
+  bool SetPointsHex(const VoString& hex);
   void ClearPoints();
   const std::vector<Vo3DPoint>& GetPoints() const { return m_points; }
 

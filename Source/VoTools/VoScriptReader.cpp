@@ -30,9 +30,10 @@ VoScriptReader::VoScriptReader(std::string_view text, bool quoted) : m_text(text
     if (quoted && text[i] == '"') {
       ++i;
       while (i < n && !(text[i] == '"' && text[i - 1] != '\\')) ++i;
-      if (i < n) ++i;  // the closing quote
+      if (i < n) ++i;  // the closing quote ends the word
+    } else {
+      while (i < n && !IsSeparator(text[i])) ++i;
     }
-    while (i < n && !IsSeparator(text[i])) ++i;
     m_words.push_back({start, i - start});
   }
 }

@@ -1,7 +1,7 @@
 // Word reader of the view scripts (graph script and 3D drawing script).
 // Blanks, TABs, CR and LF separate words. With quoting on, a word that starts with a double
-// quote runs to the next double quote not preceded by a backslash, blanks included, and on to
-// the next separator; quotes and backslashes stay in the word.
+// quote runs to the next double quote not preceded by a backslash, blanks included, and ends
+// there; quotes and backslashes stay in the word.
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,7 @@
 
 #include "Vo3DRecorder.h"
 #include "Vo3DViewModel.h"
+#include "VoString.h"
 
 namespace {
 
@@ -54,6 +55,29 @@ TEST(View3D, PointDecodingAndAutomaticSizes) {
   b = Records(5000);
   m.SetPointBytes(b.data(), b.size());
   EXPECT_EQ(m.GetPointSize(), 3.0f);
+}
+
+TEST(View3D, HexPointText) {
+  Vo3DViewModel m;
+  std::vector<uint8_t> b = Records(1, 23);
+  VoString hex;
+  hex.AssignHex(b.data(), static_cast<int>(b.size()));  // 94 digits: one point and 23 bytes
+  EXPECT_TRUE(m.SetPointsHex(hex));
+  ASSERT_EQ(m.GetPoints().size(), 1u);
+  EXPECT_EQ(m.GetPoints()[0].y, 0.5f);
+  // Lower-case digits read as well.
+  EXPECT_TRUE(m.SetPointsHex(VoString("0000807F000000000000000000000000000000000000803f")));
+  ASSERT_EQ(m.GetPoints().size(), 1u);
+  EXPECT_EQ(m.GetPoints()[0].z, 1.0f);
+
+  const char* bad[] = {"0", "000000000000000000000000000000000000000000000000g0", "zz"};
+  for (const char* text : bad) {
+    m.SetPointBytes(b.data(), b.size());
+    EXPECT_FALSE(m.SetPointsHex(VoString(text))) << text;
+    EXPECT_TRUE(m.GetPoints().empty()) << text;
+  }
+  EXPECT_TRUE(m.SetPointsHex(VoString("")));
+  EXPECT_TRUE(m.GetPoints().empty());
 }
 
 TEST(View3D, SettingsMessages) {

@@ -30,10 +30,11 @@ using Calls = std::vector<std::string>;
 
 TEST(ScriptReader, WordsQuotesAndNumbers) {
   VoScriptReader in("a\tb\r\n\"x y\\\" z\"tail  c", true);
-  EXPECT_EQ(in.WordsLeft(), 4u);
+  EXPECT_EQ(in.WordsLeft(), 5u);
   EXPECT_EQ(in.Next(), "a");
   EXPECT_EQ(in.Next(), "b");
-  EXPECT_EQ(in.Next(), "\"x y\\\" z\"tail");
+  EXPECT_EQ(in.Next(), "\"x y\\\" z\"");
+  EXPECT_EQ(in.Next(), "tail");
   EXPECT_EQ(in.Next(), "c");
   EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(in.Next(), "");
