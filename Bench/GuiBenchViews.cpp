@@ -109,12 +109,12 @@ void BM_Frame3D10000Dots(benchmark::State& state) { Frame3D(state, 10000, 1); }
 BENCHMARK(BM_Frame3D10000Cubes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame3D10000Dots)->Unit(benchmark::kMillisecond);
 
+}  // namespace
+
 class BenchApp : public wxApp {
 public:
   bool OnInit() override { return true; }
 };
-
-}  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 

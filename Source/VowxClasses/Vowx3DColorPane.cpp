@@ -68,8 +68,13 @@ void Vowx3DColorPane::SetPointBytes(const uint8_t* data, size_t size) {
   Changed();
 }
 
-void Vowx3DColorPane::SetScript(std::string_view text) {
-  m_model.SetScript(text);
+void Vowx3DColorPane::SetPoints(const VoString& hex) {
+  m_model.SetPointsHex(hex);
+  Changed();
+}
+
+void Vowx3DColorPane::SetScript(const VoString& text) {
+  m_model.SetScript(std::string_view(text.GetCString(), static_cast<size_t>(text.GetLength())));
   Changed();
 }
 

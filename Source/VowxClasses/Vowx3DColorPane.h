@@ -10,15 +10,17 @@
 #include <string_view>
 
 #include "Vo3DViewModel.h"
+#include "VoString.h"
 
 class Vowx3DColorPane : public wxGLCanvas {
 public:
   Vowx3DColorPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId);
   ~Vowx3DColorPane() override;
 
-  // Patch records as raw bytes (the message part decodes the hexadecimal text).
+  // Patch records as hexadecimal text; a bad text leaves the view without points.
+  void SetPoints(const VoString& hex);
   void SetPointBytes(const uint8_t* data, size_t size);
-  void SetScript(std::string_view text);
+  void SetScript(const VoString& text);
   void SetPointSize(float size);
   void SetDrawFlags(int flags, float angle);
   void SetZoomLimited(bool on) { m_model.SetZoomLimited(on); }

@@ -50,7 +50,11 @@ VowxGraphPane::VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size
 
 VowxGraphPane::~VowxGraphPane() = default;
 
-void VowxGraphPane::AddScript(std::string_view text) {
+void VowxGraphPane::AddScript(const VoString& text) {
+  Append(std::string_view(text.GetCString(), static_cast<size_t>(text.GetLength())));
+}
+
+void VowxGraphPane::Append(std::string_view text) {
   m_script += ' ';
   m_script.append(text);
   if (text == "show")
@@ -66,33 +70,33 @@ void VowxGraphPane::Clear() {
 
 void VowxGraphPane::SetRange(double xmin, double ymin, double xmax, double ymax) {
   m_state.SetRange(xmin, ymin, xmax, ymax);
-  AddScript(Command("r", {xmin, ymin, xmax, ymax}));
+  Append(Command("r", {xmin, ymin, xmax, ymax}));
 }
 
-void VowxGraphPane::AddMoveTo(double x, double y) { AddScript(Command("m", {x, y})); }
-void VowxGraphPane::AddLineTo(double x, double y) { AddScript(Command("l", {x, y})); }
+void VowxGraphPane::AddMoveTo(double x, double y) { Append(Command("m", {x, y})); }
+void VowxGraphPane::AddLineTo(double x, double y) { Append(Command("l", {x, y})); }
 
 void VowxGraphPane::AddFilledRect(double x1, double y1, double x2, double y2) {
-  AddScript(Command("f", {x1, y1, x2, y2}));
+  Append(Command("f", {x1, y1, x2, y2}));
 }
 
 void VowxGraphPane::AddColour(int r, int g, int b) {
-  AddScript("c " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b));
+  Append("c " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b));
 }
 
 void VowxGraphPane::AddBackgroundColour(int r, int g, int b, int a) {
-  AddScript("bo " + std::to_string(a));
-  AddScript("bc " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b));
+  Append("bo " + std::to_string(a));
+  Append("bc " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b));
 }
 
-void VowxGraphPane::AddText(std::string_view text, double x, double y) {
+void VowxGraphPane::AddText(const VoString& text, double x, double y) {
   std::string s = "t \"";
-  s.append(text);
+  s.append(text.GetCString(), static_cast<size_t>(text.GetLength()));
   s += "\" ";
   AppendFixed(s, x);
   s += ' ';
   AppendFixed(s, y);
-  AddScript(s);
+  Append(s);
 }
 
 void VowxGraphPane::Redraw() {
@@ -100,10 +104,10 @@ void VowxGraphPane::Redraw() {
   Update();
 }
 
-void VowxGraphPane::SetBackgroundImage(const std::string& path) {
+void VowxGraphPane::SetBackgroundImage(const VoString& path) {
   RemoveBackgroundImage();
-  const wxString file = wxString::FromUTF8(path.c_str());
-  if (path.empty() || !wxFileExists(file)) VO_THROW_MSG(ErrNullPointer, "Background image not found");
+  const wxString file = wxString::FromUTF8(path.GetCString());
+  if (path.IsEmpty() || !wxFileExists(file)) VO_THROW_MSG(ErrNullPointer, "Background image not found");
   wxLogNull quiet;  // an unreadable picture draws nothing; no log window for it
   wxImage image;
   if (!image.LoadFile(file)) return;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "VoGraphScript.h"
+#include "VoString.h"
 
 class VowxGraphPane : public wxWindow {
 public:
@@ -15,7 +16,7 @@ public:
   ~VowxGraphPane() override;
 
   // Appends a blank and the text; the text "show" repaints at once, "clear" clears.
-  void AddScript(std::string_view text);
+  void AddScript(const VoString& text);
   // Data range 0..1, grid range zeros, empty script. No repaint.
   void Clear();
   void SetRange(double xmin, double ymin, double xmax, double ymax);
@@ -24,11 +25,11 @@ public:
   void AddFilledRect(double x1, double y1, double x2, double y2);
   void AddColour(int r, int g, int b);
   void AddBackgroundColour(int r, int g, int b, int a);
-  void AddText(std::string_view text, double x, double y);
+  void AddText(const VoString& text, double x, double y);
   void ShowGrid(bool on) { m_state.ShowGrid(on); }
   void Redraw();
   // Throws VoError 20 when the file does not exist (the old picture is gone by then).
-  void SetBackgroundImage(const std::string& path);
+  void SetBackgroundImage(const VoString& path);
   void RemoveBackgroundImage();
 
   const std::string& GetScript() const { return m_script; }
@@ -59,6 +60,7 @@ private:
 
   wxSize PixelSize() const;
   void UpdatePixelBox();
+  void Append(std::string_view text);
   void PaintInto(wxDC& dc, const wxSize& size);
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);

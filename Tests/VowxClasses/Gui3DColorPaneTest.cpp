@@ -51,7 +51,9 @@ TEST(ColorPane3D, ShowsPointsAndTurnsOnADrag) {
   View v;
   // A red point right of the centre: x' = 0.4.
   std::vector<uint8_t> p = Point(255, 0, 0, 0.9f, 0.5f, 0.5f);
-  v.pane->SetPointBytes(p.data(), p.size());
+  VoString hex;
+  hex.AssignHex(p.data(), static_cast<int>(p.size()));
+  v.pane->SetPoints(hex);
   v.pane->SetPointSize(10);
   v.pane->GetModel().SetColourMode(2);  // unlit: the point in its own colour
   v.pane->BuildDisplayList();

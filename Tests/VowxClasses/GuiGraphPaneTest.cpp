@@ -132,7 +132,7 @@ TEST(GraphPane, BackgroundImage) {
   c.pane->ShowGrid(false);
   c.pane->AddScript("r 0 0 2 2");
   c.Render();
-  c.pane->SetBackgroundImage(VoUtf8(path));
+  c.pane->SetBackgroundImage(VoUtf8(path).c_str());
   EXPECT_DOUBLE_EQ(c.pane->GetState().GetImageAnchorX(), 0);
   EXPECT_DOUBLE_EQ(c.pane->GetState().GetImageAnchorY(), 2);
   wxImage image = c.Render();
@@ -143,7 +143,7 @@ TEST(GraphPane, BackgroundImage) {
 
   // An unreadable picture draws nothing.
   wxFile(path, wxFile::write).Write("not a picture");
-  c.pane->SetBackgroundImage(VoUtf8(path));
+  c.pane->SetBackgroundImage(VoUtf8(path).c_str());
   EXPECT_FALSE(c.pane->GetState().HasImage());
   wxRemoveFile(path);
 }
