@@ -92,6 +92,24 @@ void Vowx3DColorPane::SetZoomPercent(float percent) {
 
 void Vowx3DColorPane::BuildDisplayList() { m_dirty = true; }
 
+bool Vowx3DColorPane::HandleViewMessage(int id, int32_t param, const VoString& text) {
+  switch (id) {
+    case 3011: SetPoints(text); return true;
+    case 4445: SetScript(text); return true;
+    case 3018:
+      m_model.SetHiddenPoints(std::string_view(text.GetCString(), static_cast<size_t>(text.GetLength())));
+      break;
+    case 4440: m_model.PointSizeUp(); break;
+    case 4441: m_model.PointSizeDown(); break;
+    case 4442: m_model.SetColourMode(param); break;
+    case 4443: m_model.ToggleFrame(); break;
+    case 4447: m_model.SetPointStyle(param); break;
+    default: return false;
+  }
+  Changed();
+  return true;
+}
+
 bool Vowx3DColorPane::MakeCurrent() {
   if (!IsShownOnScreen()) return false;
   if (!m_context) {

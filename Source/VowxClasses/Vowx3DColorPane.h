@@ -29,6 +29,10 @@ public:
   // Records the scene anew; while no context can be made current, the next paint does it.
   void BuildDisplayList();
 
+  // The view's messages (3011 points, 3018 hidden points, 4440/4441 point size, 4442 colour
+  // mode, 4443 cube outline, 4445 script, 4447 point style); false for any other id.
+  bool HandleViewMessage(int id, int32_t param, const VoString& text);
+
   // Draws one frame into the back buffer without showing it; false when there is nothing to
   // draw with (hidden, or no rendering context).
   bool Render();

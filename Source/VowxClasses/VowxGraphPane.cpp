@@ -63,6 +63,12 @@ void VowxGraphPane::Append(std::string_view text) {
     Clear();
 }
 
+bool VowxGraphPane::HandleGraphMessage(int id, const VoString& text) {
+  if (id != 4331) return false;
+  AddScript(text);
+  return true;
+}
+
 void VowxGraphPane::Clear() {
   m_state.Clear();
   m_script.clear();

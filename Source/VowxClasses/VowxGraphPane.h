@@ -32,6 +32,9 @@ public:
   void SetBackgroundImage(const VoString& path);
   void RemoveBackgroundImage();
 
+  // 4331: the text goes to AddScript; false for any other id.
+  bool HandleGraphMessage(int id, const VoString& text);
+
   const std::string& GetScript() const { return m_script; }
   const VoGraphScript& GetState() const { return m_state; }
 

@@ -153,3 +153,40 @@ TEST(ColorPane3D, HiddenPaneDrawsNothing) {
   VoPumpEvents();
   EXPECT_TRUE(v.pane->Render());
 }
+
+TEST(ColorPane3D, Messages) {
+  View v;
+  Vo3DViewModel& m = v.pane->GetModel();
+  std::vector<uint8_t> p = Point(0, 0, 255, 0.5f, 0.5f, 0.5f);
+  VoString hex;
+  hex.AssignHex(p.data(), static_cast<int>(p.size()));
+  EXPECT_TRUE(v.pane->HandleViewMessage(3011, 0, hex));
+  EXPECT_EQ(m.GetPoints().size(), 1u);
+  EXPECT_EQ(m.GetPointSize(), 3.0f);
+  EXPECT_TRUE(v.pane->HandleViewMessage(4440, 0, ""));
+  EXPECT_FLOAT_EQ(m.GetPointSize(), 4.5f);
+  EXPECT_TRUE(v.pane->HandleViewMessage(4441, 0, ""));
+  EXPECT_FLOAT_EQ(m.GetPointSize(), 3.0f);
+  EXPECT_TRUE(v.pane->HandleViewMessage(4442, 0, ""));
+  EXPECT_EQ(m.GetColourMode(), 1);
+  EXPECT_TRUE(v.pane->HandleViewMessage(4447, 2, ""));
+  EXPECT_EQ(m.GetPointStyle(), 2);
+  EXPECT_TRUE(v.pane->HandleViewMessage(4443, 0, ""));
+  EXPECT_EQ(m.GetDrawFlags(), 1);
+  EXPECT_TRUE(v.pane->HandleViewMessage(3018, 0, "0"));
+  EXPECT_EQ(m.GetHiddenPoints(), std::vector<int>{0});
+  EXPECT_TRUE(v.pane->HandleViewMessage(4445, 0, "c 255 0 0 z 30"));
+  EXPECT_EQ(m.GetScript(), "c 255 0 0 z 30");
+  EXPECT_FALSE(v.pane->HandleViewMessage(4444, 0, ""));
+
+  // The hidden point is not drawn; the script's field of view takes effect at the next record.
+  const wxSize size = v.pane->GetClientSize();
+  ASSERT_TRUE(v.pane->Render());
+  GLubyte px[3];
+  glReadPixels(size.GetWidth() / 2, size.GetHeight() / 2, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
+  EXPECT_EQ(px[2], 192);
+  EXPECT_EQ(m.GetFieldOfView(), 30.0f);
+  // A bad hex text leaves no points.
+  EXPECT_TRUE(v.pane->HandleViewMessage(3011, 0, "0g"));
+  EXPECT_TRUE(m.GetPoints().empty());
+}

@@ -110,8 +110,9 @@ TEST(GraphPane, ScriptWriters) {
   c.pane->AddScript("clear");
   EXPECT_EQ(c.pane->GetScript(), "");
   EXPECT_EQ(c.pane->GetState().GetRange().x0, 0);
-  c.pane->AddScript("show");
+  EXPECT_TRUE(c.pane->HandleGraphMessage(4331, "show"));
   c.pane->AddScript("r 0 0 2 2 showing");
+  EXPECT_FALSE(c.pane->HandleGraphMessage(4332, "l 1 1"));
   EXPECT_EQ(c.pane->GetScript(), " show r 0 0 2 2 showing");
 }
 
