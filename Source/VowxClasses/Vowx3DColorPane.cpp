@@ -39,9 +39,10 @@ wxBEGIN_EVENT_TABLE(Vowx3DColorPane, wxGLCanvas)
   EVT_TIMER(wxID_ANY, Vowx3DColorPane::OnTimer)
 wxEND_EVENT_TABLE()
 
-Vowx3DColorPane::Vowx3DColorPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t)
+Vowx3DColorPane::Vowx3DColorPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId)
     : wxGLCanvas(parent, CanvasAttributes(), id, wxDefaultPosition, size,
-                 wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "GLCanvas") {
+                 wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "GLCanvas"),
+      VoCommObject(commId, true) {
   m_spinTimer.SetOwner(this);
 }
 
@@ -108,6 +109,10 @@ bool Vowx3DColorPane::HandleViewMessage(int id, int32_t param, const VoString& t
   }
   Changed();
   return true;
+}
+
+void Vowx3DColorPane::HandleMessage(const VoCommMessage& message) {
+  HandleViewMessage(message.GetId(), message.GetParam(), message.GetText());
 }
 
 bool Vowx3DColorPane::MakeCurrent() {

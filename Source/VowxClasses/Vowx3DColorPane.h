@@ -10,10 +10,14 @@
 #include <string_view>
 
 #include "Vo3DViewModel.h"
+#include "VoCommMessage.h"
+#include "VoCommObject.h"
 #include "VoString.h"
 
-class Vowx3DColorPane : public wxGLCanvas {
+class Vowx3DColorPane : public wxGLCanvas, public VoCommObject {
 public:
+  VO_DECLARE_CLASS(Vowx3DColorPane, VoCommObject)
+
   Vowx3DColorPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId);
   ~Vowx3DColorPane() override;
 
@@ -32,6 +36,7 @@ public:
   // The view's messages (3011 points, 3018 hidden points, 4440/4441 point size, 4442 colour
   // mode, 4443 cube outline, 4445 script, 4447 point style); false for any other id.
   bool HandleViewMessage(int id, int32_t param, const VoString& text);
+  void HandleMessage(const VoCommMessage& message) override;
 
   // Draws one frame into the back buffer without showing it; false when there is nothing to
   // draw with (hidden, or no rendering context).

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr int kMsgGraphScript = 4331;
+constexpr int kMsgGraphClick = 4332;
+
 // "%f" as the script reads it, whatever the user's locale says about decimal separators.
 void AppendFixed(std::string& out, double v) {
   char buf[400];
@@ -41,8 +44,8 @@ wxBEGIN_EVENT_TABLE(VowxGraphPane, wxWindow)
   EVT_MOTION(VowxGraphPane::OnMotion)
 wxEND_EVENT_TABLE()
 
-VowxGraphPane::VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t)
-    : wxWindow(parent, id, wxDefaultPosition, size, 0, "panel") {
+VowxGraphPane::VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId)
+    : wxWindow(parent, id, wxDefaultPosition, size, 0, "panel"), VoCommObject(commId, true) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetWindowDoubleBuffered(this, true);
   m_state.SetPixelBox(size.GetWidth() > 0 ? size.GetWidth() : 0, size.GetHeight() > 0 ? size.GetHeight() : 0);
@@ -64,9 +67,13 @@ void VowxGraphPane::Append(std::string_view text) {
 }
 
 bool VowxGraphPane::HandleGraphMessage(int id, const VoString& text) {
-  if (id != 4331) return false;
+  if (id != kMsgGraphScript) return false;
   AddScript(text);
   return true;
+}
+
+void VowxGraphPane::HandleMessage(const VoCommMessage& message) {
+  HandleGraphMessage(message.GetId(), message.GetText());
 }
 
 void VowxGraphPane::Clear() {
@@ -194,4 +201,10 @@ void VowxGraphPane::OnLeftDown(wxMouseEvent& event) {
 
 void VowxGraphPane::OnMotion(wxMouseEvent& event) { event.Skip(); }
 
-void VowxGraphPane::SendClick(double, double) {}
+void VowxGraphPane::SendClick(double x, double y) {
+  std::string text;
+  AppendFixed(text, x);
+  text += ' ';
+  AppendFixed(text, y);
+  SendToApp(VoCommMessage(kMsgGraphClick, GetCommId(), 0, VoString(text.c_str()), 0));
+}

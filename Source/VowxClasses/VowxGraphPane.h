@@ -7,11 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "VoCommMessage.h"
+#include "VoCommObject.h"
 #include "VoGraphScript.h"
 #include "VoString.h"
 
-class VowxGraphPane : public wxWindow {
+class VowxGraphPane : public wxWindow, public VoCommObject {
 public:
+  VO_DECLARE_CLASS(VowxGraphPane, VoCommObject)
+
   VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId);
   ~VowxGraphPane() override;
 
@@ -34,6 +38,7 @@ public:
 
   // 4331: the text goes to AddScript; false for any other id.
   bool HandleGraphMessage(int id, const VoString& text);
+  void HandleMessage(const VoCommMessage& message) override;
 
   const std::string& GetScript() const { return m_script; }
   const VoGraphScript& GetState() const { return m_state; }
@@ -46,7 +51,7 @@ public:
 
 protected:
   void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
-  // The click report; the message part sends it to the library.
+  // Reports a press to the library: 4332 with the data point as "%f %f".
   virtual void SendClick(double x, double y);
 
 private:

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "VoCommMessage.h"
+#include "VoCommObject.h"
 #include "VoGuiTest.h"
 #include "Vowx3DColorPane.h"
 
@@ -178,6 +180,11 @@ TEST(ColorPane3D, Messages) {
   EXPECT_TRUE(v.pane->HandleViewMessage(4445, 0, "c 255 0 0 z 30"));
   EXPECT_EQ(m.GetScript(), "c 255 0 0 z 30");
   EXPECT_FALSE(v.pane->HandleViewMessage(4444, 0, ""));
+  // Through the broadcast: messages without a target reach a pane without a comm id.
+  VoCommObject::Broadcast(VoCommMessage(4447, 0, 3));
+  EXPECT_EQ(m.GetPointStyle(), 3);
+  VoCommObject::Broadcast(VoCommMessage(4447, 12345, 1));
+  EXPECT_EQ(m.GetPointStyle(), 3);
 
   // The hidden point is not drawn; the script's field of view takes effect at the next record.
   const wxSize size = v.pane->GetClientSize();

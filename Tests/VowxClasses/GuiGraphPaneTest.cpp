@@ -4,31 +4,48 @@
 #include <utility>
 #include <vector>
 
+#include "VoAppLibrary.h"
+#include "VoCommMessage.h"
+#include "VoCommObject.h"
 #include "VoError.h"
 #include "VoGuiTest.h"
 #include "VowxGraphPane.h"
 
 namespace {
 
-// Records the clicks the pane reports.
-class ClickPane : public VowxGraphPane {
-public:
-  using VowxGraphPane::VowxGraphPane;
-  std::vector<std::pair<double, double>> clicks;
+constexpr VoCommId kPaneId = 4711;
 
-protected:
-  void SendClick(double x, double y) override { clicks.emplace_back(x, y); }
+// What the pane sent to the library.
+struct Sent {
+  int32_t id;
+  int64_t value;
+  std::string text;
+  int64_t param;
+  VoCommId target;
 };
+std::vector<Sent> gSent;
+
+int32_t RecordCall(int32_t id, int64_t value, const char* text, int64_t param, VoCommId target) {
+  gSent.push_back({id, value, text ? text : "", param, target});
+  return 0;
+}
 
 struct Chart {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "chart", wxDefaultPosition, wxSize(400, 300));
   wxPanel* panel = new wxPanel(frame);  // a frame would stretch a sole child
-  ClickPane* pane = new ClickPane(panel, wxID_ANY, wxSize(200, 100), 0);
+  VowxGraphPane* pane = new VowxGraphPane(panel, wxID_ANY, wxSize(200, 100), kPaneId);
   Chart() {
+    VoAppLibraryEntries library;
+    library.callApp = RecordCall;
+    BindAppLibraryEntries(library);
+    gSent.clear();
     frame->Show();
     VoPumpEvents();
   }
-  ~Chart() { frame->Destroy(); }
+  ~Chart() {
+    frame->Destroy();
+    UnloadAppLibrary();
+  }
   wxImage Render() { return pane->RenderBitmap().ConvertToImage(); }
   void Click(int x, int y) {
     wxMouseEvent e(wxEVT_LEFT_DOWN);
@@ -74,22 +91,34 @@ TEST(GraphPane, ClicksReportDataCoordinates) {
   c.Click(100, 50);
   c.Click(200, 10);  // outside
   c.Click(-1, 10);
-  ASSERT_EQ(c.pane->clicks.size(), 2u);
-  EXPECT_DOUBLE_EQ(c.pane->clicks[0].first, 0.0);
-  EXPECT_DOUBLE_EQ(c.pane->clicks[0].second, 1.0);
-  EXPECT_DOUBLE_EQ(c.pane->clicks[1].first, 0.5);
-  EXPECT_DOUBLE_EQ(c.pane->clicks[1].second, 0.5);
+  ASSERT_EQ(gSent.size(), 2u);
+  EXPECT_EQ(gSent[0].id, 4332);
+  EXPECT_EQ(gSent[0].target, kPaneId);
+  EXPECT_EQ(gSent[0].param, 0);
+  EXPECT_EQ(gSent[0].value, 0);
+  EXPECT_EQ(gSent[0].text, "0.000000 1.000000");
+  EXPECT_EQ(gSent[1].text, "0.500000 0.500000");
 
   // The range the last paint left, or the one set since.
   c.pane->SetRange(-120, -120, 120, 120);
   c.Click(100, 50);
-  EXPECT_DOUBLE_EQ(c.pane->clicks.back().first, 0.0);
-  EXPECT_DOUBLE_EQ(c.pane->clicks.back().second, 0.0);
+  EXPECT_EQ(gSent.back().text, "0.000000 0.000000");
   c.pane->Clear();
   c.pane->AddScript("r 0 0 10 10");
   c.Render();
   c.Click(200 - 1, 0);
-  EXPECT_DOUBLE_EQ(c.pane->clicks.back().first, 9.95);
+  EXPECT_EQ(gSent.back().text, "9.950000 10.000000");
+}
+
+TEST(GraphPane, TakesScriptMessagesForItselfAndForEverybody) {
+  Chart c;
+  VoCommObject::Broadcast(VoCommMessage(4331, 0, 0, "m 0 0"));
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId + 1, 0, "x"));
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "l 1 1"));
+  VoCommObject::Broadcast(VoCommMessage(4330, kPaneId, 0, "y"));
+  EXPECT_EQ(c.pane->GetScript(), " m 0 0 l 1 1");
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "clear"));
+  EXPECT_EQ(c.pane->GetScript(), "");
 }
 
 TEST(GraphPane, ScriptWriters) {
