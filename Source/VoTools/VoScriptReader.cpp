@@ -1,5 +1,6 @@
 #include "VoScriptReader.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -21,20 +22,25 @@ locale_t CLocale() {
 }  // namespace
 
 VoScriptReader::VoScriptReader(std::string_view text, bool quoted) : m_text(text) {
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i < n) {
-    while (i < n && IsSeparator(text[i])) ++i;
-    if (i >= n) break;
-    size_t start = i;
-    if (quoted && text[i] == '"') {
-      ++i;
-      while (i < n && !(text[i] == '"' && text[i - 1] != '\\')) ++i;
-      if (i < n) ++i;  // the closing quote ends the word
-    } else {
-      while (i < n && !IsSeparator(text[i])) ++i;
+  // Two passes: count, then record; growing the list would cost more than counting.
+  for (int pass = 0; pass < 2; ++pass) {
+    const size_t n = text.size();
+    size_t i = 0, count = 0;
+    while (i < n) {
+      while (i < n && IsSeparator(text[i])) ++i;
+      if (i >= n) break;
+      const size_t start = i;
+      if (quoted && text[i] == '"') {
+        ++i;
+        while (i < n && !(text[i] == '"' && text[i - 1] != '\\')) ++i;
+        if (i < n) ++i;  // the closing quote ends the word
+      } else {
+        while (i < n && !IsSeparator(text[i])) ++i;
+      }
+      if (pass == 1) m_words.push_back({start, i - start});
+      ++count;
     }
-    m_words.push_back({start, i - start});
+    if (pass == 0) m_words.reserve(count);
   }
 }
 
@@ -56,23 +62,33 @@ void VoScriptReader::SkipComment() {
 double VoScriptReader::ParseReal(std::string_view word, bool commaIsPoint) {
   if (word.empty()) return 0.0;
   char small[64];
-  std::string big;
-  char* buf = small;
-  if (word.size() >= sizeof small) {
-    big.assign(word);
-    buf = big.data();
-  } else {
-    word.copy(small, word.size());
-    small[word.size()] = '\0';
-  }
   if (commaIsPoint) {
-    for (char* p = buf; *p; ++p)
-      if (*p == ',') {
-        *p = '.';
-        break;
-      }
+    const size_t comma = word.find(',');
+    if (comma != std::string_view::npos && word.size() <= sizeof small) {
+      word.copy(small, word.size());
+      small[comma] = '.';
+      word = std::string_view(small, word.size());
+    } else if (comma != std::string_view::npos) {
+      std::string copy(word);
+      copy[comma] = '.';
+      return ParseReal(copy, false);
+    }
   }
-  double v = strtod_l(buf, nullptr, CLocale());
+  // The leading part that reads as a number counts, as the C library reads it.
+  std::string_view digits = word;
+  if (digits[0] == '+') {
+    digits.remove_prefix(1);
+    if (digits.empty() || digits[0] == '-' || digits[0] == '+') return 0.0;
+  }
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (ec == std::errc::result_out_of_range) {
+    // Overflow and underflow as the C library gives them: infinity or a tiny value.
+    std::string copy(digits.substr(0, static_cast<size_t>(end - digits.data())));
+    v = strtod_l(copy.c_str(), nullptr, CLocale());
+  } else if (ec != std::errc()) {
+    return 0.0;
+  }
   return std::isnan(v) ? 0.0 : v;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <climits>
 #include <string>
 
@@ -55,6 +56,10 @@ TEST(ScriptReader, WordsQuotesAndNumbers) {
       {"+7", 7, 7, 7},            {"nan", 0, 0, 0},            {"-", 0, 0, 0},
       {"99999999999", 99999999999.0, 99999999999.0, INT_MAX},
       {"-99999999999", -99999999999.0, -99999999999.0, INT_MIN},
+      {"1e999", HUGE_VAL, HUGE_VAL, 1},  {"-1e999x", -HUGE_VAL, -HUGE_VAL, -1},
+      {"1.5e-999", 0, 0, 1},             {"+-3", 0, 0, 0},
+      {"3,5e2", 3, 350, 3},              {".5", 0.5, 0.5, 0},
+      {"12abc", 12, 12, 12},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(VoScriptReader::ParseReal(c.word, false), c.real) << c.word;
