@@ -41,16 +41,17 @@ void Cube(Vo3DRenderer& gl, float cx, float cy, float cz, float half) {
   gl.Vertex3f(x0, y0, z0), gl.Vertex3f(x1, y0, z0), gl.Vertex3f(x1, y0, z1), gl.Vertex3f(x0, y0, z1);
 }
 
-// The bands between latitudes as quadrilaterals inside the one batch of all points: the same
-// surface as a quad strip per band, but one draw instead of one per band and point.
-void Sphere(Vo3DRenderer& gl, float cx, float cy, float cz, float radius, int n) {
+// The unit normals of a sphere's bands between latitudes, as quadrilaterals, corner by corner.
+// Every point of a scene shares one table.
+std::vector<float> SphereCorners(int n) {
+  std::vector<float> corners;
+  corners.reserve(static_cast<size_t>(n / 2) * n * 12);
   for (int i = 0; i < n / 2; ++i) {
     const float phi1 = i * 2 * kPi / n - kPi / 2, phi2 = (i + 1) * 2 * kPi / n - kPi / 2;
     auto corner = [&](float phi, float theta) {
-      const float nx = std::cos(phi) * std::cos(theta), ny = std::sin(phi),
-                  nz = std::cos(phi) * std::sin(theta);
-      gl.Normal3f(nx, ny, nz);
-      gl.Vertex3f(cx + radius * nx, cy + radius * ny, cz + radius * nz);
+      corners.push_back(std::cos(phi) * std::cos(theta));
+      corners.push_back(std::sin(phi));
+      corners.push_back(std::cos(phi) * std::sin(theta));
     };
     for (int j = 0; j < n; ++j) {
       const float t1 = j * 2 * kPi / n, t2 = (j + 1) * 2 * kPi / n;
@@ -59,6 +60,18 @@ void Sphere(Vo3DRenderer& gl, float cx, float cy, float cz, float radius, int n)
       corner(phi2, t2);
       corner(phi1, t2);
     }
+  }
+  return corners;
+}
+
+// Quadrilaterals inside the one batch of all points: the same surface as a quad strip per band,
+// but one draw instead of one per band and point.
+void Sphere(Vo3DRenderer& gl, float cx, float cy, float cz, float radius,
+            const std::vector<float>& corners) {
+  for (size_t k = 0; k + 2 < corners.size(); k += 3) {
+    const float nx = corners[k], ny = corners[k + 1], nz = corners[k + 2];
+    gl.Normal3f(nx, ny, nz);
+    gl.Vertex3f(cx + radius * nx, cy + radius * ny, cz + radius * nz);
   }
 }
 
@@ -189,6 +202,8 @@ void Vo3DViewModel::RecordPoints(Vo3DRenderer& gl) {
 
   const float size = m_pointSize;
   const int segments = std::max(count < 200 ? 40 : 10, 4);
+  const std::vector<float> corners =
+      m_pointStyle == 3 ? SphereCorners(segments) : std::vector<float>();
   const float radius = std::max(size * 0.01f, 0.001f);
   const float half = size * 0.02f / 2;
   if (m_pointStyle == 1) {
@@ -207,7 +222,7 @@ void Vo3DViewModel::RecordPoints(Vo3DRenderer& gl) {
     else if (m_pointStyle == 2)
       Cube(gl, x, y, z, half);
     else if (m_pointStyle == 3)
-      Sphere(gl, x, y, z, radius, segments);
+      Sphere(gl, x, y, z, radius, corners);
   }
   if (m_pointStyle >= 1 && m_pointStyle <= 3) gl.End();
   if (lit) gl.SetLighting(false);
