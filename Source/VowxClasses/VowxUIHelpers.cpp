@@ -12,6 +12,8 @@
 
 #include "VoArray.h"
 #include "VoError.h"
+#include "VoLanguage.h"
+#include "VoMonitorMgr.h"
 #include "VoFileSpec.h"
 
 namespace {
@@ -74,6 +76,10 @@ wxColour ParseColourText(const VoString& text, const VoString& defaultText) {
                   static_cast<unsigned char>(b & 0xFF), static_cast<unsigned char>(a & 0xFF));
 }
 
+
+wxColour LookupColour(const VoString& key, const VoString& defaultText) {
+  return ParseColourText(VoLanguage::Instance()->GetString(key, defaultText, false), defaultText);
+}
 
 int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
                       long style, const wxPoint& position) {
@@ -153,6 +159,15 @@ int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths) {
 }
 
 void SetFileDialogRunner(VowxFileDialogRunner runner) { FileDialogRunner() = std::move(runner); }
+
+void CentreOnMonitor(wxTopLevelWindow* window, int monitor) {
+  if (!window || monitor < 0) return;
+  VoMonitorMgr* monitors = VoMonitorMgr::Instance();
+  if (!monitors || monitor >= monitors->GetMonitorCount()) return;
+  const VoRect rect = monitors->GetMonitorRect(monitor);
+  const wxSize size = window->GetSize();
+  window->Move((rect.left + rect.right - size.x) / 2, (rect.top + rect.bottom - size.y) / 2);
+}
 
 wxSize GetWidestWordExtent(wxWindow* parent, int id, const VoString& text) {
   wxWindow* control = parent ? parent->FindWindow(id) : nullptr;

@@ -16,8 +16,10 @@ VoString FromWxString(const wxString& text);
 // A path from the toolkit with "/" separators and doubled slashes collapsed.
 VoString ToVoPath(const wxString& path);
 
-// A colour text ("R G B" or "R G B A", alpha 255 when absent); the default text when it does
-// not read; transparent white when neither does.
+// The colour text under the language key ("R G B" or "R G B A", alpha 255 when absent); the
+// default text when it does not read; transparent white when neither does.
+wxColour LookupColour(const VoString& key, const VoString& defaultText);
+// The reading of one colour text alone (the same fallbacks, without a language look-up).
 wxColour ParseColourText(const VoString& text, const VoString& defaultText);
 
 // Modal message box; returns the id of the button that closed it. Unless position is (-1, -1)
@@ -53,6 +55,9 @@ inline wxFileDialog* ShowFileDialog(bool save, const VoString& request, wxWindow
 int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths);
 using VowxFileDialogRunner = std::function<int(wxFileDialog& dialog, wxArrayString& paths)>;
 void SetFileDialogRunner(VowxFileDialogRunner runner);
+
+// Centres the window on the monitor of that index; nothing for an unknown monitor.
+void CentreOnMonitor(wxTopLevelWindow* window, int monitor);
 
 // Gives a (static text) control the height its text needs at its current width.
 void FitHeightToText(wxWindow* parent, int id, const VoString& text, wxSizer* sizer = nullptr);

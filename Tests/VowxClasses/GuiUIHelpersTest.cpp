@@ -2,6 +2,7 @@
 #include <wx/filedlg.h>
 
 #include "VoGuiTest.h"
+#include "VoLanguage.h"
 #include "VowxFreezeHelper.h"
 #include "VowxUIHelpers.h"
 
@@ -110,6 +111,19 @@ TEST(ColourText, ReadsThreeOrFourNumbersWithFallbacks) {
 }
 
 
+TEST(ColourText, LooksTheKeyUpAndFallsBackToTheDefault) {
+  VoLanguage::Instance()->AddStringDB(
+      "SliderHeaderBGColor =\n{\n\teng = \"10 20 30 40\"\n}\n"
+      "BrokenColor =\n{\n\teng = \"dark blue\"\n}\n", true);
+  VoLanguage::Instance()->ChooseLanguage("eng");
+  EXPECT_EQ(LookupColour(VoString("SliderHeaderBGColor"), VoString("0 43 71")),
+            wxColour(10, 20, 30, 40));
+  EXPECT_EQ(LookupColour(VoString("BrokenColor"), VoString("0 43 71")), wxColour(0, 43, 71, 255));
+  EXPECT_EQ(LookupColour(VoString("NoSuchColourKey"), VoString("0 43 71")),
+            wxColour(0, 43, 71, 255));
+  VoLanguage::DeleteInstance();
+}
+
 TEST(Text, CrossesToTheToolkitAsUtf8) {
   const VoString text("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");
   const wxString wide = ToWxString(text);
@@ -195,6 +209,19 @@ TEST(MessageDialog, PlacedAtAPointOrLeftToTheToolkit) {
   }
 }
 
+
+TEST(CentreOnMonitor, CentresOnAKnownMonitorOnly) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "centre", wxPoint(3, 4), wxSize(400, 300));
+  CentreOnMonitor(frame, 7);
+  CentreOnMonitor(frame, -1);
+  EXPECT_EQ(frame->GetPosition(), wxPoint(3, 4));
+  CentreOnMonitor(frame, 0);
+  const wxRect screen = wxDisplay(0u).GetGeometry();
+  EXPECT_EQ(frame->GetPosition(), wxPoint(screen.x + (screen.width - 400) / 2,
+                                          screen.y + (screen.height - 300) / 2));
+  CentreOnMonitor(nullptr, 0);
+  frame->Destroy();
+}
 
 TEST(FitHeightToText, GrowsOnceForTheSameTextAndWidth) {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "fit");
