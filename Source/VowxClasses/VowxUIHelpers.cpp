@@ -5,6 +5,7 @@
 #include <wx/fontenum.h>
 #include <wx/generic/msgdlgg.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -266,6 +267,29 @@ void SetGeometryIfOnDisplay(wxWindow* window, int x, int y, int width, int heigh
   if (index == wxNOT_FOUND) index = 0;
   if (index >= static_cast<int>(wxDisplay::GetCount())) return;
   if (wxDisplay(index).GetClientArea().Contains(point)) window->SetSize(x, y, width, height);
+}
+
+wxRect PlaceBesideRect(const wxRect& anchor, const wxSize& size, const wxRect& workArea,
+                       const wxSize& minSize) {
+  const int x = anchor.x + anchor.width - 1;
+  const int y = anchor.y;
+  int widthLimit = workArea.x + workArea.width - 1 - x;
+  if (widthLimit < 0) widthLimit = workArea.width - size.x;
+  const int heightLimit = workArea.y + workArea.height - 1 - y;
+  const int width = std::max(std::min(size.x, widthLimit), std::max(minSize.x, 1));
+  const int height = std::max(std::min(size.y, heightLimit), std::max(minSize.y, 1));
+  return wxRect(x, y, width, height);
+}
+
+void PlaceBeside(wxWindow* window, wxWindow* anchor) {
+  if (!window || !anchor) return;
+  const wxRect anchorRect(anchor->GetScreenPosition(), anchor->GetSize());
+  int display = wxDisplay::GetFromWindow(anchor);
+  if (display == wxNOT_FOUND) display = 0;
+  if (display >= static_cast<int>(wxDisplay::GetCount())) return;
+  const wxRect area = wxDisplay(display).GetClientArea();
+  window->SetSize(
+      PlaceBesideRect(anchorRect, window->GetSize(), area, window->GetEffectiveMinSize()));
 }
 
 void SetHelpAccelerator(wxTopLevelWindow* window) {

@@ -83,6 +83,15 @@ void SetMonospaceFont(wxWindow* window, int pointSize);
 // the display that contains it (the first display when none does).
 void SetGeometryIfOnDisplay(wxWindow* window, int x, int y, int width, int height);
 
+// Where a window placed beside an anchor goes: its left edge one pixel over the anchor's right
+// edge, its top at the anchor's top, its size cut to what is left of the work area but never
+// below minSize (a window placed past the work area's right edge keeps a usable width).
+wxRect PlaceBesideRect(const wxRect& anchor, const wxSize& size, const wxRect& workArea,
+                       const wxSize& minSize);
+// Moves and sizes the window beside the anchor (screen coordinates), within the work area of
+// the display that shows the anchor. Nothing without a window or an anchor.
+void PlaceBeside(wxWindow* window, wxWindow* anchor);
+
 // F1 raises the help command (wxID_HELP) in the window.
 void SetHelpAccelerator(wxTopLevelWindow* window);
 

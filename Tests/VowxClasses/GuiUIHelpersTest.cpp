@@ -79,6 +79,42 @@ TEST(SetGeometryIfOnDisplay, AppliesOnlyOnAVisibleDisplayWithAPositiveSize) {
   frame->Destroy();
 }
 
+TEST(PlaceBeside, StartsOverTheAnchorsRightEdgeAndKeepsAUsableSize) {
+  const wxRect area(0, 0, 1600, 1200);
+  const wxSize minimum(200, 100);
+  struct Case {
+    wxRect anchor;
+    wxSize size;
+    wxRect expected;
+  } cases[] = {
+      {wxRect(100, 50, 300, 400), wxSize(500, 600), wxRect(399, 50, 500, 600)},
+      // Cut to the space left at the right and at the bottom.
+      {wxRect(900, 900, 300, 100), wxSize(500, 600), wxRect(1199, 900, 400, 299)},
+      // Anchor at the right edge: the dialog starts at its right edge - 1, width cut.
+      {wxRect(1300, 10, 200, 50), wxSize(500, 300), wxRect(1499, 10, 200, 300)},
+      // Past the work area: the width limit would be negative; the minimum size holds.
+      {wxRect(1700, 10, 200, 50), wxSize(1800, 300), wxRect(1899, 10, 200, 300)},
+      {wxRect(10, 1300, 50, 50), wxSize(300, 300), wxRect(59, 1300, 300, 100)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlaceBesideRect(c.anchor, c.size, area, minimum), c.expected)
+        << c.anchor.x << "," << c.anchor.y;
+  }
+  EXPECT_EQ(PlaceBesideRect(wxRect(1700, 10, 200, 50), wxSize(1800, 300), area, wxDefaultSize)
+                .width,
+            1) << "never negative, even without a minimum size";
+
+  wxFrame* anchor = new wxFrame(nullptr, wxID_ANY, "anchor", wxPoint(100, 100), wxSize(300, 200));
+  wxFrame* placed = new wxFrame(nullptr, wxID_ANY, "placed", wxPoint(0, 0), wxSize(250, 150));
+  PlaceBeside(placed, anchor);
+  EXPECT_EQ(placed->GetRect(), wxRect(anchor->GetScreenPosition().x + 299,
+                                      anchor->GetScreenPosition().y, 250, 150));
+  PlaceBeside(placed, nullptr);
+  PlaceBeside(nullptr, anchor);
+  anchor->Destroy();
+  placed->Destroy();
+}
+
 TEST(SetHelpAccelerator, F1RaisesTheHelpCommand) {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "help");
   SetHelpAccelerator(frame);
