@@ -17,6 +17,12 @@ bool gNCEPrepared = false;
 
 constexpr int kAnswerSize = 4094;
 
+// Libraries that must stay loaded for the rest of the process, once the manager lets them go.
+void KeepForever(VoLibrary* library) {
+  static std::vector<VoLibrary*>* kept = new std::vector<VoLibrary*>;
+  if (library) kept->push_back(library);
+}
+
 std::string FileNameOf(const VoFileSpec& spec) { return spec.GetFileName().GetCString(); }
 
 std::string WithoutExtension(const std::string& fileName) {
@@ -104,7 +110,7 @@ void VoModuleMgr::LoadLibrary(const VoFileSpec& spec) {
   // This device plug-in needs its vendor library loaded first; it stays for the process.
   if (Contains(fileName, "VoNCEDevice") && !gNCEPrepared) {
     gNCEPrepared = true;
-    if (VoLibrary* nce = VoLibrary::Create(VoFileSpec("NCEDLL.so"))) (void)nce;
+    KeepForever(VoLibrary::Create(VoFileSpec("NCEDLL.so")));
   }
   VoLibrary* library = VoLibrary::Create(spec);
   if (!library) {
@@ -156,8 +162,10 @@ void VoModuleMgr::UnloadLibrary(VoLibrary* library) {
     if (slot == library) slot = nullptr;
   // These device plug-ins must not be unloaded while the process runs.
   std::string fileName = FileNameOf(library->GetSpec());
-  if (Contains(fileName, "Voi1ProDevice") || Contains(fileName, "Voi1iODevice")) return;
-  library->Delete();
+  if (Contains(fileName, "Voi1ProDevice") || Contains(fileName, "Voi1iODevice"))
+    KeepForever(library);
+  else
+    library->Delete();
 }
 
 void VoModuleMgr::LoadFolder(const VoFileSpec& folder, int depth) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -229,4 +230,20 @@ TEST_F(ModuleMgr, ListsModulesOfAType) {
   EXPECT_EQ(std::string(out->ToString().GetCString()).rfind("0: Internal", 0), 0u);
   EXPECT_NE(std::string(out->ToString().GetCString()).find("\n3: Nothing Counter from "), std::string::npos);
   mgr->ListModules(nullptr, "");
+}
+
+TEST_F(ModuleMgr, SomeDeviceLibrariesStayLoadedAfterUnloading) {
+  fs::path folder = fs::temp_directory_path() / ("VoKept" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::path kept = folder / "Voi1ProDevice.so";
+  fs::copy_file(kPluginA, kept, fs::copy_options::overwrite_existing);
+  mgr->LoadLibrary(VoFileSpec(kept.c_str()));
+  EXPECT_NE(mgr->FindModule("Echo"), -1);
+  mgr->UnloadAll();
+  EXPECT_EQ(mgr->GetModuleCount(), 0);
+  EXPECT_EQ(mgr->FindLibrary("Voi1ProDevice"), nullptr) << "forgotten by the manager";
+  void* handle = dlopen(kept.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_NE(handle, nullptr) << "but still loaded";
+  if (handle) dlclose(handle);
+  fs::remove_all(folder);
 }
