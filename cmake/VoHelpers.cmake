@@ -30,10 +30,21 @@ function(vo_use_wx target)
   target_link_libraries(${target} PUBLIC ${wxWidgets_LIBRARIES} OpenGL::GL OpenGL::GLU)
 endfunction()
 
+# The first target that precompiles the wx headers owns the precompiled header; every later one
+# of the same kind reuses it (they share the compiler flags), so each GUI test program builds
+# fast. Executables and libraries differ in -fPIE / -fPIC and so keep one owner each.
 function(vo_precompile_wx target)
-  if(TARGET VoWxPch)
-    target_precompile_headers(${target} REUSE_FROM VoWxPch)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(kind VO_WX_PCH_OWNER_EXE)
+  else()
+    set(kind VO_WX_PCH_OWNER_LIB)
+  endif()
+  get_property(owner GLOBAL PROPERTY ${kind})
+  if(owner AND TARGET ${owner})
+    target_precompile_headers(${target} REUSE_FROM ${owner})
   else()
     target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/VoWxPch.h)
+    set_property(GLOBAL PROPERTY ${kind} ${target})
   endif()
 endfunction()

@@ -5,20 +5,50 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
 
+#include "VoSystem.h"
 #include "VoThreads.h"
 
 namespace {
 
-constexpr int kChannelCount = 33;
+struct Channel {
+  const char* name;
+  std::atomic<bool> enabled;
+  std::atomic<bool> flush{true};
+  int32_t lineCounter = -1;  // under the debug lock
+};
 
 struct Channels {
-  std::atomic<bool> enabled[kChannelCount];
+  Channel table[kDebugChannelCount] = {
+      {"General", true},      {"Always on", true},
+      {"Always off", false},  {"Error", true},
+      {"CallApp", false},     {"CallUI", false},
+      {"DataBase", false},    {"PDF internal", false},
+      {"PixMap", false},      {"Veltrix", false},
+      {"Veltrix details", false}, {"ColorCharts", false},
+      {"Sockets", false},     {"Preset", false},
+      {"Monitor", false},     {"MonitorVerbose", false},
+      {"MonitorVCP", false},  {"MeasDevice", false},
+      {"", false},            {"Test tool", false},
+      {"Stack trace", false}, {"Test 1", false},
+      {"Test 2", false},      {"Cache", false},
+      {"Thread", false},      {"Events", false},
+      {"pdfEngine", false},   {"Timing", false},
+      {"Verbose0", false},    {"Verbose1", false},
+      {"DebugSpotColorsIteration", false}, {"KBX", false},
+      {"", false},
+  };
   std::atomic<int32_t> lock{0};
+  // Output options, under the lock.
+  std::string prefix;
+  bool showChannel = false;
+  bool showThread = false;
+  bool showDate = false;
   FILE* out = stderr;
+
   Channels() {
-    for (auto& e : enabled) e = false;
-    enabled[0] = enabled[1] = enabled[3] = true;
     // A file named by the environment takes the lines instead of stderr.
     if (const char* path = getenv("VO_DEBUG_LOG"); path && *path)
       if (FILE* f = fopen(path, "a")) out = f;
@@ -30,39 +60,158 @@ Channels& TheChannels() {
   return *channels;
 }
 
+bool IsValid(int channel) { return channel >= 0 && channel < kDebugChannelCount; }
+
+// Set while this thread writes a line: errors raised by the write, and writes that print
+// again, are dropped instead of recursing. Other threads keep printing.
+thread_local bool tWriting = false;
+
+void AppendFormat(std::string& line, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void AppendFormat(std::string& line, const char* format, ...) {
+  char buffer[128];
+  va_list args;
+  va_start(args, format);
+  int n = vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  if (n > 0) line.append(buffer, static_cast<size_t>(n) < sizeof buffer ? n : sizeof buffer - 1);
+}
+
+void WriteDefaultSink(Channels& c, const std::string& line) {
+  fwrite(line.data(), 1, line.size(), c.out);
+  fflush(c.out);
+}
+
 }  // namespace
 
 bool IsChannelEnabled(int channel) {
   if (channel == 1) return true;
-  if (channel == 2 || channel < 0 || channel >= kChannelCount) return false;
-  return TheChannels().enabled[channel];
+  if (channel == 2 || !IsValid(channel)) return false;
+  return TheChannels().table[channel].enabled.load(std::memory_order_relaxed);
 }
 
 void SetChannelEnabled(int channel, bool enabled) {
   Channels& c = TheChannels();
   if (channel == -1) {
-    for (auto& e : c.enabled) e = enabled;
-  } else if (channel >= 0 && channel < kChannelCount) {
-    c.enabled[channel] = enabled;
+    for (auto& ch : c.table) ch.enabled = enabled;
+  } else if (IsValid(channel)) {
+    c.table[channel].enabled = enabled;
   }
 }
 
-void DebugOutput(int channel, const char* text) {
-  if (!IsChannelEnabled(channel) || !text) return;
+const char* GetChannelName(int channel) { return IsValid(channel) ? TheChannels().table[channel].name : ""; }
+
+void SetChannelFlush(int channel, bool flush) {
+  if (IsValid(channel)) TheChannels().table[channel].flush = flush;
+}
+
+void SetChannelLineCounter(int channel, int32_t counter) {
+  if (!IsValid(channel)) return;
   Channels& c = TheChannels();
   SpinLock lock(&c.lock);
-  size_t n = strlen(text);
-  fwrite(text, 1, n, c.out);
-  if (n == 0 || text[n - 1] != '\n') fputc('\n', c.out);
-  fflush(c.out);
+  c.table[channel].lineCounter = counter < 0 ? -1 : counter;
+}
+
+void SetDebugPrefix(const char* prefix) {
+  Channels& c = TheChannels();
+  SpinLock lock(&c.lock);
+  c.prefix = prefix ? prefix : "";
+}
+
+void SetDebugShowChannel(bool show) {
+  Channels& c = TheChannels();
+  SpinLock lock(&c.lock);
+  c.showChannel = show;
+}
+
+void SetDebugShowThread(bool show) {
+  Channels& c = TheChannels();
+  SpinLock lock(&c.lock);
+  c.showThread = show;
+}
+
+void SetDebugShowDate(bool show) {
+  Channels& c = TheChannels();
+  SpinLock lock(&c.lock);
+  c.showDate = show;
+}
+
+void DebugOutput(int channel, const char* text) {
+  if (!IsChannelEnabled(channel) || !text || tWriting) return;
+  Channels& c = TheChannels();
+  tWriting = true;
+  {
+    SpinLock lock(&c.lock);
+    try {
+      std::string line = c.prefix;
+      if (c.showChannel) AppendFormat(line, "[#%03d]", channel);
+      if (c.showThread) AppendFormat(line, "[T%lld]", static_cast<long long>(GetCurrentThreadId()));
+      if (c.showDate) {
+        time_t now = time(nullptr);
+        struct tm local {};
+        if (localtime_r(&now, &local))
+          AppendFormat(line, "[%d-%d-%d %02d:%02d:%02d] ", local.tm_year + 1900, local.tm_mon + 1,
+                       local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+      }
+      Channel& ch = c.table[channel];
+      if (ch.lineCounter >= 0) AppendFormat(line, "%06d: ", ch.lineCounter++);
+      line += text;
+      if (line.empty() || line.back() != '\n') line += '\n';
+      WriteDefaultSink(c, line);
+    } catch (...) {
+      // Debug output never fails its caller.
+    }
+  }
+  tWriting = false;
 }
 
 void DebugPrint(int channel, const char* format, ...) {
   if (!IsChannelEnabled(channel) || !format) return;
-  char line[4096];
+  char text[4096];
   va_list args;
   va_start(args, format);
-  vsnprintf(line, sizeof line - 2, format, args);
+  vsnprintf(text, sizeof text - 2, format, args);
   va_end(args);
-  DebugOutput(channel, line);
+  DebugOutput(channel, text);
+}
+
+// Timing slots. Each thread keeps its own start times, so waits measured on several threads at
+// once do not overwrite each other; the totals are shared.
+namespace {
+
+struct TimingSlot {
+  std::atomic<int64_t> count{0};
+  std::atomic<int64_t> total{0};
+};
+
+TimingSlot gTiming[kDebugTimingSlotCount];
+thread_local int64_t tTimingStart[kDebugTimingSlotCount];
+thread_local bool tTimingRunning[kDebugTimingSlotCount];
+
+bool IsTimingSlot(int slot) { return slot >= 0 && slot < kDebugTimingSlotCount; }
+
+}  // namespace
+
+void StartTiming(int slot) {
+  if (!IsTimingSlot(slot)) return;
+  tTimingStart[slot] = GetMilliseconds();
+  tTimingRunning[slot] = true;
+}
+
+void StopTiming(int slot) {
+  if (!IsTimingSlot(slot) || !tTimingRunning[slot]) return;
+  gTiming[slot].total += GetElapsedMilliseconds(tTimingStart[slot]);
+  gTiming[slot].count++;
+  tTimingRunning[slot] = false;
+}
+
+void GetTiming(int slot, int64_t* count, int64_t* totalMilliseconds) {
+  bool valid = IsTimingSlot(slot);
+  if (count) *count = valid ? gTiming[slot].count.load() : 0;
+  if (totalMilliseconds) *totalMilliseconds = valid ? gTiming[slot].total.load() : 0;
+}
+
+void ResetTiming(int slot) {
+  if (!IsTimingSlot(slot)) return;
+  gTiming[slot].count = 0;
+  gTiming[slot].total = 0;
 }

@@ -1,0 +1,47 @@
+// Small services of the operating system: clock, sleeping, bits, modifier keys, shell opening,
+// versions, folders and UUIDs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Milliseconds since the process started, from a monotonic clock.
+int64_t GetMilliseconds();
+// now - start; a now below start is taken as a restarted clock (0 when now is above start / 2,
+// else now). A now of 0 reads the clock.
+int64_t GetElapsedMilliseconds(int64_t start, int64_t now = 0);
+// Sleeps that long and returns it; 0 or less returns 0 at once.
+int64_t SleepMilliseconds(int64_t milliseconds);
+
+// Bit n (taken modulo 32) of a value.
+bool GetBit(uint32_t value, int n);
+uint32_t SetBit(uint32_t value, int n, bool on);
+
+// Key codes of IsKeyDown.
+enum VoKeyCode : int {
+  kKeyLeftShift = 3,
+  kKeyRightShift = 4,
+  kKeyAlt = 6,
+  kKeyCtrl = 9,
+  kKeyRightCtrl = 10,
+};
+
+// The modifier keys the system can tell apart; left and right are not distinguished.
+enum class VoModifierKey { Shift, Alt, Control };
+using VoKeyStateFunc = std::function<bool(VoModifierKey)>;
+
+// The toolkit points this at its key-state query; tests set their own. Without one no key is
+// down. An empty function restores that.
+void SetKeyStateFunc(VoKeyStateFunc func);
+// True when the key is held now, and, when a second code is given (0: none), that key too.
+bool IsKeyDown(int key, int secondKey = 0);
+
+// What the shell is asked to open.
+enum class VoOpenKind { Document, Url };
+// Opens a document or link with the user's application; answers whether it was handed over.
+using VoShellOpener = std::function<bool(const char* target, VoOpenKind kind)>;
+// The toolkit points this at its launcher; tests record. An empty function restores the
+// built-in opener, which hands the target to xdg-open.
+void SetShellOpener(VoShellOpener opener);
+// Calls the current opener.
+bool CallShellOpener(const char* target, VoOpenKind kind);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VoSystem.h"
+
+TEST(Clock, MeasuresWallTimeNotProcessorTime) {
+  int64_t start = GetMilliseconds();
+  EXPECT_GE(start, 0);
+  // A sleeping process uses no processor time: a processor clock would barely move.
+  EXPECT_EQ(SleepMilliseconds(60), 60);
+  EXPECT_GE(GetElapsedMilliseconds(start), 60);
+  EXPECT_GE(GetMilliseconds(), start + 60);
+  EXPECT_EQ(SleepMilliseconds(0), 0);
+  EXPECT_EQ(SleepMilliseconds(-5), 0);
+}
+
+TEST(Clock, ElapsedHandlesARestartedClock) {
+  struct {
+    int64_t start, now, elapsed;
+  } cases[] = {{1000, 600, 0}, {1000, 400, 400}, {1000, 1500, 500}, {1000, 1000, 0}, {1000, 501, 0}, {1000, 500, 500}};
+  for (auto& c : cases) EXPECT_EQ(GetElapsedMilliseconds(c.start, c.now), c.elapsed) << c.start << " " << c.now;
+}
+
+TEST(Bits, GetAndSetTakeTheBitModulo32) {
+  EXPECT_TRUE(GetBit(0x80000000u, 31));
+  EXPECT_TRUE(GetBit(0x2u, 33));
+  EXPECT_FALSE(GetBit(0x2u, 0));
+  EXPECT_EQ(SetBit(0, 4, true), 0x10u);
+  EXPECT_EQ(SetBit(0xFFu, 36, false), 0xEFu);
+  EXPECT_EQ(SetBit(0x1u, 32, true), 0x1u);
+}
+
+class KeyState : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SetKeyStateFunc([this](VoModifierKey key) {
+      return (key == VoModifierKey::Shift && shift) || (key == VoModifierKey::Alt && alt) ||
+             (key == VoModifierKey::Control && ctrl);
+    });
+  }
+  void TearDown() override { SetKeyStateFunc(nullptr); }
+  bool shift = false, alt = false, ctrl = false;
+};
+
+TEST_F(KeyState, SecondKeyMustBeHeldToo) {
+  shift = true;
+  EXPECT_TRUE(IsKeyDown(kKeyLeftShift));
+  EXPECT_FALSE(IsKeyDown(kKeyLeftShift, kKeyAlt));
+  alt = true;
+  EXPECT_TRUE(IsKeyDown(kKeyLeftShift, kKeyAlt));
+  shift = false;
+  EXPECT_FALSE(IsKeyDown(kKeyLeftShift, kKeyAlt));
+}
+
+TEST_F(KeyState, CodesMapToModifiersAndOthersAreNeverDown) {
+  shift = alt = ctrl = true;
+  for (int code : {3, 4, 6, 9, 10}) EXPECT_TRUE(IsKeyDown(code)) << code;
+  for (int code : {0, 1, 2, 5, 7, 8, 11, -1}) EXPECT_FALSE(IsKeyDown(code)) << code;
+  SetKeyStateFunc(nullptr);
+  EXPECT_FALSE(IsKeyDown(kKeyCtrl)) << "without a key-state source nothing is down";
+}
+
+TEST(ShellOpener, GoesThroughTheReplaceableOpener) {
+  std::vector<std::pair<std::string, VoOpenKind>> opened;
+  SetShellOpener([&](const char* target, VoOpenKind kind) {
+    opened.emplace_back(target, kind);
+    return true;
+  });
+  EXPECT_TRUE(CallShellOpener("https://example.org/x", VoOpenKind::Url));
+  EXPECT_FALSE(CallShellOpener("", VoOpenKind::Document)) << "nothing to open";
+  EXPECT_FALSE(CallShellOpener(nullptr, VoOpenKind::Document));
+  SetShellOpener(nullptr);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].first, "https://example.org/x");
+  EXPECT_EQ(opened[0].second, VoOpenKind::Url);
+}
