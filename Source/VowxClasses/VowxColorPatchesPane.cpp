@@ -148,13 +148,21 @@ bool VowxColorPatchesPane::ScrollToPatch(int index) {
 }
 
 void VowxColorPatchesPane::UpdateScrolling() {
-  const VoPatchGrid::Scrolling s = grid.UpdateScrolling(Virt(), Win());
-  EnableScrolling(false, s.vertical);
-  SetVirtualSize(s.virtualSize.width, s.virtualSize.height);
-  int x = 0;
-  int y = 0;
-  GetViewStart(&x, &y);
-  SetScrollbars(0, s.pixelsPerUnitY, 0, s.unitsY, 0, s.unitsY > 0 ? y : 0, true);
+  // A scroll bar that appears or goes away changes the client width and so the cells: settle
+  // that with a second pass (a third could only flip back, so stop there).
+  for (int pass = 0; pass < 2; ++pass) {
+    const wxSize client = GetClientSize();
+    const VoPatchGrid::Scrolling s = grid.UpdateScrolling(Virt(), Win());
+    EnableScrolling(false, s.vertical);
+    SetVirtualSize(s.virtualSize.width, s.virtualSize.height);
+    int x = 0;
+    int y = 0;
+    GetViewStart(&x, &y);
+    SetScrollbars(0, s.pixelsPerUnitY, 0, s.unitsY, 0, s.unitsY > 0 ? y : 0, true);
+    if (GetClientSize() == client) {
+      break;
+    }
+  }
 }
 
 int VowxColorPatchesPane::GetOffset(int& x, int& y) {
