@@ -62,6 +62,8 @@ public:
   int GetOffset(int& x, int& y) override;
   bool CanDraw() override { return true; }
 
+  // The last patch clicked or scrolled to; -1 none.
+  int GetTargetPatch() const { return targetPatch; }
   const wxColour& GetPaneBackground() const { return background; }
   const VoPatchGrid& GetGrid() const { return grid; }
 
@@ -82,6 +84,7 @@ protected:
 
   VoPatchGrid grid;
   wxColour background;
+  int targetPatch = -1;
 
 private:
   wxDECLARE_EVENT_TABLE();
