@@ -1,7 +1,7 @@
 // Full repaint of a 1,617-patch grid (49 x 33 cells of 24 pixels) into a 1200 x 800 memory
 // bitmap, against filling the same bitmap with one colour, measured in the same run. Needs a
 // display: run under xvfb-run.
-#include "VowxColorPatchesPane.h"
+#include "VowxColorPatchesExPane.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/wx.h>
@@ -33,6 +33,7 @@ std::string ChartHex() {
 struct Fixture {
   wxFrame* frame = nullptr;
   VowxColorPatchesPane* pane = nullptr;
+  VowxColorPatchesExPane* extended = nullptr;
   wxBitmap bitmap{1200, 800, 24};
 
   Fixture() {
@@ -41,6 +42,17 @@ struct Fixture {
     pane = new VowxColorPatchesPane(panel, wxID_ANY, wxSize(1200, 800), 0);
     pane->SetDisplayMode(2);
     pane->SetPatchData(ChartHex(), -49);
+    auto* panel2 = new wxPanel(frame);
+    extended = new VowxColorPatchesExPane(panel2, wxID_ANY, wxSize(1200, 800), 0, 0);
+    extended->SetDisplayMode(2);
+    extended->SetPatchData(ChartHex(), -49);
+    std::string marks = "255 0 0";
+    for (int i = 0; i < ChartPatches; i += 16) {
+      marks += ' ';
+      marks += std::to_string(i);
+    }
+    extended->SetMarks(marks);
+    extended->SetCurrentPatch(100);
   }
 };
 
@@ -71,6 +83,16 @@ void BM_RepaintPatchGrid(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RepaintPatchGrid)->Unit(benchmark::kMicrosecond);
+
+// The interactive grid with a current patch and about a hundred marked patches.
+void BM_RepaintExtendedGridWithMarks(benchmark::State& state) {
+  Fixture& f = Get();
+  wxMemoryDC dc(f.bitmap);
+  for (auto _ : state) {
+    f.extended->Draw(dc);
+  }
+}
+BENCHMARK(BM_RepaintExtendedGridWithMarks)->Unit(benchmark::kMicrosecond);
 
 // What a first version would do: a pen and a brush of the patch colour for every cell.
 void BM_RepaintPenAndBrushPerPatch(benchmark::State& state) {
