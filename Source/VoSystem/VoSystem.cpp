@@ -1,13 +1,20 @@
 #include "VoSystem.h"
 
+#include <pwd.h>
 #include <spawn.h>
+#include <strings.h>
+#include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
+
+#include "VoError.h"
 
 extern char** environ;
 
@@ -115,4 +122,155 @@ bool CallShellOpener(const char* target, VoOpenKind kind) {
     opener = ShellOpener();
   }
   return opener ? opener(target, kind) : DefaultShellOpener(target, kind);
+}
+
+// Version texts come from the network: the scanner below follows the C library's scan rules for
+// the few conversions the formats use, but never writes outside its fields, ignores words
+// instead of copying them, and saturates numbers that do not fit.
+namespace {
+
+struct VersionFields {
+  uint32_t number[4] = {};  // major, minor, patch, build
+  int letter = -1;          // the byte a "%c" field read, -1 when none did
+};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Scans the text with a format of "%d" (into the field named by the next target), "%c", "%s",
+// blanks and literal characters. Targets: 0-3 the numbers, 'c' the letter, 's' a word that is
+// not kept. Answers the number of fields filled, as sscanf would.
+int ScanVersion(const std::string& text, const char* format, const char* targets, VersionFields& out) {
+  size_t pos = 0;
+  int filled = 0;
+  for (const char* f = format; *f; ++f) {
+    if (IsSpace(*f)) {
+      while (pos < text.size() && IsSpace(text[pos])) ++pos;
+      continue;
+    }
+    if (*f != '%') {
+      if (pos >= text.size() || text[pos] != *f) return filled;
+      ++pos;
+      continue;
+    }
+    ++f;
+    char target = *targets++;
+    if (*f == 'c') {
+      if (pos >= text.size()) return filled;
+      out.letter = static_cast<unsigned char>(text[pos++]);
+    } else if (*f == 's') {
+      while (pos < text.size() && IsSpace(text[pos])) ++pos;
+      if (pos >= text.size()) return filled;
+      while (pos < text.size() && !IsSpace(text[pos])) ++pos;
+    } else {  // 'd'
+      while (pos < text.size() && IsSpace(text[pos])) ++pos;
+      bool negative = false;
+      if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+      if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return filled;
+      uint64_t value = 0;
+      for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+        value = value > 0xFFFFFFFFull ? value : value * 10 + (text[pos] - '0');
+      uint32_t number = value > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(value);
+      out.number[target - '0'] = negative ? static_cast<uint32_t>(-static_cast<int64_t>(number)) : number;
+    }
+    ++filled;
+  }
+  return filled;
+}
+
+}  // namespace
+
+void ParseVersionFields(const char* input, uint32_t number[4], int* letter) {
+  std::string text;
+  if (input) {
+    // ", build" goes (any case), brackets go, dashes become dots.
+    std::string raw(input);
+    for (size_t i = 0; i < raw.size();) {
+      if (raw.size() - i >= 7 && strncasecmp(raw.c_str() + i, ", build", 7) == 0) {
+        i += 7;
+        continue;
+      }
+      char c = raw[i++];
+      if (c == '(' || c == ')') continue;
+      text += c == '-' ? '.' : c;
+    }
+  }
+  static const struct {
+    const char* format;
+    const char* targets;
+    int fields;
+  } kFormats[] = {
+      {"%d.%d.%d.%d", "0123", 4},     {"%d.%d.%d%c %d %s", "012c3s", 6}, {"%d.%d.%d %d", "0123", 4},
+      {"%d.%d.%d", "012", 3},         {"%s%d.%d.%d %d", "s0123", 5},     {"%s%d.%d.%d%c %d", "s012c3", 6},
+      {"%d%c.%d.%d.%d", "0c123", 5},  {"%d.%d%c.%d.%d", "01c23", 5},     {"%d.%d.%d%c.%d", "012c3", 5},
+      {"%d.%d%c", "01c", 3},          {"%d.%d", "01", 2},                {"%d", "0", 1},
+  };
+  VersionFields fields;
+  bool matched = false;
+  for (const auto& f : kFormats)
+    if (ScanVersion(text, f.format, f.targets, fields) == f.fields) {
+      matched = true;
+      break;
+    }
+  for (int i = 0; i < 4; ++i) number[i] = matched ? fields.number[i] : 0;
+  *letter = fields.letter;
+}
+
+void CreateUUIDChars(char out[37]) {
+  uint8_t bytes[16];
+  size_t got = 0;
+  while (got < sizeof bytes) {
+    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowSystemError(errno, "getrandom");
+    }
+    got += static_cast<size_t>(n);
+  }
+  bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
+  bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+  static const char kHex[] = "0123456789abcdef";
+  char* p = out;
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) *p++ = '-';
+    *p++ = kHex[bytes[i] >> 4];
+    *p++ = kHex[bytes[i] & 15];
+  }
+  *p = '\0';
+}
+
+namespace {
+
+std::string HomeFolder() {
+  const char* home = getenv("HOME");
+  if (home && *home == '/') return home;
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir)
+    return found->pw_dir;
+  return {};
+}
+
+// An XDG variable holds an absolute path or counts as unset.
+std::string XdgFolder(const char* variable, const char* fallbackBelowHome) {
+  const char* value = getenv(variable);
+  if (value && *value == '/') return value;
+  std::string home = HomeFolder();
+  return home.empty() ? std::string() : home + "/" + fallbackBelowHome;
+}
+
+}  // namespace
+
+std::string GetShellFolderPathText(int folderId) {
+  switch (folderId) {
+    case kShellFolderDesktop:
+      return XdgFolder("XDG_DESKTOP_DIR", "Desktop");
+    case kShellFolderDocuments:
+      return XdgFolder("XDG_DOCUMENTS_DIR", "Documents");
+    case kShellFolderAppData:
+    case kShellFolderLocalAppData:
+      return XdgFolder("XDG_DATA_HOME", ".local/share");
+    default:
+      return {};
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // Milliseconds since the process started, from a monotonic clock.
 int64_t GetMilliseconds();
@@ -45,3 +46,22 @@ using VoShellOpener = std::function<bool(const char* target, VoOpenKind kind)>;
 void SetShellOpener(VoShellOpener opener);
 // Calls the current opener.
 bool CallShellOpener(const char* target, VoOpenKind kind);
+
+// The numbers (major, minor, patch, build) of a version text, 0 where the text gives none, and
+// the byte a letter field read (-1: none). Bounded: any input is safe.
+void ParseVersionFields(const char* text, uint32_t number[4], int* letter);
+
+// A new version-4 UUID from the kernel's random source, in its standard text form (36
+// lower-case characters and a terminator). ErrSystem when no random bytes can be had.
+void CreateUUIDChars(char out[37]);
+
+// Shell folder ids (the numbers the Windows shell gave them) and the folders they stand for:
+// the desktop and documents folders of the user, and the user's application data.
+enum VoShellFolder : int {
+  kShellFolderDesktop = 0,
+  kShellFolderDocuments = 5,
+  kShellFolderAppData = 26,
+  kShellFolderLocalAppData = 28,
+};
+// The folder's path; empty when it cannot be had or the id names none here.
+std::string GetShellFolderPathText(int folderId);

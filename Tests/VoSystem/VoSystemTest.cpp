@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -75,4 +76,37 @@ TEST(ShellOpener, GoesThroughTheReplaceableOpener) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].first, "https://example.org/x");
   EXPECT_EQ(opened[0].second, VoOpenKind::Url);
+}
+
+TEST(UUID, Version4TextsAreWellFormedAndDistinct) {
+  char a[37], b[37];
+  CreateUUIDChars(a);
+  CreateUUIDChars(b);
+  EXPECT_STRNE(a, b);
+  ASSERT_EQ(strlen(a), 36u);
+  for (int i = 0; i < 36; ++i) {
+    if (i == 8 || i == 13 || i == 18 || i == 23)
+      EXPECT_EQ(a[i], '-');
+    else
+      EXPECT_TRUE(strchr("0123456789abcdef", a[i])) << a;
+  }
+  EXPECT_EQ(a[14], '4');
+  EXPECT_TRUE(strchr("89ab", a[19])) << a;
+}
+
+TEST(ShellFolders, FollowTheXdgVariablesAndHome) {
+  std::string home = getenv("HOME");
+  std::string data = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+  setenv("XDG_DATA_HOME", "/tmp/vo-data", 1);
+  EXPECT_EQ(GetShellFolderPathText(kShellFolderAppData), "/tmp/vo-data");
+  EXPECT_EQ(GetShellFolderPathText(kShellFolderLocalAppData), "/tmp/vo-data");
+  setenv("XDG_DATA_HOME", "relative/not/allowed", 1);
+  EXPECT_EQ(GetShellFolderPathText(kShellFolderAppData), home + "/.local/share");
+  unsetenv("XDG_DOCUMENTS_DIR");
+  EXPECT_EQ(GetShellFolderPathText(kShellFolderDocuments), home + "/Documents");
+  EXPECT_EQ(GetShellFolderPathText(12345), "");
+  if (data.empty())
+    unsetenv("XDG_DATA_HOME");
+  else
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
 }

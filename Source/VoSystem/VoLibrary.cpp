@@ -1,0 +1,15 @@
+#include "VoLibrary.h"
+
+#include "VoDlLibrary.h"
+#include "VoError.h"
+
+VoLibrary* VoLibrary::Create(const char* path) {
+  VoDlLibrary* library = new VoDlLibrary;
+  try {
+    library->Load(path);
+    return library;
+  } catch (...) {
+    library->Delete();
+    return nullptr;
+  }
+}

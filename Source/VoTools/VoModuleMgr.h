@@ -1,0 +1,103 @@
+// The plug-in module manager: plug-in libraries register named modules, which the program then
+// creates by name. Loading and calls happen on the UI thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class VoLibrary;
+
+// The plug-in interface. A plug-in library exports, with C linkage:
+//   void InitPlugin(intptr_t hostContext)              (optional; called when the host set one)
+//   void RegisterModules(VoModuleRegisterFunc callback)
+//   void UnRegisterModules(VoModuleRegisterFunc callback)  (optional)
+using VoModuleCreateFunc = void* (*)(intptr_t);
+using VoModuleDestroyFunc = void (*)(void*);
+using VoModuleRegisterFunc = void (*)(VoModuleCreateFunc create, VoModuleDestroyFunc destroy, const char* name,
+                                      const char* type);
+using VoPluginInitFunc = void (*)(intptr_t);
+using VoPluginRegisterFunc = void (*)(VoModuleRegisterFunc);
+
+// The type text of modules that answer a command with a text.
+constexpr const char* kGenericModuleType = "Generic Module";
+
+// A module of type "Generic Module": Run writes a NUL-terminated answer of at most answerSize
+// bytes, terminator included.
+class VoGenericModule {
+public:
+  virtual ~VoGenericModule() = default;
+  virtual int Run(const char* command, const char* parameter, char* answer, int answerSize) = 0;
+};
+
+class VoModuleMgr {
+public:
+  // The process-wide manager, created on first use.
+  static VoModuleMgr* Instance();
+  // The first manager constructed becomes the instance.
+  VoModuleMgr();
+  VoModuleMgr(const VoModuleMgr&) = delete;
+  VoModuleMgr& operator=(const VoModuleMgr&) = delete;
+  // Unloads every library; clears the instance when this is it.
+  virtual ~VoModuleMgr();
+
+  // A new instance of the module; ErrModuleNotCreated (message: the name) when it is not
+  // registered or its factory gives nothing.
+  virtual void* CreateModule(const char* name);
+  virtual void DestroyModule(const char* name, void* instance);
+  // Lets the library unregister, removes the modules it registered and frees it.
+  virtual void UnloadLibrary(VoLibrary* library);
+  // Loads a plug-in and lets it register its modules; ErrLibraryNotLoaded when it fails.
+  virtual void LoadLibrary(const char* path);
+  virtual void UnloadAll();
+  // Unloads and loads again the library that registered the module.
+  virtual void ReloadLibrary(const char* moduleName);
+  // The loaded library whose file name without extension is the name; null when none.
+  virtual VoLibrary* FindLibrary(const char* name);
+  // Modules of the type, or all modules for an empty type.
+  virtual int CountModules(const char* type);
+  virtual int GetModuleCount();
+  // ErrIndex for a bad index.
+  virtual void GetModuleInfo(int index, std::string& name, std::string& type);
+  virtual void RemoveModule(const char* name);
+
+  // Index of the module, -1 when none.
+  int FindModule(const char* name) const;
+  // ErrIndex for a bad index.
+  std::string GetModuleType(int index) const;
+  // The library that registered the module; null for one registered outside a load.
+  VoLibrary* GetModuleLibrary(int index) const;
+  // File names of the libraries that failed during the last folder load, joined by ", ".
+  const std::string& GetFailedLibraries() const { return failedLibraries; }
+  // Passed to each plug-in's InitPlugin; 0 (the default) calls none.
+  void SetHostContext(intptr_t context) { hostContext = context; }
+
+  // Runs a registered "Generic Module" once: ErrNotFound when it is not registered,
+  // ErrBadArgument when it is of another type.
+  static std::string CallGenericModule(const char* name, const char* command, const char* parameter);
+
+  // Registration callbacks handed to the plug-ins.
+  static void RegisterCallback(VoModuleCreateFunc create, VoModuleDestroyFunc destroy, const char* name,
+                               const char* type);
+  static void UnregisterCallback(VoModuleCreateFunc create, VoModuleDestroyFunc destroy, const char* name,
+                                 const char* type);
+
+private:
+  struct Module {
+    VoModuleCreateFunc create;
+    VoModuleDestroyFunc destroy;
+    std::string name;
+    std::string type;
+    int libraryIndex;
+  };
+  void Register(VoModuleCreateFunc create, VoModuleDestroyFunc destroy, const char* name, const char* type);
+  void Unregister(const char* name);
+  int LibraryIndex(const VoLibrary* library) const;
+
+  std::vector<Module> modules;
+  std::vector<VoLibrary*> libraries;  // an unloaded library leaves a null slot
+  int loadingIndex = -1;
+  int unloadingIndex = -1;
+  std::string failedLibraries;
+  intptr_t hostContext = 0;
+};

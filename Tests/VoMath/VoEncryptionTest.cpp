@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "VoEncryption.h"
+#include "VoError.h"
+#include "VoString.h"
+
+TEST(VoEncryption, ScrambleRoundTrips) {
+  const char* texts[] = {"", "a", "Hello, World!", "line one\r\nline two\ttab\n",
+                         "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC 100", "~~~ \x7F \x80\xFF"};
+  for (const char* text : texts) {
+    VoString s(text);
+    s.Scramble();
+    ASSERT_EQ(s.GetLength(), VoString(text).GetLength() + 4) << text;
+    if (*text) {
+      EXPECT_NE(s.Left(VoString(text).GetLength()), text);
+    }
+    EXPECT_TRUE(s.Unscramble()) << text;
+    EXPECT_EQ(s, text);
+  }
+  VoString withNul("a\0b", 3);
+  VoString s = withNul;
+  s.Scramble();
+  EXPECT_EQ(s.GetLength(), 7);
+  EXPECT_TRUE(s.Unscramble());
+  EXPECT_EQ(s, withNul);
+}
+
+TEST(VoEncryption, ControlBytesKeepTheirPlaces) {
+  VoString plain("ab\ncd\r\n\tef");
+  VoString s = plain;
+  s.Scramble();
+  for (int i = 0; i < plain.GetLength(); ++i) {
+    unsigned char p = static_cast<unsigned char>(plain.GetAt(i));
+    unsigned char c = static_cast<unsigned char>(s.GetAt(i));
+    if (p < 32)
+      EXPECT_EQ(c, p) << i;
+    else
+      EXPECT_GE(c, 32) << i;
+  }
+  // The check tag is printable.
+  for (int i = plain.GetLength(); i < s.GetLength(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s.GetAt(i));
+    EXPECT_TRUE(c > 32 && c < 127) << int(c);
+  }
+}
+
+TEST(VoEncryption, PlainTextIsNotTakenForScrambled) {
+  const char* texts[] = {"", "abc", "Version = 1.2.3", "A plain language file\n"};
+  for (const char* text : texts) {
+    VoString s(text);
+    EXPECT_FALSE(s.Unscramble()) << text;
+    EXPECT_EQ(s, text);
+  }
+  VoString damaged("some scrambled text");
+  damaged.Scramble();
+  damaged[2] = damaged.GetAt(2) == 'x' ? 'y' : 'x';
+  VoString before = damaged;
+  EXPECT_FALSE(damaged.Unscramble()) << "a damaged text fails its check tag";
+  EXPECT_EQ(damaged, before);
+}
+
+TEST(VoEncryption, GeneratorIsMinimalStandard) {
+  VoEncryption e;
+  e.Seed(1);
+  // MINSTD with multiplier 48271: 1 -> 48271 -> 182605794.
+  uint8_t bytes[2] = {0, 0};
+  e.ScrambleBytes(bytes, 2);
+  EXPECT_EQ(e.GetSeed(), 182605794);
+  EXPECT_EQ(bytes[0], uint8_t(48271 >> 10));
+  EXPECT_EQ(bytes[1], uint8_t(182605794 >> 10));
+  e.Seed(1);
+  e.UnscrambleBytes(bytes, 2);
+  EXPECT_EQ(bytes[0], 0);
+  EXPECT_EQ(bytes[1], 0);
+
+  e.Seed(-12345);
+  EXPECT_EQ(e.GetSeed(), 12345);
+  e.Seed(2147483647LL + 5);
+  EXPECT_EQ(e.GetSeed(), 5);
+}
+
+TEST(VoEncryption, ModesAndTheirKeys) {
+  VoEncryption e;
+  e.SetMode(2);
+  EXPECT_EQ(e.GetMode(), 2);
+  e.Seed(1);
+  uint8_t byte = 0;
+  e.ScrambleBytes(&byte, 1);
+  EXPECT_EQ(byte, uint8_t(48271 >> 8));
+
+  e.SetMode(3);
+  try {
+    e.ScrambleBytes(&byte, 1);
+    FAIL();
+  } catch (const VoError& error) {
+    EXPECT_EQ(error.code, ErrGeneral);
+  }
+}
+
+TEST(VoEncryption, TextRotationFormula) {
+  // The key of each step, as its low byte (all the text rotation needs: 256 is a multiple of 128,
+  // and the printable rotation takes the key modulo 256 first).
+  VoEncryption keys;
+  keys.Seed(7);
+  uint8_t k[4] = {};
+  keys.ScrambleBytes(k, 4);
+
+  VoEncryption e;
+  e.Seed(7);
+  VoString s(" ~\x80\xFF");
+  e.Scramble(s);
+  const int plain[4] = {32, 126, 128, 255};
+  for (int i = 0; i < 4; ++i) {
+    int d = plain[i];
+    int expected = d >= 128 ? ((d + k[i]) % 128) + 128 : ((d - 32 + k[i]) % 96) + 32;
+    EXPECT_EQ(static_cast<unsigned char>(s.GetAt(i)), expected) << i;
+  }
+  e.Seed(7);
+  e.Unscramble(s);
+  EXPECT_EQ(s, " ~\x80\xFF");
+}
