@@ -18,10 +18,14 @@ public:
   virtual void SetSwatchId(int id) { swatchId = id; }
   // A solid set replaces the two triangles; taken only when its count equals the patch count.
   virtual void SetSolidPatchData(std::string_view hex);
+  void SetSolidPatchData(const VoString& hex) { SetSolidPatchData(View(hex)); }
+  void SetSolidPatchData(const char* hex) { SetSolidPatchData(std::string_view(hex ? hex : "")); }
   virtual void GetSolidColour(int index, wxColour& colour) const;
   virtual void GetSolidFrameColour(int index, wxColour& colour) const;
   virtual void ClearSolidPatchData();
   virtual void SetComparePatchData(std::string_view hex);
+  void SetComparePatchData(const VoString& hex) { SetComparePatchData(View(hex)); }
+  void SetComparePatchData(const char* hex) { SetComparePatchData(std::string_view(hex ? hex : "")); }
   virtual void GetCompareColour(int index, wxColour& colour) const;
   virtual void GetCompareFrameColour(int index, wxColour& colour) const;
   virtual void ClearComparePatchData();
@@ -31,8 +35,8 @@ public:
   virtual bool IsCompareShown() const { return compareShown; }
 
   // The names the task pages use for the same operations.
-  void SetCompareData(std::string_view hex) { SetComparePatchData(hex); }
-  void SetCmpData(std::string_view hex) { SetComparePatchData(hex); }
+  void SetCompareData(const VoString& hex) { SetComparePatchData(View(hex)); }
+  void SetCmpData(const VoString& hex) { SetComparePatchData(View(hex)); }
   void ShowCompare(bool shown) { SetCompareShown(shown); }
   void SetCmpFlag(bool shown) { SetCompareShown(shown); }
 

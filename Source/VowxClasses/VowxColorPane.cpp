@@ -79,10 +79,14 @@ bool VowxColorPane::ParseColourText(const char* text, int& red, int& green, int&
 }
 
 void VowxColorPane::SetColourText(const wxString& text) {
+  SetColourText(text.utf8_str().data());
+}
+
+void VowxColorPane::SetColourText(const char* text) {
   int red = 0;
   int green = 0;
   int blue = 0;
-  if (ParseColourText(text.utf8_str(), red, green, blue)) {
+  if (ParseColourText(text, red, green, blue)) {
     SetColour(wxColour(static_cast<unsigned char>(red), static_cast<unsigned char>(green),
                        static_cast<unsigned char>(blue), 255));
   }

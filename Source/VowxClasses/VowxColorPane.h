@@ -2,6 +2,8 @@
 // triangles split along the diagonal (1), an ellipse (2) or a three-part block (3).
 #pragma once
 
+#include "VoString.h"
+
 #include <wx/window.h>
 
 class VowxColorPane : public wxWindow {
@@ -18,6 +20,8 @@ public:
   // "red green blue" in decimal; each number's low byte is taken. Anything that does not read as
   // three numbers leaves the colour as it is.
   void SetColourText(const wxString& text);
+  void SetColourText(const VoString& text) { SetColourText(text.GetCString()); }
+  void SetColourText(const char* text);
   // Reads "%d%d%d" like the C library, pinning each number to the int range; false when fewer
   // than three numbers read.
   static bool ParseColourText(const char* text, int& red, int& green, int& blue);

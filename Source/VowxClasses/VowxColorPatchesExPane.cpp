@@ -6,7 +6,7 @@
 #include <wx/menu.h>
 
 #include <algorithm>
-#include <cctype>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,16 +233,6 @@ wxString VowxColorPatchesExPane::LookUpLabel(const char* english) {
   return wxString::FromUTF8(english);
 }
 
-bool VowxColorPatchesExPane::TextToBool(std::string_view text) {
-  const auto words = Words(text, 1);
-  if (words.empty()) {
-    return false;
-  }
-  std::string word(words[0]);
-  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
-  return word == "true" || word == "yes" || VoPatchMarks::ReadInt(word) != 0;
-}
-
 void VowxColorPatchesExPane::SendPatchMessage(int id, int param, int value) {
   DebugPrint(0, "patch pane %p: message %d param %d value %d", static_cast<void*>(this), id, param, value);
 }
@@ -252,7 +242,7 @@ void VowxColorPatchesExPane::HandlePatchMessage(int id, int64_t param64, std::st
   switch (id) {
   case MsgElementState:
     if (param == SpectrumElement) {
-      spectrumEntry = TextToBool(text);
+      spectrumEntry = VoString(text.data(), static_cast<int>(std::min<size_t>(text.size(), INT_MAX))).ToBool();
     }
     break;
   case MsgTextCommand: {

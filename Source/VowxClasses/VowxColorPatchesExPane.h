@@ -42,6 +42,8 @@ public:
   int GetCurrentPatch() const { return currentPatch; }
   // "red green blue index ...": replaces the marks of that colour; empty removes all. Never throws.
   virtual void SetMarks(std::string_view text);
+  void SetMarks(const VoString& text) { SetMarks(View(text)); }
+  void SetMarks(const char* text) { SetMarks(std::string_view(text ? text : "")); }
   virtual void EnableMouseActions(bool on) { mouseActions = on; }
   // Bit 0 enables the context menu; bits 1 to 6 choose Edit, Add, Delete, Cut, Copy, Paste.
   virtual void SetMenuFlags(int flags) { menuFlags = flags; }
@@ -77,8 +79,6 @@ protected:
   void RedrawCell(wxDC& dc, int index, const wxSize& cell);
   // The menu label for an English text, through the language manager.
   static wxString LookUpLabel(const char* english);
-  // A non-zero integer, "true" or "yes".
-  static bool TextToBool(std::string_view text);
   static wxColour ToColour(const VoPatchGrid::Rgb& c) { return wxColour(c.red, c.green, c.blue, 255); }
 
   int currentPatch = -1;

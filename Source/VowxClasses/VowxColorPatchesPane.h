@@ -5,6 +5,7 @@
 
 #include "Drawer.h"
 #include "VoPatchGrid.h"
+#include "VoString.h"
 
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
@@ -30,6 +31,8 @@ public:
   // Hex patch records and a layout value; bad hex shows no patches, a refused layout throws
   // VoError ErrLayout and changes nothing. Redraws only what changed.
   virtual void SetPatchData(std::string_view hex, int layout);
+  void SetPatchData(const VoString& hex, int layout) { SetPatchData(View(hex), layout); }
+  void SetPatchData(const char* hex, int layout) { SetPatchData(std::string_view(hex ? hex : ""), layout); }
   virtual void ClearPatchData();
   virtual void GetPatchColour(int index, wxColour& colour) const;
   virtual int GetPatchCount() const { return grid.GetPatchCount(); }
@@ -76,6 +79,9 @@ protected:
   virtual void OnPaint(wxPaintEvent& event);
   virtual void OnSize(wxSizeEvent& event);
 
+  static std::string_view View(const VoString& text) {
+    return std::string_view(text.GetCString(), static_cast<size_t>(text.GetLength()));
+  }
   VoPatchGrid::Window Win() const;
   VoPatchGrid::Size Virt() const;
   // Fills a cell; the pen is left transparent, which covers the same pixels as an outline of the
