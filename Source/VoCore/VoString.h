@@ -10,6 +10,9 @@
 
 #include "VoTemplates.h"
 
+template <typename T>
+class VoArray;
+
 enum VoByteOrder : int32_t {
   VoLittleEndian = 1234,
   VoBigEndian = 4321,
@@ -116,6 +119,9 @@ public:
   int FindToken(const VoString& token, bool quoted = false, const VoString& delimiters = VoString()) const;
   void Tokenize(std::vector<VoString>& out, const VoString& delimiters = VoString()) const;
   void Split(std::vector<VoString>& out, char separator) const;
+  // The same into the system's own arrays (VoArray.cpp).
+  void Tokenize(VoArray<VoString>& out, const VoString& delimiters = VoString()) const;
+  void Split(VoArray<VoString>& out, char separator) const;
 
   // Hex text: two upper-case digits per byte.
   VoString ToHex() const;
@@ -131,6 +137,9 @@ public:
               bool terminator = false, VoString* messages = nullptr) const;
   // Characters above U+FFFF become surrogate pairs.
   void ToUTF16(std::vector<uint16_t>& out, bool terminator = false, VoString* messages = nullptr) const;
+  void ToWide(VoArray<uint32_t>& out, VoByteOrder order = VoNativeByteOrder, bool mark = false,
+              bool terminator = false, VoString* messages = nullptr) const;
+  void ToUTF16(VoArray<uint16_t>& out, bool terminator = false, VoString* messages = nullptr) const;
   // Unit size 2 (UTF-16), 4 (UTF-32), 1 (UTF-8) or 0 (detected from a byte-order mark).
   VoString& FromUnicode(const void* data, int byteCount, int unitSize, VoByteOrder order = VoNativeByteOrder);
   VoString ToLatin1() const;

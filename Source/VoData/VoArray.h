@@ -290,7 +290,7 @@ void VoArray<T>::RemoveAt(int32_t index) {
   SetSize(count - 1);
 }
 
-// The text helpers live with the strings (VoArrayText.cpp) for these instances.
+// The text helpers of the integer and string lists (VoArray.cpp).
 template <>
 VoString VoArray<int>::ToString() const;
 template <>

@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "VoString.h"
+
 class VoLibrary {
 public:
   // Loads the file in one step; null when it cannot be loaded (nothing is thrown). A bare
   // file name is looked up in the program folder first, then by the system's search, then in
   // the current directory.
   static VoLibrary* Create(const char* path);
-  static VoLibrary* CreateByName(const char* path) { return Create(path); }
+  static VoLibrary* CreateByName(const VoString& path) { return Create(path.GetCString()); }
 
   VoLibrary() = default;
   VoLibrary(const VoLibrary&) = delete;

@@ -274,3 +274,17 @@ std::string GetShellFolderPathText(int folderId) {
       return {};
   }
 }
+
+void OpenURL(const VoString& text) { CallShellOpener(text.GetCString(), VoOpenKind::Url); }
+
+void OpenMailLink(const VoString& address, const VoString& subject, const VoString& body) {
+  OpenURL(VoString("mailto:") + address + "?subject=" + subject.URLEncode() + "&body=" + body.URLEncode());
+}
+
+VoString CreateUUIDText() {
+  char text[37];
+  CreateUUIDChars(text);
+  return text;
+}
+
+VoString GetShellFolderPath(int folderId) { return GetShellFolderPathText(folderId).c_str(); }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "VoString.h"
+
 // Milliseconds since the process started, from a monotonic clock.
 int64_t GetMilliseconds();
 // now - start; a now below start is taken as a restarted clock (0 when now is above start / 2,
@@ -65,3 +67,11 @@ enum VoShellFolder : int {
 };
 // The folder's path; empty when it cannot be had or the id names none here.
 std::string GetShellFolderPathText(int folderId);
+
+// Hands a web link, mail link or path to the shell; the outcome is ignored.
+void OpenURL(const VoString& text);
+// Opens "mailto:" + address + "?subject=" + subject + "&body=" + body, subject and body
+// URL-encoded.
+void OpenMailLink(const VoString& address, const VoString& subject, const VoString& body);
+VoString CreateUUIDText();
+VoString GetShellFolderPath(int folderId);

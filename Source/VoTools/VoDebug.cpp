@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "VoString.h"
 #include "VoSystem.h"
 #include "VoThreads.h"
 
@@ -173,6 +174,8 @@ void DebugPrint(int channel, const char* format, ...) {
   va_end(args);
   DebugOutput(channel, text);
 }
+
+void DebugPrintString(int channel, const VoString& text) { DebugOutput(channel, text.GetCString()); }
 
 // Timing slots. Each thread keeps its own start times, so waits measured on several threads at
 // once do not overwrite each other; the totals are shared.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class VoString;
+
 constexpr int kDebugChannelCount = 33;
 constexpr int kDebugTimingSlotCount = 47;
 
@@ -16,6 +18,7 @@ void SetChannelEnabled(int channel, bool enabled);
 const char* GetChannelName(int channel);
 
 void DebugPrint(int channel, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void DebugPrintString(int channel, const VoString& text);
 // Writes one line: a line feed is added when the text does not end with one.
 void DebugOutput(int channel, const char* text);
 

@@ -112,8 +112,8 @@ void VoModuleMgr::LoadLibrary(const char* path) {
       DebugPrint(0, "Library not loaded! (%s)", spec.c_str());
       throw VoError(ErrLibraryNotLoaded, nullptr, __FILE__, __LINE__, VoErrorNoLog);
     }
-    if (!failedLibraries.empty()) failedLibraries += ", ";
-    failedLibraries += fileName;
+    if (!failedLibraries.IsEmpty()) failedLibraries += ", ";
+    failedLibraries += fileName.c_str();
     VO_THROW(ErrLibraryNotLoaded);
   }
   int index = LibraryIndex(nullptr);
@@ -193,7 +193,7 @@ int VoModuleMgr::CountModules(const char* type) {
 
 int VoModuleMgr::GetModuleCount() { return static_cast<int>(modules.size()); }
 
-void VoModuleMgr::GetModuleInfo(int index, std::string& name, std::string& type) {
+void VoModuleMgr::GetModuleInfo(int index, VoString& name, VoString& type) {
   if (index < 0 || index >= GetModuleCount()) VO_THROW(ErrIndex);
   name = modules[index].name;
   type = modules[index].type;
@@ -204,7 +204,7 @@ void VoModuleMgr::RemoveModule(const char* name) {
   if (index >= 0) modules.erase(modules.begin() + index);
 }
 
-std::string VoModuleMgr::GetModuleType(int index) const {
+VoString VoModuleMgr::GetModuleType(int index) const {
   if (index < 0 || index >= static_cast<int>(modules.size())) VO_THROW(ErrIndex);
   return modules[index].type;
 }
@@ -215,7 +215,7 @@ VoLibrary* VoModuleMgr::GetModuleLibrary(int index) const {
   return library >= 0 && library < static_cast<int>(libraries.size()) ? libraries[library] : nullptr;
 }
 
-std::string VoModuleMgr::CallGenericModule(const char* name, const char* command, const char* parameter) {
+VoString VoModuleMgr::CallGenericModule(const char* name, const char* command, const char* parameter) {
   VoModuleMgr* mgr = Instance();
   int index = mgr->FindModule(name);
   if (index < 0) VO_THROW_MSG(ErrNotFound, name ? name : "");
@@ -232,5 +232,5 @@ std::string VoModuleMgr::CallGenericModule(const char* name, const char* command
   mgr->DestroyModule(name, module);
   // A plug-in that fills the buffer without a terminator must not make us read past it.
   answer[kAnswerSize] = '\0';
-  return answer;
+  return VoString(answer);
 }

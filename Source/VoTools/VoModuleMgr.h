@@ -2,33 +2,12 @@
 // creates by name. Loading and calls happen on the UI thread.
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
+#include "VoGenericModule.h"
+#include "VoString.h"
+
 class VoLibrary;
-
-// The plug-in interface. A plug-in library exports, with C linkage:
-//   void InitPlugin(intptr_t hostContext)              (optional; called when the host set one)
-//   void RegisterModules(VoModuleRegisterFunc callback)
-//   void UnRegisterModules(VoModuleRegisterFunc callback)  (optional)
-using VoModuleCreateFunc = void* (*)(intptr_t);
-using VoModuleDestroyFunc = void (*)(void*);
-using VoModuleRegisterFunc = void (*)(VoModuleCreateFunc create, VoModuleDestroyFunc destroy, const char* name,
-                                      const char* type);
-using VoPluginInitFunc = void (*)(intptr_t);
-using VoPluginRegisterFunc = void (*)(VoModuleRegisterFunc);
-
-// The type text of modules that answer a command with a text.
-constexpr const char* kGenericModuleType = "Generic Module";
-
-// A module of type "Generic Module": Run writes a NUL-terminated answer of at most answerSize
-// bytes, terminator included.
-class VoGenericModule {
-public:
-  virtual ~VoGenericModule() = default;
-  virtual int Run(const char* command, const char* parameter, char* answer, int answerSize) = 0;
-};
 
 class VoModuleMgr {
 public:
@@ -58,23 +37,23 @@ public:
   virtual int CountModules(const char* type);
   virtual int GetModuleCount();
   // ErrIndex for a bad index.
-  virtual void GetModuleInfo(int index, std::string& name, std::string& type);
+  virtual void GetModuleInfo(int index, VoString& name, VoString& type);
   virtual void RemoveModule(const char* name);
 
   // Index of the module, -1 when none.
   int FindModule(const char* name) const;
   // ErrIndex for a bad index.
-  std::string GetModuleType(int index) const;
+  VoString GetModuleType(int index) const;
   // The library that registered the module; null for one registered outside a load.
   VoLibrary* GetModuleLibrary(int index) const;
   // File names of the libraries that failed during the last folder load, joined by ", ".
-  const std::string& GetFailedLibraries() const { return failedLibraries; }
+  const VoString& GetFailedLibraries() const { return failedLibraries; }
   // Passed to each plug-in's InitPlugin; 0 (the default) calls none.
   void SetHostContext(intptr_t context) { hostContext = context; }
 
   // Runs a registered "Generic Module" once: ErrNotFound when it is not registered,
   // ErrBadArgument when it is of another type.
-  static std::string CallGenericModule(const char* name, const char* command, const char* parameter);
+  static VoString CallGenericModule(const char* name, const char* command, const char* parameter);
 
   // Registration callbacks handed to the plug-ins.
   static void RegisterCallback(VoModuleCreateFunc create, VoModuleDestroyFunc destroy, const char* name,
@@ -86,8 +65,8 @@ private:
   struct Module {
     VoModuleCreateFunc create;
     VoModuleDestroyFunc destroy;
-    std::string name;
-    std::string type;
+    VoString name;
+    VoString type;
     int libraryIndex;
   };
   void Register(VoModuleCreateFunc create, VoModuleDestroyFunc destroy, const char* name, const char* type);
@@ -98,6 +77,6 @@ private:
   std::vector<VoLibrary*> libraries;  // an unloaded library leaves a null slot
   int loadingIndex = -1;
   int unloadingIndex = -1;
-  std::string failedLibraries;
+  VoString failedLibraries;
   intptr_t hostContext = 0;
 };

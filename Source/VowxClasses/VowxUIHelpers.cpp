@@ -1,10 +1,181 @@
 #include "VowxUIHelpers.h"
 
 #include <wx/display.h>
+#include <wx/filedlg.h>
 #include <wx/fontenum.h>
+#include <wx/generic/msgdlgg.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "VoArray.h"
+#include "VoError.h"
 
 namespace {
+
 bool gYieldRunning = false;
+
+struct FitSize {
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// Per control id: the size FitHeightToText gave it last.
+VoArray<int32_t>& FitIds() {
+  static VoArray<int32_t>* ids = new VoArray<int32_t>;
+  return *ids;
+}
+VoArray<FitSize>& FitSizes() {
+  static VoArray<FitSize>* sizes = new VoArray<FitSize>;
+  return *sizes;
+}
+
+}  // namespace
+
+wxString ToWxString(const VoString& text) {
+  return wxString::FromUTF8(text.GetCString(), text.GetLength());
+}
+
+VoString FromWxString(const wxString& text) {
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  if (utf8.length() > static_cast<size_t>(INT32_MAX)) VO_THROW(ErrTooLarge);
+  return VoString(utf8.data(), static_cast<int32_t>(utf8.length()));
+}
+
+
+wxColour ParseColourText(const VoString& text, const VoString& defaultText) {
+  // Each reading writes into the same four numbers, so a text that reads only partly leaves
+  // its leading numbers for the later readings.
+  int r = 255, g = 255, b = 255, a = 255;
+  const char* t = text.GetCString();
+  const char* d = defaultText.GetCString();
+  if (sscanf(t, "%d %d %d %d", &r, &g, &b, &a) != 4 &&
+      sscanf(d, "%d %d %d %d", &r, &g, &b, &a) != 4) {
+    if (sscanf(t, "%d %d %d", &r, &g, &b) == 3)
+      a = 255;
+    else
+      a = sscanf(d, "%d %d %d", &r, &g, &b) == 3 ? 255 : 0;
+  }
+  return wxColour(static_cast<unsigned char>(r & 0xFF), static_cast<unsigned char>(g & 0xFF),
+                  static_cast<unsigned char>(b & 0xFF), static_cast<unsigned char>(a & 0xFF));
+}
+
+
+int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
+                      long style, const wxPoint& position) {
+  if (position.x == -1 && position.y == -1) {
+    wxMessageDialog dialog(parent, ToWxString(message), ToWxString(caption), style);
+    return dialog.ShowModal();
+  }
+  // The native box cannot be placed; the generic one is moved as it is shown, before the user
+  // sees it (a coordinate of -1 keeps the toolkit's).
+  wxGenericMessageDialog dialog(parent, ToWxString(message), ToWxString(caption), style);
+  dialog.Bind(wxEVT_SHOW, [&dialog, position](wxShowEvent& event) {
+    if (event.IsShown()) dialog.Move(position.x, position.y);
+    event.Skip();
+  });
+  return dialog.ShowModal();
+}
+
+wxFileDialog* CreateFileDialog(bool save, const VoString& request, wxWindow* parent) {
+  return CreateFileDialogWithStyle(parent, request,
+                                   save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN);
+}
+
+VowxFileRequest ReadFileRequest(const VoString& request) {
+  VowxFileRequest r;
+  std::vector<VoString> fields;
+  request.Split(fields, '\t');
+  if (!fields.empty() && fields.size() <= 4) {
+    r.message = fields[0];
+    if (fields.size() > 1) r.name = fields[1];
+    if (fields.size() > 2) r.wildcard = fields[2];
+    if (fields.size() > 3) r.folder = fields[3];
+  }
+
+  std::vector<VoString> parts;
+  r.wildcard.Split(parts, '|');
+  if (parts.size() < 3 || r.name.IsEmpty()) return r;
+  // The filter whose pattern names the default file's extension; the name then goes without it.
+  const int dot = r.name.ReverseFindChar('.');
+  const VoString ext = dot >= 0 ? r.name.Mid(dot + 1, -1) : VoString();
+  if (!ext.IsEmpty()) {
+    for (size_t i = 1; i < parts.size(); i += 2) {
+      if (parts[i].Find(ext, 0, false) >= 0) {
+        r.filter = static_cast<int>(i / 2);
+        r.name = r.name.Left(dot);
+        break;
+      }
+    }
+  }
+  if (!r.folder.IsEmpty()) {
+    const char last = r.folder.GetCString()[r.folder.GetLength() - 1];
+    if (last != '/' && last != '\\') r.folder += "/";
+  }
+  return r;
+}
+
+wxFileDialog* CreateFileDialogWithStyle(wxWindow* parent, const VoString& request, long style) {
+  const VowxFileRequest r = ReadFileRequest(request);
+  wxFileDialog* dialog = new wxFileDialog(parent, ToWxString(r.message), ToWxString(r.folder),
+                                          ToWxString(r.name), ToWxString(r.wildcard), style,
+                                          wxDefaultPosition, wxDefaultSize, "filedlg");
+  if (r.filter >= 0) dialog->SetFilterIndex(r.filter);
+  return dialog;
+}
+
+
+wxSize GetWidestWordExtent(wxWindow* parent, int id, const VoString& text) {
+  wxWindow* control = parent ? parent->FindWindow(id) : nullptr;
+  if (!control) return wxSize(0, 0);
+  const VoString source = text.IsEmpty() ? FromWxString(control->GetLabel()) : text;
+  std::vector<VoString> words;
+  source.Tokenize(words, VoString(" "));
+  wxSize widest(0, 0);
+  for (const VoString& word : words) {
+    const wxSize extent = control->GetTextExtent(ToWxString(word));
+    widest.x = std::max(widest.x, extent.x);
+    widest.y = std::max(widest.y, extent.y);
+  }
+  return widest;
+}
+
+void FitHeightToText(wxWindow* parent, int id, const VoString& text, wxSizer* sizer) {
+  wxWindow* control = parent ? parent->FindWindow(id) : nullptr;
+  if (!control) return;
+  const wxString s = text.IsEmpty() ? control->GetLabel() : ToWxString(text);
+  const wxSize outer = control->GetSize();
+  // Measured on one line in the control's font: line feeds are counted separately below.
+  wxString oneLine = s;
+  oneLine.Replace("\n", " ");
+  const wxSize line = control->GetTextExtent(oneLine);
+  const int widestWord = GetWidestWordExtent(parent, id, VoString()).x;
+  if (!sizer) sizer = control->GetSizer();
+
+  int lines = static_cast<int>(static_cast<double>(widestWord + line.x) /
+                               static_cast<double>(std::max(outer.x, 1))) + 1;
+  const size_t firstFeed = s.find('\n');
+  if (firstFeed != wxString::npos && firstFeed != 0)
+    lines += static_cast<int>(s.Freq('\n')) - 1;
+  const int height = lines * line.y;
+
+  VoArray<int32_t>& ids = FitIds();
+  VoArray<FitSize>& sizes = FitSizes();
+  int32_t slot = -1;
+  for (int32_t i = 0; i < ids.GetCount(); ++i)
+    if (ids.GetAt(i) == id) slot = i;
+  if (slot < 0) {
+    ids.Add(id);
+    sizes.Add(FitSize());
+    slot = ids.GetCount() - 1;
+  }
+  const FitSize& stored = sizes.GetAt(slot);
+  if (stored.width == outer.x && stored.height == height) return;
+  sizes[slot] = FitSize{outer.x, height};
+  control->SetInitialSize(wxSize(outer.x, height));
+  if (sizer) sizer->Layout();
 }
 
 wxFont DeriveFont(const wxFont& base, int percent, int pointSize, int family, int style,

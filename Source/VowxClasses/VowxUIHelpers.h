@@ -4,6 +4,50 @@
 
 #include <wx/wx.h>
 
+#include "VoString.h"
+
+class wxFileDialog;
+
+// Text crosses to the toolkit as UTF-8.
+wxString ToWxString(const VoString& text);
+VoString FromWxString(const wxString& text);
+
+// A colour text ("R G B" or "R G B A", alpha 255 when absent); the default text when it does
+// not read; transparent white when neither does.
+wxColour ParseColourText(const VoString& text, const VoString& defaultText);
+
+// Modal message box; returns the id of the button that closed it. Unless position is (-1, -1)
+// the box is placed with its top-left corner there (a coordinate of -1 keeps the toolkit's).
+int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
+                      long style, const wxPoint& position = wxPoint(-1, -1));
+
+// The fields of a file request: TAB-separated message, default file, wildcard and folder (all
+// empty unless there are one to four). A wildcard pattern containing the default file's
+// extension selects that filter (index in filter, -1 for none) and the name loses the extension;
+// the folder then ends in a separator.
+struct VowxFileRequest {
+  VoString message;
+  VoString name;
+  VoString wildcard;
+  VoString folder;
+  int filter = -1;
+};
+VowxFileRequest ReadFileRequest(const VoString& request);
+
+// File dialog from a library request: TAB-separated message, default file, wildcard, folder.
+// The caller shows it modally and destroys it.
+wxFileDialog* CreateFileDialog(bool save, const VoString& request, wxWindow* parent);
+wxFileDialog* CreateFileDialogWithStyle(wxWindow* parent, const VoString& request, long style);
+inline wxFileDialog* ShowFileDialog(bool save, const VoString& request, wxWindow* parent) {
+  return CreateFileDialog(save, request, parent);
+}
+
+
+// Gives a (static text) control the height its text needs at its current width.
+void FitHeightToText(wxWindow* parent, int id, const VoString& text, wxSizer* sizer = nullptr);
+// The widest and the tallest word of the text (the control's label when empty) in its font.
+wxSize GetWidestWordExtent(wxWindow* parent, int id, const VoString& text);
+
 // Font derived from base: a point size above 0 becomes (percent * size + 50) / 100, size 0
 // scales the base size by percent (0 counts as 100); family, style and weight apply when not 0,
 // the face when not empty; underline always applies. An invalid base starts from 10 points.

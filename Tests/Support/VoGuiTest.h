@@ -12,11 +12,14 @@
 #include <wx/testing.h>
 #include <wx/wx.h>
 
+#include <functional>
 #include <string>
 
 // Lets the event loop run until nothing is pending (events queued with QueueEvent, CallAfter,
 // pending deletions of windows).
 void VoPumpEvents();
+// Destroys every top-level window still open and lets the deletions happen.
+void VoDestroyTopLevelWindows();
 
 // The text of a wxString as UTF-8, for comparisons in tests.
 std::string VoUtf8(const wxString& text);
@@ -29,12 +32,15 @@ struct VoSeenMessageBox {
   std::string caption;
   long style = 0;
   wxPoint position = wxDefaultPosition;
-  bool parented = false;
+  wxWindow* parent = nullptr;
 };
 
 class VoExpectMessageBox : public wxExpectModalBase<wxMessageDialogBase, VoExpectMessageBox> {
 public:
-  explicit VoExpectMessageBox(int id, VoSeenMessageBox* seen = nullptr) : id(id), seen(seen) {}
+  // during runs while the box is "open" (inside its ShowModal), before it is answered.
+  explicit VoExpectMessageBox(int id, VoSeenMessageBox* seen = nullptr,
+                              std::function<void()> during = {})
+      : id(id), seen(seen), during(std::move(during)) {}
 
 protected:
   int OnInvoked(wxMessageDialogBase* dialog) const override;
@@ -43,4 +49,31 @@ protected:
 private:
   int id;
   VoSeenMessageBox* seen;
+  std::function<void()> during;
 };
+
+// Answers a modal dialog of type T with whatever the function returns (a button id); the
+// function may inspect and change the dialog first.
+template <class T>
+class VoExpectDialog : public wxExpectModalBase<T, VoExpectDialog<T>> {
+public:
+  explicit VoExpectDialog(std::function<int(T*)> answer) : answer(std::move(answer)) {}
+
+protected:
+  int OnInvoked(T* dialog) const override { return answer(dialog); }
+
+private:
+  std::function<int(T*)> answer;
+};
+
+// Runs code and fails the test when it shows any modal dialog.
+#define VO_EXPECT_NO_DIALOG(codeToRun)                        \
+  {                                                           \
+    wxTestingModalHook voNoDialogHook(__FILE__, __LINE__);    \
+    codeToRun;                                                \
+    voNoDialogHook.CheckUnmetExpectations();                  \
+  }
+
+// How many times code under test asked the application to leave its main loop while the tests
+// ran (the harness keeps the loop running until all tests are done).
+int VoExitMainLoopRequests();

@@ -2,11 +2,15 @@
 #include <wx/evtloop.h>
 #include <wx/sizer.h>
 
+#include <vector>
+
 #include "VoGuiTest.h"
 
 namespace {
 
 int gTestResult = 1;
+bool gTestsRunning = false;
+int gExitRequests = 0;
 
 // wx assertions become failures of the running test instead of dialogs or aborts.
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
@@ -17,16 +21,19 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 }  // namespace
 
+// The application base of the program; its tick timer is not started, so tests drive the tick
+// through its handler.
 class VoGuiTestApp : public wxApp {
 public:
   bool OnInit() override {
-    // The same start-up switch as the program: sizer flag combinations keep their layout meaning.
     wxSizerFlags::DisableConsistencyChecks();
     wxSetAssertHandler(FailOnAssert);
     CallAfter([this] {
+      gTestsRunning = true;
       gTestResult = RUN_ALL_TESTS();
+      gTestsRunning = false;
       // Windows a test left open must not keep the loop alive.
-      for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+      VoDestroyTopLevelWindows();
       ExitMainLoop();
     });
     return true;
@@ -36,7 +43,16 @@ public:
     SetExitOnFrameDelete(false);
     return wxApp::OnInitGui();
   }
+  // Code under test may ask to leave the main loop; the loop ends only after the last test.
+  void ExitMainLoop() override {
+    if (gTestsRunning)
+      ++gExitRequests;
+    else
+      wxApp::ExitMainLoop();
+  }
 };
+
+int VoExitMainLoopRequests() { return gExitRequests; }
 
 wxIMPLEMENT_APP_NO_MAIN(VoGuiTestApp);
 
@@ -54,6 +70,13 @@ void VoPumpEvents() {
   }
 }
 
+void VoDestroyTopLevelWindows() {
+  std::vector<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+  for (wxWindow* window : windows)
+    if (!window->IsBeingDeleted()) window->Destroy();
+  VoPumpEvents();
+}
+
 std::string VoUtf8(const wxString& text) {
   wxScopedCharBuffer utf8 = text.utf8_str();
   return std::string(utf8.data(), utf8.length());
@@ -66,8 +89,9 @@ int VoExpectMessageBox::OnInvoked(wxMessageDialogBase* dialog) const {
     seen->caption = VoUtf8(dialog->GetCaption());
     seen->style = dialog->GetMessageDialogStyle();
     seen->position = dialog->GetPosition();
-    seen->parented = dialog->GetParent() != nullptr;
+    seen->parent = dialog->GetParent();
   }
+  if (during) during();
   return id;
 }
 

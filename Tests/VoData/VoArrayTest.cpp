@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "VoArray.h"
+#include "VoString.h"
 
 namespace {
 
@@ -180,4 +181,55 @@ TEST(VoArray, ConstructionFromItems) {
   VoArray<int> zeros(4);
   EXPECT_EQ(Items(zeros), (std::vector<int>(4, 0)));
   EXPECT_THROWS_CODE(VoArray<int>(-1), ErrBadArgument);
+}
+
+TEST(VoArray, IntegerListsAsText) {
+  VoArray<int> a;
+  for (int v : {1, -2, 30}) a.InsertAt(a.GetCount(), v);
+  EXPECT_EQ(a.ToString(), "1 -2 30");
+  EXPECT_EQ(VoArray<int>().ToString(), "");
+
+  a.FromString(" 4\t5\n6 ");
+  EXPECT_EQ(Items(a), (std::vector<int>{4, 5, 6}));
+  VoArray<int> b(VoString("7 x 8"));
+  EXPECT_EQ(Items(b), (std::vector<int>{7, 0, 8})) << "a token that is no number reads 0";
+  b.FromString("");
+  EXPECT_EQ(b.GetCount(), 0);
+}
+
+TEST(VoArray, StringListsFromTokensAndSplits) {
+  VoArray<VoString> tokens;
+  tokens.FromTokens("a \"b c\" d", true, "");
+  EXPECT_EQ(Items(tokens), (std::vector<VoString>{"a", "\"b c\"", "d"}));
+  tokens.FromTokens("x;y", false, ";");
+  EXPECT_EQ(Items(tokens), (std::vector<VoString>{"x", "y"}));
+
+  // The array overloads of the string's splitters give what the vector ones give.
+  struct Case {
+    const char* text;
+  } cases[] = {{"a,,b"}, {"a,"}, {""}, {"one \"two three\" four"}};
+  for (const Case& c : cases) {
+    VoString text(c.text);
+    std::vector<VoString> expected;
+    VoArray<VoString> got;
+    text.Split(expected, ',');
+    text.Split(got, ',');
+    EXPECT_EQ(Items(got), expected) << c.text;
+    expected.clear();
+    text.Tokenize(expected);
+    text.Tokenize(got);
+    EXPECT_EQ(Items(got), expected) << c.text;
+  }
+
+  VoString text("A\xC3\xA9\xF0\x9F\x98\x80");
+  std::vector<uint16_t> utf16;
+  VoArray<uint16_t> utf16Array;
+  text.ToUTF16(utf16, true);
+  text.ToUTF16(utf16Array, true);
+  EXPECT_EQ(Items(utf16Array), utf16);
+  std::vector<uint32_t> wide;
+  VoArray<uint32_t> wideArray;
+  text.ToWide(wide, VoBigEndian, true, false);
+  text.ToWide(wideArray, VoBigEndian, true, false);
+  EXPECT_EQ(Items(wideArray), wide);
 }

@@ -110,3 +110,22 @@ TEST(ShellFolders, FollowTheXdgVariablesAndHome) {
   else
     setenv("XDG_DATA_HOME", data.c_str(), 1);
 }
+
+TEST(ShellOpener, UrlsAndMailLinks) {
+  std::vector<std::string> opened;
+  SetShellOpener([&](const char* target, VoOpenKind kind) {
+    EXPECT_EQ(kind, VoOpenKind::Url);
+    opened.emplace_back(target);
+    return false;  // a failing opener is ignored
+  });
+  OpenURL("https://example.org/help?a=1");
+  OpenMailLink("support@example.org", "Profile & link", "Line 1\nLine 2");
+  OpenURL("");
+  SetShellOpener(nullptr);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], "https://example.org/help?a=1");
+  EXPECT_EQ(opened[1].rfind("mailto:support@example.org?subject=Profile", 0), 0u) << opened[1];
+  EXPECT_EQ(opened[1].find_first_of(" \n"), std::string::npos) << opened[1];
+  EXPECT_NE(opened[1].find("&body=Line"), std::string::npos) << opened[1];
+  EXPECT_EQ(std::string(CreateUUIDText().GetCString()).size(), 36u);
+}

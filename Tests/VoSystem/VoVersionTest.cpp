@@ -3,6 +3,7 @@
 #include <string>
 
 #include "VoSystem.h"
+#include "VoVersion.h"
 
 namespace {
 
@@ -68,4 +69,22 @@ TEST(VersionText, HugeTextsFromTheNetworkAreSafe) {
   EXPECT_EQ(p.n[3], 4u);
   p = Parse(std::string(100000, '9'));
   EXPECT_EQ(p.n[0], 0xFFFFFFFFu);
+}
+
+TEST(VoVersion, ReadsFieldsAndComparesNumbersOnly) {
+  VoVersion v(VoString("5.1.2, build 345"));
+  EXPECT_EQ(v.major, 5u);
+  EXPECT_EQ(v.build, 345u);
+  EXPECT_TRUE(v.suffix == " ");
+  VoVersion plain(VoString("5-1-2"));
+  EXPECT_EQ(plain.patch, 2u);
+  EXPECT_TRUE(plain.suffix.IsEmpty());
+
+  EXPECT_TRUE(VoVersion(VoString("5.1.2.3")) < VoVersion(VoString("5.1.10.0")));
+  EXPECT_FALSE(VoVersion(VoString("5.1.10.0")) < VoVersion(VoString("5.1.2.3")));
+  EXPECT_TRUE(VoVersion(VoString("4.9")) < VoVersion(VoString("10.0")));
+  VoVersion a(VoString("1.2.3a")), b(VoString("1.2.3b"));
+  EXPECT_FALSE(a < b);
+  EXPECT_FALSE(b < a);
+  EXPECT_TRUE(VoVersion(VoString("1.2.3.4")) < VoVersion(VoString("1.2.3.4294967295")));
 }

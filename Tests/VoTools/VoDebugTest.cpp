@@ -9,6 +9,7 @@
 
 #include "VoDebug.h"
 #include "VoError.h"
+#include "VoString.h"
 
 namespace {
 
@@ -62,10 +63,11 @@ TEST_F(DebugChannels, OneLineFeedPerLine) {
   DebugPrint(0, "abc\n");
   DebugPrint(0, "%s", "");
   DebugOutput(0, "def");
+  DebugPrintString(0, VoString("ghi"));
   SetChannelEnabled(14, true);
   DebugPrint(14, "n=%d", 7);
   DebugPrint(15, "off");
-  EXPECT_EQ(Captured(), "abc\nabc\n\ndef\nn=7\n");
+  EXPECT_EQ(Captured(), "abc\nabc\n\ndef\nghi\nn=7\n");
 }
 
 TEST_F(DebugChannels, LongTextsAreCut) {

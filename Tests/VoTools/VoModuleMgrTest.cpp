@@ -60,10 +60,10 @@ TEST_F(ModuleMgr, LoadingRegistersAndUnloadingRemovesOnlyTheLibrarysModules) {
   EXPECT_EQ(OwnerOf("Internal"), "internal");
   EXPECT_EQ(OwnerOf("Echo"), "VoTestPluginA");
   EXPECT_EQ(mgr->FindModule("NoFactory"), -1);
-  std::string name, type;
+  VoString name, type;
   mgr->GetModuleInfo(1, name, type);
-  EXPECT_EQ(name, "Echo");
-  EXPECT_EQ(type, kGenericModuleType);
+  EXPECT_STREQ(name.GetCString(), "Echo");
+  EXPECT_STREQ(type.GetCString(), kGenericModuleType);
   EXPECT_EQ(ErrorCodeOf([&] { mgr->GetModuleInfo(4, name, type); }), ErrIndex);
 
   VoLibrary* library = mgr->FindLibrary("VoTestPluginA");
@@ -91,14 +91,14 @@ TEST_F(ModuleMgr, ASameNamedModuleMovesToTheNewLibraryAndStaysWhenTheOldOneUnloa
   mgr->LoadLibrary(kPluginA.c_str());
   mgr->LoadLibrary(kPluginB.c_str());
   EXPECT_EQ(OwnerOf("Echo"), "VoTestPluginB");
-  EXPECT_EQ(VoModuleMgr::CallGenericModule("Echo", "5", ""), "B:5:");
+  EXPECT_STREQ(VoModuleMgr::CallGenericModule("Echo", "5", "").GetCString(), "B:5:");
 
   // A's unregistration names "Echo" too; B's module must survive it.
   mgr->UnloadLibrary(mgr->FindLibrary("VoTestPluginA"));
   EXPECT_EQ(OwnerOf("Echo"), "VoTestPluginB");
   EXPECT_EQ(OwnerOf("CounterA"), "none");
   EXPECT_EQ(OwnerOf("CounterB"), "VoTestPluginB");
-  EXPECT_EQ(VoModuleMgr::CallGenericModule("Echo", "8", "x"), "B:8:x");
+  EXPECT_STREQ(VoModuleMgr::CallGenericModule("Echo", "8", "x").GetCString(), "B:8:x");
 
   // The free slot is reused.
   mgr->LoadLibrary(kPluginA.c_str());
@@ -110,11 +110,11 @@ TEST_F(ModuleMgr, ASameNamedModuleMovesToTheNewLibraryAndStaysWhenTheOldOneUnloa
 TEST_F(ModuleMgr, GenericModuleCallsAndTheirErrors) {
   mgr->LoadLibrary(kPluginA.c_str());
   VoLibrary* library = mgr->FindLibrary("VoTestPluginA");
-  EXPECT_EQ(VoModuleMgr::CallGenericModule("Echo", "6", "param"), "A:6:param");
-  EXPECT_EQ(VoModuleMgr::CallGenericModule("Echo", nullptr, nullptr), "A::");
+  EXPECT_STREQ(VoModuleMgr::CallGenericModule("Echo", "6", "param").GetCString(), "A:6:param");
+  EXPECT_STREQ(VoModuleMgr::CallGenericModule("Echo", nullptr, nullptr).GetCString(), "A::");
   EXPECT_EQ(LiveInstances(library), 0) << "each call destroys its instance";
 
-  std::string full = VoModuleMgr::CallGenericModule("Echo", "fill", "");
+  std::string full = VoModuleMgr::CallGenericModule("Echo", "fill", "").GetCString();
   EXPECT_EQ(full, std::string(4094, 'x')) << "an unterminated answer is cut at the buffer's end";
 
   EXPECT_EQ(ErrorCodeOf([] { VoModuleMgr::CallGenericModule("Missing", "5", ""); }), ErrNotFound);
@@ -129,13 +129,13 @@ TEST_F(ModuleMgr, GenericModuleCallsAndTheirErrors) {
 TEST_F(ModuleMgr, FailedLoadsAreCollectedExceptTheQuietDevice) {
   EXPECT_EQ(ErrorCodeOf([&] { mgr->LoadLibrary("/nonexistent/VoBad.so"); }), ErrLibraryNotLoaded);
   EXPECT_EQ(ErrorCodeOf([&] { mgr->LoadLibrary("/nonexistent/VoWorse.so"); }), ErrLibraryNotLoaded);
-  EXPECT_EQ(mgr->GetFailedLibraries(), "VoBad.so, VoWorse.so");
+  EXPECT_STREQ(mgr->GetFailedLibraries().GetCString(), "VoBad.so, VoWorse.so");
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(ErrorCodeOf([&] { mgr->LoadLibrary("/nonexistent/VoFD9Device.so"); }), ErrLibraryNotLoaded);
   std::string out = testing::internal::GetCapturedStderr();
   EXPECT_NE(out.find("Library not loaded! (/nonexistent/VoFD9Device.so)"), std::string::npos) << out;
-  EXPECT_EQ(mgr->GetFailedLibraries(), "VoBad.so, VoWorse.so");
+  EXPECT_STREQ(mgr->GetFailedLibraries().GetCString(), "VoBad.so, VoWorse.so");
 }
 
 TEST_F(ModuleMgr, ReloadAndHostContext) {

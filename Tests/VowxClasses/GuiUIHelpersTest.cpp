@@ -1,6 +1,8 @@
 #include <wx/display.h>
+#include <wx/filedlg.h>
 
 #include "VoGuiTest.h"
+#include "VowxFreezeHelper.h"
 #include "VowxUIHelpers.h"
 
 TEST(DeriveFont, ScalesAndReplacesOnlyWhatIsAsked) {
@@ -82,5 +84,159 @@ TEST(SetHelpAccelerator, F1RaisesTheHelpCommand) {
   ASSERT_NE(frame->GetAcceleratorTable(), nullptr);
   EXPECT_TRUE(frame->GetAcceleratorTable()->IsOk());
   SetHelpAccelerator(nullptr);
+  frame->Destroy();
+}
+
+TEST(ColourText, ReadsThreeOrFourNumbersWithFallbacks) {
+  struct Case {
+    const char* text;
+    const char* fallback;
+    wxColour expected;
+  } cases[] = {
+      {"0 43 71", "1 1 1", wxColour(0, 43, 71, 255)},
+      {"10 20 30 40", "1 1 1", wxColour(10, 20, 30, 40)},
+      {"red", "green", wxColour(255, 255, 255, 0)},
+      {"300 0 0", "", wxColour(44, 0, 0, 255)},
+      {"", "242 242 242", wxColour(242, 242, 242, 255)},
+      {"bad", "5 6 7 8", wxColour(5, 6, 7, 8)},
+      {"7", "x", wxColour(7, 255, 255, 0)},  // leading numbers that were read stay
+      {"-1 256 0", "", wxColour(255, 0, 0, 255)},
+  };
+  for (const Case& c : cases) {
+    const wxColour colour = ParseColourText(VoString(c.text), VoString(c.fallback));
+    EXPECT_EQ(colour, c.expected) << "'" << c.text << "' / '" << c.fallback << "'";
+    EXPECT_EQ(colour.Alpha(), c.expected.Alpha()) << c.text;
+  }
+}
+
+
+TEST(Text, CrossesToTheToolkitAsUtf8) {
+  const VoString text("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");
+  const wxString wide = ToWxString(text);
+  EXPECT_EQ(wide.length(), 7u);
+  EXPECT_EQ(wide[2], wxUniChar(0xFC));
+  EXPECT_STREQ(FromWxString(wide).GetCString(), text.GetCString());
+  EXPECT_TRUE(ToWxString(VoString()).empty());
+}
+
+TEST(FileRequest, FieldsFilterNameAndFolder) {
+  struct Case {
+    const char* request;
+    const char* message;
+    const char* name;
+    const char* folder;
+    int filter;
+  } cases[] = {
+      {"Save\tout.icc\tICC profiles|*.icc;*.icm|All files|*.*\t/home/u/profiles", "Save", "out",
+       "/home/u/profiles/", 0},
+      {"Save\tout.icm\tAll files|*.*|ICC profiles|*.icc;*.icm\t/p/", "Save", "out", "/p/", 1},
+      {"Save\tout.icc\t\t/home/u/profiles", "Save", "out.icc", "/home/u/profiles", -1},
+      {"Save\tout.tif\tICC|*.icc|All|*.*\t/p", "Save", "out.tif", "/p/", -1},
+      {"Save\tnoext\tICC|*.icc|All|*.*\t", "Save", "noext", "", -1},
+      {"a\tb\tc\td\te", "", "", "", -1},
+      {"", "", "", "", -1},
+      {"Only a title", "Only a title", "", "", -1},
+  };
+  for (const Case& c : cases) {
+    const VowxFileRequest r = ReadFileRequest(VoString(c.request));
+    EXPECT_STREQ(r.message.GetCString(), c.message) << c.request;
+    EXPECT_STREQ(r.name.GetCString(), c.name) << c.request;
+    EXPECT_STREQ(r.folder.GetCString(), c.folder) << c.request;
+    EXPECT_EQ(r.filter, c.filter) << c.request;
+  }
+}
+
+TEST(FileRequest, DialogIsBuiltFromTheRequest) {
+  wxFileDialog* dialog = CreateFileDialog(
+      true, VoString("Save the profile\tout.icc\tICC profiles|*.icc|All files|*"), nullptr);
+  EXPECT_EQ(VoUtf8(dialog->GetMessage()), "Save the profile");
+  EXPECT_EQ(dialog->GetFilterIndex(), 0);
+  EXPECT_EQ(VoUtf8(dialog->GetWildcard()), "ICC profiles|*.icc|All files|*");
+  EXPECT_TRUE(dialog->HasFlag(wxFD_SAVE));
+  EXPECT_TRUE(dialog->HasFlag(wxFD_OVERWRITE_PROMPT));
+  dialog->Destroy();
+  wxFileDialog* open = CreateFileDialog(false, VoString("a\tb\tc\td\te"), nullptr);
+  EXPECT_TRUE(open->HasFlag(wxFD_OPEN));
+  EXPECT_TRUE(open->GetMessage().empty());
+  open->Destroy();
+}
+
+TEST(MessageDialog, PlacedAtAPointOrLeftToTheToolkit) {
+  VoSeenMessageBox native;
+  wxTEST_DIALOG(
+      EXPECT_EQ(ShowMessageDialog(nullptr, VoString("m"), VoString("c"), wxOK | wxCANCEL),
+                wxID_CANCEL),
+      VoExpectMessageBox(wxID_CANCEL, &native));
+  EXPECT_EQ(native.caption, "c");
+  EXPECT_EQ(native.message, "m");
+
+  // Placed boxes are really shown; the test closes each once it is up.
+  struct Case {
+    wxPoint requested;
+    wxPoint expected;  // -1: the toolkit's own
+  } cases[] = {{wxPoint(200, 150), wxPoint(200, 150)}, {wxPoint(210, -1), wxPoint(210, -1)}};
+  for (const Case& c : cases) {
+    wxPoint shownAt;
+    wxTheApp->CallAfter([&] {
+      for (wxWindow* window : wxTopLevelWindows)
+        if (wxDialog* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+          shownAt = dialog->GetPosition();
+          dialog->EndModal(wxID_OK);
+        }
+    });
+    EXPECT_EQ(ShowMessageDialog(nullptr, VoString("placed"), VoString("c"), wxOK, c.requested),
+              wxID_OK);
+    if (c.expected.x != -1) EXPECT_EQ(shownAt.x, c.expected.x);
+    if (c.expected.y != -1)
+      EXPECT_EQ(shownAt.y, c.expected.y);
+    else
+      EXPECT_GT(shownAt.y, 0) << "keeps the toolkit's own y";
+  }
+}
+
+
+TEST(FitHeightToText, GrowsOnceForTheSameTextAndWidth) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "fit");
+  wxStaticText* label = new wxStaticText(frame, 7311, "", wxDefaultPosition, wxSize(120, 10));
+  const VoString text("A rather long explanation that will not fit on one line of this label");
+  FitHeightToText(frame, 7311, text);
+  const int fitted = label->GetSize().y;
+  EXPECT_GT(fitted, 10);
+
+  label->SetSize(120, 5);
+  FitHeightToText(frame, 7311, text);
+  EXPECT_EQ(label->GetSize().y, 5) << "same width and text: nothing changes";
+
+  wxStaticText* lines = new wxStaticText(frame, 7312, "", wxDefaultPosition, wxSize(2000, 10));
+  FitHeightToText(frame, 7312, VoString("one"));
+  const int oneLine = lines->GetSize().y;
+  FitHeightToText(frame, 7312, VoString("one\ntwo\nthree"));
+  EXPECT_EQ(lines->GetSize().y, 2 * oneLine) << "two line feeds: one line more";
+  FitHeightToText(frame, 7312, VoString("\none"));
+  EXPECT_EQ(lines->GetSize().y, oneLine) << "a leading line feed adds nothing";
+
+  FitHeightToText(frame, 9999, text);  // no such control
+  FitHeightToText(nullptr, 7311, text);
+  EXPECT_EQ(GetWidestWordExtent(frame, 9999, text), wxSize(0, 0));
+  frame->Destroy();
+}
+
+TEST(VowxFreezeHelper, FreezesForItsScopeAndLeavesOthersAlone) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "freeze");
+  wxPanel* pane = new wxPanel(frame, 7320);
+  {
+    VowxFreezeHelper freeze(frame, 7320, true);
+    EXPECT_TRUE(pane->IsFrozen());
+    pane->Thaw();
+    freeze.Refreeze();
+    EXPECT_TRUE(pane->IsFrozen());
+  }
+  EXPECT_FALSE(pane->IsFrozen());
+
+  pane->Freeze();
+  { VowxFreezeHelper notNow(frame, 7320, false); }
+  EXPECT_TRUE(pane->IsFrozen()) << "someone else's freeze is not undone";
+  pane->Thaw();
+  { VowxFreezeHelper missing(frame, 4040, true); }
   frame->Destroy();
 }

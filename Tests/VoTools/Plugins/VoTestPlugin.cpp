@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "VoModuleMgr.h"
+#include "VoGenericModule.h"
 
 #define VO_EXPORT extern "C" __attribute__((visibility("default")))
 
