@@ -8,7 +8,7 @@ wxBEGIN_EVENT_TABLE(VowxCmpColorPatchesPane, VowxColorPatchesExPane)
 wxEND_EVENT_TABLE()
 
 VowxCmpColorPatchesPane::VowxCmpColorPatchesPane(wxWindow* parent, wxWindowID id, const wxSize& size,
-                                                 intptr_t commId)
+                                                 VoCommId commId)
     : VowxColorPatchesExPane(parent, id, size, commId, 0) {}
 
 VowxCmpColorPatchesPane::~VowxCmpColorPatchesPane() = default;

@@ -11,7 +11,9 @@ class VowxColorPane;
 
 class VowxCmpColorPatchesPane : public VowxColorPatchesExPane {
 public:
-  VowxCmpColorPatchesPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId = 0);
+  VO_DECLARE_CLASS(VowxCmpColorPatchesPane, VowxColorPatchesExPane)
+
+  VowxCmpColorPatchesPane(wxWindow* parent, wxWindowID id, const wxSize& size, VoCommId commId = 0);
   ~VowxCmpColorPatchesPane() override;
 
   // Window id of the VowxColorPane that mirrors the current patch; 0 none.

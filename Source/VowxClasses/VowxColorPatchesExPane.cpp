@@ -1,7 +1,5 @@
 #include "VowxColorPatchesExPane.h"
 
-#include "VoDebug.h"
-
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
@@ -48,8 +46,8 @@ std::vector<std::string_view> Words(std::string_view text, size_t most) {
 } // namespace
 
 VowxColorPatchesExPane::VowxColorPatchesExPane(wxWindow* parent, wxWindowID id, const wxSize& size,
-                                               intptr_t commId, int style)
-    : VowxColorPatchesPane(parent, id, size, style), commId(commId) {}
+                                               VoCommId commId, int style)
+    : VowxColorPatchesPane(parent, id, size, style), VoCommObject(commId) {}
 
 VowxColorPatchesExPane::~VowxColorPatchesExPane() = default;
 
@@ -234,7 +232,12 @@ wxString VowxColorPatchesExPane::LookUpLabel(const char* english) {
 }
 
 void VowxColorPatchesExPane::SendPatchMessage(int id, int param, int value) {
-  DebugPrint(0, "patch pane %p: message %d param %d value %d", static_cast<void*>(this), id, param, value);
+  SendToApp(VoCommMessage(id, GetCommId(), param, VoString(), value));
+}
+
+void VowxColorPatchesExPane::HandleMessage(const VoCommMessage& message) {
+  const VoString text = message.GetText();
+  HandlePatchMessage(message.GetId(), message.GetParam64(), View(text));
 }
 
 void VowxColorPatchesExPane::HandlePatchMessage(int id, int64_t param64, std::string_view text) {

@@ -1,8 +1,10 @@
 // VowxColorPatchesExPane: the interactive patch grid. It keeps a current patch that follows the
 // mouse, outlines marked patches, reports mouse actions and context-menu choices to the library
-// and obeys the library's messages for the current patch, marks and scrolling.
+// and obeys the library's messages for the current patch, marks and scrolling. Its comm id is
+// replaced by the owning task's handle (SetCommId) before the task feeds it.
 #pragma once
 
+#include "VoCommObject.h"
 #include "VoPatchMarks.h"
 #include "VowxColorPatchesPane.h"
 
@@ -11,8 +13,13 @@
 
 class wxMenu;
 
-class VowxColorPatchesExPane : public VowxColorPatchesPane {
+class VowxColorPatchesExPane : public VowxColorPatchesPane, public VoCommObject {
 public:
+  VO_DECLARE_CLASS(VowxColorPatchesExPane, VoCommObject)
+  // The window's name, not the object's.
+  using VowxColorPatchesPane::GetName;
+  using VowxColorPatchesPane::SetName;
+
   // Message ids of the pane.
   enum : int {
     MsgElementState = 3,
@@ -34,7 +41,7 @@ public:
     MenuSpectrum = 20006,
   };
 
-  VowxColorPatchesExPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId, int style);
+  VowxColorPatchesExPane(wxWindow* parent, wxWindowID id, const wxSize& size, VoCommId commId, int style);
   ~VowxColorPatchesExPane() override;
 
   // Redraws only the old and the new current cell.
@@ -56,6 +63,7 @@ public:
   virtual void GetPatchColours(int index, wxColour& patch, wxColour& frame) const;
   virtual wxColour ShadeFrameColour(const wxColour& patch, const wxColour& frame) const;
 
+  void HandleMessage(const VoCommMessage& message) override;
   // The library's messages for this pane; param is read as a 32-bit int.
   void HandlePatchMessage(int id, int64_t param, std::string_view text);
   // The context menu for the current flags (the caller owns it).
@@ -88,7 +96,6 @@ protected:
   bool spectrumEntry = false;
   int menuFlags = 0;
   wxPoint rightClick{-1, -1};
-  intptr_t commId;
 
 private:
   wxDECLARE_EVENT_TABLE();

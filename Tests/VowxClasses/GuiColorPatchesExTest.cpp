@@ -1,3 +1,5 @@
+#include "VoAppLibrary.h"
+#include "VoCommObject.h"
 #include "VoGuiTest.h"
 #include "VowxCmpColorPatchesPane.h"
 #include "VowxColorPane.h"
@@ -73,16 +75,30 @@ struct Sent {
   bool operator==(const Sent&) const = default;
 };
 
-// Records what the pane sends and shows no real pop-up menu.
+// What reached the in-process stand-in of the library, addressed to the pane's comm id 77.
+std::vector<Sent> gSent;
+
+int32_t FakeCallApp(int32_t id, int64_t value, const char* text, int64_t param, VoCommId target) {
+  EXPECT_EQ(target, 77);
+  EXPECT_STREQ(text, "");
+  gSent.push_back({id, static_cast<int>(param), static_cast<int>(value)});
+  return 0;
+}
+
+// Messages from the library reach every registered object, as through the receiver.
+void FromLibrary(int id, VoCommId target, int64_t param, const char* text) {
+  VoCommObject::Broadcast(VoCommMessage(id, target, param, VoString(text)));
+}
+
+// Shows no real pop-up menu: records its items instead.
 template <class Base>
 class Recording : public Base {
 public:
   using Base::Base;
-  std::vector<Sent> sent;
+  std::vector<Sent>& sent = gSent;
   std::vector<wxString> menuLabels;
   bool menuShown = false;
 
-  void SendPatchMessage(int id, int param, int value) override { sent.push_back({id, param, value}); }
   void ShowContextMenu(wxMenu& menu, const wxPoint&) override {
     menuShown = true;
     menuLabels.clear();
@@ -98,8 +114,18 @@ using CmpPane = Recording<VowxCmpColorPatchesPane>;
 struct Host {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "patches", wxPoint(20, 20), wxSize(600, 500));
   wxPanel* panel = new wxPanel(frame);
-  Host() { frame->Show(); }
-  ~Host() { frame->Destroy(); }
+  Host() {
+    gSent.clear();
+    VoAppLibraryEntries entries;
+    entries.callApp = FakeCallApp;
+    BindAppLibraryEntries(entries);
+    frame->Show();
+  }
+  ~Host() {
+    frame->Destroy();
+    VoPumpEvents();
+    UnloadAppLibrary();
+  }
 };
 
 void Mouse(wxWindow* pane, wxEventType type, int x, int y, bool left = false, bool alt = false) {
@@ -177,12 +203,15 @@ TEST(VowxColorPatchesExPane, ContextMenuItemsAndActions) {
   EXPECT_TRUE(pane->menuLabels.empty());
 
   pane->SetMenuFlags(0x3);
-  pane->HandlePatchMessage(3, 4690, "1");
+  FromLibrary(3, 77, 4690, "1");
   Mouse(pane, wxEVT_RIGHT_DOWN, 150, 50);
   EXPECT_EQ(pane->menuLabels, (std::vector<wxString>{"Edit...", "-", "Spectrum Dialog"}));
+  FromLibrary(3, 77, 4691, "0"); // another element: ignored
+  Mouse(pane, wxEVT_RIGHT_DOWN, 150, 50);
+  EXPECT_EQ(pane->menuLabels.size(), 3u);
 
   pane->SetMenuFlags(0x7F);
-  pane->HandlePatchMessage(3, 4690, "no");
+  FromLibrary(3, 0, 4690, "no");
   Mouse(pane, wxEVT_RIGHT_DOWN, 150, 50);
   EXPECT_EQ(pane->menuLabels,
             (std::vector<wxString>{"Edit...", "Add", "Delete", "Cut", "Copy", "Paste"}));
@@ -198,10 +227,11 @@ TEST(VowxColorPatchesExPane, ContextMenuItemsAndActions) {
 TEST(VowxColorPatchesExPane, MarksAndCurrentPatchOutlines) {
   Host host;
   auto* pane = MakeGrid<ExPane>(host, 10);
-  pane->HandlePatchMessage(3014, 0, "255 255 0 3 5");
-  pane->HandlePatchMessage(3014, 0, "255 255 0 7");
+  FromLibrary(3014, 77, 0, "255 255 0 3 5");
+  FromLibrary(3014, 0, 0, "255 255 0 7");
+  FromLibrary(3014, 78, 0, "255 255 0 8"); // another pane's message
   EXPECT_EQ(pane->GetMarks().GetCount(), 1u);
-  pane->HandlePatchMessage(3013, 2, "");
+  FromLibrary(3013, 77, 0x100000002LL, ""); // param is read as a 32-bit int
   EXPECT_EQ(pane->GetCurrentPatch(), 2);
   EXPECT_TRUE(pane->sent.empty()) << "a library message is not echoed";
 
@@ -212,7 +242,7 @@ TEST(VowxColorPatchesExPane, MarksAndCurrentPatchOutlines) {
   EXPECT_TRUE(PixelIs(image, 250, 0, *wxWHITE));                // current patch 2 is dark
   EXPECT_TRUE(PixelIs(image, 150, 0, MainColour(1)));
 
-  pane->HandlePatchMessage(3014, 0, "");
+  FromLibrary(3014, 77, 0, "");
   EXPECT_EQ(pane->GetMarks().GetCount(), 0u);
 }
 
@@ -221,7 +251,7 @@ TEST(VowxColorPatchesExPane, ScrollCommandAndWheel) {
   auto* pane = new ExPane(host.panel, 3001, wxSize(220, 100), 77, 0);
   VoPumpEvents();
   pane->SetPatchData(Patches(100, MainColour), -10);
-  pane->HandlePatchMessage(1112, 0, "ScrollToPatch 90");
+  FromLibrary(1112, 77, 0, "ScrollToPatch 90");
   int x = 0;
   int y = 0;
   pane->GetViewStart(&x, &y);
@@ -229,7 +259,7 @@ TEST(VowxColorPatchesExPane, ScrollCommandAndWheel) {
   EXPECT_EQ(pane->GetTargetPatch(), 90);
 
   pane->SetDisplayMode(1);
-  pane->HandlePatchMessage(1112, 0, "ScrollToPatch\t90");
+  FromLibrary(1112, 77, 0, "ScrollToPatch\t90");
   pane->GetViewStart(&x, &y);
   EXPECT_GT(y, 0);
 
@@ -281,6 +311,7 @@ TEST(VowxCmpColorPatchesPane, SwatchMirrorsTheCurrentPatch) {
   Host host;
   auto* swatch = new VowxColorPane(host.panel, 4321, wxSize(50, 50), *wxBLACK, *wxBLACK, 1, 0);
   auto* pane = new CmpPane(host.panel, 3002, wxSize(400, 300), 0);
+  pane->SetCommId(77); // the owning task's handle
   VoPumpEvents();
   pane->SetDisplayMode(2);
   pane->SetSwatchId(4321);
@@ -293,6 +324,7 @@ TEST(VowxCmpColorPatchesPane, SwatchMirrorsTheCurrentPatch) {
   EXPECT_EQ(swatch->GetColour(), MainColour(4));
   EXPECT_EQ(swatch->GetBorderColour(), CompareColour(4));
   EXPECT_EQ(swatch->GetBorderWidth(), 10);
+  EXPECT_EQ(gSent, (std::vector<Sent>{{3013, 4, 0}}));
 
   // New reference colours refresh the swatch; the same text again changes nothing.
   pane->SetComparePatchData(Patches(10, MainColour));
@@ -305,4 +337,16 @@ TEST(VowxCmpColorPatchesPane, SwatchMirrorsTheCurrentPatch) {
   EXPECT_EQ(pane->GetShownCount(), 0);
   pane->SetComparePatchData("not hex");
   EXPECT_EQ(pane->GetCompareCount(), 0);
+}
+
+TEST(VowxColorPatchesExPane, LeavesTheRegistryWhenDestroyed) {
+  Host host;
+  auto* pane = MakeGrid<ExPane>(host, 4);
+  EXPECT_TRUE(VoCommObject::IsRegistered(pane));
+  EXPECT_EQ(VoCast<VowxColorPatchesExPane>(static_cast<VoCommObject*>(pane)), pane);
+  const VoCommObject* gone = pane;
+  pane->Destroy();
+  VoPumpEvents();
+  EXPECT_FALSE(VoCommObject::IsRegistered(gone));
+  FromLibrary(3014, 0, 0, "1 2 3 4"); // reaches nobody
 }
