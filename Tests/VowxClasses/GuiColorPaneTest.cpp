@@ -111,6 +111,11 @@ TEST(VowxColorPane, ColourTextAndSetters) {
     EXPECT_EQ(pane->GetColour().Alpha(), 255);
   }
 
+  pane->SetColourText(VoString("1 2 3"));
+  EXPECT_EQ(pane->GetColour(), wxColour(1, 2, 3));
+  pane->SetColourText(wxString("4 5 6"));
+  EXPECT_EQ(pane->GetColour(), wxColour(4, 5, 6));
+
   pane->SetBorder(Red, -1);
   EXPECT_EQ(pane->GetBorderColour(), Red);
   EXPECT_EQ(pane->GetBorderWidth(), 3);
