@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "VoFileLink.h"
 #include "VoLibrary.h"
 #include "VoString.h"
 
@@ -91,22 +92,6 @@ void SetUIReceiver(VoAppCallFunc receiver) {
 const char* GetAppLibraryFileName(bool oemEdition) { return oemEdition ? "ForvaApp.so" : "VoAppLib.so"; }
 
 VoString GetAppLibraryTarget(const char* fileName) {
-  VoString name(fileName ? fileName : "");
-  const char* dot = strrchr(name.GetCString(), '.');
-  VoString linkName = dot && strcmp(dot, ".link") == 0 ? name : name + ".link";
-  FILE* file = fopen(linkName.GetCString(), "rb");
-  if (!file) return name;
-  VoString text;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text.Append(buffer, static_cast<int32_t>(n));
-  bool failed = ferror(file) != 0;
-  fclose(file);
-  if (failed) return name;
-  int pos = 0;
-  VoString target = text.GetNextToken(&pos, true, "\n\r");
-  // A quoted name may hold blanks; the quotes are not part of it.
-  int length = target.GetLength();
-  if (length >= 2 && target.GetAt(0) == '"' && target.GetAt(length - 1) == '"') target = target.Mid(1, length - 2);
-  return target;
+  VoFileLink link(VoString(fileName ? fileName : ""));
+  return link.GetTarget().GetPath();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -43,14 +44,16 @@ public:
       : count(other.count), capacity(other.count), minGrow(other.minGrow), growLimit(other.growLimit),
         data(other.data), refCount(other.refCount) {
     if (refCount) refCount->fetch_add(1, std::memory_order_relaxed);
+    if (other.sole) other.sole = false;  // written only once: later copies merely read it
   }
   VoArray(VoArray&& other) noexcept
       : count(other.count), capacity(other.capacity), minGrow(other.minGrow), growLimit(other.growLimit),
-        data(other.data), refCount(other.refCount) {
+        data(other.data), refCount(other.refCount), sole(other.sole) {
     other.Detach();
   }
   VoArray& operator=(const VoArray& other) {
     if (other.refCount) other.refCount->fetch_add(1, std::memory_order_relaxed);
+    if (other.sole) other.sole = false;  // written only once: later copies merely read it
     T* block = other.data;
     std::atomic<int32_t>* counter = other.refCount;
     int32_t n = other.count;
@@ -72,6 +75,7 @@ public:
     growLimit = other.growLimit;
     data = other.data;
     refCount = other.refCount;
+    sole = other.sole;
     other.Detach();
     return *this;
   }
@@ -90,7 +94,7 @@ public:
 
   // Writable element: the block is made unique first.
   T& operator[](int32_t i) {
-    MakeUnique();
+    if (!sole) MakeUnique();
     if (i < 0 || i >= count || !data) VO_THROW(ErrIndex);
     return data[i];
   }
@@ -116,11 +120,15 @@ public:
 
   void InsertAt(int32_t index, const T& value) {
     // Appending to a block of our own with room left is the common case.
-    if (index == count && count < capacity && !IsShared()) {
-      data[count++] = value;
+    const int32_t n = count;
+    if (index == n && n < capacity && sole) {
+      data[n] = value;
+      count = n + 1;  // stored after the element, which may be of the same type as the count
       return;
     }
-    InsertSlow(index, value);
+    // A copy: the value may be an element of this very array, and the caller's variable does
+    // not have to live in memory for the fast path's sake.
+    InsertSlow(index, T(value));
   }
   void Add(const T& value) { InsertAt(count, value); }
   void RemoveAt(int32_t index);
@@ -159,10 +167,12 @@ private:
   void Install(T* block, int32_t n, int32_t cap) {
     data = block;
     refCount = new std::atomic<int32_t>(1);
+    sole = true;
     count = n;
     capacity = cap;
   }
   void Detach() {
+    sole = false;
     data = nullptr;
     refCount = nullptr;
     count = 0;
@@ -177,9 +187,11 @@ private:
     data = nullptr;
     refCount = nullptr;
     capacity = 0;
+    sole = false;
   }
+  static int32_t ClampedCapacity(int64_t c) { return c > INT32_MAX ? INT32_MAX : static_cast<int32_t>(c); }
   void Reallocate(int32_t n, int32_t cap);
-  void InsertSlow(int32_t index, const T& value);
+  void InsertSlow(int32_t index, T value);
 
   int32_t count = 0;
   int32_t capacity = 0;
@@ -187,11 +199,18 @@ private:
   int32_t growLimit = 10000;
   T* data = nullptr;
   std::atomic<int32_t>* refCount = nullptr;
+  // Known to hold the block alone. Shares are made only by copying from a holder, and copying
+  // clears the flag of the source, so while it is set no other array can reach the block and
+  // writes need no look at the shared counter.
+  mutable bool sole = false;
 };
 
 template <typename T>
 void VoArray<T>::MakeUnique() {
-  if (!IsShared()) return;
+  if (!IsShared()) {
+    sole = refCount != nullptr;
+    return;
+  }
   T* block = nullptr;
   if (count > 0) {
     block = Allocate(count);
@@ -227,7 +246,7 @@ void VoArray<T>::SetSize(int32_t n, int32_t requested) {
         count = n;
         return;
       }
-      if (c == -1) c = n < growLimit ? 2 * n : n + growLimit;
+      if (c == -1) c = ClampedCapacity(n < growLimit ? 2 * int64_t(n) : int64_t(n) + growLimit);
     } else if (n >= capacity / 3 || c == -1 || c == capacity) {
       // Shrinking keeps the block, so that lists that are refilled do not reallocate.
       for (int32_t i = n; i < count; ++i) data[i] = T();
@@ -237,7 +256,7 @@ void VoArray<T>::SetSize(int32_t n, int32_t requested) {
   } else if (c == -1) {
     c = n;
   }
-  if (c > capacity && minGrow > 0 && c - capacity < minGrow) c = capacity + minGrow;
+  if (c > capacity && minGrow > 0 && c - capacity < minGrow) c = ClampedCapacity(int64_t(capacity) + minGrow);
   if (c < n) VO_THROW(ErrBadArgument);
   Reallocate(n, c);
 }
@@ -264,22 +283,21 @@ void VoArray<T>::Reallocate(int32_t n, int32_t cap) {
 }
 
 template <typename T>
-void VoArray<T>::InsertSlow(int32_t index, const T& value) {
+void VoArray<T>::InsertSlow(int32_t index, T value) {
   if (index < 0) VO_THROW(ErrIndex);
   MakeUnique();
   if (count == 0) {
     if (index != 0) VO_THROW(ErrIndex);
-    T saved(value);
     SetSize(1);
-    data[0] = std::move(saved);
+    data[0] = std::move(value);
     return;
   }
   if (index > count) VO_THROW(ErrIndex);
-  T saved(value);  // the value may be an element of this very array
+  if (count == INT32_MAX) VO_THROW(ErrTooLarge);
   SetSize(count + 1);
   if (!data) VO_THROW(ErrIndex);
   for (int32_t i = count - 1; i > index; --i) data[i] = std::move(data[i - 1]);
-  data[index] = std::move(saved);
+  data[index] = std::move(value);
 }
 
 template <typename T>

@@ -8,7 +8,8 @@ void VoSortClass::Sort(int32_t first, int32_t last) {
 }
 
 void VoSortClass::QuickSort(int32_t low, int32_t high) {
-  // The left part recurses, the right part loops.
+  // The smaller part recurses and the larger one loops, so the stack stays within log2(n)
+  // frames whatever order the input has.
   while (low < high) {
     int32_t i = low;
     int32_t j = high;
@@ -26,8 +27,12 @@ void VoSortClass::QuickSort(int32_t low, int32_t high) {
       ++i;
       --j;
     } while (i < j);
-    if (low < j) QuickSort(low, j);
-    if (i >= high) return;
-    low = i;
+    if (j - low < high - i) {
+      if (low < j) QuickSort(low, j);
+      low = i;
+    } else {
+      if (i < high) QuickSort(i, high);
+      high = j;
+    }
   }
 }

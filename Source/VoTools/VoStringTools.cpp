@@ -10,11 +10,19 @@ VoString Piece(const VoString& text, int32_t pos, int32_t count) {
   return text.Mid(pos, count);
 }
 
+// Drops the bytes of a character cut in two at the end of a head or the start of a tail:
+// the toolkit shows nothing at all for text that is not valid UTF-8.
+VoString WholeCharacters(VoString head, VoString tail, const char* middle) {
+  while (!head.IsEmpty() && head.CountUTF8Errors() > 0) head = head.Left(head.GetLength() - 1);
+  while (!tail.IsEmpty() && tail.CountUTF8Errors() > 0) tail = tail.Mid(1);
+  return head + middle + tail;
+}
+
 VoString CutMiddle(const VoString& text, int32_t maxLength) {
   if (text.GetLength() <= maxLength) return text;
-  if (maxLength <= 2) return Piece(text, 0, maxLength);
+  if (maxLength <= 2) return WholeCharacters(Piece(text, 0, maxLength), VoString(), "");
   int32_t keep = std::max(maxLength / 2 - 2, 0);
-  return Piece(text, 0, keep) + "..." + Piece(text, text.GetLength() - keep, keep);
+  return WholeCharacters(Piece(text, 0, keep), Piece(text, text.GetLength() - keep, keep), "...");
 }
 
 }  // namespace
@@ -66,9 +74,7 @@ VoString AbbreviateText(const VoString& text, int32_t maxLength, int32_t flags) 
   } else {
     head = Piece(text, 0, maxLength - 3);
   }
-  while (!head.IsEmpty() && head.CountUTF8Errors() > 0) head = head.Left(head.GetLength() - 1);
-  while (!tail.IsEmpty() && tail.CountUTF8Errors() > 0) tail = tail.Mid(1);
-  VoString result = head + "..." + tail;
+  VoString result = WholeCharacters(head, tail, "...");
   if (result.GetLength() > maxLength) result = result.Left(maxLength);
   return result;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "VoObject.h"
 
 namespace {
@@ -101,5 +104,23 @@ TEST(VoObject, VoRefCountsItsHolders) {
   owner.Attach(new VoTestThing(&deleted));
   EXPECT_EQ(owner->GetRefCount(), 1);
   owner = VoRef<VoTestThing>();
+  EXPECT_TRUE(deleted);
+}
+
+TEST(VoObject, CountsStayExactAcrossThreads) {
+  bool deleted = false;
+  VoTestThing* thing = new VoTestThing(&deleted);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([thing] {
+      for (int i = 0; i < 20000; ++i) {
+        thing->AddRef();
+        thing->Release();
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(thing->GetRefCount(), 1);
+  EXPECT_FALSE(deleted);
+  thing->Release();
   EXPECT_TRUE(deleted);
 }

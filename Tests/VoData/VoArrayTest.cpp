@@ -117,6 +117,25 @@ TEST(VoArray, CopiesShareUntilOneWrites) {
   EXPECT_EQ(d.GetCount(), 5);
   EXPECT_EQ(a.GetCount(), 4);
 
+  // The original keeps room in its block: its writes must not reach the copy either.
+  VoArray<int> e;
+  for (int i = 0; i < 5; ++i) e.InsertAt(i, i);
+  ASSERT_GT(e.GetCapacity(), 5);
+  VoArray<int> f(e);
+  e.InsertAt(5, 50);
+  e[0] = -1;
+  EXPECT_EQ(Items(f), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(Items(e), (std::vector<int>{-1, 1, 2, 3, 4, 50}));
+  {
+    VoArray<int> g(e);
+    VoArray<int> h(std::move(g));
+    EXPECT_TRUE(e.IsShared());
+  }
+  EXPECT_FALSE(e.IsShared()) << "the last other share is gone";
+  const int* before = e.GetData();
+  e.InsertAt(6, 60);
+  EXPECT_EQ(e.GetData(), before) << "a block that is no longer shared is written in place";
+
   VoArray<int>& self = a;
   a = self;
   EXPECT_EQ(a.GetCount(), 4);

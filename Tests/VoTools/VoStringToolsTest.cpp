@@ -20,6 +20,7 @@ TEST(VoStringTools, ShortenPathDropsMiddleFolders) {
       {"dir/file_with_a_very_long_name.txt", 10, "fil...txt"},
       {"abcdef", 2, "ab"},
       {"abcdef", 0, ""},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 10, "\xC3\xA9...\xC3\xA9"},  // no half characters
   };
   for (const Case& c : cases) {
     VoString result = ShortenPath(c.path, c.max);

@@ -1,0 +1,3 @@
+#include "VoFileInfo.h"
+
+void VoFileInfo::Reset() { *this = VoFileInfo(); }
