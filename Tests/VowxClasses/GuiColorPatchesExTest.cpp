@@ -242,7 +242,13 @@ TEST(VowxColorPatchesExPane, MarksAndCurrentPatchOutlines) {
   EXPECT_TRUE(PixelIs(image, 250, 0, *wxWHITE));                // current patch 2 is dark
   EXPECT_TRUE(PixelIs(image, 150, 0, MainColour(1)));
 
-  FromLibrary(3014, 77, 0, "");
+  // Frame shading draws the outline again, 10 % lighter for a dark frame colour.
+  pane->SetFrameShading(1);
+  const wxColour shaded = wxColour(255, 255, 0).ChangeLightness(90);
+  EXPECT_TRUE(PixelIs(Render(pane), 350, 100, shaded));
+  EXPECT_EQ(pane->ShadeFrameColour(MainColour(7), wxColour(255, 0, 0)), wxColour(255, 0, 0).ChangeLightness(110));
+
+    FromLibrary(3014, 77, 0, "");
   EXPECT_EQ(pane->GetMarks().GetCount(), 0u);
 }
 
