@@ -1,5 +1,7 @@
 #include "VowxColorPatchesExPane.h"
 
+#include "VoLanguage.h"
+
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
@@ -228,7 +230,8 @@ void VowxColorPatchesExPane::OnMenuCommand(wxCommandEvent& event) {
 }
 
 wxString VowxColorPatchesExPane::LookUpLabel(const char* english) {
-  return wxString::FromUTF8(english);
+  const VoString text = VoLanguage::Instance()->GetString(english, english);
+  return wxString::FromUTF8(text.GetCString(), static_cast<size_t>(text.GetLength()));
 }
 
 void VowxColorPatchesExPane::SendPatchMessage(int id, int param, int value) {

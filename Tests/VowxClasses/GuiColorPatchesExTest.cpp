@@ -1,6 +1,7 @@
 #include "VoAppLibrary.h"
 #include "VoCommObject.h"
 #include "VoGuiTest.h"
+#include "VoLanguage.h"
 #include "VowxCmpColorPatchesPane.h"
 #include "VowxColorPane.h"
 
@@ -215,6 +216,16 @@ TEST(VowxColorPatchesExPane, ContextMenuItemsAndActions) {
   Mouse(pane, wxEVT_RIGHT_DOWN, 150, 50);
   EXPECT_EQ(pane->menuLabels,
             (std::vector<wxString>{"Edit...", "Add", "Delete", "Cut", "Copy", "Paste"}));
+
+  // Labels come from the language manager, with the English text as key and default.
+  VoLanguage* language = VoLanguage::Instance();
+  language->SetTextEncoding(VoLanguage::EncodingUTF8);
+  language->AddStringDB("Copy =\n{\n\teng = Copy\n\tger = Kopieren\n}\n", true);
+  language->SetLanguage(1);
+  Mouse(pane, wxEVT_RIGHT_DOWN, 150, 50);
+  VoLanguage::DeleteInstance();
+  EXPECT_EQ(pane->menuLabels,
+            (std::vector<wxString>{"Edit...", "Add", "Delete", "Cut", "Kopieren", "Paste"}));
 
   // Choosing "Copy" reports the patch under the right click with action value 7, once.
   pane->sent.clear();
