@@ -1,5 +1,4 @@
-#include "VoAppLibrary.h"
-#include "VoCommObject.h"
+#include "VoFakeLibrary.h"
 #include "VoGuiTest.h"
 #include "VoLanguage.h"
 #include "VowxCmpColorPatchesPane.h"
@@ -9,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,19 +76,20 @@ struct Sent {
   bool operator==(const Sent&) const = default;
 };
 
-// What reached the in-process stand-in of the library, addressed to the pane's comm id 77.
+// The pane's messages that reached the stand-in library, addressed to the pane's comm id 77.
 std::vector<Sent> gSent;
 
-int32_t FakeCallApp(int32_t id, int64_t value, const char* text, int64_t param, VoCommId target) {
-  EXPECT_EQ(target, 77);
-  EXPECT_STREQ(text, "");
-  gSent.push_back({id, static_cast<int>(param), static_cast<int>(value)});
-  return 0;
+void RecordCall(const VoFakeCall& call) {
+  if (call.id == 3013 || call.id == 4605) {
+    EXPECT_EQ(call.target, VoTarget(77));
+    EXPECT_EQ(call.text, "");
+    gSent.push_back({call.id, static_cast<int>(call.param), static_cast<int>(call.value)});
+  }
 }
 
-// Messages from the library reach every registered object, as through the receiver.
+// A message from the library, through the program's receiver.
 void FromLibrary(int id, VoCommId target, int64_t param, const char* text) {
-  VoCommObject::Broadcast(VoCommMessage(id, target, param, VoString(text)));
+  VoFakeLibrary::Current()->Send(id, target, param, text);
 }
 
 // Shows no real pop-up menu: records its items instead.
@@ -113,19 +114,17 @@ using ExPane = Recording<VowxColorPatchesExPane>;
 using CmpPane = Recording<VowxCmpColorPatchesPane>;
 
 struct Host {
+  std::unique_ptr<VoFakeLibrary> library = std::make_unique<VoFakeLibrary>();
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "patches", wxPoint(20, 20), wxSize(600, 500));
   wxPanel* panel = new wxPanel(frame);
   Host() {
     gSent.clear();
-    VoAppLibraryEntries entries;
-    entries.callApp = FakeCallApp;
-    BindAppLibraryEntries(entries);
+    library->onCall = RecordCall;
     frame->Show();
   }
   ~Host() {
     frame->Destroy();
     VoPumpEvents();
-    UnloadAppLibrary();
   }
 };
 
