@@ -33,15 +33,21 @@ std::string VoStandInJournal::Escape(const char* text) {
 // Each line is flushed at once so that a journal of a program that crashed is complete.
 void VoStandInJournal::WriteLine(const std::string& line) {
   if (!file) return;
-  std::string stamped = std::to_string(GetMilliseconds()) + "\t" + line + "\n";
+  std::string stamped = std::to_string(GetMilliseconds());
+  stamped += '\t';
+  stamped += line;
+  stamped += '\n';
   fwrite(stamped.data(), 1, stamped.size(), file);
   fflush(file);
 }
 
 void VoStandInJournal::WriteEvent(const char* kind, const char* detail, const char* more) {
   std::string line = kind;
-  if (detail) line += "\t" + Escape(detail);
-  if (more) line += "\t" + Escape(more);
+  for (const char* field : {detail, more}) {
+    if (!field) continue;
+    line += '\t';
+    line += Escape(field);
+  }
   WriteLine(line);
 }
 
