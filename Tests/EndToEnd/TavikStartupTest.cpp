@@ -60,7 +60,7 @@ TEST(TavikStartup, StartsTicksOpensTheFirstPathAndShutsDownInOrder) {
   ASSERT_EQ(run.journal[receiver].fields[1], "1");
   ASSERT_EQ(init, 1) << Describe(run);
   ASSERT_EQ(run.journal[init].fields.size(), 3u);
-  EXPECT_FALSE(run.journal[init].fields[1].empty());
+  EXPECT_EQ(run.journal[init].fields[1], "Tavik5");
   EXPECT_EQ(run.journal[init].fields[2], "VoAppLib");
   EXPECT_EQ(started, 2) << Describe(run);
   EXPECT_GT(open, started) << Describe(run);
@@ -123,6 +123,27 @@ TEST(TavikStartup, AForvaInternalNameLoadsThePartnerLibrary) {
   int init = Find(run, {"AppInit", "My fORVA Edition", "ForvaApp"});
   EXPECT_EQ(init, 1) << Describe(run);
   EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+}
+
+// The internal name tells which file of the first language pair was loaded.
+TEST(TavikStartup, LanguageFilesAreLookedForInTheCurrentDirectoryFirst) {
+  auto nameFile = [](const fs::path& file, const char* name) {
+    std::ofstream(file) << "AppNameInternal =\n{\n\teng = " << name << "\n}\n";
+  };
+  const std::string quit = "Tick = 0\n{\n\tSend = 12\n}\n";
+  fs::path folder = ScratchFolder("LanguageFiles");
+  fs::path program = CopyProgramFolder(folder / "program", {}, false);
+
+  nameFile(program / "Strings-UTF8.txt", "SecondNameInProgramFolder");
+  ProgramRun run = RunProgram(folder, program, quit, {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_GE(Find(run, {"AppInit", "SecondNameInProgramFolder"}), 0) << Describe(run);
+
+  nameFile(program / "VoStrings-UTF8.txt", "FirstNameInProgramFolder");
+  nameFile(folder / "VoStrings-UTF8.txt", "FirstNameInCurrentDirectory");
+  run = RunProgram(folder, program, quit, {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_GE(Find(run, {"AppInit", "FirstNameInCurrentDirectory"}), 0) << Describe(run);
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ const char* const kLanguageFiles[][2] = {
 
 // The name as found in the current directory, else in the program folder; empty when neither.
 VoString FindLanguageFile(const char* name) {
-  VoFileSpec spec(name);
+  // "./" keeps the language manager from taking a bare name as one in the program folder.
+  VoFileSpec spec(VoString("./") + name);
   if (FileExists(spec)) return spec.GetOSPath();
+  spec = VoFileSpec(name);
   spec.SetFolder(VoFolderProgram);
   if (FileExists(spec)) return spec.GetOSPath();
   return VoString();
