@@ -100,8 +100,10 @@ void VoStandInApp::SendToUI(int32_t id, VoCommId target, int64_t param, int64_t 
   if (callUI) callUI(id, value, text.GetCString(), param, target);
 }
 
-void VoStandInApp::Send(const VoStandInMessage& message) {
-  VoCommId target = message.task ? GetTaskHandle(message.task) : message.target;
+void VoStandInApp::Send(const VoStandInMessage& message, VoCommId requestTarget) {
+  VoCommId target = message.task              ? GetTaskHandle(message.task)
+                    : message.toRequestTarget ? requestTarget
+                                              : message.target;
   if (message.task && !target) {
     DebugPrint(0, "Scenario: %d is no task context; message %d not sent\n", message.task,
                message.id);
@@ -110,7 +112,8 @@ void VoStandInApp::Send(const VoStandInMessage& message) {
   SendToUI(message.id, target, message.param, message.value, message.text);
 }
 
-void VoStandInApp::SendAll(const VoStandInMessages& messages, int32_t repliedId) {
+void VoStandInApp::SendAll(const VoStandInMessages& messages, int32_t repliedId,
+                           VoCommId requestTarget) {
   // A copy: the program may call back and the scenario must not change under the loop.
   VoStandInMessages copy = messages;
   for (const VoStandInMessage& message : copy) {
@@ -118,7 +121,7 @@ void VoStandInApp::SendAll(const VoStandInMessages& messages, int32_t repliedId)
       DebugPrint(0, "Scenario: message %d is never echoed\n", repliedId);
       continue;
     }
-    Send(message);
+    Send(message, requestTarget);
   }
 }
 
@@ -166,7 +169,7 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
       SendToUI(id, 0, handle, 0, VoString());
     }
     if (id != kMsgIdle) {
-      if (const VoStandInMessages* replies = scenario.GetReplies(id)) SendAll(*replies, id);
+      if (const VoStandInMessages* replies = scenario.GetReplies(id)) SendAll(*replies, id, target);
     }
   } catch (const VoError& error) {
     DebugPrint(0, "Message %d: %s\n", id, error.GetMessage());

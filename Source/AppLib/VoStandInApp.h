@@ -39,8 +39,9 @@ private:
   VoStandInApp();
   void Start();
   void SendToUI(int32_t id, VoCommId target, int64_t param, int64_t value, const VoString& text);
-  void Send(const VoStandInMessage& message);
-  void SendAll(const VoStandInMessages& messages, int32_t repliedId);
+  void Send(const VoStandInMessage& message, VoCommId requestTarget);
+  // requestTarget: the target of the message being answered (0 for ticks and shut-down).
+  void SendAll(const VoStandInMessages& messages, int32_t repliedId, VoCommId requestTarget = 0);
   void HandlePreference(const VoString& text, int64_t param, VoCommId target);
   void HandleIdle();
 

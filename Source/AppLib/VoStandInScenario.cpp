@@ -55,6 +55,8 @@ void VoStandInScenario::ReadMessages(const VoDataBase* block, VoStandInMessages&
         } else if (key == "Task") {
           good = ReadNumber(value, 1, kMaxId, &number);
           message.task = static_cast<int32_t>(number);
+        } else if (key == "Target" && value == "Request") {
+          message.toRequestTarget = true;
         } else if (key == "Target" || key == "Param" || key == "Value") {
           good = ReadNumber(value, INT64_MIN, INT64_MAX, &number);
           (key == "Target" ? message.target : key == "Param" ? message.param : message.value) =

@@ -4,7 +4,8 @@
 //   Tick = <n>       sent at the n-th idle tick (message 0), counted from 0
 //   DeInit =         sent when the program shuts the library down
 // Each of them holds "Send = <id>" entries whose optional block gives Task (a task-context id:
-// the message goes to that task's handle), Target, Param, Value and Text.
+// the message goes to that task's handle), Target ("Request": the target of the message being
+// answered), Param, Value and Text.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct VoStandInMessage {
   int32_t id = 0;
   int32_t task = 0;    // a task-context id whose handle is the target, or 0
   int64_t target = 0;  // used when task is 0
+  bool toRequestTarget = false;  // back to whoever sent the message being answered
   int64_t param = 0;
   int64_t value = 0;
   VoString text;

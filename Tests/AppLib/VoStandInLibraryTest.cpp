@@ -195,6 +195,7 @@ TEST_F(StandInLibraryTest, ScenarioRepliesTicksAndShutDownMessages) {
       "\tSend = 4232\n\t{\n\t\tTask = 4230\n\t\tParam = -1\n\t\tValue = 5000000000\n"
       "\t\tText = \"two words\"\n\t}\n"
       "\tSend = 3\n\t{\n\t\tTarget = 77\n\t}\n"
+      "\tSend = 44\n\t{\n\t\tTarget = Request\n\t}\n"
       "}\n"
       "On = 12152\n{\n\tSend = 12152\n\tSend = 1000\n}\n"
       "On = 5\n{\n\tSend = 1\n\t{\n\t\tTask = 1234\n\t}\n\tSend = notanumber\n\tSend = 2\n}\n"
@@ -207,7 +208,7 @@ TEST_F(StandInLibraryTest, ScenarioRepliesTicksAndShutDownMessages) {
   received.clear();
 
   callApp(4231, 0, "/tmp/a.icc", -1, deviceLink);
-  ASSERT_EQ(received.size(), 2u);
+  ASSERT_EQ(received.size(), 3u);
   EXPECT_EQ(received[0].id, 4232);
   EXPECT_EQ(received[0].target, deviceLink);
   EXPECT_EQ(received[0].param, -1);
@@ -215,6 +216,7 @@ TEST_F(StandInLibraryTest, ScenarioRepliesTicksAndShutDownMessages) {
   EXPECT_EQ(received[0].text, "two words");
   EXPECT_EQ(received[1].id, 3);
   EXPECT_EQ(received[1].target, 77);
+  EXPECT_EQ(received[2].target, deviceLink) << "a reply to the request's own target";
 
   // 12152 is never echoed; the other reply still goes out. A bad entry is skipped.
   received.clear();
@@ -272,3 +274,24 @@ TEST_F(StandInLibraryTest, AnswersThatLeadToNewRequestsStopAtALimit) {
 }
 
 }  // namespace
+
+TEST_F(StandInLibraryTest, DefaultScenarioAnswersSearchesAndPreviewsToTheAsker) {
+  unsetenv("VO_APPLIB_SCENARIO");
+  Load();
+  received.clear();
+  callApp(43, 0, "fogra", 0, 4242);
+  ASSERT_EQ(received.size(), 4u);
+  EXPECT_EQ(received[0].param, -1) << "the list is emptied first";
+  for (const Received& r : received) {
+    EXPECT_EQ(r.id, 44);
+    EXPECT_EQ(r.target, 4242);
+  }
+  EXPECT_EQ(received[2].text, "Coated FOGRA39 (ISO 12647-2:2004)");
+
+  received.clear();
+  callApp(2014, 0, "/tmp/picture.tif", 64, 4343);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].target, 4343);
+  EXPECT_EQ(received[0].text.size(), size_t(received[0].param * received[0].value * 3 * 2))
+      << "width x height RGB pixels as hex";
+}
