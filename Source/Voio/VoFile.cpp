@@ -74,10 +74,17 @@ void VoFile::Open(int32_t mode, bool, bool throwOnError) {
 }
 
 void VoFile::Close() {
-  if (file) fclose(file);
+  FILE* closing = file;
   file = nullptr;
   openMode = ModeNone;
   lastDirection = 0;
+  // Written bytes may still sit in the stream's buffer: a failed flush here is a failed write.
+  if (closing && fclose(closing) != 0) {
+    int error = errno;
+    VoString message;
+    message.Format("FileWriteFailed (on close, errno=%d): %s", error, spec.GetPath().GetCString());
+    throw VoError(ErrFileWrite, message.GetCString(), __FILE__, __LINE__, 0);
+  }
 }
 
 void VoFile::OpenFor(bool reading, bool writing) {

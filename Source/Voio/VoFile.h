@@ -39,7 +39,8 @@ public:
   virtual const VoFileSpec& GetSpec() const { return spec; }
   // Nothing when already open. Folders never open.
   virtual void Open(int32_t mode, bool text = false, bool throwOnError = true);
-  // Closes and forgets the mode, so nothing reopens the file.
+  // Closes and forgets the mode, so nothing reopens the file. ErrFileWrite when buffered
+  // bytes cannot be written out; the file is closed all the same.
   virtual void Close();
   virtual uint64_t GetSize();
   virtual bool IsOpen() const { return file != nullptr; }

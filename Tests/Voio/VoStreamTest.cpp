@@ -84,6 +84,16 @@ TEST_F(VoFileTest, MissingFilesAndClosedFiles) {
   EXPECT_VO_ERROR(closing->Read(&c, 1), ErrFileNotOpen);
 }
 
+TEST_F(VoFileTest, CloseReportsBytesThatCouldNotBeWritten) {
+  // The device takes the open and the buffered write, and refuses the flush.
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  auto f = Make(new VoFile(VoFileSpec("/dev/full"), VoFile::ModeWrite));
+  f->WriteString("settings");
+  EXPECT_VO_ERROR(f->Close(), ErrFileWrite);
+  EXPECT_FALSE(f->IsOpen());
+  EXPECT_EQ(f->GetOpenMode(), VoFile::ModeNone);
+}
+
 TEST_F(VoFileTest, FoldersNeverOpenAsFiles) {
   auto f = Make(new VoFile(VoFileSpec(dir.c_str()), VoFile::ModeRead));
   char c;
