@@ -183,6 +183,19 @@ TEST(VoBuffer, SeekBeyondTheEnd) {
   EXPECT_EQ(Read(*b, 9), std::string("abc\0\0\0\0\0z", 9));
 }
 
+TEST(VoBuffer, AWriteFarOutKeepsTheContent) {
+  auto b = Make(new VoBuffer);
+  b->SetGrowLimit(UINT64_MAX);
+  b->Write("abcdef", 6);
+  // A write ending at e would ask for a block of e + e / 2 bytes, 2^64 + 3: wrapped, 3 bytes.
+  b->Seek(INT64_MAX, VoSeekStart);
+  b->Seek(3074457345618258605LL, VoSeekCurrent);
+  EXPECT_EQ(b->Tell(), 12297829382473034412ULL);
+  EXPECT_VO_ERROR(b->Write("z", 1), ErrOverflow);
+  EXPECT_EQ(b->GetSize(), 6u);
+  EXPECT_STREQ(b->ToString().GetCString(), "abcdef");
+}
+
 TEST(VoBuffer, SeekRulesAndReads) {
   auto b = Make(new VoBuffer);
   b->Write("hello", 5);
