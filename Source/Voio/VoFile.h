@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "VoArray.h"
 #include "VoFileSpec.h"
@@ -54,6 +55,8 @@ private:
   void OpenFor(bool reading, bool writing);
   void RequireOpen() const;
   int32_t RemainingCount(uint64_t limit);
+  // From the position to the end, or at most `limit` bytes when it is not 0.
+  std::vector<char> ReadRest(uint64_t limit);
   // C streams need a seek between a read and a following write (and back).
   void SwitchDirection(int direction);
 
