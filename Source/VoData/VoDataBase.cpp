@@ -70,7 +70,6 @@ VoDataBase* VoDataBase::FindPath(const VoString& path, int32_t* index, bool crea
       else
         ++end;
     }
-    if (end > n) end = n;
     int length = end - start;
     int32_t i = FindBytes(db->entries, p + start, length);
     bool last = end + 1 >= n;
@@ -85,11 +84,10 @@ VoDataBase* VoDataBase::FindPath(const VoString& path, int32_t* index, bool crea
     }
     if (i < 0) {
       if (!create) return nullptr;
-      VoRef<VoDataBase> child;
-      child.Attach(NewDataBase());
-      db->AddEntry(VoString(p + start, length), VoString(), child.Get());
+      db->AddEntry(VoString(p + start, length), VoString());
       i = db->entries.GetCount() - 1;
-    } else if (!db->entries.GetAt(i).child) {
+    }
+    if (!db->entries.GetAt(i).child) {
       if (!create) return nullptr;
       VoRef<VoDataBase> child;
       child.Attach(NewDataBase());

@@ -87,6 +87,10 @@ public:
   static void Read(VoDataBase& db, const VoString& text);
 
 private:
+  // The sub-tree in braces, one level deeper than the entry that holds it.
+  template <class Out>
+  static void WriteBlock(const VoDataBase& db, Out& out, int depth, const VoString& lineEndText, bool angle);
+
   VoDataBaseText(const char* text, size_t length, const VoString& lineEnd)
       : s(reinterpret_cast<const unsigned char*>(text)), n(length), lineEnd(lineEnd) {}
 
@@ -114,13 +118,7 @@ void VoDataBaseText::Write(const VoDataBase& db, Out& out, int depth, const VoSt
     // The angle form quotes the reserved key like every other, so that the reader takes it back.
     AppendText(out, angle ? "<\"_DBInfo\" = \"\">" : "_DBInfo =");
     out.append(L, Ln);
-    out.append(static_cast<size_t>(depth), '\t');
-    out.append("{", 1);
-    out.append(L, Ln);
-    Write(*db.info, out, depth + 1, lineEndText, angle);
-    out.append(static_cast<size_t>(depth), '\t');
-    out.append("}", 1);
-    out.append(L, Ln);
+    WriteBlock(*db.info, out, depth, lineEndText, angle);
   }
   for (const VoDataBaseEntry& e : db.entries) {
     out.append(static_cast<size_t>(depth), '\t');
@@ -137,16 +135,21 @@ void VoDataBaseText::Write(const VoDataBase& db, Out& out, int depth, const VoSt
       AppendBare(out, e.value);
     if (angle) out.append(">", 1);
     out.append(L, Ln);
-    if (e.child) {
-      out.append(static_cast<size_t>(depth), '\t');
-      out.append("{", 1);
-      out.append(L, Ln);
-      Write(*e.child, out, depth + 1, lineEndText, angle);
-      out.append(static_cast<size_t>(depth), '\t');
-      out.append("}", 1);
-      out.append(L, Ln);
-    }
+    if (e.child) WriteBlock(*e.child, out, depth, lineEndText, angle);
   }
+}
+
+template <class Out>
+void VoDataBaseText::WriteBlock(const VoDataBase& db, Out& out, int depth, const VoString& lineEndText, bool angle) {
+  const char* L = lineEndText.GetCString();
+  size_t Ln = static_cast<size_t>(lineEndText.GetLength());
+  out.append(static_cast<size_t>(depth), '\t');
+  out.append("{", 1);
+  out.append(L, Ln);
+  Write(db, out, depth + 1, lineEndText, angle);
+  out.append(static_cast<size_t>(depth), '\t');
+  out.append("}", 1);
+  out.append(L, Ln);
 }
 
 VoString VoDataBaseText::Text(const VoDataBase& db, int depth, const VoString& L, bool angle, bool wrap) {

@@ -1,67 +1,28 @@
 #include "VoPatchMarks.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
-namespace {
+#include "VoScriptReader.h"
 
-bool IsSeparator(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsSeparator(text[i])) {
-      ++i;
-    }
-    const size_t start = i;
-    while (i < text.size() && !IsSeparator(text[i])) {
-      ++i;
-    }
-    if (i > start) {
-      words.push_back(text.substr(start, i - start));
-    }
-  }
-  return words;
-}
-
-} // namespace
-
-int VoPatchMarks::ReadInt(std::string_view word) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < word.size() && (word[i] == '+' || word[i] == '-')) {
-    negative = word[i] == '-';
-    ++i;
-  }
-  int64_t v = 0;
-  for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) {
-    v = std::min<int64_t>(v * 10 + (word[i] - '0'), int64_t{INT_MAX} + 1);
-  }
-  v = negative ? -v : v;
-  return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
+int VoPatchMarks::ReadInt(std::string_view word) { return VoScriptReader::ParseInt(word); }
 
 void VoPatchMarks::Apply(std::string_view text) {
   if (text.empty()) {
     marks.clear();
     return;
   }
-  const std::vector<std::string_view> words = Words(text);
-  if (words.size() < 3) {
+  VoScriptReader words(text, false);
+  if (words.WordsLeft() < 3) {
     return;
   }
-  const Rgb colour{static_cast<uint8_t>(ReadInt(words[0])), static_cast<uint8_t>(ReadInt(words[1])),
-                   static_cast<uint8_t>(ReadInt(words[2]))};
+  const int red = words.Int();
+  const int green = words.Int();
+  const int blue = words.Int();
+  const Rgb colour{static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue)};
   std::erase_if(marks, [&](const auto& mark) { return mark.second == colour; });
-  for (size_t i = 3; i < words.size(); ++i) {
-    const int index = ReadInt(words[i]);
+  while (!words.AtEnd()) {
+    const int index = words.Int();
     auto it = marks.find(index);
     if (it != marks.end()) {
       it->second = colour;

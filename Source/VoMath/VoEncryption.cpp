@@ -14,8 +14,9 @@ constexpr uint32_t kTagSet = 0x40404040u;
 }  // namespace
 
 void VoEncryption::Seed(int64_t value) {
-  if (value < 0) value = -value;
-  state = int(value % kModulus);
+  // Reduced before the sign is dropped: the most negative value has no positive counterpart.
+  int64_t reduced = value % kModulus;
+  state = int(reduced < 0 ? -reduced : reduced);
 }
 
 // MINSTD (multiplier 48271) stepped by Schrage's method; one step per byte.
@@ -30,10 +31,14 @@ int VoEncryption::NextKey() {
   VO_THROW(ErrGeneral);
 }
 
-void VoEncryption::ScrambleText(char* text, int count, bool forward) {
-  for (int i = 0; i < count; ++i) {
+// Worked on a copy and assigned with its length, so a NUL inside the text keeps its place.
+void VoEncryption::ScrambleText(VoString& text, bool forward) {
+  int n = text.GetLength();
+  if (n == 0) return;
+  std::string work(text.GetCString(), size_t(n));
+  for (char& c : work) {
     int k = NextKey();
-    int d = static_cast<unsigned char>(text[i]);
+    int d = static_cast<unsigned char>(c);
     if (d < 32) continue;
     int r;
     if (d >= 128) {
@@ -43,26 +48,14 @@ void VoEncryption::ScrambleText(char* text, int count, bool forward) {
       int shift = (k % 256) % 96;
       r = ((d - 32 + (forward ? shift : 96 - shift)) % 96) + 32;
     }
-    text[i] = char(r);
+    c = char(r);
   }
-}
-
-// Worked on a copy and assigned with its length, so a NUL inside the text keeps its place.
-void VoEncryption::Scramble(VoString& text) {
-  int n = text.GetLength();
-  if (n == 0) return;
-  std::string work(text.GetCString(), size_t(n));
-  ScrambleText(work.data(), n, true);
   text.Assign(work.data(), n);
 }
 
-void VoEncryption::Unscramble(VoString& text) {
-  int n = text.GetLength();
-  if (n == 0) return;
-  std::string work(text.GetCString(), size_t(n));
-  ScrambleText(work.data(), n, false);
-  text.Assign(work.data(), n);
-}
+void VoEncryption::Scramble(VoString& text) { ScrambleText(text, true); }
+
+void VoEncryption::Unscramble(VoString& text) { ScrambleText(text, false); }
 
 void VoEncryption::ScrambleBytes(uint8_t* bytes, int count) {
   for (int i = 0; i < count; ++i) bytes[i] = uint8_t(bytes[i] + NextKey());

@@ -27,7 +27,7 @@ public:
 
 private:
   int NextKey();
-  void ScrambleText(char* text, int count, bool forward);
+  void ScrambleText(VoString& text, bool forward);
 
   int state = 0x2F6B3A1D;
   int mode = 1;

@@ -1,24 +1,15 @@
 #include "VoDlLibrary.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
 #include "VoDebug.h"
 #include "VoError.h"
+#include "VoSystem.h"
 
 namespace {
-
-std::string ProgramFolder() {
-  char buffer[4096];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  std::string path(buffer, static_cast<size_t>(n));
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 void* Open(const std::string& path, std::string& error) {
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -52,8 +43,8 @@ void VoDlLibrary::Load(const VoFileSpec& file) {
   } else {
     // The loader searches neither the program folder nor the current directory for a bare
     // name; the program's own libraries sit beside it.
-    std::string folder = ProgramFolder();
-    if (!folder.empty()) module = Open(folder + "/" + name, error);
+    std::string folder = GetExecutablePath().GetFolder().GetCString();
+    if (!folder.empty()) module = Open(folder + name, error);
     if (!module) module = Open(name, error);
     if (!module) module = Open("./" + name, error);
   }

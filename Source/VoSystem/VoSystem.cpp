@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <chrono>
 #include <mutex>
@@ -323,6 +324,9 @@ void VoFileSpec::CreateDirectory() const {
 
 void VoFileSpec::CreateDirectoryRecursive() const {
   if (DirExists()) return;
+  // The system takes no longer path, and each folder level below costs a call frame: a path
+  // this long is refused before any of its parents are made.
+  if (GetOSPath().GetLength() >= PATH_MAX) ThrowFileError(ENAMETOOLONG, "CreateDirectory", *this);
   try {
     CreateDirectory();
     return;

@@ -86,13 +86,16 @@ void Vo3DScript::RunAt(std::string_view script, int depth) {
     p.z = real();
     return p;
   };
+  auto readColour = [&] {
+    r = real() / 255.0f;
+    g = real() / 255.0f;
+    b = real() / 255.0f;
+    m_gl.Color4f(r, g, b, a);
+  };
   auto polygon = [&](Vo3DPrimitive kind, int corners) {
     m_gl.Begin(kind);
     for (int i = 0; i < corners; ++i) {
-      r = real() / 255.0f;
-      g = real() / 255.0f;
-      b = real() / 255.0f;
-      m_gl.Color4f(r, g, b, a);
+      readColour();
       cur = readPoint();
       vertex(cur);
     }
@@ -112,10 +115,7 @@ void Vo3DScript::RunAt(std::string_view script, int depth) {
       const float angle = real();
       if (m_onFieldOfView) m_onFieldOfView(angle);
     } else if (w == "c") {
-      r = real() / 255.0f;
-      g = real() / 255.0f;
-      b = real() / 255.0f;
-      m_gl.Color4f(r, g, b, a);
+      readColour();
     } else if (w == "l") {
       const Point to = readPoint();
       m_gl.Begin(Vo3DPrimitive::Lines);

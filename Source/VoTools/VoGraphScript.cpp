@@ -18,6 +18,12 @@ constexpr VoRGBA kBlack{0, 0, 0, 255};
 
 uint8_t Low8(int v) { return static_cast<uint8_t>(static_cast<unsigned>(v) & 0xFFu); }
 
+// Red, green and blue words, each taken modulo 256, with the alpha the colour keeps.
+VoRGBA ReadColour(VoScriptReader& in, uint8_t alpha) {
+  const int r = in.Int(), g = in.Int(), b = in.Int();
+  return {Low8(r), Low8(g), Low8(b), alpha};
+}
+
 std::string_view StripQuotes(std::string_view s) {
   if (!s.empty() && s.front() == '"') s.remove_prefix(1);
   if (!s.empty() && s.back() == '"') s.remove_suffix(1);
@@ -254,8 +260,7 @@ void VoGraphScript::Run(VoGraphCanvas& canvas, std::string_view script) {
       const double x1 = in.Real(), y1 = in.Real(), x2 = in.Real(), y2 = in.Real();
       FilledRect(canvas, x1, y1, x2, y2);
     } else if (w == "c") {
-      const int r = in.Int(), g = in.Int(), b = in.Int();
-      m_drawColour = {Low8(r), Low8(g), Low8(b), m_drawColour.a};
+      m_drawColour = ReadColour(in, m_drawColour.a);
       Apply(canvas, m_drawColour);
     } else if (w == "o") {
       m_drawColour.a = Low8(in.Int());
@@ -274,13 +279,11 @@ void VoGraphScript::Run(VoGraphCanvas& canvas, std::string_view script) {
     } else if (w == "clear") {
       ClearArea(canvas);
     } else if (w == "bc") {
-      const int r = in.Int(), g = in.Int(), b = in.Int();
-      m_backColour = {Low8(r), Low8(g), Low8(b), m_backColour.a};
+      m_backColour = ReadColour(in, m_backColour.a);
     } else if (w == "bo") {
       m_backColour.a = Low8(in.Int());
     } else if (w == "gridbc") {
-      const int r = in.Int(), g = in.Int(), b = in.Int();
-      m_gridBackColour = {Low8(r), Low8(g), Low8(b), m_gridBackColour.a};
+      m_gridBackColour = ReadColour(in, m_gridBackColour.a);
     } else if (w == "gridbo") {
       m_gridBackColour.a = Low8(in.Int());
     } else if (w == "lw") {

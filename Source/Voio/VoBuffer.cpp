@@ -69,6 +69,8 @@ void VoBuffer::Write(const void* bytes, uint64_t count, uint64_t* countWritten) 
     if (mode == ModeFixed) VO_THROW(ErrOverflow);
     if (end > capacity) {
       uint64_t step = end / 2 < growLimit ? end / 2 : growLimit;
+      // A block size that wraps around would shrink the block and cut the content.
+      if (step > UINT64_MAX - end) VO_THROW(ErrOverflow);
       // Reserve keeps the position inside the old content; a write past the end must land where
       // the position was set.
       uint64_t at = position;

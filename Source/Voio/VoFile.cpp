@@ -74,10 +74,17 @@ void VoFile::Open(int32_t mode, bool, bool throwOnError) {
 }
 
 void VoFile::Close() {
-  if (file) fclose(file);
+  FILE* closing = file;
   file = nullptr;
   openMode = ModeNone;
   lastDirection = 0;
+  // Written bytes may still sit in the stream's buffer: a failed flush here is a failed write.
+  if (closing && fclose(closing) != 0) {
+    int error = errno;
+    VoString message;
+    message.Format("FileWriteFailed (on close, errno=%d): %s", error, spec.GetPath().GetCString());
+    throw VoError(ErrFileWrite, message.GetCString(), __FILE__, __LINE__, 0);
+  }
 }
 
 void VoFile::OpenFor(bool reading, bool writing) {
@@ -168,22 +175,24 @@ int32_t VoFile::RemainingCount(uint64_t limit) {
   return static_cast<int32_t>(count);
 }
 
-void VoFile::ReadAllAsString(VoString& out, uint64_t limit) {
+std::vector<char> VoFile::ReadRest(uint64_t limit) {
   OpenFor(true, false);
   int32_t count = RemainingCount(limit);
   std::vector<char> bytes(static_cast<size_t>(count) + 1);
   uint64_t got = 0;
   if (count > 0) Read(bytes.data(), static_cast<uint64_t>(count), &got);
-  out = VoString(bytes.data(), static_cast<int>(got));
+  bytes.resize(static_cast<size_t>(got));
+  return bytes;
+}
+
+void VoFile::ReadAllAsString(VoString& out, uint64_t limit) {
+  std::vector<char> bytes = ReadRest(limit);
+  out = VoString(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void VoFile::ReadAllAsBytes(VoArray<char>& out, uint64_t limit) {
-  OpenFor(true, false);
-  int32_t count = RemainingCount(limit);
-  std::vector<char> bytes(static_cast<size_t>(count) + 1);
-  uint64_t got = 0;
-  if (count > 0) Read(bytes.data(), static_cast<uint64_t>(count), &got);
-  out = VoArray<char>(bytes.data(), static_cast<int32_t>(got));
+  std::vector<char> bytes = ReadRest(limit);
+  out = VoArray<char>(bytes.data(), static_cast<int32_t>(bytes.size()));
 }
 
 void VoFile::WriteString(const VoString& text) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "VoArray.h"
 #include "VoFileSpec.h"
@@ -39,7 +40,8 @@ public:
   virtual const VoFileSpec& GetSpec() const { return spec; }
   // Nothing when already open. Folders never open.
   virtual void Open(int32_t mode, bool text = false, bool throwOnError = true);
-  // Closes and forgets the mode, so nothing reopens the file.
+  // Closes and forgets the mode, so nothing reopens the file. ErrFileWrite when buffered
+  // bytes cannot be written out; the file is closed all the same.
   virtual void Close();
   virtual uint64_t GetSize();
   virtual bool IsOpen() const { return file != nullptr; }
@@ -53,6 +55,8 @@ private:
   void OpenFor(bool reading, bool writing);
   void RequireOpen() const;
   int32_t RemainingCount(uint64_t limit);
+  // From the position to the end, or at most `limit` bytes when it is not 0.
+  std::vector<char> ReadRest(uint64_t limit);
   // C streams need a seek between a read and a following write (and back).
   void SwitchDirection(int direction);
 

@@ -95,23 +95,9 @@ VoString AppDataFolder() {
   return folder.empty() ? VoString("/usr/share") : StripTrailingSlash(VoString(folder.c_str()));
 }
 
-VoString ProgramFolder() {
-  char buffer[4096];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return VoString();
-  buffer[n] = 0;
-  char* slash = strrchr(buffer, '/');
-  if (!slash) return VoString();
-  if (slash == buffer) return VoString("/");
-  *slash = 0;
-  return VoString(buffer);
-}
+VoString ProgramFolder() { return StripTrailingSlash(GetExecutablePath().GetFolder()); }
 
-VoString CurrentFolder() {
-  char buffer[4096];
-  if (!getcwd(buffer, sizeof buffer)) ThrowSystemError(errno, "GetCurrentDirectory");
-  return VoString(buffer);
-}
+VoString CurrentFolder() { return GetCurrentDirectoryPath().GetPath(); }
 
 // Creates a folder and its missing parents; an existing folder is no error.
 void MakeFolders(const VoString& folder) {
@@ -150,20 +136,17 @@ void VoFileSpec::SetPath(const VoString& text) {
     out += "//";
     start = 2;
   }
+  int run = 0;  // separators straight before i
   for (int i = start; i < n; ++i) {
     char c = s[i];
-    if (windows && c == '\\') c = '/';
-    // A doubled separator collapses; replacement resumes after the inserted "/".
-    if (c == '/' && i > start) {
-      char prev = s[i - 1];
-      if (prev == '/' || (windows && prev == '\\')) {
-        // "///" keeps a double: only the pair that was found is replaced.
-        int run = 0;
-        for (int j = i - 1; j >= start && (s[j] == '/' || (windows && s[j] == '\\')); --j) ++run;
-        if (run % 2 == 1) continue;
-      }
+    bool separator = c == '/' || (windows && c == '\\');
+    // A doubled separator collapses, pair by pair: "///" keeps a double.
+    if (separator && run % 2 == 1) {
+      ++run;
+      continue;
     }
-    out.Append(&c, 1);
+    run = separator ? run + 1 : 0;
+    out.Append(separator ? "/" : &c, 1);
   }
   path = out;
 

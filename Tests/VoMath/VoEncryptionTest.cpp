@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "VoEncryption.h"
@@ -79,6 +80,8 @@ TEST(VoEncryption, GeneratorIsMinimalStandard) {
   EXPECT_EQ(e.GetSeed(), 12345);
   e.Seed(2147483647LL + 5);
   EXPECT_EQ(e.GetSeed(), 5);
+  e.Seed(INT64_MIN);  // -2^63 is 2 below a multiple of the modulus
+  EXPECT_EQ(e.GetSeed(), 2);
 }
 
 TEST(VoEncryption, ModesAndTheirKeys) {

@@ -74,6 +74,12 @@ TEST_F(FileOps, CreateDirectoryAndItsParents) {
   EXPECT_TRUE(Spec("x/y").DirExists());
   Spec("a/b/c/d").CreateDirectoryRecursive();  // nothing to do
 
+  // A path the system cannot take fails before any of its parents are made.
+  std::string deep;
+  for (int i = 0; i < 3000; ++i) deep += "d/";
+  EXPECT_EQ(ErrorCodeOf([&] { Spec(deep + "leaf").CreateDirectoryRecursive(); }), ErrSystem);
+  EXPECT_FALSE(Spec("d").DirExists());
+
   // Nothing above to create: a relative name without a folder, a bare drive, a network root.
   fs::permissions(root, fs::perms::owner_write, fs::perm_options::remove);
   if (access(root.c_str(), W_OK) != 0) {  // root ignores permissions

@@ -84,6 +84,16 @@ TEST_F(VoFileTest, MissingFilesAndClosedFiles) {
   EXPECT_VO_ERROR(closing->Read(&c, 1), ErrFileNotOpen);
 }
 
+TEST_F(VoFileTest, CloseReportsBytesThatCouldNotBeWritten) {
+  // The device takes the open and the buffered write, and refuses the flush.
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  auto f = Make(new VoFile(VoFileSpec("/dev/full"), VoFile::ModeWrite));
+  f->WriteString("settings");
+  EXPECT_VO_ERROR(f->Close(), ErrFileWrite);
+  EXPECT_FALSE(f->IsOpen());
+  EXPECT_EQ(f->GetOpenMode(), VoFile::ModeNone);
+}
+
 TEST_F(VoFileTest, FoldersNeverOpenAsFiles) {
   auto f = Make(new VoFile(VoFileSpec(dir.c_str()), VoFile::ModeRead));
   char c;
@@ -171,6 +181,19 @@ TEST(VoBuffer, SeekBeyondTheEnd) {
   // The gap reads as zeros.
   b->Seek(0, VoSeekStart);
   EXPECT_EQ(Read(*b, 9), std::string("abc\0\0\0\0\0z", 9));
+}
+
+TEST(VoBuffer, AWriteFarOutKeepsTheContent) {
+  auto b = Make(new VoBuffer);
+  b->SetGrowLimit(UINT64_MAX);
+  b->Write("abcdef", 6);
+  // A write ending at e would ask for a block of e + e / 2 bytes, 2^64 + 3: wrapped, 3 bytes.
+  b->Seek(INT64_MAX, VoSeekStart);
+  b->Seek(3074457345618258605LL, VoSeekCurrent);
+  EXPECT_EQ(b->Tell(), 12297829382473034412ULL);
+  EXPECT_VO_ERROR(b->Write("z", 1), ErrOverflow);
+  EXPECT_EQ(b->GetSize(), 6u);
+  EXPECT_STREQ(b->ToString().GetCString(), "abcdef");
 }
 
 TEST(VoBuffer, SeekRulesAndReads) {
