@@ -129,13 +129,14 @@ TEST(VowxColorPane, ResizingRepaintsTheWholeSwatch) {
   Host host;
   auto* pane = new VowxColorPane(host.panel, wxID_ANY, wxSize(20, 20), Blue, Red, 1, 0);
   VoPumpEvents();
-  int paints = 0;
-  pane->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-    ++paints;
+  // The window outlives this frame (the toolkit deletes it later): count outside the stack.
+  auto paints = std::make_shared<int>(0);
+  pane->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+    ++*paints;
     event.Skip();
   });
   pane->SetSize(wxSize(50, 50));
   pane->Update();
   VoPumpEvents();
-  EXPECT_GE(paints, 1);
+  EXPECT_GE(*paints, 1);
 }

@@ -137,22 +137,23 @@ TEST(VowxColorPatchesPane, SameDataTwiceRedrawsNothing) {
   host.pane->SetPatchData(Patches(10), -4);
   host.pane->Update();
   VoPumpEvents();
-  int paints = 0;
-  host.pane->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-    ++paints;
+  // The window outlives this frame (the toolkit deletes it later): count outside the stack.
+  auto paints = std::make_shared<int>(0);
+  host.pane->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+    ++*paints;
     event.Skip();
   });
   host.pane->SetPatchData(Patches(10), -4);
   host.pane->Update();
   VoPumpEvents();
-  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(*paints, 0);
 
   std::string changed = Patches(10);
   changed.replace(0, 48, Record(*wxBLACK));
   host.pane->SetPatchData(changed, -4);
   host.pane->Update();
   VoPumpEvents();
-  EXPECT_GE(paints, 1);
+  EXPECT_GE(*paints, 1);
 }
 
 TEST(VowxColorPatchesPane, BlackFramesAndLabelsLeaveRoom) {
