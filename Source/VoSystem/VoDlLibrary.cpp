@@ -42,9 +42,9 @@ void* VoDlLibrary::GetProc(const char* name) {
   return dlsym(module, name);
 }
 
-void VoDlLibrary::Load(const char* path) {
+void VoDlLibrary::Load(const VoFileSpec& file) {
   Unload();
-  std::string name = path ? path : "";
+  std::string name = file.GetOSPath().GetCString();
   if (name.empty()) ThrowSystemError(ENOENT, "Couldn't load library: ");
   std::string error;
   if (name.find('/') != std::string::npos) {
@@ -63,7 +63,7 @@ void VoDlLibrary::Load(const char* path) {
     if (!error.empty()) DebugPrint(3, "dlopen: %s", error.c_str());
     ThrowSystemError(number, ("Couldn't load library: " + name).c_str());
   }
-  spec = name;
+  spec = file;
 }
 
 void VoDlLibrary::Unload() {

@@ -13,7 +13,7 @@ public:
   void* GetProc(const char* name) override;
 
   // Replaces a loaded module. Raises ErrSystem "Couldn't load library: <path>" on failure.
-  virtual void Load(const char* path);
+  virtual void Load(const VoFileSpec& spec);
   // Frees the module; a second call does nothing.
   virtual void Unload();
   bool IsLoaded() const { return module != nullptr; }

@@ -3,7 +3,7 @@
 #include "VoDlLibrary.h"
 #include "VoError.h"
 
-VoLibrary* VoLibrary::Create(const char* path) {
+VoLibrary* VoLibrary::Create(const VoFileSpec& path) {
   VoDlLibrary* library = new VoDlLibrary;
   try {
     library->Load(path);

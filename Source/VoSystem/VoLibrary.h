@@ -1,8 +1,7 @@
 // A dynamic library loaded at run time: the application library and the plug-ins.
 #pragma once
 
-#include <string>
-
+#include "VoFileSpec.h"
 #include "VoString.h"
 
 class VoLibrary {
@@ -10,8 +9,8 @@ public:
   // Loads the file in one step; null when it cannot be loaded (nothing is thrown). A bare
   // file name is looked up in the program folder first, then by the system's search, then in
   // the current directory.
-  static VoLibrary* Create(const char* path);
-  static VoLibrary* CreateByName(const VoString& path) { return Create(path.GetCString()); }
+  static VoLibrary* Create(const VoFileSpec& spec);
+  static VoLibrary* CreateByName(const VoString& path) { return Create(VoFileSpec(path)); }
 
   VoLibrary() = default;
   VoLibrary(const VoLibrary&) = delete;
@@ -25,8 +24,8 @@ public:
   virtual ~VoLibrary() = default;
 
   // The file last loaded successfully; empty before.
-  const std::string& GetSpec() const { return spec; }
+  VoFileSpec GetSpec() const { return spec; }
 
 protected:
-  std::string spec;
+  VoFileSpec spec;
 };

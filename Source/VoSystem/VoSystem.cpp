@@ -1,9 +1,11 @@
 #include "VoSystem.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "VoError.h"
 
@@ -288,3 +291,191 @@ VoString CreateUUIDText() {
 }
 
 VoString GetShellFolderPath(int folderId) { return GetShellFolderPathText(folderId).c_str(); }
+
+// Folder and file operations of VoFileSpec that rest on the system.
+namespace {
+
+VoString Quoted(const VoFileSpec& spec) { return VoString("\"") + spec.GetOSPath() + "\""; }
+
+[[noreturn]] void ThrowFileError(int number, const char* operation, const VoFileSpec& spec) {
+  ThrowSystemError(number, (VoString(operation) + " " + Quoted(spec)).GetCString());
+}
+
+bool StatPath(const VoFileSpec& spec, struct stat* info) {
+  VoString path = spec.GetOSPath();
+  return !path.IsEmpty() && stat(path.GetCString(), info) == 0;
+}
+
+}  // namespace
+
+bool VoFileSpec::DirExists() const {
+  struct stat info {};
+  return StatPath(*this, &info) && S_ISDIR(info.st_mode);
+}
+
+void VoFileSpec::CreateDirectory() const {
+  VoString path = GetOSPath();
+  if (mkdir(path.GetCString(), 0777) == 0) return;
+  int number = errno;
+  if (number == EEXIST && DirExists()) return;
+  ThrowFileError(number, "CreateDirectory", *this);
+}
+
+void VoFileSpec::CreateDirectoryRecursive() const {
+  if (DirExists()) return;
+  try {
+    CreateDirectory();
+    return;
+  } catch (const VoError&) {
+  }
+  VoString parent = GetFolder();
+  if (parent.GetLength() > 0 && parent[parent.GetLength() - 1] == '/') parent = parent.Left(parent.GetLength() - 1);
+  bool bareDrive = parent.GetLength() == 2 && parent[1] == ':';
+  bool networkRoot = parent.Left(2) == "//" && parent.Mid(2).FindChar('/') < 0;
+  if (parent.IsEmpty() || bareDrive || networkRoot) VO_THROW(ErrCreateFolder);
+  VoFileSpec(parent).CreateDirectoryRecursive();
+  if (HasFileName()) CreateDirectory();
+}
+
+void VoFileSpec::ShellOpen() const {
+  struct stat info {};
+  if (!StatPath(*this, &info)) {
+    bool folderThere = GetFolder().IsEmpty() || VoFileSpec(GetFolder()).DirExists();
+    VO_THROW_MSG(ErrFileNotOpen, folderThere ? "The specified file was not found." : "The specified path was not found.");
+  }
+  if (access(GetOSPath().GetCString(), R_OK) != 0)
+    VO_THROW_MSG(ErrAccessDenied, "The operating system denied access to the specified file.");
+  if (!CallShellOpener(GetOSPath().GetCString(), VoOpenKind::Document))
+    VO_THROW_MSG(ErrSystem, "There is no application associated with the given file name extension.");
+}
+
+void VoFileSpec::CopyTo(const VoFileSpec& target) const {
+  VoString from = GetOSPath();
+  VoString to = target.GetOSPath();
+  auto fail = [&](int number) {
+    ThrowSystemError(number, (VoString("CopyFile ") + Quoted(*this) + " " + Quoted(target)).GetCString());
+  };
+  int in = open(from.GetCString(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) fail(errno);
+  struct stat source {}, existing {};
+  if (fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
+    int number = errno ? errno : EISDIR;
+    close(in);
+    fail(number);
+  }
+  // Copying a file onto itself would empty it.
+  if (stat(to.GetCString(), &existing) == 0 && existing.st_dev == source.st_dev && existing.st_ino == source.st_ino) {
+    close(in);
+    fail(EINVAL);
+  }
+  // The copy goes to a temporary file beside the target, which replaces the target only when
+  // it is complete: a failed copy leaves the old target as it was.
+  VoString temporary = to + ".copy-XXXXXX";
+  std::vector<char> name(temporary.GetCString(), temporary.GetCString() + temporary.GetLength() + 1);
+  int out = mkstemp(name.data());
+  if (out < 0) {
+    int number = errno;
+    close(in);
+    fail(number);
+  }
+  int number = 0;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      number = errno;
+      break;
+    }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) {
+        number = errno;
+        break;
+      }
+      done += w;
+    }
+    if (number) break;
+  }
+  if (!number && fchmod(out, source.st_mode & 07777) != 0) number = errno;
+  if (close(out) != 0 && !number) number = errno;
+  close(in);
+  if (!number && rename(name.data(), to.GetCString()) != 0) number = errno;
+  if (number) {
+    unlink(name.data());
+    fail(number);
+  }
+}
+
+bool VoFileSpec::IsReadOnly() const {
+  struct stat info {};
+  if (!StatPath(*this, &info)) ThrowFileError(errno, "IsFileLocked", *this);
+  return (info.st_mode & S_IWUSR) == 0;
+}
+
+void VoFileSpec::ClearReadOnly() const {
+  struct stat info {};
+  if (!StatPath(*this, &info)) ThrowFileError(errno, "UnLockFile", *this);
+  if ((info.st_mode & S_IWUSR) == 0 && chmod(GetOSPath().GetCString(), (info.st_mode & 07777) | S_IWUSR) != 0)
+    ThrowFileError(errno, "UnLockFile", *this);
+}
+
+void VoFileSpec::DeleteFile() const {
+  struct stat info {};
+  if (StatPath(*this, &info) && IsReadOnly()) ClearReadOnly();
+  if (unlink(GetOSPath().GetCString()) != 0) ThrowFileError(errno, "DeleteFile", *this);
+}
+
+bool VoFileSpec::IsWritable() const {
+  VoString path = GetOSPath();
+  if (path.IsEmpty()) return false;
+  struct stat info {};
+  bool existed = stat(path.GetCString(), &info) == 0;
+  int fd = open(path.GetCString(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  close(fd);
+  // The probe must not leave a file behind that was not there.
+  if (!existed) unlink(path.GetCString());
+  return true;
+}
+
+VoFileSpec GetExecutablePath() {
+  char buffer[4096];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return VoFileSpec();
+  return VoFileSpec(VoString(buffer, static_cast<int>(n)));
+}
+
+VoFileSpec GetCurrentDirectoryPath() {
+  std::vector<char> buffer(4096);
+  while (!getcwd(buffer.data(), buffer.size())) {
+    if (errno != ERANGE || buffer.size() > (1u << 20)) ThrowSystemError(errno, "GetCurrentDirectory");
+    buffer.resize(buffer.size() * 2);
+  }
+  return VoFileSpec(VoString(buffer.data()));
+}
+
+namespace {
+
+VoDate ToDate(const struct tm& t) {
+  return VoDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+}
+
+}  // namespace
+
+VoDate GetCurrentDateTime() {
+  time_t now = time(nullptr);
+  struct tm local {};
+  if (now == time_t(-1) || !localtime_r(&now, &local)) VO_THROW(ErrGeneral);
+  return ToDate(local);
+}
+
+VoDate GetFileModifiedTime(const VoFileSpec& spec) {
+  struct stat info {};
+  if (!StatPath(spec, &info)) VO_THROW(ErrNotFound);
+  struct tm local {};
+  if (!localtime_r(&info.st_mtime, &local)) VO_THROW(ErrGeneral);
+  return ToDate(local);
+}

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "VoDate.h"
+#include "VoFileSpec.h"
 #include "VoString.h"
 
 // Milliseconds since the process started, from a monotonic clock.
@@ -75,3 +77,12 @@ void OpenURL(const VoString& text);
 void OpenMailLink(const VoString& address, const VoString& subject, const VoString& body);
 VoString CreateUUIDText();
 VoString GetShellFolderPath(int folderId);
+
+// The running program's file.
+VoFileSpec GetExecutablePath();
+// The current directory; a system error "GetCurrentDirectory" when it cannot be had.
+VoFileSpec GetCurrentDirectoryPath();
+// The local date and time to the second; ErrGeneral when the clock cannot be read.
+VoDate GetCurrentDateTime();
+// The file's last-write time in local time; ErrNotFound for a missing file.
+VoDate GetFileModifiedTime(const VoFileSpec& spec);

@@ -3,11 +3,11 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
+#include "VoOutputDebugStream.h"
+#include "VoStream.h"
 #include "VoString.h"
 #include "VoSystem.h"
 #include "VoThreads.h"
@@ -18,7 +18,9 @@ struct Channel {
   const char* name;
   std::atomic<bool> enabled;
   std::atomic<bool> flush{true};
-  int32_t lineCounter = -1;  // under the debug lock
+  // Under the debug lock.
+  int32_t lineCounter = -1;
+  VoStream* stream = nullptr;
 };
 
 struct Channels {
@@ -47,13 +49,7 @@ struct Channels {
   bool showChannel = false;
   bool showThread = false;
   bool showDate = false;
-  FILE* out = stderr;
-
-  Channels() {
-    // A file named by the environment takes the lines instead of stderr.
-    if (const char* path = getenv("VO_DEBUG_LOG"); path && *path)
-      if (FILE* f = fopen(path, "a")) out = f;
-  }
+  VoStream* defaultStream = nullptr;  // holds a reference
 };
 
 Channels& TheChannels() {
@@ -77,9 +73,23 @@ void AppendFormat(std::string& line, const char* format, ...) {
   if (n > 0) line.append(buffer, static_cast<size_t>(n) < sizeof buffer ? n : sizeof buffer - 1);
 }
 
-void WriteDefaultSink(Channels& c, const std::string& line) {
-  fwrite(line.data(), 1, line.size(), c.out);
-  fflush(c.out);
+// Under the debug lock.
+VoStream* DefaultStream(Channels& c) {
+  if (!c.defaultStream) c.defaultStream = new VoOutputDebugStream;  // lives for the process
+  return c.defaultStream;
+}
+
+// Swaps a held stream under the lock; the old one is released outside it, since its
+// destruction may print.
+void ReplaceStream(VoStream** slot, VoStream* stream) {
+  if (stream) stream->AddRef();
+  VoStream* old;
+  {
+    SpinLock lock(&TheChannels().lock);
+    old = *slot;
+    *slot = stream;
+  }
+  if (old) old->Release();
 }
 
 }  // namespace
@@ -100,6 +110,25 @@ void SetChannelEnabled(int channel, bool enabled) {
 }
 
 const char* GetChannelName(int channel) { return IsValid(channel) ? TheChannels().table[channel].name : ""; }
+
+void SetChannelStream(int channel, VoStream* stream) {
+  if (IsValid(channel)) ReplaceStream(&TheChannels().table[channel].stream, stream);
+}
+
+VoStream* GetChannelStream(int channel) {
+  if (!IsValid(channel)) return nullptr;
+  Channels& c = TheChannels();
+  SpinLock lock(&c.lock);
+  return c.table[channel].stream;
+}
+
+VoStream* GetDefaultDebugStream() {
+  Channels& c = TheChannels();
+  SpinLock lock(&c.lock);
+  return DefaultStream(c);
+}
+
+void SetDefaultDebugStream(VoStream* stream) { ReplaceStream(&TheChannels().defaultStream, stream); }
 
 void SetChannelFlush(int channel, bool flush) {
   if (IsValid(channel)) TheChannels().table[channel].flush = flush;
@@ -146,18 +175,15 @@ void DebugOutput(int channel, const char* text) {
       std::string line = c.prefix;
       if (c.showChannel) AppendFormat(line, "[#%03d]", channel);
       if (c.showThread) AppendFormat(line, "[T%lld]", static_cast<long long>(GetCurrentThreadId()));
-      if (c.showDate) {
-        time_t now = time(nullptr);
-        struct tm local {};
-        if (localtime_r(&now, &local))
-          AppendFormat(line, "[%d-%d-%d %02d:%02d:%02d] ", local.tm_year + 1900, local.tm_mon + 1,
-                       local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-      }
+      if (c.showDate) AppendFormat(line, "[%s] ", GetCurrentDateTime().Format().GetCString());
       Channel& ch = c.table[channel];
       if (ch.lineCounter >= 0) AppendFormat(line, "%06d: ", ch.lineCounter++);
       line += text;
       if (line.empty() || line.back() != '\n') line += '\n';
-      WriteDefaultSink(c, line);
+      VoStream* stream = ch.stream ? ch.stream : DefaultStream(c);
+      stream->Write(line.data(), line.size());
+      // The streams here write through at once; a buffering file stream would be flushed
+      // after each line while the channel's flush flag is set.
     } catch (...) {
       // Debug output never fails its caller.
     }

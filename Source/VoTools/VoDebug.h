@@ -1,11 +1,12 @@
 // Debug channels: 33 numbered output channels with an on/off switch each, plus timing slots.
-// A line goes to the channel's stream when one is set, else to the default sink (stderr, or
-// the file named by the environment variable VO_DEBUG_LOG). No debug call ever fails its
-// caller; a bad channel number does nothing.
+// A line goes to the channel's stream when one is set, else to the default sink (by default
+// stderr, or the file named by the environment variable VO_DEBUG_LOG). No debug call ever fails
+// its caller; a bad channel number does nothing.
 #pragma once
 
 #include <cstdint>
 
+class VoStream;
 class VoString;
 
 constexpr int kDebugChannelCount = 33;
@@ -22,6 +23,10 @@ void DebugPrintString(int channel, const VoString& text);
 // Writes one line: a line feed is added when the text does not end with one.
 void DebugOutput(int channel, const char* text);
 
+// Where a channel's lines go; null returns it to the default sink. The channel holds a
+// reference on the stream.
+void SetChannelStream(int channel, VoStream* stream);
+VoStream* GetChannelStream(int channel);
 // Flush the channel's stream after each line (on by default).
 void SetChannelFlush(int channel, bool flush);
 // When 0 or more, each line is numbered from this value on; -1 (the default) numbers nothing.
@@ -33,6 +38,11 @@ void SetDebugPrefix(const char* prefix);
 void SetDebugShowChannel(bool show);
 void SetDebugShowThread(bool show);
 void SetDebugShowDate(bool show);
+
+// The process-wide default sink: the VoOutputDebugStream, created on first use, unless another
+// stream was set. Setting one takes a reference on it; null returns to the built-in sink.
+VoStream* GetDefaultDebugStream();
+void SetDefaultDebugStream(VoStream* stream);
 
 // Timing slots 0-46: StartTiming and StopTiming bracket a measured span on the calling thread;
 // each stop adds the elapsed milliseconds to the slot's total and counts one. Other slot

@@ -5,6 +5,10 @@
 #include "VoDebug.h"
 #include "VoError.h"
 #include "VoLibrary.h"
+#include "VoDataBase.h"
+#include "VoFileSpec.h"
+#include "VoLoadLibraries.h"
+#include "VoStream.h"
 
 namespace {
 
@@ -13,10 +17,13 @@ bool gNCEPrepared = false;
 
 constexpr int kAnswerSize = 4094;
 
-std::string FileNameOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+// Libraries that must stay loaded for the rest of the process, once the manager lets them go.
+void KeepForever(VoLibrary* library) {
+  static std::vector<VoLibrary*>* kept = new std::vector<VoLibrary*>;
+  if (library) kept->push_back(library);
 }
+
+std::string FileNameOf(const VoFileSpec& spec) { return spec.GetFileName().GetCString(); }
 
 std::string WithoutExtension(const std::string& fileName) {
   size_t dot = fileName.rfind('.');
@@ -98,18 +105,17 @@ void VoModuleMgr::DestroyModule(const char* name, void* instance) {
   if (index >= 0 && instance && modules[index].destroy) modules[index].destroy(instance);
 }
 
-void VoModuleMgr::LoadLibrary(const char* path) {
-  std::string spec = path ? path : "";
+void VoModuleMgr::LoadLibrary(const VoFileSpec& spec) {
   std::string fileName = FileNameOf(spec);
   // This device plug-in needs its vendor library loaded first; it stays for the process.
   if (Contains(fileName, "VoNCEDevice") && !gNCEPrepared) {
     gNCEPrepared = true;
-    VoLibrary::Create("NCEDLL.so");
+    KeepForever(VoLibrary::Create(VoFileSpec("NCEDLL.so")));
   }
-  VoLibrary* library = VoLibrary::Create(spec.c_str());
+  VoLibrary* library = VoLibrary::Create(spec);
   if (!library) {
     if (Contains(WithoutExtension(fileName), "VoFD9Device")) {
-      DebugPrint(0, "Library not loaded! (%s)", spec.c_str());
+      DebugPrint(0, "Library not loaded! (%s)", spec.GetOSPath().GetCString());
       throw VoError(ErrLibraryNotLoaded, nullptr, __FILE__, __LINE__, VoErrorNoLog);
     }
     if (!failedLibraries.IsEmpty()) failedLibraries += ", ";
@@ -156,8 +162,48 @@ void VoModuleMgr::UnloadLibrary(VoLibrary* library) {
     if (slot == library) slot = nullptr;
   // These device plug-ins must not be unloaded while the process runs.
   std::string fileName = FileNameOf(library->GetSpec());
-  if (Contains(fileName, "Voi1ProDevice") || Contains(fileName, "Voi1iODevice")) return;
-  library->Delete();
+  if (Contains(fileName, "Voi1ProDevice") || Contains(fileName, "Voi1iODevice"))
+    KeepForever(library);
+  else
+    library->Delete();
+}
+
+void VoModuleMgr::LoadFolder(const VoFileSpec& folder, int depth) {
+  failedLibraries = VoString();
+  VoLoadLibraries walker(this);
+  try {
+    walker.Iterate(folder, depth, false);
+  } catch (const VoError&) {
+  }
+  if (!failedLibraries.IsEmpty())
+    VO_THROW_MSG(ErrLibraryNotLoaded, (VoString("Couldn't load librarie(s): ") + failedLibraries).GetCString());
+}
+
+void VoModuleMgr::LoadList(const VoDataBase* list, const VoFileSpec& folder) {
+  if (!list) return;
+  for (int32_t i = 0; i < list->GetCount(); ++i) {
+    VoFileSpec spec;
+    spec.SetRelativePath(folder.GetPath(), list->GetValue(i));
+    try {
+      LoadLibrary(spec);
+    } catch (const VoError&) {
+    }
+  }
+}
+
+void VoModuleMgr::ListModules(VoStream* stream, const VoString& type) {
+  if (!stream) return;
+  int32_t listed = 0;
+  for (size_t i = 0; i < modules.size(); ++i) {
+    const Module& m = modules[i];
+    if (!type.IsEmpty() && m.type != type) continue;
+    VoString line;
+    line.Format("%d: %s %s", listed++, m.name.GetCString(), m.type.GetCString());
+    VoLibrary* library = GetModuleLibrary(static_cast<int>(i));
+    line += library ? VoString(" from ") + library->GetSpec().GetPath() : VoString(" internal");
+    line += "\n";
+    *stream << line;
+  }
 }
 
 void VoModuleMgr::UnloadAll() {
@@ -171,9 +217,9 @@ void VoModuleMgr::ReloadLibrary(const char* moduleName) {
   int index = FindModule(moduleName);
   VoLibrary* library = index >= 0 ? GetModuleLibrary(index) : nullptr;
   if (!library) return;
-  std::string spec = library->GetSpec();
+  VoFileSpec spec = library->GetSpec();
   UnloadLibrary(library);
-  LoadLibrary(spec.c_str());
+  LoadLibrary(spec);
 }
 
 VoLibrary* VoModuleMgr::FindLibrary(const char* name) {

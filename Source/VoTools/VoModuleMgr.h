@@ -7,7 +7,10 @@
 #include "VoGenericModule.h"
 #include "VoString.h"
 
+class VoDataBase;
+class VoFileSpec;
 class VoLibrary;
+class VoStream;
 
 class VoModuleMgr {
 public:
@@ -27,7 +30,13 @@ public:
   // Lets the library unregister, removes the modules it registered and frees it.
   virtual void UnloadLibrary(VoLibrary* library);
   // Loads a plug-in and lets it register its modules; ErrLibraryNotLoaded when it fails.
-  virtual void LoadLibrary(const char* path);
+  virtual void LoadLibrary(const VoFileSpec& spec);
+  // Loads every library of the folder tree to the depth, and the lists of "Plugins" text files
+  // there; the failures are reported together once the walk is done (ErrLibraryNotLoaded).
+  virtual void LoadFolder(const VoFileSpec& folder, int depth);
+  // Loads the library each top-level value names, relative to the folder; single failures
+  // are ignored.
+  virtual void LoadList(const VoDataBase* list, const VoFileSpec& folder);
   virtual void UnloadAll();
   // Unloads and loads again the library that registered the module.
   virtual void ReloadLibrary(const char* moduleName);
@@ -39,6 +48,8 @@ public:
   // ErrIndex for a bad index.
   virtual void GetModuleInfo(int index, VoString& name, VoString& type);
   virtual void RemoveModule(const char* name);
+  // One line per module of the type (all for an empty type): number, name, type and library.
+  virtual void ListModules(VoStream* stream, const VoString& type);
 
   // Index of the module, -1 when none.
   int FindModule(const char* name) const;

@@ -65,6 +65,24 @@ public:
   // The folder of a kind, without a trailing "/"; "" for kinds without a folder.
   static VoString GetFolderPath(int32_t folderKind);
 
+  // Folder and file operations on the system (VoSystem.cpp). Failures are system errors naming
+  // the operation and the quoted path.
+  // Creates the folder; an existing folder is no error.
+  void CreateDirectory() const;
+  // Creates the folder and its missing parents; ErrCreateFolder when no parent is left to try.
+  void CreateDirectoryRecursive() const;
+  bool DirExists() const;
+  // Opens the file with the user's application, or a folder in the file browser.
+  void ShellOpen() const;
+  // Copies the file, replacing the target only once the copy is complete.
+  void CopyTo(const VoFileSpec& target) const;
+  // Deletes the file, read-only or not.
+  void DeleteFile() const;
+  bool IsReadOnly() const;
+  void ClearReadOnly() const;
+  // Whether the file can be opened for update; a file the probe created is removed again.
+  bool IsWritable() const;
+
 protected:
   VoString path;
   uint32_t type = 0;

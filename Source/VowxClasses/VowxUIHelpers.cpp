@@ -5,6 +5,7 @@
 #include <wx/fontenum.h>
 #include <wx/generic/msgdlgg.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -12,10 +13,18 @@
 
 #include "VoArray.h"
 #include "VoError.h"
+#include "VoLanguage.h"
+#include "VoMonitorMgr.h"
+#include "VoFileSpec.h"
 
 namespace {
 
 bool gYieldRunning = false;
+
+VowxFileDialogRunner& FileDialogRunner() {
+  static VowxFileDialogRunner* runner = new VowxFileDialogRunner;
+  return *runner;
+}
 
 struct FitSize {
   int32_t width = 0;
@@ -45,6 +54,12 @@ VoString FromWxString(const wxString& text) {
 }
 
 
+VoString ToVoPath(const wxString& path) {
+  VoFileSpec spec;
+  spec.SetNativePath(FromWxString(path));
+  return spec.GetPath();
+}
+
 wxColour ParseColourText(const VoString& text, const VoString& defaultText) {
   // Each reading writes into the same four numbers, so a text that reads only partly leaves
   // its leading numbers for the later readings.
@@ -62,6 +77,10 @@ wxColour ParseColourText(const VoString& text, const VoString& defaultText) {
                   static_cast<unsigned char>(b & 0xFF), static_cast<unsigned char>(a & 0xFF));
 }
 
+
+wxColour LookupColour(const VoString& key, const VoString& defaultText) {
+  return ParseColourText(VoLanguage::Instance()->GetString(key, defaultText, false), defaultText);
+}
 
 int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
                       long style, const wxPoint& position) {
@@ -126,6 +145,30 @@ wxFileDialog* CreateFileDialogWithStyle(wxWindow* parent, const VoString& reques
   return dialog;
 }
 
+
+int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths) {
+  paths.clear();
+  if (FileDialogRunner()) return FileDialogRunner()(dialog, paths);
+  const int result = dialog.ShowModal();
+  if (result == wxID_OK) {
+    if (dialog.HasFlag(wxFD_MULTIPLE))
+      dialog.GetPaths(paths);
+    else
+      paths.push_back(dialog.GetPath());
+  }
+  return result;
+}
+
+void SetFileDialogRunner(VowxFileDialogRunner runner) { FileDialogRunner() = std::move(runner); }
+
+void CentreOnMonitor(wxTopLevelWindow* window, int monitor) {
+  if (!window || monitor < 0) return;
+  VoMonitorMgr* monitors = VoMonitorMgr::Instance();
+  if (!monitors || monitor >= monitors->GetMonitorCount()) return;
+  const VoRect rect = monitors->GetMonitorRect(monitor);
+  const wxSize size = window->GetSize();
+  window->Move((rect.left + rect.right - size.x) / 2, (rect.top + rect.bottom - size.y) / 2);
+}
 
 wxSize GetWidestWordExtent(wxWindow* parent, int id, const VoString& text) {
   wxWindow* control = parent ? parent->FindWindow(id) : nullptr;
@@ -224,6 +267,29 @@ void SetGeometryIfOnDisplay(wxWindow* window, int x, int y, int width, int heigh
   if (index == wxNOT_FOUND) index = 0;
   if (index >= static_cast<int>(wxDisplay::GetCount())) return;
   if (wxDisplay(index).GetClientArea().Contains(point)) window->SetSize(x, y, width, height);
+}
+
+wxRect PlaceBesideRect(const wxRect& anchor, const wxSize& size, const wxRect& workArea,
+                       const wxSize& minSize) {
+  const int x = anchor.x + anchor.width - 1;
+  const int y = anchor.y;
+  int widthLimit = workArea.x + workArea.width - 1 - x;
+  if (widthLimit < 0) widthLimit = workArea.width - size.x;
+  const int heightLimit = workArea.y + workArea.height - 1 - y;
+  const int width = std::max(std::min(size.x, widthLimit), std::max(minSize.x, 1));
+  const int height = std::max(std::min(size.y, heightLimit), std::max(minSize.y, 1));
+  return wxRect(x, y, width, height);
+}
+
+void PlaceBeside(wxWindow* window, wxWindow* anchor) {
+  if (!window || !anchor) return;
+  const wxRect anchorRect(anchor->GetScreenPosition(), anchor->GetSize());
+  int display = wxDisplay::GetFromWindow(anchor);
+  if (display == wxNOT_FOUND) display = 0;
+  if (display >= static_cast<int>(wxDisplay::GetCount())) return;
+  const wxRect area = wxDisplay(display).GetClientArea();
+  window->SetSize(
+      PlaceBesideRect(anchorRect, window->GetSize(), area, window->GetEffectiveMinSize()));
 }
 
 void SetHelpAccelerator(wxTopLevelWindow* window) {

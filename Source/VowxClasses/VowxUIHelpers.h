@@ -4,6 +4,8 @@
 
 #include <wx/wx.h>
 
+#include <functional>
+
 #include "VoString.h"
 
 class wxFileDialog;
@@ -11,9 +13,13 @@ class wxFileDialog;
 // Text crosses to the toolkit as UTF-8.
 wxString ToWxString(const VoString& text);
 VoString FromWxString(const wxString& text);
+// A path from the toolkit with "/" separators and doubled slashes collapsed.
+VoString ToVoPath(const wxString& path);
 
-// A colour text ("R G B" or "R G B A", alpha 255 when absent); the default text when it does
-// not read; transparent white when neither does.
+// The colour text under the language key ("R G B" or "R G B A", alpha 255 when absent); the
+// default text when it does not read; transparent white when neither does.
+wxColour LookupColour(const VoString& key, const VoString& defaultText);
+// The reading of one colour text alone (the same fallbacks, without a language look-up).
 wxColour ParseColourText(const VoString& text, const VoString& defaultText);
 
 // Modal message box; returns the id of the button that closed it. Unless position is (-1, -1)
@@ -43,6 +49,16 @@ inline wxFileDialog* ShowFileDialog(bool save, const VoString& request, wxWindow
 }
 
 
+// Shows a file dialog modally; on OK fills paths with the chosen file(s). Returns the id that
+// closed it. The toolkit's file chooser cannot be answered without showing it, so tests put a
+// runner of their own in its place (an empty runner restores the real one).
+int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths);
+using VowxFileDialogRunner = std::function<int(wxFileDialog& dialog, wxArrayString& paths)>;
+void SetFileDialogRunner(VowxFileDialogRunner runner);
+
+// Centres the window on the monitor of that index; nothing for an unknown monitor.
+void CentreOnMonitor(wxTopLevelWindow* window, int monitor);
+
 // Gives a (static text) control the height its text needs at its current width.
 void FitHeightToText(wxWindow* parent, int id, const VoString& text, wxSizer* sizer = nullptr);
 // The widest and the tallest word of the text (the control's label when empty) in its font.
@@ -66,6 +82,15 @@ void SetMonospaceFont(wxWindow* window, int pointSize);
 // Moves and sizes the window only when the size is positive and (x, y) lies in the work area of
 // the display that contains it (the first display when none does).
 void SetGeometryIfOnDisplay(wxWindow* window, int x, int y, int width, int height);
+
+// Where a window placed beside an anchor goes: its left edge one pixel over the anchor's right
+// edge, its top at the anchor's top, its size cut to what is left of the work area but never
+// below minSize (a window placed past the work area's right edge keeps a usable width).
+wxRect PlaceBesideRect(const wxRect& anchor, const wxSize& size, const wxRect& workArea,
+                       const wxSize& minSize);
+// Moves and sizes the window beside the anchor (screen coordinates), within the work area of
+// the display that shows the anchor. Nothing without a window or an anchor.
+void PlaceBeside(wxWindow* window, wxWindow* anchor);
 
 // F1 raises the help command (wxID_HELP) in the window.
 void SetHelpAccelerator(wxTopLevelWindow* window);

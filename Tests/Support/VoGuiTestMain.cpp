@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "VoGuiTest.h"
+#include "VowxApp.h"
 
 namespace {
 
@@ -23,10 +24,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 // The application base of the program; its tick timer is not started, so tests drive the tick
 // through its handler.
-class VoGuiTestApp : public wxApp {
+class VoGuiTestApp : public VowxApp {
 public:
   bool OnInit() override {
-    wxSizerFlags::DisableConsistencyChecks();
     wxSetAssertHandler(FailOnAssert);
     CallAfter([this] {
       gTestsRunning = true;
@@ -41,14 +41,14 @@ public:
   // Without this the loop would end as soon as a test closes the last top-level window.
   bool OnInitGui() override {
     SetExitOnFrameDelete(false);
-    return wxApp::OnInitGui();
+    return VowxApp::OnInitGui();
   }
   // Code under test may ask to leave the main loop; the loop ends only after the last test.
   void ExitMainLoop() override {
     if (gTestsRunning)
       ++gExitRequests;
     else
-      wxApp::ExitMainLoop();
+      VowxApp::ExitMainLoop();
   }
 };
 

@@ -36,7 +36,7 @@ TEST(VoLibrary, BareNameIsFoundInTheProgramFolder) {
   EXPECT_EQ(answer(), 42);
   EXPECT_EQ(library->GetProc("NoSuchExport"), nullptr) << "a missing export is no error";
   EXPECT_EQ(library->GetProc(""), nullptr);
-  EXPECT_EQ(library->GetSpec(), "VoTestLibrary.so");
+  EXPECT_EQ(library->GetSpec().GetPath(), "VoTestLibrary.so");
   library->Delete();
 }
 
@@ -44,7 +44,7 @@ TEST(VoLibrary, CreateAnswersNullForWhatDoesNotLoad) {
   EXPECT_EQ(VoLibrary::Create("/nonexistent/VoMissing.so"), nullptr);
   EXPECT_EQ(VoLibrary::CreateByName("VoMissing.so"), nullptr);
   EXPECT_EQ(VoLibrary::Create(""), nullptr);
-  EXPECT_EQ(VoLibrary::Create(nullptr), nullptr);
+  EXPECT_EQ(VoLibrary::Create(VoFileSpec()), nullptr);
   fs::path junk = fs::temp_directory_path() / "VoJunkLibrary.so";
   { FILE* f = fopen(junk.c_str(), "w"); fputs("not a library", f); fclose(f); }
   EXPECT_EQ(VoLibrary::Create(junk.c_str()), nullptr);
@@ -61,7 +61,7 @@ TEST(VoLibrary, LoadFailureIsASystemErrorNamingTheFile) {
     EXPECT_NE(std::string(e.GetMessage()).find("Couldn't load library: /nonexistent/VoMissing.so"), std::string::npos)
         << e.GetMessage();
   }
-  EXPECT_EQ(library.GetSpec(), "");
+  EXPECT_TRUE(library.GetSpec().GetPath().IsEmpty());
   try {
     library.GetProc("VoTestAnswer");
     FAIL();
@@ -108,6 +108,6 @@ TEST(VoLibrary, LoadingAgainReplacesTheModule) {
   VoDlLibrary library;
   library.Load(path.c_str());
   library.Load("VoTestLibrary.so");
-  EXPECT_EQ(library.GetSpec(), "VoTestLibrary.so");
+  EXPECT_EQ(library.GetSpec().GetPath(), "VoTestLibrary.so");
   EXPECT_NE(library.GetProc("VoTestAnswer"), nullptr);
 }

@@ -119,7 +119,7 @@ TEST(WaitWithTiming, WaitsForTheSignalAndCountsInSlot43) {
   int64_t count = 0, total = 0;
   GetTiming(43, &count, &total);
   EXPECT_EQ(count, 3);
-  EXPECT_GE(total, 30);
+  EXPECT_GE(total, 20) << "at least the timed-out wait";
   handle.Reset();
   EXPECT_FALSE(handle.IsSet());
 }

@@ -7,8 +7,12 @@
 #include <thread>
 #include <vector>
 
+#include "VoBuffer.h"
 #include "VoDebug.h"
 #include "VoError.h"
+#include "VoObject.h"
+#include "VoOutputDebugStream.h"
+#include "VoStreamImplemented.h"
 #include "VoString.h"
 
 namespace {
@@ -148,4 +152,73 @@ TEST(DebugTiming, SlotsCountAndIgnoreBadNumbers) {
   StopTiming(47);
   GetTiming(47, &count, &total);
   EXPECT_EQ(count, 0);
+}
+
+namespace {
+
+// A stream that fails on every write, after trying to print on its own channel and on the
+// error channel.
+class FailingStream : public VoStreamImplemented {
+public:
+  void Write(const void*, uint64_t, uint64_t*) override {
+    ++writes;
+    DebugPrint(21, "from inside the write");
+    throw VoError(ErrFileWrite, "disk full", "VoFailing.cpp", 1, 0);
+  }
+  int writes = 0;
+};
+
+}  // namespace
+
+TEST_F(DebugChannels, ChannelStreamsTakeTheirChannelsLines) {
+  VoRef<VoBuffer> buffer;
+  buffer.Attach(new VoBuffer);
+  SetChannelEnabled(21, true);
+  SetChannelStream(21, buffer.Get());
+  EXPECT_EQ(GetChannelStream(21), buffer.Get());
+  EXPECT_EQ(buffer->GetRefCount(), 2) << "the channel holds a reference";
+  DebugPrint(21, "into the buffer");
+  DebugPrint(0, "to the default sink");
+  SetChannelStream(21, nullptr);
+  EXPECT_EQ(buffer->GetRefCount(), 1);
+  DebugPrint(21, "back to the default");
+  SetChannelStream(99, buffer.Get());  // ignored
+  EXPECT_EQ(std::string(buffer->ToString().GetCString()), "into the buffer\n");
+  EXPECT_EQ(Captured(), "to the default sink\nback to the default\n");
+}
+
+TEST_F(DebugChannels, DefaultSinkHandsOnWholeLines) {
+  VoStream* sink = GetDefaultDebugStream();
+  ASSERT_NE(sink, nullptr);
+  EXPECT_NE(VoCast<VoOutputDebugStream>(sink), nullptr);
+  *sink << "ab";
+  EXPECT_EQ(Captured(), "") << "a line without its line feed waits";
+  testing::internal::CaptureStderr();
+  *sink << "c\n";
+  EXPECT_EQ(Captured(), "abc\n");
+
+  testing::internal::CaptureStderr();
+  VoRef<VoBuffer> buffer;
+  buffer.Attach(new VoBuffer);
+  SetDefaultDebugStream(buffer.Get());
+  EXPECT_EQ(GetDefaultDebugStream(), buffer.Get());
+  DebugPrint(0, "replaced");
+  SetDefaultDebugStream(nullptr);
+  DebugPrint(0, "built in again");
+  EXPECT_EQ(std::string(buffer->ToString().GetCString()), "replaced\n");
+  EXPECT_EQ(Captured(), "built in again\n");
+}
+
+TEST_F(DebugChannels, AFailingStreamNeitherRecursesNorFailsTheCaller) {
+  VoRef<FailingStream> failing;
+  failing.Attach(new FailingStream);
+  SetChannelEnabled(21, true);
+  SetChannelStream(21, failing.Get());
+  DebugPrint(21, "lost");
+  DebugPrint(21, "lost too");
+  DebugPrint(0, "still printing");
+  SetChannelStream(21, nullptr);
+  EXPECT_EQ(failing->writes, 2);
+  EXPECT_EQ(Captured(), "still printing\n");
+  EXPECT_EQ(VoError::GetLast().code, ErrFileWrite) << "the failure is still recorded";
 }

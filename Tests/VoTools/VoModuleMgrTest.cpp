@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
+#include "VoBuffer.h"
+#include "VoDataBase.h"
 #include "VoError.h"
+#include "VoFileSpec.h"
 #include "VoLibrary.h"
 #include "VoModuleMgr.h"
 
@@ -43,7 +51,7 @@ protected:
     int index = mgr->FindModule(module);
     if (index < 0) return "none";
     VoLibrary* library = mgr->GetModuleLibrary(index);
-    return library ? fs::path(library->GetSpec()).stem().string() : "internal";
+    return library ? fs::path(library->GetSpec().GetPath().GetCString()).stem().string() : "internal";
   }
   VoModuleMgr* mgr = nullptr;
 };
@@ -163,4 +171,79 @@ TEST(ModuleMgrInstance, CallbacksCreateTheInstanceAndItsDestructorClearsIt) {
   VoModuleMgr* fresh = VoModuleMgr::Instance();
   EXPECT_EQ(fresh->GetModuleCount(), 0);
   delete fresh;
+}
+
+TEST_F(ModuleMgr, FolderLoadGoesOnPastFailuresAndReadsPluginLists) {
+  fs::path root = fs::temp_directory_path() / ("VoPluginFolder" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "plugins" / "deeper");
+  fs::create_directories(root / "libs");
+  fs::copy_file(kPluginA, root / "plugins" / "VoTestPluginA.so");
+  fs::copy_file(kPluginB, root / "libs" / "VoTestPluginB.so");
+  fs::copy_file(kPluginB, root / "plugins" / "deeper" / "VoTestPluginB.so");  // below the depth
+  { std::ofstream(root / "plugins" / "VoBroken.so") << "not a library"; }
+  { std::ofstream(root / "plugins" / "notes.txt") << "Key = Value\n"; }
+  VoRef<VoDataBase> list;
+  list.Attach(new VoDataBase);
+  list->SetString("B", "../libs/VoTestPluginB.so");
+  list->SetString("Missing", "../libs/VoNowhere.so");
+  { std::ofstream(root / "plugins" / "Plugins.txt") << list->GetText().GetCString(); }
+
+  std::string message;
+  try {
+    mgr->LoadFolder(VoFileSpec((root / "plugins").c_str()), 1);
+    ADD_FAILURE();
+  } catch (const VoError& e) {
+    EXPECT_EQ(e.code, ErrLibraryNotLoaded);
+    message = e.GetMessage();
+  }
+  // A missing list entry does not stop the list, and is reported with the folder's failures.
+  EXPECT_EQ(message, "Couldn't load librarie(s): VoBroken.so, VoNowhere.so");
+  EXPECT_NE(mgr->FindLibrary("VoTestPluginA"), nullptr);
+  VoLibrary* b = mgr->FindLibrary("VoTestPluginB");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(fs::path(b->GetSpec().GetPath().GetCString()).parent_path().filename(), "libs");
+  EXPECT_EQ(OwnerOf("CounterB"), "VoTestPluginB");
+
+  // A clean folder raises nothing and forgets the earlier failures.
+  mgr->UnloadAll();
+  fs::remove(root / "plugins" / "VoBroken.so");
+  list->Remove("Missing");
+  { std::ofstream(root / "plugins" / "Plugins.txt") << list->GetText().GetCString(); }
+  mgr->LoadFolder(VoFileSpec((root / "plugins").c_str()), 1);
+  EXPECT_TRUE(mgr->GetFailedLibraries().IsEmpty());
+  mgr->UnloadAll();
+  fs::remove_all(root);
+}
+
+TEST_F(ModuleMgr, ListsModulesOfAType) {
+  VoModuleMgr::RegisterCallback(CreateInternal, DestroyInternal, "Internal", "Counter");
+  mgr->LoadLibrary(kPluginA.c_str());
+  VoRef<VoBuffer> out;
+  out.Attach(new VoBuffer);
+  mgr->ListModules(out.Get(), "Counter");
+  std::string expected = "0: Internal Counter internal\n1: CounterA Counter from " + kPluginA +
+                         "\n2: Nothing Counter from " + kPluginA + "\n";
+  EXPECT_EQ(std::string(out->ToString().GetCString()), expected);
+  out->Reset();
+  mgr->ListModules(out.Get(), "");
+  EXPECT_EQ(std::string(out->ToString().GetCString()).rfind("0: Internal", 0), 0u);
+  EXPECT_NE(std::string(out->ToString().GetCString()).find("\n3: Nothing Counter from "), std::string::npos);
+  mgr->ListModules(nullptr, "");
+}
+
+TEST_F(ModuleMgr, SomeDeviceLibrariesStayLoadedAfterUnloading) {
+  fs::path folder = fs::temp_directory_path() / ("VoKept" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::path kept = folder / "Voi1ProDevice.so";
+  fs::copy_file(kPluginA, kept, fs::copy_options::overwrite_existing);
+  mgr->LoadLibrary(VoFileSpec(kept.c_str()));
+  EXPECT_NE(mgr->FindModule("Echo"), -1);
+  mgr->UnloadAll();
+  EXPECT_EQ(mgr->GetModuleCount(), 0);
+  EXPECT_EQ(mgr->FindLibrary("Voi1ProDevice"), nullptr) << "forgotten by the manager";
+  void* handle = dlopen(kept.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_NE(handle, nullptr) << "but still loaded";
+  if (handle) dlclose(handle);
+  fs::remove_all(folder);
 }

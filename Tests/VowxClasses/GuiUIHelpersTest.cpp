@@ -2,6 +2,7 @@
 #include <wx/filedlg.h>
 
 #include "VoGuiTest.h"
+#include "VoLanguage.h"
 #include "VowxFreezeHelper.h"
 #include "VowxUIHelpers.h"
 
@@ -78,6 +79,42 @@ TEST(SetGeometryIfOnDisplay, AppliesOnlyOnAVisibleDisplayWithAPositiveSize) {
   frame->Destroy();
 }
 
+TEST(PlaceBeside, StartsOverTheAnchorsRightEdgeAndKeepsAUsableSize) {
+  const wxRect area(0, 0, 1600, 1200);
+  const wxSize minimum(200, 100);
+  struct Case {
+    wxRect anchor;
+    wxSize size;
+    wxRect expected;
+  } cases[] = {
+      {wxRect(100, 50, 300, 400), wxSize(500, 600), wxRect(399, 50, 500, 600)},
+      // Cut to the space left at the right and at the bottom.
+      {wxRect(900, 900, 300, 100), wxSize(500, 600), wxRect(1199, 900, 400, 299)},
+      // Anchor at the right edge: the dialog starts at its right edge - 1, width cut.
+      {wxRect(1300, 10, 200, 50), wxSize(500, 300), wxRect(1499, 10, 200, 300)},
+      // Past the work area: the width limit would be negative; the minimum size holds.
+      {wxRect(1700, 10, 200, 50), wxSize(1800, 300), wxRect(1899, 10, 200, 300)},
+      {wxRect(10, 1300, 50, 50), wxSize(300, 300), wxRect(59, 1300, 300, 100)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlaceBesideRect(c.anchor, c.size, area, minimum), c.expected)
+        << c.anchor.x << "," << c.anchor.y;
+  }
+  EXPECT_EQ(PlaceBesideRect(wxRect(1700, 10, 200, 50), wxSize(1800, 300), area, wxDefaultSize)
+                .width,
+            1) << "never negative, even without a minimum size";
+
+  wxFrame* anchor = new wxFrame(nullptr, wxID_ANY, "anchor", wxPoint(100, 100), wxSize(300, 200));
+  wxFrame* placed = new wxFrame(nullptr, wxID_ANY, "placed", wxPoint(0, 0), wxSize(250, 150));
+  PlaceBeside(placed, anchor);
+  EXPECT_EQ(placed->GetRect(), wxRect(anchor->GetScreenPosition().x + 299,
+                                      anchor->GetScreenPosition().y, 250, 150));
+  PlaceBeside(placed, nullptr);
+  PlaceBeside(nullptr, anchor);
+  anchor->Destroy();
+  placed->Destroy();
+}
+
 TEST(SetHelpAccelerator, F1RaisesTheHelpCommand) {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "help");
   SetHelpAccelerator(frame);
@@ -110,6 +147,19 @@ TEST(ColourText, ReadsThreeOrFourNumbersWithFallbacks) {
 }
 
 
+TEST(ColourText, LooksTheKeyUpAndFallsBackToTheDefault) {
+  VoLanguage::Instance()->AddStringDB(
+      "SliderHeaderBGColor =\n{\n\teng = \"10 20 30 40\"\n}\n"
+      "BrokenColor =\n{\n\teng = \"dark blue\"\n}\n", true);
+  VoLanguage::Instance()->ChooseLanguage("eng");
+  EXPECT_EQ(LookupColour(VoString("SliderHeaderBGColor"), VoString("0 43 71")),
+            wxColour(10, 20, 30, 40));
+  EXPECT_EQ(LookupColour(VoString("BrokenColor"), VoString("0 43 71")), wxColour(0, 43, 71, 255));
+  EXPECT_EQ(LookupColour(VoString("NoSuchColourKey"), VoString("0 43 71")),
+            wxColour(0, 43, 71, 255));
+  VoLanguage::DeleteInstance();
+}
+
 TEST(Text, CrossesToTheToolkitAsUtf8) {
   const VoString text("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");
   const wxString wide = ToWxString(text);
@@ -117,6 +167,7 @@ TEST(Text, CrossesToTheToolkitAsUtf8) {
   EXPECT_EQ(wide[2], wxUniChar(0xFC));
   EXPECT_STREQ(FromWxString(wide).GetCString(), text.GetCString());
   EXPECT_TRUE(ToWxString(VoString()).empty());
+  EXPECT_STREQ(ToVoPath("/tmp//a/b.icc").GetCString(), "/tmp/a/b.icc");
 }
 
 TEST(FileRequest, FieldsFilterNameAndFolder) {
@@ -194,6 +245,19 @@ TEST(MessageDialog, PlacedAtAPointOrLeftToTheToolkit) {
   }
 }
 
+
+TEST(CentreOnMonitor, CentresOnAKnownMonitorOnly) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "centre", wxPoint(3, 4), wxSize(400, 300));
+  CentreOnMonitor(frame, 7);
+  CentreOnMonitor(frame, -1);
+  EXPECT_EQ(frame->GetPosition(), wxPoint(3, 4));
+  CentreOnMonitor(frame, 0);
+  const wxRect screen = wxDisplay(0u).GetGeometry();
+  EXPECT_EQ(frame->GetPosition(), wxPoint(screen.x + (screen.width - 400) / 2,
+                                          screen.y + (screen.height - 300) / 2));
+  CentreOnMonitor(nullptr, 0);
+  frame->Destroy();
+}
 
 TEST(FitHeightToText, GrowsOnceForTheSameTextAndWidth) {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "fit");

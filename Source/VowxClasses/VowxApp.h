@@ -1,0 +1,72 @@
+// VowxApp: the application base. A wx application that is also a message object: it runs the
+// 250 ms tick that sends the post queue (or the idle message) to the library, handles the
+// framework messages addressed to nobody, and runs the library's modal requests.
+#pragma once
+
+#include <wx/wx.h>
+
+#include "VoArray.h"
+#include "VoCommObject.h"
+#include "VoString.h"
+
+class VoDataBase;
+
+class VowxApp : public wxApp, public VoCommObject {
+public:
+  VO_DECLARE_CLASS(VowxApp, VoCommObject)
+
+  static constexpr int kTickMilliseconds = 250;
+
+  VowxApp();
+  ~VowxApp() override;
+
+  // The application object; without one a plain VowxApp is built. Never null.
+  static VowxApp* Instance();
+
+  // Start-up facts (such as the edition); created on first use, owned by the application.
+  VoDataBase* GetDataBase();
+
+  virtual void OnTick(wxTimerEvent& event);
+  virtual void InitLanguage();
+  // Runs a library request (message box, question, file or choice dialog) with the window as
+  // parent (or none) and sends its reply 1006 before it returns.
+  virtual void HandleRequest(const VoCommMessage& request, wxWindow* parent);
+  // Queues a message for the next tick; nothing is sent at once.
+  virtual void PostMessage(const VoCommMessage& message);
+
+  // The name later pieces use for InitLanguage.
+  void SetLanguageEncoding() { InitLanguage(); }
+
+  // Message box of kind 1000-1002 (information, alert, error) or question 1003, 1004, 1022;
+  // true when a question was answered Yes or OK. (-1, -1) leaves the placement to the toolkit.
+  bool ShowMessage(wxWindow* parent, const VoString& text, int kind,
+                   const wxPoint& position = wxPoint(-1, -1), bool translate = true);
+
+  bool OnInit() override;
+  int OnExit() override;
+  void HandleMessage(const VoCommMessage& message) override;
+
+  // An exception a handler lets escape is logged and the program goes on.
+  void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,
+                        wxEvent& event) const override;
+  bool OnExceptionInMainLoop() override;
+
+
+  // State the tick reads, for diagnosis and tests.
+  static bool IsRequestActive();
+  static int GetBusyCursorCount();
+  int GetPostQueueCount() const { return postQueue.GetCount(); }
+  wxTimer& GetTickTimer() { return tickTimer; }
+
+protected:
+  void HandleTextCommand(const VoString& command);
+  void SendReply(const VoCommMessage& request, int accepted, const VoString& text, int64_t value);
+  void RunFileRequest(const VoCommMessage& request, wxWindow* parent);
+  void RunChoiceRequest(const VoCommMessage& request, wxWindow* parent);
+
+  wxTimer tickTimer;
+  VoArray<VoCommMessage> postQueue;
+  VoDataBase* dataBase = nullptr;
+
+  wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,129 @@
+#include "VowxCommObject.h"
+
+#include <wx/display.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "VoLanguage.h"
+#include "VoMonitorMgr.h"
+#include "VowxMessageIds.h"
+#include "VowxPrefs.h"
+#include "VowxUIHelpers.h"
+
+namespace {
+
+// x, y, width and height; blanks, TABs, CR and LF separate them and a missing one reads 0.
+void ReadGeometry(const VoString& text, int values[4]) {
+  int position = 0;
+  for (int i = 0; i < 4; ++i) values[i] = text.GetNextToken(&position, false, VoString()).ToInt();
+}
+
+}  // namespace
+
+VowxCommObject::VowxCommObject(VoCommId commId) : VoCommObject(commId, true) {}
+
+VowxCommObject::~VowxCommObject() { Unregister(this); }
+
+void VowxCommObject::SaveGeometry() {
+  wxWindow* window = GetWindow();
+  if (!window) return;
+  const wxPoint position = window->GetPosition();
+  const wxSize size = window->GetSize();
+  VoString value;
+  value.Format(" %d %d %d %d", position.x, position.y, size.x, size.y);
+  VowxPrefs prefs;
+  prefs.SetString(VoString("GUI/") + FromWxString(window->GetName()), value);
+}
+
+void VowxCommObject::RestoreGeometry(const VoString& requested) {
+  // Saving starts only after the restore, so its own moves are not written back.
+  struct RememberAfterwards {
+    bool& flag;
+    ~RememberAfterwards() { flag = true; }
+  } remember{rememberGeometry};
+  wxWindow* window = GetWindow();
+  if (!window) return;
+
+  VoString name = requested.IsEmpty() ? FromWxString(window->GetName()) : requested;
+  if (!name.IsEmpty()) {
+    // Cleared first, so the window does not collide with its own name.
+    window->SetName(wxEmptyString);
+    MakeUniqueName(name);
+    name = FromWxString(window->GetName());
+  }
+
+  VowxPrefs prefs;
+  const VoString stored = prefs.GetString(VoString("GUI/") + name, VoString());
+  if (stored.IsEmpty()) {
+    window->Centre(wxBOTH);
+    return;
+  }
+  int g[4];
+  ReadGeometry(stored, g);
+  int x = g[0], y = g[1], width = g[2], height = g[3];
+
+  VoMonitorMgr* monitors = VoMonitorMgr::Instance();
+  if (monitors && monitors->GetMonitorCount() == 1) {
+    // A window that lies on no display at the moment is clamped to the first monitor.
+    int index = wxDisplay::GetFromWindow(window);
+    if (index < 0 || index >= monitors->GetMonitorCount()) index = 0;
+    const VoRect rect = monitors->GetMonitorRect(index);
+    const int monitorWidth = rect.GetWidth();
+    const int monitorHeight = rect.GetHeight();
+    width = std::min(width, monitorWidth);
+    height = std::min(height, monitorHeight);
+    x -= std::max(0, x + width - monitorWidth);
+    y -= std::max(0, y + height - monitorHeight);
+  }
+  SetGeometryIfOnDisplay(window, x, y, width, height);
+}
+
+void VowxCommObject::ApplyGeometry(const VoString& name, const VoString& geometry) {
+  wxWindow* window = GetWindow();
+  if (!window || FromWxString(window->GetName()) != name) return;
+  int g[4];
+  ReadGeometry(geometry, g);
+  SetGeometryIfOnDisplay(window, g[0], g[1], g[2], g[3]);
+}
+
+void VowxCommObject::MakeUniqueName(const VoString& name) {
+  const wxString base = ToWxString(name.Replace(" ", "-", false));
+  wxString candidate = base;
+  for (int n = 2; n <= 999; ++n) {
+    if (!wxWindow::FindWindowByName(candidate)) break;
+    candidate = wxString::Format("%s-%d", base, n);
+  }
+  if (wxWindow* window = GetWindow()) window->SetName(candidate);
+}
+
+void VowxCommObject::TranslateControl(int id) {
+  wxWindow* window = GetWindow();
+  wxWindow* control = window ? window->FindWindow(id) : nullptr;
+  if (!control) return;
+  if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(control)) {
+    const VoString shown = FromWxString(text->GetValue());
+    if (!shown.IsEmpty())
+      text->ChangeValue(ToWxString(VoLanguage::Instance()->GetString(shown, shown)));
+    return;
+  }
+  wxControl* labelled = dynamic_cast<wxControl*>(control);
+  const VoString shown =
+      FromWxString(labelled ? labelled->GetLabelText() : control->GetLabel());
+  if (shown.IsEmpty()) return;
+  const VoString translated = VoLanguage::Instance()->GetString(shown, shown);
+  // An empty translation leaves the control as it is; ampersands never become mnemonics.
+  if (translated.IsEmpty()) return;
+  if (labelled)
+    labelled->SetLabelText(ToWxString(translated));
+  else
+    control->SetLabel(ToWxString(translated));
+}
+
+void VowxCommObject::HandleMessage(const VoCommMessage& message) {
+  if (message.GetId() != MsgApplyGeometry) return;
+  const VoString text = message.GetText();
+  int position = 0;
+  const VoString name = text.GetNextToken(&position, false, VoString(" \t"));
+  ApplyGeometry(name, text.Mid(position, -1));
+}

@@ -1,0 +1,805 @@
+#include "VowxControlAccess.h"
+
+#include <wx/bookctrl.h>
+#include <wx/hyperlink.h>
+#include <wx/listctrl.h>
+#include <wx/odcombo.h>
+#include <wx/spinctrl.h>
+#include <wx/srchctrl.h>
+#include <wx/statbmp.h>
+#include <wx/tglbtn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "MakeStaticTextTransparentEvtHandler.h"
+#include "VoLanguage.h"
+#include "VoStringTools.h"
+#include "VowxClientData.h"
+#include "VowxCustomButton.h"
+#include "VowxItemEditor.h"
+#include "VowxItemList.h"
+#include "VowxUIHelpers.h"
+
+namespace {
+
+// The classes of the program's own combo boxes, looked up by name so that the accessor needs
+// none of their code; null while they are not linked in.
+wxClassInfo* FilteredComboClass() {
+  static wxClassInfo* info = wxClassInfo::FindClass("VowxFilteredComboBox");
+  return info;
+}
+wxClassInfo* OwnComboClass() {
+  static wxClassInfo* info = wxClassInfo::FindClass("VowxComboBox");
+  return info;
+}
+
+struct KindTest {
+  wxClassInfo* (*info)();
+  VowxControlAccess::Kind kind;
+};
+
+// The toolkit's class information, not the language's types: a bitmap button is a button, a
+// notebook a book. On this platform the combo box, the search control, the toggle button and
+// the spin controls are registered as plain controls (none counts as the choice, text control or
+// button it resembles), so the order below gives each its own kind.
+const KindTest kKindTests[] = {
+    {[] { return wxCLASSINFO(wxTextCtrl); }, VowxControlAccess::KindText},
+    {[] { return wxCLASSINFO(wxStaticText); }, VowxControlAccess::KindStaticText},
+    {[] { return wxCLASSINFO(wxButton); }, VowxControlAccess::KindButton},
+    {[] { return wxCLASSINFO(wxToggleButton); }, VowxControlAccess::KindToggle},
+    {[] { return wxCLASSINFO(wxCheckBox); }, VowxControlAccess::KindCheckBox},
+    {[] { return wxCLASSINFO(wxRadioButton); }, VowxControlAccess::KindRadioButton},
+    {[] { return wxCLASSINFO(wxRadioBox); }, VowxControlAccess::KindRadioBox},
+    {[] { return wxCLASSINFO(wxChoice); }, VowxControlAccess::KindChoice},
+    {[] { return wxCLASSINFO(wxComboBox); }, VowxControlAccess::KindComboBox},
+    {[] { return wxCLASSINFO(wxSlider); }, VowxControlAccess::KindSlider},
+    {[] { return wxCLASSINFO(wxGauge); }, VowxControlAccess::KindGauge},
+    {[] { return wxCLASSINFO(wxSpinCtrl); }, VowxControlAccess::KindSpin},
+    {[] { return wxCLASSINFO(wxSpinCtrlDouble); }, VowxControlAccess::KindSpinDouble},
+    {[] { return wxCLASSINFO(wxListBox); }, VowxControlAccess::KindListBox},
+    {[] { return wxCLASSINFO(wxListCtrl); }, VowxControlAccess::KindListCtrl},
+    {[] { return wxCLASSINFO(VowxCustomButton); }, VowxControlAccess::KindCustomButton},
+    {[] { return wxCLASSINFO(wxBookCtrlBase); }, VowxControlAccess::KindBook},
+    {[] { return wxCLASSINFO(wxSearchCtrl); }, VowxControlAccess::KindSearch},
+    {[] { return wxCLASSINFO(wxHyperlinkCtrl); }, VowxControlAccess::KindHyperlink},
+    {[] { return wxCLASSINFO(wxStaticBitmap); }, VowxControlAccess::KindStaticBitmap},
+    {FilteredComboClass, VowxControlAccess::KindFilteredComboBox},
+    {OwnComboClass, VowxControlAccess::KindOwnComboBox},
+    // The owner-drawn combo box the program's own combo boxes are built on; it is no toolkit
+    // combo box on this platform.
+    {[] { return wxCLASSINFO(wxOwnerDrawnComboBox); }, VowxControlAccess::KindOwnComboBox},
+};
+
+// The translation of key, default text when no data base knows it (the key is then recorded).
+VoString TranslateText(const VoString& key, const VoString& defaultText) {
+  return VoLanguage::Instance()->GetString(key, defaultText, true);
+}
+
+VoString Str(const wxString& text) { return FromWxString(text); }
+wxString Wx(const VoString& text) { return ToWxString(text); }
+
+VoString Decimal(long value) {
+  VoString text;
+  text.Format("%ld", value);
+  return text;
+}
+
+// Length in UTF-16 code units, as the text would have on the other platform.
+int32_t Utf16Length(const wxString& text) {
+  int32_t n = 0;
+  for (wxUniChar c : text) n += c.GetValue() > 0xFFFF ? 2 : 1;
+  return n;
+}
+
+wxString EscapeMnemonics(const wxString& text) {
+  wxString escaped(text);
+  escaped.Replace("&", "&&");
+  return escaped;
+}
+
+void ForEachWindow(wxSizer* sizer, const std::function<void(wxWindow*)>& action) {
+  if (!sizer) return;
+  for (wxSizerItem* item : sizer->GetChildren()) {
+    if (item->IsWindow())
+      action(item->GetWindow());
+    else if (item->IsSizer())
+      ForEachWindow(item->GetSizer(), action);
+  }
+}
+
+// The item list of a toolkit control seen through the editing codes.
+class ContainerItems : public VowxItemList {
+public:
+  ContainerItems(wxItemContainer* items, wxWindow* window) : items(items), window(window) {}
+  int32_t GetCount() const override { return static_cast<int32_t>(items->GetCount()); }
+  VoString GetItem(int32_t index) const override { return Str(items->GetString(index)); }
+  void SetItem(int32_t index, const VoString& text) override { items->SetString(index, Wx(text)); }
+  void AppendItems(const std::vector<VoString>& texts) override {
+    wxArrayString strings;
+    strings.reserve(texts.size());
+    for (const VoString& text : texts) strings.push_back(Wx(text));
+    items->Append(strings);
+  }
+  void RemoveItem(int32_t index) override { items->Delete(index); }
+  void RemoveAll() override { items->Clear(); }
+  int32_t GetSelection() const override { return items->GetSelection(); }
+  void Select(int32_t index) override { items->SetSelection(index); }
+  VoString TranslateKey(const VoString& key) override { return TranslateText(key, key); }
+  void BeginUpdate() override {
+    if (window) window->Freeze();
+  }
+  void EndUpdate() override {
+    if (window) window->Thaw();
+  }
+  void Redraw() override {
+    if (window) window->Refresh();
+  }
+
+private:
+  wxItemContainer* items;
+  wxWindow* window;
+};
+
+}  // namespace
+
+// ---- Construction ----
+
+VowxControlAccess::VowxControlAccess(wxWindow* parent, int id) {
+  if (parent) window = parent->FindWindow(id);
+  DetectKind();
+}
+
+VowxControlAccess::VowxControlAccess(wxWindow* window) : window(window) { DetectKind(); }
+
+VowxControlAccess::VowxControlAccess(wxSizer* sizer) : sizer(sizer) {
+  if (wxStaticBoxSizer* box = wxDynamicCast(sizer, wxStaticBoxSizer)) control = box->GetStaticBox();
+}
+
+void VowxControlAccess::DetectKind() {
+  if (!window) return;
+  if (window->IsKindOf(wxCLASSINFO(wxControl))) control = static_cast<wxControl*>(window);
+  for (const KindTest& test : kKindTests) {
+    wxClassInfo* info = test.info();
+    if (info && window->IsKindOf(info)) {
+      kind = test.kind;
+      return;
+    }
+  }
+}
+
+wxItemContainer* VowxControlAccess::GetItems() const {
+  switch (kind) {
+    case KindChoice:
+    case KindListBox:
+    case KindComboBox:
+    case KindOwnComboBox:
+    case KindFilteredComboBox:
+      return dynamic_cast<wxItemContainer*>(window);
+    default:
+      return nullptr;
+  }
+}
+
+const wxItemContainerImmutable* VowxControlAccess::GetImmutableItems() const {
+  if (kind == KindRadioBox) return static_cast<wxRadioBox*>(window);
+  return GetItems();
+}
+
+wxTextEntry* VowxControlAccess::GetTextEntry() const {
+  switch (kind) {
+    case KindText:
+    case KindSearch:
+    case KindComboBox:
+    case KindOwnComboBox:
+    case KindFilteredComboBox:
+      return dynamic_cast<wxTextEntry*>(window);
+    default:
+      return nullptr;
+  }
+}
+
+wxListCtrl* VowxControlAccess::GetListCtrl() const {
+  return kind == KindListCtrl ? static_cast<wxListCtrl*>(window) : nullptr;
+}
+
+VoString VowxControlAccess::Translate(const VoString& key, const VoString& defaultText) {
+  if (key.IsEmpty()) return defaultText;
+  return TranslateText(key, defaultText);
+}
+
+// ---- Text ----
+
+VoString VowxControlAccess::GetString() const {
+  switch (kind) {
+    case KindText:
+    case KindSearch:
+    case KindComboBox:
+    case KindOwnComboBox:
+    case KindFilteredComboBox:
+      return Str(GetTextEntry()->GetValue());
+    case KindStaticText:
+      return Str(control->GetLabelText());
+    case KindChoice:
+    case KindListBox: {
+      wxItemContainer* items = GetItems();
+      const int selected = items->GetSelection();
+      if (selected == wxNOT_FOUND) return Str(control->GetLabel());
+      return Str(items->GetString(selected));
+    }
+    case KindSpin:
+      return Decimal(static_cast<wxSpinCtrl*>(window)->GetValue());
+    case KindSpinDouble: {
+      wxSpinCtrlDouble* spin = static_cast<wxSpinCtrlDouble*>(window);
+      char format[] = "%..f";
+      format[2] = static_cast<char>('0' + std::min(static_cast<int>(spin->GetDigits()), 9));
+      VoString text;
+      text.Format(format, spin->GetValue());
+      return text;
+    }
+    default:
+      return control ? Str(control->GetLabel()) : VoString();
+  }
+}
+
+int VowxControlAccess::GetColorSpaceIconIndex(const VoString& text) {
+  if (text == "GRAY") return 2;
+  if (text.Find("RGB") >= 0) return 3;
+  if (text == "CMYK") return 4;
+  if (text.GetLength() == 4 && text[0] >= '1' && text[0] <= '8' && text.Mid(1) == "CLR")
+    return 5 + (text[0] - '1');
+  if (text.Find("Lab") >= 0) return 13;
+  return 0;
+}
+
+void VowxControlAccess::ShowColorSpaceIcon(const VoString& text) {
+  wxStaticBitmap* bitmap = static_cast<wxStaticBitmap*>(window);
+  const int index = GetColorSpaceIconIndex(text);
+  if (index == 0) {
+    bitmap->SetBitmap(wxNullBitmap);
+    return;
+  }
+  // A small swatch per colour space, one hue step per icon.
+  wxImage icon(16, 16);
+  const unsigned char hue = static_cast<unsigned char>(index * 18);
+  unsigned char* rgb = icon.GetData();
+  for (int i = 0; i < 16 * 16; ++i) {
+    rgb[3 * i] = hue;
+    rgb[3 * i + 1] = static_cast<unsigned char>(255 - hue);
+    rgb[3 * i + 2] = static_cast<unsigned char>(index);
+  }
+  bitmap->SetBitmap(wxBitmap(icon));
+}
+
+void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
+  VoString text = given;
+  if (window && (fitFlags & 7) != 0) {
+    const int width = window->GetClientSize().x;
+    if (width - 8 < window->GetTextExtent(Wx(text)).x) {
+      int lo = text.GetLength();
+      int hi = 2;
+      while (hi + 1 < lo) {
+        const int mid = (lo + hi) / 2;
+        if (width - 8 < window->GetTextExtent(Wx(AbbreviateText(text, mid, fitFlags))).x)
+          lo = mid;
+        else
+          hi = mid;
+      }
+      text = AbbreviateText(text, hi, fitFlags);
+    }
+  }
+  const wxString wx = Wx(text);
+  switch (kind) {
+    case KindText:
+    case KindSearch:
+      GetTextEntry()->SetValue(wx);
+      return;
+    case KindStaticText:
+    case KindButton:
+    case KindToggle:
+      control->SetLabel(EscapeMnemonics(wx));
+      return;
+    case KindChoice:
+    case KindListBox:
+    case KindComboBox:
+    case KindOwnComboBox:
+    case KindFilteredComboBox: {
+      wxItemContainer* items = GetItems();
+      const int selected = items->GetSelection();
+      if (selected != wxNOT_FOUND) items->SetString(selected, wx);
+      return;
+    }
+    case KindSpin:
+      static_cast<wxSpinCtrl*>(window)->SetValue(wx);
+      return;
+    case KindSpinDouble:
+      static_cast<wxSpinCtrlDouble*>(window)->SetValue(wx);
+      return;
+    case KindHyperlink:
+      control->SetLabel(wx);
+      control->Refresh();
+      return;
+    case KindStaticBitmap:
+      ShowColorSpaceIcon(text);
+      return;
+    default:
+      if (control) control->SetLabel(wx);
+  }
+}
+
+void VowxControlAccess::SetString(const VoString& text, const VoString& key) {
+  if (key.IsEmpty()) {
+    SetStringFit(text, 0);
+    return;
+  }
+  const VoString translated = Translate(key, text);
+  if (!translated.IsEmpty())
+    SetStringFit(translated, 0);
+  else
+    Translate(key, GetString());  // records the key with what the control shows
+}
+
+void VowxControlAccess::ChangeString(const VoString& text, const VoString& key) {
+  const VoString translated = Translate(key, text);
+  if (translated.IsEmpty() && !key.IsEmpty()) {
+    Translate(key, GetString());
+    return;
+  }
+  switch (kind) {
+    case KindText:
+    case KindSearch:
+    case KindComboBox:
+      GetTextEntry()->ChangeValue(Wx(translated));
+      return;
+    default:
+      SetString(text, key);
+  }
+}
+
+void VowxControlAccess::Clear() {
+  switch (kind) {
+    case KindText:
+      GetTextEntry()->SetValue(wxString());
+      return;
+    case KindChoice:
+    case KindListBox:
+      GetItems()->Clear();
+      return;
+    case KindComboBox:
+      // The toolkit combo box's own clear: the items, and the edit field unless it is read-only.
+      GetItems()->Clear();
+      if (!window->HasFlag(wxCB_READONLY)) GetTextEntry()->SetValue(wxString());
+      return;
+    case KindOwnComboBox:
+    case KindFilteredComboBox:
+      GetItems()->Clear();
+      return;
+    case KindListCtrl:
+      GetListCtrl()->DeleteAllItems();
+      return;
+    default:
+      if (control) control->SetLabel(wxString());
+  }
+}
+
+VoString VowxControlAccess::GetLabelText() const {
+  return control ? Str(control->GetLabelText()) : VoString();
+}
+
+void VowxControlAccess::SetToolTip(const VoString& text, const VoString& key) {
+  const VoString translated = Translate(key, text);
+  if (translated.IsEmpty()) {
+    if (control && control->GetToolTip()) Translate(key, Str(control->GetToolTipText()));
+    return;
+  }
+  if (control) control->SetToolTip(Wx(translated));
+}
+
+VoString VowxControlAccess::GetURL() const {
+  return kind == KindHyperlink ? Str(static_cast<wxHyperlinkCtrl*>(window)->GetURL()) : VoString();
+}
+
+void VowxControlAccess::SetURL(const VoString& text, const VoString& key) {
+  if (kind != KindHyperlink) return;
+  const VoString translated = Translate(key, text);
+  if (translated.IsEmpty()) {
+    Translate(key, GetURL());
+    return;
+  }
+  static_cast<wxHyperlinkCtrl*>(window)->SetURL(Wx(translated));
+}
+
+// ---- Numbers ----
+
+int32_t VowxControlAccess::GetInt() const {
+  switch (kind) {
+    case KindCheckBox:
+      return static_cast<wxCheckBox*>(window)->GetValue() ? 1 : 0;
+    case KindRadioButton:
+      return static_cast<wxRadioButton*>(window)->GetValue() ? 1 : 0;
+    case KindToggle:
+      return static_cast<wxToggleButton*>(window)->GetValue() ? 1 : 0;
+    case KindRadioBox:
+      return static_cast<wxRadioBox*>(window)->GetSelection();
+    case KindChoice:
+    case KindListBox:
+    case KindComboBox:
+    case KindOwnComboBox:
+    case KindFilteredComboBox:
+      return GetItems()->GetSelection();
+    case KindListCtrl:
+      return static_cast<int32_t>(
+          GetListCtrl()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+    case KindSlider:
+      return static_cast<wxSlider*>(window)->GetValue();
+    case KindGauge:
+      return static_cast<wxGauge*>(window)->GetValue();
+    case KindSpin:
+      return static_cast<wxSpinCtrl*>(window)->GetValue();
+    case KindSpinDouble:
+      return static_cast<int32_t>(static_cast<wxSpinCtrlDouble*>(window)->GetValue());
+    case KindText:
+      return Str(GetTextEntry()->GetValue()).ToInt();
+    case KindStaticText:
+      return Str(control->GetLabel()).ToInt();
+    case KindCustomButton:
+      return static_cast<VowxCustomButton*>(window)->GetValue();
+    case KindBook:
+      return static_cast<wxBookCtrlBase*>(window)->GetSelection();
+    default:
+      return -1;
+  }
+}
+
+void VowxControlAccess::SetInt(int32_t value) {
+  if (kind != KindSpin && kind != KindSpinDouble && value == GetInt()) return;
+  switch (kind) {
+    case KindCheckBox:
+      static_cast<wxCheckBox*>(window)->SetValue(value > 0);
+      return;
+    case KindRadioButton:
+      static_cast<wxRadioButton*>(window)->SetValue(value > 0);
+      return;
+    case KindToggle:
+      static_cast<wxToggleButton*>(window)->SetValue(value != 0);
+      return;
+    case KindRadioBox:
+      static_cast<wxRadioBox*>(window)->SetSelection(value);
+      return;
+    case KindChoice:
+    case KindListBox:
+    case KindComboBox:
+    case KindOwnComboBox:
+    case KindFilteredComboBox:
+      GetItems()->SetSelection(value < 0 ? wxNOT_FOUND : value);
+      return;
+    case KindListCtrl:
+      SelectListCtrlRow(GetListCtrl(), value);
+      return;
+    case KindSlider:
+      static_cast<wxSlider*>(window)->SetValue(value);
+      return;
+    case KindGauge:
+      static_cast<wxGauge*>(window)->SetValue(value);
+      return;
+    case KindSpin:
+      static_cast<wxSpinCtrl*>(window)->SetValue(value);
+      return;
+    case KindSpinDouble:
+      static_cast<wxSpinCtrlDouble*>(window)->SetValue(value);
+      return;
+    case KindText:
+    case KindSearch:
+      GetTextEntry()->SetValue(Wx(Decimal(value)));
+      return;
+    case KindStaticText:
+      control->SetLabel(Wx(Decimal(value)));
+      return;
+    case KindCustomButton:
+      static_cast<VowxCustomButton*>(window)->SetValue(value);
+      return;
+    case KindBook:
+      if (value >= 0 && static_cast<size_t>(value) < static_cast<wxBookCtrlBase*>(window)->GetPageCount())
+        static_cast<wxBookCtrlBase*>(window)->SetSelection(value);
+      return;
+    case KindHyperlink:
+      static_cast<wxHyperlinkCtrl*>(window)->SetURL(Wx(Decimal(value)));
+      return;
+    default:
+      return;
+  }
+}
+
+int32_t VowxControlAccess::GetCount() const {
+  if (const wxItemContainerImmutable* items = GetImmutableItems())
+    return static_cast<int32_t>(items->GetCount());
+  switch (kind) {
+    case KindListCtrl:
+      return GetListCtrl()->GetItemCount();
+    case KindBook:
+      return static_cast<int32_t>(static_cast<wxBookCtrlBase*>(window)->GetPageCount());
+    case KindText:
+      return Utf16Length(GetTextEntry()->GetValue());
+    case KindStaticText:
+      return Utf16Length(control->GetLabel());
+    default:
+      return -1;
+  }
+}
+
+int32_t VowxControlAccess::GetMax() const {
+  switch (kind) {
+    case KindRadioBox:
+    case KindChoice:
+    case KindListBox:
+    case KindComboBox:
+    case KindOwnComboBox:
+    case KindFilteredComboBox:
+    case KindListCtrl:
+    case KindBook:
+      return GetCount() - 1;
+    case KindSlider:
+      return static_cast<wxSlider*>(window)->GetMax();
+    case KindGauge:
+      return static_cast<wxGauge*>(window)->GetRange();
+    case KindSpin:
+      return static_cast<wxSpinCtrl*>(window)->GetMax();
+    case KindSpinDouble:
+      return static_cast<int32_t>(static_cast<wxSpinCtrlDouble*>(window)->GetMax());
+    default:
+      return 1;
+  }
+}
+
+void VowxControlAccess::SetMax(int32_t value) {
+  switch (kind) {
+    case KindText:
+      GetTextEntry()->SetMaxLength(value);
+      return;
+    case KindSlider: {
+      wxSlider* slider = static_cast<wxSlider*>(window);
+      slider->SetRange(slider->GetMin(), value);
+      return;
+    }
+    case KindGauge:
+      static_cast<wxGauge*>(window)->SetRange(value);
+      return;
+    case KindSpin: {
+      wxSpinCtrl* spin = static_cast<wxSpinCtrl*>(window);
+      spin->SetRange(spin->GetMin(), value);
+      return;
+    }
+    case KindSpinDouble: {
+      wxSpinCtrlDouble* spin = static_cast<wxSpinCtrlDouble*>(window);
+      spin->SetRange(spin->GetMin(), value);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+bool VowxControlAccess::IsEmpty() const {
+  if (kind == KindText) return GetTextEntry()->IsEmpty();
+  return GetCount() < 1;
+}
+
+// ---- Items ----
+
+void VowxControlAccess::Select(int32_t index) {
+  if (wxItemContainer* items = GetItems()) items->SetSelection(index);
+}
+
+int32_t VowxControlAccess::FindString(const VoString& text, bool caseSensitive) const {
+  const wxItemContainerImmutable* items = GetImmutableItems();
+  return items ? items->FindString(Wx(text), caseSensitive) : -1;
+}
+
+VoString VowxControlAccess::GetItemString(int32_t index) const {
+  if (index == -1) {
+    index = GetInt();
+    if (index == -1) return VoString();
+  }
+  if (const wxItemContainerImmutable* items = GetImmutableItems()) {
+    if (index < 0 || index >= static_cast<int32_t>(items->GetCount())) return VoString();
+    return Str(items->GetString(index));
+  }
+  if (wxListCtrl* list = GetListCtrl()) {
+    if (index < 0 || index >= list->GetItemCount()) return VoString();
+    return Str(list->GetItemText(index));
+  }
+  return GetString();
+}
+
+void VowxControlAccess::SetItemString(int32_t index, const VoString& text, const VoString& key) {
+  VoString t = text;
+  if (index >= 0 && !key.IsEmpty()) {
+    t = Translate(key, text);
+    if (t.IsEmpty()) {
+      t = GetItemString(index);
+      if (!t.IsEmpty()) {
+        Translate(key, t);  // the item keeps its text; the key is recorded with it
+        return;
+      }
+      t = key;
+    }
+  }
+  switch (kind) {
+    case KindRadioBox: {
+      wxRadioBox* box = static_cast<wxRadioBox*>(window);
+      if (index >= 0 && static_cast<unsigned>(index) < box->GetCount()) box->SetString(index, Wx(t));
+      return;
+    }
+    case KindListBox:
+    case KindChoice:
+    case KindComboBox:
+    case KindOwnComboBox:
+    case KindFilteredComboBox:
+      EditContainerItems(GetItems(), window, index, t);
+      return;
+    case KindListCtrl:
+      EditListCtrlItems(GetListCtrl(), index, t);
+      return;
+    case KindBook: {
+      wxBookCtrlBase* book = static_cast<wxBookCtrlBase*>(window);
+      if (index >= 0 && static_cast<size_t>(index) < book->GetPageCount()) book->SetPageText(index, Wx(t));
+      return;
+    }
+    default:
+      SetString(t, VoString());
+  }
+}
+
+void VowxControlAccess::InsertItem(int32_t index, const VoString& text) {
+  if (wxItemContainer* items = GetItems()) {
+    if (index >= 0 && static_cast<unsigned>(index) <= items->GetCount()) items->Insert(Wx(text), index);
+  } else if (wxListCtrl* list = GetListCtrl()) {
+    if (index >= 0 && index <= list->GetItemCount()) list->InsertItem(index, Wx(text));
+  }
+}
+
+void VowxControlAccess::DeleteItem(int32_t index) {
+  if (wxItemContainer* items = GetItems()) {
+    if (index >= 0 && static_cast<unsigned>(index) < items->GetCount()) items->Delete(index);
+  } else if (wxListCtrl* list = GetListCtrl()) {
+    if (index >= 0 && index < list->GetItemCount()) list->DeleteItem(index);
+  }
+}
+
+int32_t VowxControlAccess::GetItemData(int32_t index) const {
+  wxItemContainer* items = dynamic_cast<wxItemContainer*>(window);
+  if (!items || index < 0 || index >= static_cast<int32_t>(items->GetCount())) return 0;
+  if (!items->HasClientObjectData()) return 0;
+  VowxClientData* data = dynamic_cast<VowxClientData*>(items->GetClientObject(index));
+  return data ? data->value : 0;
+}
+
+void VowxControlAccess::SetItemData(int32_t index, int32_t value) {
+  wxItemContainer* items = dynamic_cast<wxItemContainer*>(window);
+  if (!items || index < 0 || index >= static_cast<int32_t>(items->GetCount())) return;
+  // A list that carries untyped data of its own is left alone.
+  if (items->HasClientUntypedData()) return;
+  items->SetClientObject(index, new VowxClientData(value));
+}
+
+int32_t VowxControlAccess::GetSelectionData() const { return GetItemData(GetInt()); }
+
+// ---- State and layout ----
+
+void VowxControlAccess::Enable(bool on) {
+  if (window) window->Enable(on);
+  ForEachWindow(sizer, [on](wxWindow* w) { w->Enable(on); });
+}
+
+bool VowxControlAccess::IsEnabled() const { return window && window->IsEnabled(); }
+
+void VowxControlAccess::Show(bool on) {
+  if (window) window->Show(on);
+  if (sizer) sizer->ShowItems(on);
+}
+
+bool VowxControlAccess::IsShown() const { return window && window->IsShown(); }
+
+int32_t VowxControlAccess::GetHeight() const {
+  if (window) return window->GetSize().y;
+  if (sizer) return sizer->GetSize().y;
+  return -1;
+}
+
+void VowxControlAccess::Layout(int level) {
+  wxSizer* containing = control ? control->GetContainingSizer() : sizer;
+  if (!containing) return;
+  if (level == 0) {
+    containing->Layout();
+  } else if (level == 1) {
+    wxWindow* owner = containing->GetContainingWindow();
+    if (owner && owner->GetSizer()) VowxControlAccess(owner->GetSizer()).Layout(0);
+  }
+}
+
+void VowxControlAccess::SetFocus() {
+  if (window) window->SetFocus();
+}
+
+void VowxControlAccess::SetValidator(const wxValidator& validator) {
+  if (window) window->SetValidator(validator);
+}
+
+void VowxControlAccess::SetBackgroundColour(const wxColour& colour) {
+  if (window) window->SetBackgroundColour(colour);
+  ForEachWindow(sizer, [&colour](wxWindow* w) { w->SetBackgroundColour(colour); });
+}
+
+void VowxControlAccess::SetForegroundColour(const wxColour& colour, int pointSize, int style,
+                                            int weight) {
+  ForEachWindow(sizer, [&colour](wxWindow* w) { w->SetForegroundColour(colour); });
+  if (!window) return;
+  window->SetForegroundColour(colour);
+  if (pointSize > 0 || style > 0 || weight > 0)
+    window->SetFont(DeriveFont(window->GetFont(), 100, pointSize > 0 ? pointSize : 0, 0,
+                               style > 0 ? style : 0, weight > 0 ? weight : 0, false, wxString()));
+}
+
+void VowxControlAccess::MakeStaticTextTransparent() {
+  if (kind == KindStaticText) window->SetEventHandler(new MakeStaticTextTransparentEvtHandler(window));
+}
+
+void VowxControlAccess::SetTextSelection(long from, long to) {
+  if (kind == KindText) GetTextEntry()->SetSelection(from, to);
+}
+
+void VowxControlAccess::SetInsertionPoint(long position) {
+  if (kind == KindText)
+    GetTextEntry()->SetInsertionPoint(position);
+  else if (kind == KindChoice || kind == KindComboBox || kind == KindOwnComboBox ||
+           kind == KindFilteredComboBox)
+    Select(static_cast<int32_t>(position));
+}
+
+// ---- Item editing ----
+
+void EditChoiceItems(wxWindow* window, int32_t index, const VoString& text) {
+  if (wxChoice* choice = wxDynamicCast(window, wxChoice)) EditContainerItems(choice, window, index, text);
+}
+
+void EditContainerItems(wxItemContainer* items, wxWindow* window, int32_t index, const VoString& text) {
+  if (!items) return;
+  ContainerItems list(items, window);
+  VowxItemEditor::Apply(list, index, text);
+}
+
+void EditListCtrlItems(wxListCtrl* list, int32_t index, const VoString& text) {
+  if (!list) return;
+  const int32_t n = list->GetItemCount();
+  if (index == VowxItemEditor::ClearAll) {
+    list->DeleteAllItems();
+  } else if (index == VowxItemEditor::KeepFirst) {
+    const int32_t keep = text.ToInt();
+    for (int32_t i = n - 1; i >= keep && i >= 0; --i) list->DeleteItem(i);
+  } else if (index >= 0 && text.IsEmpty()) {
+    if (index < n) SelectListCtrlRow(list, index);
+  } else if (index >= 0 && index < n) {
+    list->SetItemText(index, ToWxString(text));
+  } else if (index >= n && index < VowxItemEditor::kMaxItems) {
+    // A row past the end lands at the end; its data keeps the index the library meant.
+    const long row = list->InsertItem(n, ToWxString(text));
+    if (row >= 0) list->SetItemData(row, index);
+  }
+}
+
+void SelectListCtrlRow(wxListCtrl* list, int32_t row) {
+  if (!list) return;
+  const int32_t n = list->GetItemCount();
+  for (int32_t i = 0; i < n; ++i) {
+    const bool selected = list->GetItemState(i, wxLIST_STATE_SELECTED) != 0;
+    if (selected == (i == row)) continue;
+    if (i == row) {
+      list->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+      list->EnsureVisible(i);
+    } else {
+      list->SetItemState(i, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    }
+  }
+}

@@ -1,0 +1,46 @@
+#include "VowxDialog.h"
+
+#include <cstring>
+
+#include "VowxFrame.h"
+#include "VowxMessageIds.h"
+#include "VowxUIHelpers.h"
+
+wxBEGIN_EVENT_TABLE(VowxDialog, wxDialog)
+  EVT_CLOSE(VowxDialog::OnClose)
+  EVT_MENU(wxID_ANY, VowxDialog::OnMenu)
+  EVT_MOVE(VowxDialog::OnMove)
+  EVT_SIZE(VowxDialog::OnSize)
+wxEND_EVENT_TABLE()
+
+VowxDialog::VowxDialog(VoCommId commId, wxWindow* parent, wxWindowID id, const wxString& title,
+                       const wxPoint& position, const wxSize& size, long style,
+                       const wxString& name)
+    : wxDialog(parent, id, title, position, size, VowxFrame::AdjustStyle(style), name),
+      VowxWinBase(commId) {
+  SetHelpAccelerator(this);
+}
+
+VowxDialog::~VowxDialog() { Unregister(this); }
+
+void VowxDialog::Close() {
+  if (rememberGeometry) SaveGeometry();
+  Destroy();
+}
+
+void VowxDialog::HandleMessage(const VoCommMessage& message) {
+  if (message.GetId() == MsgTextCommand) return;
+  HandleWindowMessage(message, true);
+}
+
+void VowxDialog::OnClose(wxCloseEvent& event) { RequestClose(event); }
+
+void VowxDialog::OnMenu(wxCommandEvent& event) {
+  if (event.GetId() == wxID_HELP)
+    SendHelpRequest(FromWxString(GetTitle()));
+  else
+    OnCloseCommand(event);
+}
+
+void VowxDialog::OnMove(wxMoveEvent& event) { VowxWinBase::OnMove(event); }
+void VowxDialog::OnSize(wxSizeEvent& event) { VowxWinBase::OnSize(event); }

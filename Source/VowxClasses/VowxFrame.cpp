@@ -1,0 +1,56 @@
+#include "VowxFrame.h"
+
+#include <cstring>
+
+#include "VowxMessageIds.h"
+#include "VowxUIHelpers.h"
+
+wxBEGIN_EVENT_TABLE(VowxFrame, wxFrame)
+  EVT_CLOSE(VowxFrame::OnClose)
+  EVT_MENU(wxID_ANY, VowxFrame::OnMenu)
+  EVT_MOVE(VowxFrame::OnMove)
+  EVT_SIZE(VowxFrame::OnSize)
+wxEND_EVENT_TABLE()
+
+long VowxFrame::AdjustStyle(long style) {
+  return style & wxRESIZE_BORDER ? style | wxMINIMIZE_BOX | wxMAXIMIZE_BOX : style;
+}
+
+VowxFrame::VowxFrame(VoCommId commId, wxWindow* parent, wxWindowID id, const wxString& title,
+                     const wxPoint& position, const wxSize& size, long style,
+                     const wxString& name)
+    : wxFrame(parent, id, title, position, size, AdjustStyle(style), name), VowxWinBase(commId) {
+  SetHelpAccelerator(this);
+}
+
+VowxFrame::~VowxFrame() { Unregister(this); }
+
+void VowxFrame::Close() {
+  if (rememberGeometry) SaveGeometry();
+  Destroy();
+}
+
+void VowxFrame::HandleMessage(const VoCommMessage& message) {
+  if (message.GetId() == MsgTextCommand) {
+    const VoString command = message.GetText();
+    // Through these messages the freeze count never goes above 1.
+    if (command == "Freeze" && !IsFrozen())
+      Freeze();
+    else if (command == "Thaw" && IsFrozen())
+      Thaw();
+    return;
+  }
+  HandleWindowMessage(message, true);
+}
+
+void VowxFrame::OnClose(wxCloseEvent& event) { RequestClose(event); }
+
+void VowxFrame::OnMenu(wxCommandEvent& event) {
+  if (event.GetId() == wxID_HELP)
+    SendHelpRequest(FromWxString(GetTitle()));
+  else
+    OnCloseCommand(event);
+}
+
+void VowxFrame::OnMove(wxMoveEvent& event) { VowxWinBase::OnMove(event); }
+void VowxFrame::OnSize(wxSizeEvent& event) { VowxWinBase::OnSize(event); }

@@ -1,0 +1,39 @@
+// VowxFrame: a top-level frame that is a message object (see VowxWinBase).
+#pragma once
+
+#include <wx/wx.h>
+
+#include "VowxWinBase.h"
+
+class VowxFrame : public wxFrame, public VowxWinBase {
+public:
+  VO_DECLARE_CLASS(VowxFrame, VowxWinBase)
+
+  // A resizable style gets the minimise and maximise boxes; F1 raises the help command.
+  VowxFrame(VoCommId commId, wxWindow* parent, wxWindowID id, const wxString& title,
+            const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+            long style = wxDEFAULT_FRAME_STYLE, const wxString& name = wxFrameNameStr);
+  ~VowxFrame() override;
+
+  using wxFrame::GetName;
+  using wxFrame::SetName;
+  // The toolkit's own geometry serialisation has these names too; ours are meant.
+  using VowxWinBase::SaveGeometry;
+  using VowxWinBase::RestoreGeometry;
+
+  wxWindow* GetWindow() override { return this; }
+  void Close() override;
+  void HandleMessage(const VoCommMessage& message) override;
+
+  virtual void OnClose(wxCloseEvent& event);
+  virtual void OnMenu(wxCommandEvent& event);
+  virtual void OnMove(wxMoveEvent& event) override;
+  virtual void OnSize(wxSizeEvent& event) override;
+
+
+  // Style with the minimise and maximise boxes added to a resizable one.
+  static long AdjustStyle(long style);
+
+protected:
+  wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,210 @@
+#include "VowxGraphPane.h"
+
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+
+#include <charconv>
+#include <memory>
+
+#include "VoError.h"
+#include "VowxGraphCanvas.h"
+#include "VowxUIHelpers.h"
+
+namespace {
+
+constexpr int kMsgGraphScript = 4331;
+constexpr int kMsgGraphClick = 4332;
+
+// "%f" as the script reads it, whatever the user's locale says about decimal separators.
+void AppendFixed(std::string& out, double v) {
+  char buf[400];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+  if (ec != std::errc()) {
+    out += "0";
+    return;
+  }
+  out.append(buf, end);
+}
+
+std::string Command(const char* word, std::initializer_list<double> values) {
+  std::string s = word;
+  for (double v : values) {
+    s += ' ';
+    AppendFixed(s, v);
+  }
+  return s;
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(VowxGraphPane, wxWindow)
+  EVT_SIZE(VowxGraphPane::OnSize)
+  EVT_PAINT(VowxGraphPane::OnPaint)
+  EVT_LEFT_DOWN(VowxGraphPane::OnLeftDown)
+  EVT_MOTION(VowxGraphPane::OnMotion)
+wxEND_EVENT_TABLE()
+
+VowxGraphPane::VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId)
+    : wxWindow(parent, id, wxDefaultPosition, size, 0, "panel"), VoCommObject(commId, true) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetWindowDoubleBuffered(this, true);
+  m_state.SetPixelBox(size.GetWidth() > 0 ? size.GetWidth() : 0, size.GetHeight() > 0 ? size.GetHeight() : 0);
+}
+
+VowxGraphPane::~VowxGraphPane() = default;
+
+void VowxGraphPane::AddScript(const VoString& text) {
+  Append(std::string_view(text.GetCString(), static_cast<size_t>(text.GetLength())));
+}
+
+void VowxGraphPane::Append(std::string_view text) {
+  m_script += ' ';
+  m_script.append(text);
+  if (text == "show")
+    Redraw();
+  else if (text == "clear")
+    Clear();
+}
+
+bool VowxGraphPane::HandleGraphMessage(int id, const VoString& text) {
+  if (id != kMsgGraphScript) return false;
+  AddScript(text);
+  return true;
+}
+
+void VowxGraphPane::HandleMessage(const VoCommMessage& message) {
+  HandleGraphMessage(message.GetId(), message.GetText());
+}
+
+void VowxGraphPane::Clear() {
+  m_state.Clear();
+  m_script.clear();
+}
+
+void VowxGraphPane::SetRange(double xmin, double ymin, double xmax, double ymax) {
+  m_state.SetRange(xmin, ymin, xmax, ymax);
+  Append(Command("r", {xmin, ymin, xmax, ymax}));
+}
+
+void VowxGraphPane::AddMoveTo(double x, double y) { Append(Command("m", {x, y})); }
+void VowxGraphPane::AddLineTo(double x, double y) { Append(Command("l", {x, y})); }
+
+void VowxGraphPane::AddFilledRect(double x1, double y1, double x2, double y2) {
+  Append(Command("f", {x1, y1, x2, y2}));
+}
+
+void VowxGraphPane::AddColour(int r, int g, int b) {
+  Append("c " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b));
+}
+
+void VowxGraphPane::AddBackgroundColour(int r, int g, int b, int a) {
+  Append("bo " + std::to_string(a));
+  Append("bc " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b));
+}
+
+void VowxGraphPane::AddText(const VoString& text, double x, double y) {
+  std::string s = "t \"";
+  s.append(text.GetCString(), static_cast<size_t>(text.GetLength()));
+  s += "\" ";
+  AppendFixed(s, x);
+  s += ' ';
+  AppendFixed(s, y);
+  Append(s);
+}
+
+void VowxGraphPane::Redraw() {
+  Refresh(false);
+  Update();
+}
+
+void VowxGraphPane::SetBackgroundImage(const VoString& path) {
+  RemoveBackgroundImage();
+  const wxString file = wxString::FromUTF8(path.GetCString());
+  if (path.IsEmpty() || !wxFileExists(file)) VO_THROW_MSG(ErrNullPointer, "Background image not found");
+  wxLogNull quiet;  // an unreadable picture draws nothing; no log window for it
+  wxImage image;
+  if (!image.LoadFile(file)) return;
+  m_image = image;
+  UpdatePixelBox();
+  const wxSize client = GetClientSize();
+  m_state.SetImage(m_state.DataX(0), m_state.DataY(0), client.GetWidth(), client.GetHeight());
+}
+
+void VowxGraphPane::RemoveBackgroundImage() {
+  m_image = wxImage();
+  m_scaledImage = wxBitmap();
+  m_state.RemoveImage();
+}
+
+void VowxGraphPane::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+  const wxSize before = GetClientSize();
+  wxWindow::DoSetSize(x, y, width, height, sizeFlags);
+  const wxSize after = GetClientSize();
+  if (m_state.HasImage())
+    m_state.ResizeImage(after.GetWidth() - before.GetWidth(), after.GetHeight() - before.GetHeight());
+}
+
+wxSize VowxGraphPane::PixelSize() const {
+  wxSize size = GetSize();
+  if (size.GetWidth() == 0 && size.GetHeight() == 0) size = GetMinSize();
+  return wxSize(std::max(size.GetWidth(), 0), std::max(size.GetHeight(), 0));
+}
+
+void VowxGraphPane::UpdatePixelBox() {
+  const wxSize size = PixelSize();
+  m_state.SetPixelBox(size.GetWidth(), size.GetHeight());
+}
+
+void VowxGraphPane::PaintInto(wxDC& dc, const wxSize& size) {
+  wxFont font = dc.GetFont().IsOk() ? dc.GetFont() : *wxNORMAL_FONT;
+  font.SetPointSize(6);
+  SetFont(font);
+  dc.SetFont(font);
+  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+  if (!gc) return;
+  VowxGraphCanvas canvas(gc.get(), font);
+  canvas.SetImage(&m_image, &m_scaledImage);
+  m_state.SetPixelBox(size.GetWidth(), size.GetHeight());
+  m_state.Paint(canvas, m_script);
+}
+
+wxBitmap VowxGraphPane::RenderBitmap() {
+  const wxSize size = GetSize();
+  if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return wxBitmap();
+  wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
+  {
+    wxMemoryDC mdc(bitmap);
+    PaintInto(mdc, size);
+  }
+  return bitmap;
+}
+
+void VowxGraphPane::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  wxBitmap bitmap = RenderBitmap();
+  if (bitmap.IsOk()) dc.DrawBitmap(bitmap, 0, 0);
+}
+
+void VowxGraphPane::OnSize(wxSizeEvent& event) {
+  UpdatePixelBox();
+  Refresh(true);
+  Update();
+  event.Skip();
+}
+
+void VowxGraphPane::OnLeftDown(wxMouseEvent& event) {
+  const wxSize size = GetSize();
+  const int px = event.GetX(), py = event.GetY();
+  if (px < 0 || px >= size.GetWidth() || py < 0 || py > size.GetHeight()) return;
+  SendClick(m_state.DataX(px), m_state.DataY(py));
+}
+
+void VowxGraphPane::OnMotion(wxMouseEvent& event) { event.Skip(); }
+
+void VowxGraphPane::SendClick(double x, double y) {
+  std::string text;
+  AppendFixed(text, x);
+  text += ' ';
+  AppendFixed(text, y);
+  SendToApp(VoCommMessage(kMsgGraphClick, GetCommId(), 0, VoString(text.c_str()), 0));
+}

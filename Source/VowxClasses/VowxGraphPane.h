@@ -1,0 +1,84 @@
+// The chart window: replays its graph script on every paint and reports left clicks in data
+// coordinates.
+#pragma once
+
+#include <wx/wx.h>
+
+#include <string>
+#include <string_view>
+
+#include "VoCommMessage.h"
+#include "VoCommObject.h"
+#include "VoGraphScript.h"
+#include "VoString.h"
+
+class VowxGraphPane : public wxWindow, public VoCommObject {
+public:
+  VO_DECLARE_CLASS(VowxGraphPane, VoCommObject)
+
+  VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId);
+  ~VowxGraphPane() override;
+
+  // Appends a blank and the text; the text "show" repaints at once, "clear" clears.
+  void AddScript(const VoString& text);
+  // Data range 0..1, grid range zeros, empty script. No repaint.
+  void Clear();
+  void SetRange(double xmin, double ymin, double xmax, double ymax);
+  void AddMoveTo(double x, double y);
+  void AddLineTo(double x, double y);
+  void AddFilledRect(double x1, double y1, double x2, double y2);
+  void AddColour(int r, int g, int b);
+  void AddBackgroundColour(int r, int g, int b, int a);
+  void AddText(const VoString& text, double x, double y);
+  void ShowGrid(bool on) { m_state.ShowGrid(on); }
+  void Redraw();
+  // Throws VoError 20 when the file does not exist (the old picture is gone by then).
+  void SetBackgroundImage(const VoString& path);
+  void RemoveBackgroundImage();
+
+  // 4331: the text goes to AddScript; false for any other id.
+  bool HandleGraphMessage(int id, const VoString& text);
+  void HandleMessage(const VoCommMessage& message) override;
+
+  const std::string& GetScript() const { return m_script; }
+  const VoGraphScript& GetState() const { return m_state; }
+
+  // Draws the chart as a paint does into a bitmap of the window's size.
+  wxBitmap RenderBitmap();
+
+  virtual void DrawBackground(VoGraphCanvas& canvas) { m_state.VoGraphScript::DrawBackground(canvas); }
+  virtual void DrawGrid(VoGraphCanvas& canvas) { m_state.VoGraphScript::DrawGrid(canvas); }
+
+protected:
+  void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+  // Reports a press to the library: 4332 with the data point as "%f %f".
+  virtual void SendClick(double x, double y);
+
+private:
+  // Routes the chart's background and grid through the window's virtuals.
+  class State : public VoGraphScript {
+  public:
+    explicit State(VowxGraphPane* pane) : m_pane(pane) {}
+    void DrawBackground(VoGraphCanvas& canvas) override { m_pane->DrawBackground(canvas); }
+    void DrawGrid(VoGraphCanvas& canvas) override { m_pane->DrawGrid(canvas); }
+
+  private:
+    VowxGraphPane* m_pane;
+  };
+
+  wxSize PixelSize() const;
+  void UpdatePixelBox();
+  void Append(std::string_view text);
+  void PaintInto(wxDC& dc, const wxSize& size);
+  void OnPaint(wxPaintEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnMotion(wxMouseEvent& event);
+
+  std::string m_script;
+  State m_state{this};
+  wxImage m_image;
+  wxBitmap m_scaledImage;
+
+  wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,74 @@
+#include "VowxItemEditor.h"
+
+#include <vector>
+
+namespace {
+
+void KeepFirstItems(VowxItemList& list, int32_t keep) {
+  const int32_t n = list.GetCount();
+  for (int32_t i = n - 1; i >= keep && i >= 0; --i) list.RemoveItem(i);
+}
+
+void SelectByText(VowxItemList& list, const VoString& text) {
+  const int32_t n = list.GetCount();
+  for (int32_t i = 0; i < n; ++i) {
+    if (list.GetItem(i) == text) {
+      list.Select(i);
+      return;
+    }
+  }
+  if (n > 0) list.Select(0);
+}
+
+void ReplaceAllItems(VowxItemList& list, const VoString& text) {
+  std::vector<VoString> lines;
+  text.Split(lines, '\n');
+  for (VoString& line : lines)
+    if (line.GetLength() > 0 && line[0] == '$') line = list.TranslateKey(line);
+  list.BeginUpdate();
+  list.RemoveAll();
+  list.AppendItems(lines);
+  list.EndUpdate();
+}
+
+void EditAt(VowxItemList& list, int32_t index, const VoString& text) {
+  const int32_t n = list.GetCount();
+  if (index >= n && index >= VowxItemEditor::kMaxItems) return;
+  if (index > n) list.AppendItems(std::vector<VoString>(static_cast<size_t>(index - n), VoString(" ")));
+  if (text.IsEmpty()) {
+    if (index < list.GetCount()) list.Select(index);
+  } else if (index < n) {
+    if (list.GetItem(index) != text) {
+      const int32_t selected = list.GetSelection();
+      list.SetItem(index, text);
+      if (index == selected) {
+        list.Select(selected);
+        list.Redraw();
+      }
+    }
+  } else {
+    list.AppendItems({text});
+  }
+  if (n == 0 && list.GetCount() > 0) list.Select(0);
+}
+
+}  // namespace
+
+void VowxItemEditor::Apply(VowxItemList& list, int32_t index, const VoString& text) {
+  switch (index) {
+    case ClearAll:
+      list.RemoveAll();
+      return;
+    case KeepFirst:
+      KeepFirstItems(list, text.ToInt());
+      return;
+    case SelectText:
+      SelectByText(list, text);
+      return;
+    case ReplaceAll:
+      ReplaceAllItems(list, text);
+      return;
+    default:
+      if (index >= 0) EditAt(list, index, text);
+  }
+}

@@ -1,0 +1,9 @@
+#include "VowxPrefs.h"
+
+#include <cstring>
+
+#include "VowxMessageIds.h"
+
+VowxPrefs::VowxPrefs() : VowxData(VoCommId(-1), MsgPreference) {}
+
+VowxPrefs::~VowxPrefs() { Unregister(this); }

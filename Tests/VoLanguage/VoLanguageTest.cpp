@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "VoError.h"
+#include "VoLanguage.h"
+#include "VoSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two data bases as the program ships them: a base file and one that overrides it.
+const char* const kBaseText =
+    "_DBInfo =\n{\n\tType = StringDB\n}\n"
+    "Hello =\n{\n\teng = Hello\n\tger = Hallo\n}\n"
+    "OnlyEnglish =\n{\n\teng = \"English only\"\n\tger =\n}\n"
+    "Hidden =\n{\n\teng = $EMPTY\n}\n"
+    "NotHidden =\n{\n\teng = \"Keep $EMPTY\"\n}\n"
+    "Placeholders =\n{\n\teng = \"Saved $1 of %1 for {{PROFILE}}\"\n}\n"
+    "Product =\n{\n\teng = \"{{PRODUCT}} {{PRODUCT}}\"\n}\n"
+    "Application =\n{\n\teng = Tavik5\n}\n"
+    "Delta =\n{\n\teng = \"\xCE\x94" "E \xE2\x82\xAC \xC3\xA9\"\n}\n";
+const char* const kOverrideText =
+    "Hello =\n{\n\teng = \"Hello again\"\n}\n";
+
+std::string SlurpFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class LanguageTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/VoLanguageTest.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  VoString WriteFile(const char* name, const std::string& content) {
+    fs::path path = folder / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return VoString(path.string().c_str());
+  }
+
+  fs::path folder;
+};
+
+std::string Get(VoLanguage& language, const char* key, const char* defaultText = "", bool record = false) {
+  return language.GetString(key, defaultText, record).GetCString();
+}
+
+}  // namespace
+
+TEST_F(LanguageTest, LooksUpByKeyWithEnglishAndDefaultFallbacks) {
+  VoLanguage language;
+  language.AddStringDB(kBaseText, true);
+  language.SetLanguage(1);
+
+  struct Case {
+    const char* key;
+    const char* defaultText;
+    const char* expected;
+  } cases[] = {
+      {"Hello", "x", "Hallo"},
+      {"OnlyEnglish", "x", "English only"},  // an empty German text falls back to English
+      {"Unknown", "the default", "the default"},
+      {"Hidden", "x", ""},
+      {"NotHidden", "x", "Keep $EMPTY"},
+      {"Placeholders", "x", "Saved $1 of %1 for {{PROFILE}}"},
+      {"", "x", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Get(language, c.key, c.defaultText), c.expected) << c.key;
+
+  language.AddStringDB(kOverrideText, true);
+  EXPECT_EQ(Get(language, "Hello"), "Hello again") << "the later data base takes precedence";
+  EXPECT_EQ(Get(language, "OnlyEnglish"), "English only") << "keys it lacks come from earlier ones";
+}
+
+TEST_F(LanguageTest, RecordsMissingKeysOnceWithTheFirstDefault) {
+  VoLanguage language;
+  language.AddStringDB(kBaseText, true);
+  EXPECT_EQ(Get(language, "Nowhere", "A", false), "A");
+  EXPECT_EQ(language.GetMissingStringsIndex(), -1) << "nothing is recorded without the flag";
+
+  EXPECT_EQ(Get(language, "Nowhere", "A", true), "A");
+  ASSERT_EQ(language.GetMissingStringsIndex(), 1);
+  EXPECT_EQ(Get(language, "Nowhere", "B", true), "A") << "the first recorded default answers";
+  EXPECT_EQ(Get(language, "Nowhere", "B", false), "A");
+
+  const VoStringDB& missing = language.GetStringDB(1);
+  EXPECT_TRUE(missing.IsModified());
+  EXPECT_TRUE(missing.GetStrings().Exists("Nowhere/ger"));
+  EXPECT_TRUE(missing.GetStrings().Exists("Nowhere/jap"));
+  EXPECT_STREQ(missing.GetStrings().GetString("Nowhere/eng", "?").GetCString(), "A");
+
+  // A key first recorded with an empty default takes the next caller's default.
+  EXPECT_EQ(Get(language, "Blank", "", true), "");
+  EXPECT_EQ(Get(language, "Blank", "C", true), "C");
+  EXPECT_EQ(Get(language, "Blank", "D", true), "C");
+  EXPECT_EQ(language.GetStringDBCount(), 2) << "one missing-strings data base";
+}
+
+TEST_F(LanguageTest, TestLanguageShowsKeysBetweenDashes) {
+  VoLanguage language;
+  language.AddStringDB(kBaseText, true);
+  language.ChooseLanguage("tst");
+  EXPECT_EQ(language.GetLanguageIndex(), VoLanguage::kTestLanguage);
+  EXPECT_EQ(Get(language, "Hello", "x"), "-Hello-");
+  EXPECT_EQ(Get(language, "Unknown", "x"), "-Unknown-");
+  EXPECT_EQ(Get(language, "Application", "x"), "Tavik5") << "the application name stays readable";
+}
+
+TEST_F(LanguageTest, ChoosesLanguageByCodeNameOrSetting) {
+  VoLanguage language;
+  struct Case {
+    const char* setting;
+    int index;
+  } cases[] = {
+      {"ger", 1}, {"German", 1}, {"eng_uk", 19}, {"English(UK)", 19}, {"srp", 25}, {"test", 26},
+      {"tst", 26}, {"TestLanguage", 26}, {"german", 0}, {"Klingon", 0}, {"", 0},
+  };
+  for (const Case& c : cases) {
+    language.SetLanguage(5);
+    language.ChooseLanguage(c.setting);
+    EXPECT_EQ(language.GetLanguageIndex(), c.index) << c.setting;
+  }
+  EXPECT_STREQ(VoLanguage::GetLanguageCode(99).GetCString(), "eng");
+  EXPECT_STREQ(VoLanguage::GetLanguageName(21).GetCString(), "Chinese(TR)");
+}
+
+TEST_F(LanguageTest, AutoFollowsTheLocale) {
+  struct Case {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    int index;
+  } cases[] = {
+      {"de_DE.UTF-8", "", "fr_FR.UTF-8", 1},    // LC_ALL wins
+      {"", "fr_FR.UTF-8", "de_DE.UTF-8", 2},    // then LC_MESSAGES
+      {"", "", "ja_JP.UTF-8", 9},               // then LANG
+      {"en_GB.UTF-8", "", "", 19},
+      {"en_US.UTF-8", "", "", 0},
+      {"zh_TW.UTF-8", "", "", 21},
+      {"zh_CN.UTF-8", "", "", 11},
+      {"pt_BR.UTF-8", "", "", 20},
+      {"pt_PT", "", "", 15},
+      {"sr_RS.UTF-8@latin", "", "", 25},
+      {"sr_RS.UTF-8", "", "", 17},
+      {"bs_BA.UTF-8", "", "", 25},
+      {"hr_HR.UTF-8", "", "", 17},
+      {"nb_NO.UTF-8", "", "", 6},
+      {"he_IL.UTF-8", "", "", 22},
+      {"hu_HU.UTF-8", "", "", 0},               // a language without translation
+      {"C", "", "", 0},
+      {"", "", "", 0},
+  };
+  for (const Case& c : cases) {
+    setenv("LC_ALL", c.lcAll, 1);
+    setenv("LC_MESSAGES", c.lcMessages, 1);
+    setenv("LANG", c.lang, 1);
+    VoLanguage language;
+    language.ChooseLanguage("auto");
+    EXPECT_EQ(language.GetLanguageIndex(), c.index) << c.lcAll << "|" << c.lcMessages << "|" << c.lang;
+  }
+  for (int id = 0; id < 0x10000; ++id) EXPECT_NE(VoLanguage::IndexFromLanguageId(id), 24) << id;
+}
+
+TEST_F(LanguageTest, SelectLanguageReadsTheLanguageInfo) {
+  setenv("LC_ALL", "fr_FR.UTF-8", 1);
+  VoLanguage language;
+  language.AddStringDB(kBaseText, true);
+  language.SelectLanguage();
+  EXPECT_EQ(language.GetLanguageIndex(), 2) << "auto without a Language info";
+
+  language.AddStringDB("_DBInfo =\n{\n\tLanguage = German\n}\n", true);
+  language.SelectLanguage();
+  EXPECT_EQ(language.GetLanguageIndex(), 1);
+  EXPECT_STREQ(language.GetInfo("Language", "auto").GetCString(), "German");
+  EXPECT_STREQ(language.GetInfo("Type", "").GetCString(), "StringDB");
+  EXPECT_STREQ(language.GetInfo("Nothing", "dflt").GetCString(), "dflt");
+  EXPECT_STREQ(language.GetInfo("", "dflt").GetCString(), "");
+}
+
+TEST_F(LanguageTest, ShiftForcesEnglishAndShiftAltTheTestLanguage) {
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  struct Case {
+    bool shift, alt;
+    int index;
+  } cases[] = {{true, false, 0}, {true, true, VoLanguage::kTestLanguage}, {false, true, 1}, {false, false, 1}};
+  for (const Case& c : cases) {
+    SetKeyStateFunc([c](VoModifierKey key) {
+      return (key == VoModifierKey::Shift && c.shift) || (key == VoModifierKey::Alt && c.alt);
+    });
+    VoLanguage language;
+    language.AddStringDB(kBaseText, true);
+    language.SelectLanguage();
+    EXPECT_EQ(language.GetLanguageIndex(), c.index) << c.shift << c.alt;
+  }
+  SetKeyStateFunc(nullptr);
+}
+
+TEST_F(LanguageTest, DataBasesFollowTheLanguage) {
+  VoLanguage language;
+  language.AddStringDB(kBaseText, true);
+  language.SetLanguage(1);
+  EXPECT_STREQ(language.GetStringDB(0).GetLanguageCode().GetCString(), "ger");
+  language.AddStringDB(kOverrideText, true);
+  EXPECT_EQ(language.GetStringDB(1).GetLanguageIndex(), 1) << "a data base added later answers in German";
+  language.SetLanguage(2);
+  EXPECT_STREQ(language.GetStringDB(1).GetLanguageCode().GetCString(), "fra");
+}
+
+TEST_F(LanguageTest, ConvertsToTheRequestedEncoding) {
+  VoLanguage language;
+  language.AddStringDB(kBaseText, true);
+  EXPECT_EQ(language.GetTextEncoding(), VoLanguage::EncodingSystem);
+  EXPECT_EQ(Get(language, "Delta"), "\xCE\x94" "E \xE2\x82\xAC \xC3\xA9")
+      << "the C locale's character set cannot hold the text, so it stays as it is";
+  language.SetTextEncoding(VoLanguage::EncodingUTF8);
+  EXPECT_EQ(Get(language, "Delta"), "\xCE\x94" "E \xE2\x82\xAC \xC3\xA9");
+  language.SetTextEncoding(VoLanguage::EncodingLatin1);
+  EXPECT_EQ(Get(language, "Delta"), "dE ? \xE9");
+  language.SetTextEncoding(VoLanguage::EncodingMacRoman);
+  EXPECT_EQ(Get(language, "Delta"), "dE ? \x8E");
+  language.SetTextEncoding(VoLanguage::EncodingLatin1);
+  EXPECT_EQ(Get(language, "Unknown", "\xC3\xA9"), "\xC3\xA9") << "defaults are returned as given";
+}
+
+TEST_F(LanguageTest, PostTranslateReplacesItsKeysInFoundTexts) {
+  VoLanguage language;
+  language.AddStringDB(kBaseText, true);
+  language.LoadStringDB(VO_TEST_DIR "/VoLanguage/Data/PostTranslate-UTF8.txt", true);
+  ASSERT_EQ(language.GetPostTranslateIndex(), 1);
+
+  EXPECT_EQ(Get(language, "Product"), "Tavik Tavik");
+  EXPECT_EQ(Get(language, "Placeholders"), "Saved $1 of %1 for profile");
+  EXPECT_EQ(Get(language, "Unknown", "a {{PROFILE}}"), "a {{PROFILE}}") << "defaults are not substituted";
+  EXPECT_EQ(Get(language, "{{PROFILE}}", "none"), "none") << "the PostTranslate data base answers no look-up";
+  language.SetLanguage(1);
+  EXPECT_EQ(Get(language, "Placeholders"), "Saved $1 of %1 for Profil");
+
+  // A text added as text never becomes the PostTranslate data base.
+  VoLanguage other;
+  other.AddStringDB(SlurpFile(VO_TEST_DIR "/VoLanguage/Data/PostTranslate-UTF8.txt").c_str(), true);
+  EXPECT_EQ(other.GetPostTranslateIndex(), -1);
+}
+
+TEST_F(LanguageTest, FailedLoadRemovesOnlyItsOwnDataBase) {
+  VoLanguage language;
+  language.LoadStringDB(VO_TEST_DIR "/VoLanguage/Data/PostTranslate-UTF8.txt", true);
+  language.AddStringDB(kBaseText, true);
+  ASSERT_EQ(language.GetPostTranslateIndex(), 0);
+
+  VoString broken = WriteFile("Broken-UTF8.txt", "Good =\n{\n\teng = fine\n}\nkey=value\n");
+  EXPECT_THROW(language.LoadStringDB(broken, true), VoError);
+  EXPECT_EQ(language.GetStringDBCount(), 2) << "the data base of the failed load is gone";
+  EXPECT_EQ(language.GetPostTranslateIndex(), 0) << "the earlier PostTranslate data base stays in use";
+  EXPECT_EQ(Get(language, "Product"), "Tavik Tavik");
+
+  language.LoadStringDB(broken, false);  // quietly skipped
+  EXPECT_EQ(language.GetStringDBCount(), 2);
+  EXPECT_EQ(Get(language, "Good", "gone"), "gone");
+
+  // A broken PostTranslate file leaves the one in use.
+  VoString brokenSubstitutions =
+      WriteFile("BrokenPT-UTF8.txt", "_DBInfo =\n{\n\tStringDBType = PostTranslate\n}\nbad=entry\n");
+  EXPECT_THROW(language.LoadStringDB(brokenSubstitutions, true), VoError);
+  EXPECT_EQ(language.GetStringDBCount(), 2);
+  EXPECT_EQ(language.GetPostTranslateIndex(), 0);
+
+  EXPECT_THROW(language.AddStringDB("a=b", true), VoError);
+  language.AddStringDB("a=b", false);
+  EXPECT_EQ(language.GetStringDBCount(), 2);
+}
+
+TEST_F(LanguageTest, MissingFilesAreAnErrorOnlyWhenRequired) {
+  VoLanguage language;
+  language.LoadStringDB("", true);
+  language.LoadStringDB((folder / "Absent-UTF8.txt").string().c_str(), false);
+  EXPECT_EQ(language.GetStringDBCount(), 0);
+  try {
+    language.LoadStringDB((folder / "Absent-UTF8.txt").string().c_str(), true);
+    FAIL() << "a required file that is missing throws";
+  } catch (const VoError& error) {
+    EXPECT_EQ(error.code, ErrFileNotOpen);
+  }
+  EXPECT_EQ(language.GetStringDBCount(), 0);
+  try {
+    language.LoadStringDB("NoSuchFile-UTF8.txt", true);
+    FAIL();
+  } catch (const VoError& error) {
+    std::string message = error.GetMessage();
+    EXPECT_NE(message.find("/tests/NoSuchFile-UTF8.txt"), std::string::npos) << "a bare name is looked for beside the program";
+  }
+}
+
+TEST_F(LanguageTest, ScrambledFilesReadLikePlainOnes) {
+  std::string plain = std::string(kBaseText) + "Umlaut =\n{\n\tger = \"Gr\xC3\xBC\xC3\x9F" "e\"\n}\n";
+  VoString scrambled(plain.c_str());
+  scrambled.Scramble();
+  ASSERT_NE(std::string(scrambled.GetCString()), plain);
+
+  VoLanguage language;
+  language.LoadStringDB(WriteFile("Scrambled-UTF8.txt", scrambled.GetCString()), true);
+  ASSERT_EQ(language.GetStringDBCount(), 1);
+  EXPECT_TRUE(language.GetStringDB(0).IsScrambled());
+  language.SetLanguage(1);
+  EXPECT_EQ(Get(language, "Hello"), "Hallo");
+  EXPECT_EQ(Get(language, "Umlaut"), "Gr\xC3\xBC\xC3\x9F" "e");
+
+  language.LoadStringDB(WriteFile("Plain-UTF8.txt", plain), true);
+  EXPECT_FALSE(language.GetStringDB(1).IsScrambled());
+}
+
+TEST_F(LanguageTest, ScrambleToolRoundTripsAShippedLanguageFile) {
+  const std::string tool = VO_BIN_DIR "/../tools/VoScramble";
+  const std::string source = VO_SOURCE_DIR "/Resources/Languages/VoStrings-UTF8.txt";
+  const fs::path scrambled = folder / "VoStrings-UTF8.txt";
+  const fs::path restored = folder / "Restored-UTF8.txt";
+  ASSERT_EQ(std::system((tool + " scramble " + source + " " + scrambled.string()).c_str()), 0);
+  EXPECT_NE(std::system((tool + " scramble " + scrambled.string() + " " + restored.string() + " 2>/dev/null").c_str()), 0)
+      << "a scrambled file is not scrambled twice";
+  ASSERT_EQ(std::system((tool + " unscramble " + scrambled.string() + " " + restored.string()).c_str()), 0);
+  EXPECT_EQ(SlurpFile(restored), SlurpFile(source));
+
+  VoLanguage plain, hidden;
+  plain.LoadStringDB(source.c_str(), true);
+  hidden.LoadStringDB(scrambled.string().c_str(), true);
+  EXPECT_TRUE(hidden.GetStringDB(0).IsScrambled());
+  const VoStringDB& db = plain.GetStringDB(0);
+  ASSERT_GT(db.GetCount(), 10);
+  for (int language : {0, 1}) {
+    plain.SetLanguage(language);
+    hidden.SetLanguage(language);
+    for (int i = 0; i < db.GetCount(); ++i) {
+      VoString key = db.GetKey(i);
+      EXPECT_STREQ(hidden.GetString(key, "", false).GetCString(), plain.GetString(key, "", false).GetCString());
+    }
+  }
+}
+
+TEST_F(LanguageTest, ShippedFilesHoldTheStartUpKeysInEnglishAndGerman) {
+  VoLanguage language;
+  for (const char* name : {"VoStrings-UTF8.txt", "ProfileMgr-UTF8.txt", "ApplicationStrings-UTF8.txt"})
+    language.LoadStringDB(VoString(VO_BIN_DIR "/") + name, true);
+  ASSERT_EQ(language.GetStringDBCount(), 3);
+  EXPECT_EQ(Get(language, "Application"), "Tavik5");
+  for (const char* key : {"AppNameFull", "AppVersion", "AppCopyright", "Error", "HelpPrefix", "HelpPostfix",
+                          "Application library not found - terminating program."})
+    EXPECT_NE(Get(language, key), "") << key;
+  EXPECT_EQ(Get(language, "AppNameInternal"), "") << "the edition comes from \"Application\"";
+
+  language.SetLanguage(1);
+  EXPECT_EQ(Get(language, "Error"), "Fehler");
+  EXPECT_NE(Get(language, "Application library not found - terminating program."),
+            "Application library not found - terminating program.");
+
+  // Every colour key holds three numbers.
+  for (int d = 0; d < language.GetStringDBCount(); ++d) {
+    const VoStringDB& db = language.GetStringDB(d);
+    for (int i = 0; i < db.GetCount(); ++i) {
+      std::string key = db.GetKey(i).GetCString();
+      if (key.size() < 5 || key.compare(key.size() - 5, 5, "Color") != 0) continue;
+      int r = -1, g = -1, b = -1;
+      EXPECT_EQ(sscanf(Get(language, key.c_str()).c_str(), "%d %d %d", &r, &g, &b), 3) << key;
+      EXPECT_TRUE(r >= 0 && r < 256 && g >= 0 && g < 256 && b >= 0 && b < 256) << key;
+    }
+  }
+}
+
+TEST_F(LanguageTest, OnlyTheSingletonClearsItsPointer) {
+  VoLanguage::DeleteInstance();
+  VoLanguage* shared = VoLanguage::Instance();
+  EXPECT_EQ(shared->GetLanguageIndex(), 0);
+  EXPECT_EQ(shared->GetTextEncoding(), VoLanguage::EncodingSystem);
+  {
+    VoLanguage own;  // the update check builds one of its own
+  }
+  EXPECT_EQ(VoLanguage::Instance(), shared);
+  VoLanguage::DeleteInstance();
+}

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "VoError.h"
+#include "VoSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int ErrorCodeOf(const std::function<void()>& action, std::string* message = nullptr) {
+  try {
+    action();
+  } catch (const VoError& e) {
+    if (message) *message = e.GetMessage();
+    return e.code;
+  }
+  return 0;
+}
+
+class FileOps : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("VoFileOps" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+  }
+  void TearDown() override {
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(root);
+    SetShellOpener(nullptr);
+  }
+  VoFileSpec Spec(const std::string& relative) { return VoFileSpec((root / relative).c_str()); }
+  void Write(const std::string& relative, const std::string& content) {
+    std::ofstream((root / relative).string(), std::ios::binary) << content;
+  }
+  std::string Read(const std::string& relative) {
+    std::ifstream in((root / relative).string(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path root;
+};
+
+}  // namespace
+
+TEST_F(FileOps, CreateDirectoryAndItsParents) {
+  VoFileSpec one = Spec("one");
+  EXPECT_FALSE(one.DirExists());
+  one.CreateDirectory();
+  EXPECT_TRUE(one.DirExists());
+  one.CreateDirectory();  // an existing folder is no error
+
+  Write("file", "x");
+  std::string message;
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("file").CreateDirectory(); }, &message), ErrSystem);
+  EXPECT_NE(message.find("CreateDirectory \"" + (root / "file").string() + "\""), std::string::npos) << message;
+  EXPECT_FALSE(Spec("file").DirExists());
+  EXPECT_FALSE(Spec("missing").DirExists());
+
+  Spec("a/b/c/d").CreateDirectoryRecursive();
+  EXPECT_TRUE(Spec("a/b/c/d").DirExists());
+  Spec("x/y/").CreateDirectoryRecursive();
+  EXPECT_TRUE(Spec("x/y").DirExists());
+  Spec("a/b/c/d").CreateDirectoryRecursive();  // nothing to do
+
+  // Nothing above to create: a relative name without a folder, a bare drive, a network root.
+  fs::permissions(root, fs::perms::owner_write, fs::perm_options::remove);
+  if (access(root.c_str(), W_OK) != 0) {  // root ignores permissions
+    EXPECT_EQ(ErrorCodeOf([&] { Spec("locked/inner").CreateDirectoryRecursive(); }), ErrSystem);
+  }
+  fs::permissions(root, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(ErrorCodeOf([] { VoFileSpec("X:/folder").CreateDirectoryRecursive(); }), ErrCreateFolder);
+  EXPECT_EQ(ErrorCodeOf([] { VoFileSpec("//server/share").CreateDirectoryRecursive(); }), ErrCreateFolder);
+}
+
+TEST_F(FileOps, CopyReplacesTheTargetOnlyWhenComplete) {
+  Write("source.txt", std::string(200000, 's'));
+  Write("target.txt", "old");
+  chmod((root / "source.txt").c_str(), 0640);
+  Spec("source.txt").CopyTo(Spec("target.txt"));
+  EXPECT_EQ(Read("target.txt"), std::string(200000, 's'));
+  struct stat info {};
+  stat((root / "target.txt").c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+  std::string message;
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("missing.txt").CopyTo(Spec("target.txt")); }, &message), ErrSystem);
+  EXPECT_NE(message.find("CopyFile \"" + (root / "missing.txt").string() + "\" \"" + (root / "target.txt").string() + "\""),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(Read("target.txt").size(), 200000u) << "a failed copy leaves the target alone";
+
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("source.txt").CopyTo(Spec("source.txt")); }), ErrSystem);
+  EXPECT_EQ(Read("source.txt").size(), 200000u) << "copying a file onto itself keeps it";
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("source.txt").CopyTo(Spec("nofolder/target.txt")); }), ErrSystem);
+  for (auto& entry : fs::directory_iterator(root))
+    EXPECT_EQ(entry.path().filename().string().find(".copy-"), std::string::npos) << "no temporary left behind";
+}
+
+TEST_F(FileOps, ReadOnlyDeleteAndWritableProbe) {
+  Write("ro.txt", "keep");
+  chmod((root / "ro.txt").c_str(), 0444);
+  EXPECT_TRUE(Spec("ro.txt").IsReadOnly());
+  Spec("ro.txt").ClearReadOnly();
+  EXPECT_FALSE(Spec("ro.txt").IsReadOnly());
+  chmod((root / "ro.txt").c_str(), 0444);
+  Spec("ro.txt").DeleteFile();
+  EXPECT_FALSE(fs::exists(root / "ro.txt"));
+
+  std::string message;
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("ro.txt").DeleteFile(); }, &message), ErrSystem);
+  EXPECT_NE(message.find("DeleteFile \""), std::string::npos);
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("ro.txt").IsReadOnly(); }, &message), ErrSystem);
+  EXPECT_NE(message.find("IsFileLocked \""), std::string::npos);
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("ro.txt").ClearReadOnly(); }, &message), ErrSystem);
+  EXPECT_NE(message.find("UnLockFile \""), std::string::npos);
+
+  EXPECT_TRUE(Spec("probe.txt").IsWritable());
+  EXPECT_FALSE(fs::exists(root / "probe.txt")) << "the probe removes the file it created";
+  Write("kept.txt", "data");
+  EXPECT_TRUE(Spec("kept.txt").IsWritable());
+  EXPECT_EQ(Read("kept.txt"), "data");
+  EXPECT_FALSE(Spec("nofolder/x.txt").IsWritable());
+  EXPECT_FALSE(VoFileSpec().IsWritable());
+}
+
+TEST_F(FileOps, ShellOpenChecksTheFileAndUsesTheOpener) {
+  std::vector<std::string> opened;
+  bool answer = true;
+  SetShellOpener([&](const char* target, VoOpenKind kind) {
+    EXPECT_EQ(kind, VoOpenKind::Document);
+    opened.emplace_back(target);
+    return answer;
+  });
+  Write("doc.pdf", "%PDF");
+  Spec("doc.pdf").ShellOpen();
+  Spec("").ShellOpen();  // the folder itself
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], (root / "doc.pdf").string());
+
+  std::string message;
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("missing.pdf").ShellOpen(); }, &message), ErrFileNotOpen);
+  EXPECT_EQ(message, "The specified file was not found.");
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("nofolder/missing.pdf").ShellOpen(); }, &message), ErrFileNotOpen);
+  EXPECT_EQ(message, "The specified path was not found.");
+  answer = false;
+  EXPECT_EQ(ErrorCodeOf([&] { Spec("doc.pdf").ShellOpen(); }, &message), ErrSystem);
+  EXPECT_EQ(message, "There is no application associated with the given file name extension.");
+  EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(FileOps, ProgramFolderCurrentDirectoryAndDates) {
+  EXPECT_EQ(GetExecutablePath().GetFileName(), "VoSystemTests");
+  fs::path previous = fs::current_path();
+  fs::current_path(root);
+  EXPECT_EQ(std::string(GetCurrentDirectoryPath().GetPath().GetCString()), fs::canonical(root).string());
+  fs::current_path(previous);
+
+  Write("dated.txt", "x");
+  struct tm when {};
+  when.tm_year = 2013 - 1900;
+  when.tm_mon = 0;
+  when.tm_mday = 2;
+  when.tm_hour = 9;
+  when.tm_min = 5;
+  when.tm_isdst = -1;
+  time_t stamp = mktime(&when);
+  struct timespec times[2] = {{stamp, 0}, {stamp, 0}};
+  utimensat(AT_FDCWD, (root / "dated.txt").c_str(), times, 0);
+  EXPECT_EQ(GetFileModifiedTime(Spec("dated.txt")), VoDate(2013, 1, 2, 9, 5, 0));
+  EXPECT_EQ(ErrorCodeOf([&] { GetFileModifiedTime(Spec("missing.txt")); }), ErrNotFound);
+
+  VoDate before = GetCurrentDateTime();
+  time_t now = time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  VoDate expected(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  EXPECT_LE(std::llabs(expected - before), 1);
+}

@@ -1,0 +1,529 @@
+#include <wx/bmpbuttn.h>
+#include <wx/checklst.h>
+#include <wx/hyperlink.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/odcombo.h>
+#include <wx/spinctrl.h>
+#include <wx/srchctrl.h>
+#include <wx/statbmp.h>
+#include <wx/tglbtn.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "VoGuiTest.h"
+#include "VoLanguage.h"
+#include "VoStringTools.h"
+#include "VowxBook.h"
+#include "VowxColorButton.h"
+#include "VowxControlAccess.h"
+#include "VowxCustomButton.h"
+
+namespace {
+
+constexpr int kId = 10081;
+using Kind = VowxControlAccess::Kind;
+
+wxArrayString Items(std::initializer_list<const char*> texts) {
+  wxArrayString items;
+  for (const char* t : texts) items.push_back(t);
+  return items;
+}
+
+std::vector<std::string> ItemsOf(const VowxControlAccess& access) {
+  std::vector<std::string> items;
+  for (int i = 0; i < access.GetCount(); ++i) items.push_back(access.GetItemString(i).GetCString());
+  return items;
+}
+
+class ControlAccess : public testing::Test {
+protected:
+  void SetUp() override {
+    frame = new wxFrame(nullptr, wxID_ANY, "access", wxDefaultPosition, wxSize(600, 400));
+    panel = new wxPanel(frame);
+    frame->Show();
+  }
+  void TearDown() override {
+    frame->Destroy();
+    VoPumpEvents();
+  }
+  VowxControlAccess Access() { return VowxControlAccess(frame, kId); }
+
+  wxFrame* frame = nullptr;
+  wxPanel* panel = nullptr;
+};
+
+struct Factory {
+  const char* name;
+  std::function<wxWindow*(wxWindow*)> make;
+};
+
+// One of every kind, each with the id kId.
+const std::vector<std::pair<Factory, Kind>>& EveryKind() {
+  static const std::vector<std::pair<Factory, Kind>> kinds = {
+      {{"text", [](wxWindow* p) { return new wxTextCtrl(p, kId, "7"); }}, Kind::KindText},
+      {{"multi-line text", [](wxWindow* p) { return new wxTextCtrl(p, kId, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE); }}, Kind::KindText},
+      {{"static text", [](wxWindow* p) { return new wxStaticText(p, kId, "label"); }}, Kind::KindStaticText},
+      {{"button", [](wxWindow* p) { return new wxButton(p, kId, "OK"); }}, Kind::KindButton},
+      {{"bitmap button", [](wxWindow* p) { return new wxBitmapButton(p, kId, wxBitmap(8, 8)); }}, Kind::KindButton},
+      {{"toggle button", [](wxWindow* p) { return new wxToggleButton(p, kId, "T"); }}, Kind::KindToggle},
+      {{"bitmap toggle button", [](wxWindow* p) { return new wxBitmapToggleButton(p, kId, wxBitmap(8, 8)); }}, Kind::KindToggle},
+      {{"check box", [](wxWindow* p) { return new wxCheckBox(p, kId, "C"); }}, Kind::KindCheckBox},
+      {{"radio button", [](wxWindow* p) { return new wxRadioButton(p, kId, "R"); }}, Kind::KindRadioButton},
+      {{"radio box", [](wxWindow* p) { return new wxRadioBox(p, kId, "box", wxDefaultPosition, wxDefaultSize, Items({"a", "b"})); }}, Kind::KindRadioBox},
+      {{"combo box", [](wxWindow* p) { return new wxComboBox(p, kId, "", wxDefaultPosition, wxDefaultSize, Items({"a"})); }}, Kind::KindComboBox},
+      {{"choice", [](wxWindow* p) { return new wxChoice(p, kId, wxDefaultPosition, wxDefaultSize, Items({"a"})); }}, Kind::KindChoice},
+      {{"slider", [](wxWindow* p) { return new wxSlider(p, kId, 5, 0, 10); }}, Kind::KindSlider},
+      {{"gauge", [](wxWindow* p) { return new wxGauge(p, kId, 100); }}, Kind::KindGauge},
+      {{"spin", [](wxWindow* p) { return new wxSpinCtrl(p, kId); }}, Kind::KindSpin},
+      {{"spin double", [](wxWindow* p) { return new wxSpinCtrlDouble(p, kId); }}, Kind::KindSpinDouble},
+      {{"list box", [](wxWindow* p) { return new wxListBox(p, kId); }}, Kind::KindListBox},
+      {{"check list box", [](wxWindow* p) { return new wxCheckListBox(p, kId); }}, Kind::KindListBox},
+      {{"list control", [](wxWindow* p) { return new wxListCtrl(p, kId, wxDefaultPosition, wxDefaultSize, wxLC_LIST); }}, Kind::KindListCtrl},
+      {{"custom button", [](wxWindow* p) { return new VowxCustomButton(p, kId, wxSize(20, 20), "c", 0); }}, Kind::KindCustomButton},
+      {{"colour button", [](wxWindow* p) { return new VowxColorButton(p, kId, wxSize(20, 20), *wxRED, *wxBLACK); }}, Kind::KindCustomButton},
+      {{"page book", [](wxWindow* p) { return new VowxBook(p, kId); }}, Kind::KindBook},
+      {{"notebook", [](wxWindow* p) { return new wxNotebook(p, kId); }}, Kind::KindBook},
+      {{"search", [](wxWindow* p) { return new wxSearchCtrl(p, kId); }}, Kind::KindSearch},
+      {{"hyperlink", [](wxWindow* p) { return new wxHyperlinkCtrl(p, kId, "link", "https://example.org/"); }}, Kind::KindHyperlink},
+      {{"static bitmap", [](wxWindow* p) { return new wxStaticBitmap(p, kId, wxBitmap(4, 4)); }}, Kind::KindStaticBitmap},
+      {{"owner-drawn combo box", [](wxWindow* p) { return new wxOwnerDrawnComboBox(p, kId, "", wxDefaultPosition, wxDefaultSize, Items({"a"})); }}, Kind::KindOwnComboBox},
+  };
+  return kinds;
+}
+
+}  // namespace
+
+TEST_F(ControlAccess, DetectsEveryKindByTheToolkitsClassInformation) {
+  for (const auto& [factory, kind] : EveryKind()) {
+    wxWindow* control = factory.make(panel);
+    VowxControlAccess access = Access();
+    EXPECT_EQ(access.GetWindow(), control) << factory.name;
+    EXPECT_EQ(access.GetControl(), control) << factory.name;
+    EXPECT_EQ(access.GetKind(), kind) << factory.name;
+    control->Destroy();
+  }
+  wxPanel* plain = new wxPanel(panel, kId);
+  EXPECT_EQ(Access().GetKind(), Kind::KindNone);
+  EXPECT_EQ(Access().GetControl(), nullptr) << "a panel is no control";
+  EXPECT_TRUE(Access().GetString().IsEmpty());
+  plain->Destroy();
+}
+
+TEST_F(ControlAccess, AMissingControlAnswersNeutralValuesAndIgnoresSetters) {
+  VowxControlAccess access = Access();
+  EXPECT_EQ(access.GetWindow(), nullptr);
+  EXPECT_TRUE(access.GetString().IsEmpty());
+  EXPECT_EQ(access.GetInt(), -1);
+  EXPECT_EQ(access.GetCount(), -1);
+  EXPECT_EQ(access.GetMax(), 1);
+  EXPECT_TRUE(access.IsEmpty());
+  EXPECT_FALSE(access.IsEnabled());
+  EXPECT_FALSE(access.IsShown());
+  EXPECT_EQ(access.GetHeight(), -1);
+  EXPECT_EQ(access.FindString("x"), -1);
+  access.SetString("x", "Key");
+  access.SetInt(3);
+  access.SetItemString(0, "x");
+  access.SetItemString(-5, "a\nb");
+  access.Clear();
+  access.Enable(true);
+  access.Show(true);
+  access.Layout(1);
+  access.SetMax(4);
+  access.SetItemData(0, 1);
+  EXPECT_EQ(access.GetItemData(0), 0);
+  EXPECT_EQ(VowxControlAccess(static_cast<wxWindow*>(nullptr), kId).GetInt(), -1);
+}
+
+TEST_F(ControlAccess, GetsAndSetsTheValueAsTextPerKind) {
+  struct Case {
+    const char* name;
+    std::function<wxWindow*(wxWindow*)> make;
+    const char* set;
+    const char* got;
+  };
+  const Case cases[] = {
+      {"text", [](wxWindow* p) { return new wxTextCtrl(p, kId); }, "a & b", "a & b"},
+      {"search", [](wxWindow* p) { return new wxSearchCtrl(p, kId); }, "find me", "find me"},
+      {"static text", [](wxWindow* p) { return new wxStaticText(p, kId, ""); }, "Save & close", "Save & close"},
+      {"button", [](wxWindow* p) { return new wxButton(p, kId, "x"); }, "A&B", "A&&B"},
+      {"toggle", [](wxWindow* p) { return new wxToggleButton(p, kId, "x"); }, "A&B", "A&&B"},
+      {"check box", [](wxWindow* p) { return new wxCheckBox(p, kId, "x"); }, "&Check", "&Check"},
+      {"radio button", [](wxWindow* p) { return new wxRadioButton(p, kId, "x"); }, "&Radio", "&Radio"},
+      {"choice with selection",
+       [](wxWindow* p) {
+         wxChoice* c = new wxChoice(p, kId, wxDefaultPosition, wxDefaultSize, Items({"a", "b"}));
+         c->SetSelection(1);
+         return c;
+       },
+       "B", "B"},
+      {"combo box edit field", [](wxWindow* p) { return new wxComboBox(p, kId, "typed"); }, "", "typed"},
+      {"slider", [](wxWindow* p) { return new wxSlider(p, kId, 5, 0, 10); }, "Level", "Level"},
+      {"spin", [](wxWindow* p) { return new wxSpinCtrl(p, kId, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100); }, "42", "42"},
+      {"hyperlink", [](wxWindow* p) { return new wxHyperlinkCtrl(p, kId, "x", "https://example.org/"); }, "Site", "Site"},
+      {"gauge (label)", [](wxWindow* p) { return new wxGauge(p, kId, 100); }, "busy", "busy"},
+  };
+  for (const Case& c : cases) {
+    wxWindow* control = c.make(panel);
+    if (*c.set) Access().SetString(c.set);
+    EXPECT_EQ(Access().GetString(), c.got) << c.name;
+    control->Destroy();
+  }
+}
+
+TEST_F(ControlAccess, AmpersandsStayVisibleInStaticTextsAndButtons) {
+  wxStaticText* text = new wxStaticText(panel, kId, "");
+  Access().SetString("Fish & Chips");
+  EXPECT_EQ(VoUtf8(text->GetLabel()), "Fish && Chips");
+  EXPECT_EQ(VoUtf8(text->GetLabelText()), "Fish & Chips");
+  text->Destroy();
+  wxCheckBox* box = new wxCheckBox(panel, kId, "");
+  Access().SetString("Fish & Chips");
+  EXPECT_EQ(VoUtf8(box->GetLabelText()), "Fish  Chips") << "a check box takes the marker as given";
+  box->Destroy();
+}
+
+namespace {
+
+void LoadTestStrings() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  VoLanguage::Instance()->AddStringDB(
+      "SaveKey =\n{\n\teng = \"Save & Close\"\n}\n"
+      "TwoKey =\n{\n\teng = Two\n}\n"
+      "HiddenKey =\n{\n\teng = $EMPTY\n}\n"
+      "\"$Listed\" =\n{\n\teng = \"Listed & shown\"\n}\n",
+      true);
+}
+
+std::string Recorded(const char* key) {
+  VoLanguage* language = VoLanguage::Instance();
+  const int index = language->GetMissingStringsIndex();
+  if (index < 0) return "<nothing recorded>";
+  VoString path = VoString(key) + "/eng";
+  if (!language->GetStringDB(index).GetStrings().Exists(path)) return "<not recorded>";
+  return language->GetStringDB(index).GetStrings().GetString(path, "").GetCString();
+}
+
+}  // namespace
+
+TEST_F(ControlAccess, TranslatedLabelsDoubleTheirAmpersands) {
+  LoadTestStrings();
+  const Factory labelled[] = {
+      {"static text", [](wxWindow* p) { return new wxStaticText(p, kId, "before"); }},
+      {"button", [](wxWindow* p) { return new wxButton(p, kId, "before"); }},
+      {"toggle", [](wxWindow* p) { return new wxToggleButton(p, kId, "before"); }},
+  };
+  for (const Factory& f : labelled) {
+    wxControl* control = static_cast<wxControl*>(f.make(panel));
+    Access().SetString("default", "SaveKey");
+    EXPECT_EQ(VoUtf8(control->GetLabel()), "Save && Close") << f.name;
+    EXPECT_EQ(VoUtf8(control->GetLabelText()), "Save & Close") << f.name;
+    Access().SetString("other", "HiddenKey");
+    EXPECT_EQ(VoUtf8(control->GetLabelText()), "Save & Close") << f.name << ": an empty translation changes nothing";
+    control->Destroy();
+  }
+  wxCheckBox* box = new wxCheckBox(panel, kId, "");
+  Access().SetString("default", "SaveKey");
+  EXPECT_EQ(VoUtf8(box->GetLabel()), "Save & Close") << "a check box takes the text as given";
+}
+
+TEST_F(ControlAccess, UnknownKeysAreRecordedWithWhatTheControlShows) {
+  LoadTestStrings();
+  wxStaticText* text = new wxStaticText(panel, kId, "Current text");
+  Access().SetString("", "AccessTest/NeverDefined");
+  EXPECT_EQ(VoUtf8(text->GetLabel()), "Current text");
+  EXPECT_EQ(Recorded("AccessTest/NeverDefined"), "Current text");
+  Access().SetString("Fallback", "AccessTest/AlsoUndefined");
+  EXPECT_EQ(VoUtf8(text->GetLabel()), "Fallback");
+  EXPECT_EQ(Recorded("AccessTest/AlsoUndefined"), "Fallback");
+  Access().SetToolTip("", "AccessTest/Tip");
+  EXPECT_EQ(text->GetToolTip(), nullptr);
+  Access().SetToolTip("Hint", "AccessTest/Tip2");
+  EXPECT_EQ(VoUtf8(text->GetToolTipText()), "Hint");
+}
+
+TEST_F(ControlAccess, TranslatedItems) {
+  LoadTestStrings();
+  new wxChoice(panel, kId, wxDefaultPosition, wxDefaultSize, Items({"one", "two"}));
+  // The whole line, marker included, is the key.
+  Access().SetItemString(-5, "$Listed\nplain\n$AccessTest/NoSuchLine\n$SaveKey");
+  EXPECT_EQ(ItemsOf(Access()), (std::vector<std::string>{"Listed & shown", "plain", "$AccessTest/NoSuchLine", "$SaveKey"}));
+  Access().SetItemString(1, "x", "TwoKey");
+  EXPECT_EQ(Access().GetItemString(1), "Two");
+  Access().SetItemString(0, "x", "HiddenKey");
+  EXPECT_EQ(Access().GetItemString(0), "Listed & shown") << "an empty translation keeps the item's text";
+  Access().SetItemString(4, "", "AccessTest/ItemKey");
+  EXPECT_EQ(Access().GetItemString(4), "AccessTest/ItemKey") << "no text at all: the key itself";
+}
+
+TEST_F(ControlAccess, TranslatedSetWithAnUnknownKeyShowsTheDefault) {
+  wxStaticText* text = new wxStaticText(panel, kId, "before");
+  Access().SetString("Shown & told", "NoSuchKeyAnywhere");
+  EXPECT_EQ(VoUtf8(text->GetLabelText()), "Shown & told");
+  Access().SetString("", "NoSuchKeyAnywhere");
+  EXPECT_EQ(VoUtf8(text->GetLabelText()), "Shown & told") << "an empty translation leaves the control";
+  text->Destroy();
+}
+
+TEST_F(ControlAccess, ChangeStringSendsNoTextEvent) {
+  wxTextCtrl* text = new wxTextCtrl(panel, kId);
+  int events = 0;
+  text->Bind(wxEVT_TEXT, [&](wxCommandEvent&) { ++events; });
+  Access().ChangeString("quiet");
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(Access().GetString(), "quiet");
+  Access().ChangeString("");
+  EXPECT_TRUE(Access().IsEmpty()) << "without a key an empty text is set too";
+  Access().ChangeString("quiet");
+  Access().SetString("loud");
+  EXPECT_EQ(events, 1);
+  Access().Clear();
+  EXPECT_EQ(events, 2);
+  EXPECT_TRUE(Access().IsEmpty());
+  text->Destroy();
+}
+
+TEST_F(ControlAccess, SetIntSkipsTheCurrentValueExceptOnSpinControls) {
+  wxChoice* choice = new wxChoice(panel, kId, wxDefaultPosition, wxDefaultSize, Items({"0", "1", "2", "3"}));
+  choice->SetSelection(3);
+  int choiceEvents = 0;
+  choice->Bind(wxEVT_CHOICE, [&](wxCommandEvent&) { ++choiceEvents; });
+  Access().SetInt(3);
+  EXPECT_EQ(choiceEvents, 0);
+  Access().SetInt(-7);
+  EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+  EXPECT_EQ(Access().GetInt(), -1);
+  EXPECT_EQ(Access().GetString(), "") << "no selection: the control's label";
+  choice->Destroy();
+
+  wxSpinCtrl* spin = new wxSpinCtrl(panel, kId, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 10, 3);
+  spin->SetValue(3);
+  int spinSets = 0;
+  spin->Bind(wxEVT_SPINCTRL, [&](wxSpinEvent&) { ++spinSets; });
+  Access().SetInt(3);
+  EXPECT_EQ(spin->GetValue(), 3);
+  Access().SetMax(50);
+  EXPECT_EQ(Access().GetMax(), 50);
+  EXPECT_EQ(Access().GetCount(), -1);
+  spin->Destroy();
+}
+
+TEST_F(ControlAccess, NumbersPerKind) {
+  wxCheckBox* box = new wxCheckBox(panel, kId, "c");
+  Access().SetInt(5);
+  EXPECT_EQ(Access().GetInt(), 1);
+  Access().SetBool(false);
+  EXPECT_FALSE(Access().GetBool());
+  box->Destroy();
+
+  wxToggleButton* toggle = new wxToggleButton(panel, kId, "t");
+  Access().SetInt(-2);
+  EXPECT_TRUE(toggle->GetValue()) << "pressed for any non-zero value";
+  toggle->Destroy();
+
+  wxTextCtrl* text = new wxTextCtrl(panel, kId, "12abc");
+  EXPECT_EQ(Access().GetInt(), 12);
+  Access().SetInt(-4);
+  EXPECT_EQ(VoUtf8(text->GetValue()), "-4");
+  EXPECT_EQ(Access().GetCount(), 2);
+  Access().SetInt(0);
+  text->SetValue(wxString::FromUTF8("a\xF0\x9F\x98\x80"));
+  EXPECT_EQ(Access().GetCount(), 3) << "UTF-16 code units";
+  text->Destroy();
+
+  wxSpinCtrlDouble* spin = new wxSpinCtrlDouble(panel, kId, "", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 10, 1.5, 0.1);
+  spin->SetDigits(2);
+  spin->SetValue(1.5);
+  EXPECT_EQ(Access().GetString(), "1.50");
+  EXPECT_EQ(Access().GetInt(), 1);
+  spin->SetDigits(12);
+  EXPECT_EQ(Access().GetString(), "1.500000000") << "at most nine decimals";
+  spin->Destroy();
+
+  wxHyperlinkCtrl* link = new wxHyperlinkCtrl(panel, kId, "l", "https://example.org/");
+  EXPECT_EQ(Access().GetInt(), -1);
+  Access().SetInt(7);
+  EXPECT_EQ(Access().GetURL(), "7");
+  Access().SetURL("https://example.com/", "");
+  EXPECT_EQ(VoUtf8(link->GetURL()), "https://example.com/");
+  link->Destroy();
+
+  VowxCustomButton* button = new VowxCustomButton(panel, kId, wxSize(20, 20), "b", 0);
+  Access().SetInt(1);
+  EXPECT_EQ(button->GetValue(), 1);
+  EXPECT_EQ(button->GetState(), VowxCustomButton::StatePressed);
+  button->Destroy();
+
+  wxGauge* gauge = new wxGauge(panel, kId, 100);
+  Access().SetMax(250);
+  EXPECT_EQ(Access().GetMax(), 250);
+  Access().SetInt(120);
+  EXPECT_EQ(gauge->GetValue(), 120);
+  gauge->Destroy();
+}
+
+TEST_F(ControlAccess, ItemEditingCodesOnEveryItemList) {
+  const Factory lists[] = {
+      {"choice", [](wxWindow* p) { return new wxChoice(p, kId, wxDefaultPosition, wxDefaultSize, Items({"A", "B"})); }},
+      {"list box", [](wxWindow* p) { return new wxListBox(p, kId, wxDefaultPosition, wxDefaultSize, Items({"A", "B"})); }},
+      {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId, "", wxDefaultPosition, wxDefaultSize, Items({"A", "B"})); }},
+      {"owner-drawn combo box", [](wxWindow* p) { return new wxOwnerDrawnComboBox(p, kId, "", wxDefaultPosition, wxDefaultSize, Items({"A", "B"})); }},
+  };
+  using Strings = std::vector<std::string>;
+  for (const Factory& f : lists) {
+    wxWindow* control = f.make(panel);
+    Access().SetItemString(4, "E");
+    EXPECT_EQ(ItemsOf(Access()), (Strings{"A", "B", " ", " ", "E"})) << f.name;
+    Access().SetItemString(1, "b");
+    EXPECT_EQ(Access().GetItemString(1), "b") << f.name;
+    Access().SetItemString(-2, "1");
+    EXPECT_EQ(ItemsOf(Access()), (Strings{"A"})) << f.name;
+    Access().SetItemString(-3, "nothing like it");
+    EXPECT_EQ(Access().GetInt(), 0) << f.name;
+    Access().SetItemString(-5, "one\n$NoSuchKeyAnywhere\n\nthree");
+    EXPECT_EQ(ItemsOf(Access()), (Strings{"one", "$NoSuchKeyAnywhere", "", "three"})) << f.name;
+    Access().SetItemString(-3, "three");
+    EXPECT_EQ(Access().GetInt(), 3) << f.name;
+    Access().SetItemString(0, "");
+    EXPECT_EQ(Access().GetInt(), 0) << f.name;
+    Access().SetItemString(0, "uno");
+    EXPECT_EQ(Access().GetInt(), 0) << f.name << ": replacing the selected item keeps it selected";
+    EXPECT_EQ(Access().GetItemString(-1), "uno") << f.name;
+    EXPECT_EQ(Access().FindString("THREE", false), 3) << f.name;
+    Access().SetItemString(2000000000, "far away");
+    EXPECT_EQ(Access().GetCount(), 4) << f.name << ": an absurd index pads nothing";
+    Access().SetItemString(-1, "");
+    EXPECT_EQ(Access().GetCount(), 0) << f.name;
+    Access().SetItemString(0, "first");
+    EXPECT_EQ(Access().GetInt(), 0) << f.name << ": an empty list selects what it gets";
+    Access().InsertItem(0, "zero");
+    Access().InsertItem(9, "ignored");
+    EXPECT_EQ(ItemsOf(Access()), (Strings{"zero", "first"})) << f.name;
+    Access().DeleteItem(0);
+    Access().DeleteItem(5);
+    EXPECT_EQ(ItemsOf(Access()), (Strings{"first"})) << f.name;
+    control->Destroy();
+  }
+}
+
+TEST_F(ControlAccess, ItemDataTravelsWithTheItems) {
+  new wxChoice(panel, kId, wxDefaultPosition, wxDefaultSize, Items({"a", "b"}));
+  Access().SetItemData(1, 77);
+  Access().SetItemData(5, 1);
+  EXPECT_EQ(Access().GetItemData(1), 77);
+  EXPECT_EQ(Access().GetItemData(0), 0);
+  EXPECT_EQ(Access().GetSelectionData(), 0);
+  Access().Select(1);
+  EXPECT_EQ(Access().GetSelectionData(), 77);
+}
+
+TEST_F(ControlAccess, ListControlRowsAndSelection) {
+  wxListCtrl* list = new wxListCtrl(panel, kId, wxDefaultPosition, wxSize(200, 200), wxLC_REPORT);
+  list->AppendColumn("name");
+  Access().SetItemString(0, "a");
+  Access().SetItemString(1, "b");
+  Access().SetItemString(7, "h");
+  EXPECT_EQ(Access().GetCount(), 3);
+  EXPECT_EQ(Access().GetItemString(2), "h");
+  EXPECT_EQ(list->GetItemData(2), 7) << "the row keeps the index the library meant";
+  Access().SetItemString(0, "A");
+  EXPECT_EQ(Access().GetItemString(0), "A");
+  Access().SetItemString(1, "");
+  EXPECT_EQ(Access().GetInt(), 1);
+  Access().SetInt(2);
+  EXPECT_EQ(Access().GetInt(), 2);
+  EXPECT_EQ(list->GetSelectedItemCount(), 1);
+  Access().SetInt(-1);
+  EXPECT_EQ(list->GetSelectedItemCount(), 0);
+  Access().SetItemString(-2, "1");
+  EXPECT_EQ(Access().GetCount(), 1);
+  Access().SetItemString(-1, "");
+  EXPECT_EQ(Access().GetCount(), 0);
+}
+
+TEST_F(ControlAccess, RadioBoxAndBookTexts) {
+  new wxRadioBox(panel, kId, "box", wxDefaultPosition, wxDefaultSize, Items({"a", "b"}));
+  Access().SetItemString(1, "Second");
+  EXPECT_EQ(Access().GetItemString(1), "Second");
+  Access().SetInt(1);
+  EXPECT_EQ(Access().GetInt(), 1);
+  EXPECT_EQ(Access().GetMax(), 1);
+  wxWindow* box = Access().GetWindow();
+  box->Destroy();
+
+  VowxBook* book = new VowxBook(panel, kId, wxDefaultPosition, wxSize(100, 100));
+  book->AddPage(new wxPanel(book), "one");
+  book->AddPage(new wxPanel(book), "two");
+  Access().SetItemString(1, "Two");
+  EXPECT_EQ(VoUtf8(book->GetPageText(1)), "Two");
+  Access().SetInt(1);
+  EXPECT_EQ(book->GetSelection(), 1);
+  EXPECT_EQ(Access().GetCount(), 2);
+  EXPECT_EQ(Access().GetMax(), 1);
+}
+
+TEST_F(ControlAccess, FittingKeepsTheEndOfATooWideText) {
+  wxStaticText* text = new wxStaticText(panel, kId, "", wxDefaultPosition, wxSize(100, -1), wxST_NO_AUTORESIZE);
+  const VoString path = "/a/long/way/down/to/the/folder/of/the/profile/Printer.icc";
+  Access().SetStringFit(path, 1);
+  const VoString shown = Access().GetString();
+  EXPECT_LT(shown.GetLength(), path.GetLength());
+  EXPECT_TRUE(shown.GetLength() >= 4 && path.Find(shown.Mid(shown.GetLength() - 4)) >= 0) << shown.GetCString();
+  EXPECT_LE(text->GetTextExtent(wxString::FromUTF8(shown.GetCString())).x, 92);
+  const VoString longer = AbbreviateText(path, shown.GetLength() + 1, 1);
+  EXPECT_GT(text->GetTextExtent(wxString::FromUTF8(longer.GetCString())).x, 92) << "the longest that fits";
+}
+
+TEST_F(ControlAccess, StaticBitmapShowsTheColourSpaceIcon) {
+  wxStaticBitmap* bitmap = new wxStaticBitmap(panel, kId, wxBitmap(4, 4));
+  EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("GRAY"), 2);
+  EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("sRGB IEC61966-2.1"), 3);
+  EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("CMYK"), 4);
+  EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("1CLR"), 5);
+  EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("8CLR"), 12);
+  EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("9CLR"), 0);
+  EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("Lab D50"), 13);
+  EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("gray"), 0);
+  Access().SetString("Coated RGB");
+  EXPECT_TRUE(bitmap->GetBitmap().IsOk());
+  EXPECT_EQ(bitmap->GetBitmap().GetWidth(), 16);
+  Access().SetString("gray");
+  EXPECT_FALSE(bitmap->GetBitmap().IsOk());
+}
+
+TEST_F(ControlAccess, SizerFormReachesEveryWindowInside) {
+  wxStaticBoxSizer* box = new wxStaticBoxSizer(wxVERTICAL, panel, "group");
+  wxBoxSizer* inner = new wxBoxSizer(wxHORIZONTAL);
+  wxButton* a = new wxButton(box->GetStaticBox(), wxID_ANY, "a");
+  wxButton* b = new wxButton(box->GetStaticBox(), wxID_ANY, "b");
+  box->Add(a);
+  inner->Add(b);
+  box->Add(inner);
+  panel->SetSizer(box);
+  VowxControlAccess access(box);
+  EXPECT_EQ(access.GetString(), "group") << "the static box's label";
+  access.Enable(false);
+  EXPECT_FALSE(a->IsEnabled());
+  EXPECT_FALSE(b->IsEnabled());
+  access.SetForegroundColour(*wxRED);
+  EXPECT_EQ(b->GetForegroundColour(), *wxRED);
+  access.Show(false);
+  EXPECT_FALSE(b->IsShown());
+  EXPECT_GE(access.GetHeight(), 0);
+}
+
+TEST_F(ControlAccess, ForegroundColourWithAFont) {
+  wxStaticText* text = new wxStaticText(panel, kId, "t");
+  text->SetFont(wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+  Access().SetForegroundColour(*wxBLUE, 14, 0, wxFONTWEIGHT_BOLD);
+  EXPECT_EQ(text->GetForegroundColour(), *wxBLUE);
+  EXPECT_EQ(text->GetFont().GetPointSize(), 14);
+  EXPECT_EQ(text->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+  Access().SetToolTip("tip");
+  EXPECT_EQ(VoUtf8(text->GetToolTipText()), "tip");
+}
