@@ -2,6 +2,8 @@
 
 #include <wx/settings.h>
 
+#include "VoLanguage.h"
+#include "VowxClientData.h"
 #include "VowxFilteredComboPopup.h"
 #include "VowxUIHelpers.h"
 
@@ -9,16 +11,11 @@ wxIMPLEMENT_CLASS(VowxFilteredComboBox, VowxComboBox);
 
 namespace {
 
-// The full-list index a visible row stands for.
-class ItemIndexData : public wxClientData {
-public:
-  explicit ItemIndexData(int32_t value) : value(value) {}
-  int32_t value;
-};
-
 constexpr int kDropDownDelayMs = 750;
 
-VoString HintText() { return "Please enter search term..."; }
+VoString HintText() {
+  return VoLanguage::Instance()->GetString("ProfileSearchHint", "Please enter search term...");
+}
 
 }  // namespace
 
@@ -144,7 +141,7 @@ void VowxFilteredComboBox::AddVisibleRows(int firstRow) {
   const int count = model.GetVisibleCount();
   for (int row = firstRow; row < count; ++row) {
     popup->Insert(ToWxString(model.GetVisibleText(row)), row);
-    popup->SetItemClientData(row, new ItemIndexData(model.VisibleToFull(row)), wxClientData_Object);
+    popup->SetItemClientData(row, new VowxClientData(model.VisibleToFull(row)), wxClientData_Object);
   }
 }
 

@@ -6,8 +6,10 @@
 VowxScaledImageWindow::VowxScaledImageWindow(wxWindow* parent, wxWindowID id, const wxSize& size,
                                              const wxString& imageFile)
 {
-  // A transparent background can only be asked for before the window exists.
-  SetBackgroundStyle(IsTransparentBackgroundSupported() ? wxBG_STYLE_TRANSPARENT : wxBG_STYLE_SYSTEM);
+  // A transparent background can only be asked for before the window exists; whether the
+  // display offers it is the same for the parent.
+  const bool transparent = parent && parent->IsTransparentBackgroundSupported();
+  SetBackgroundStyle(transparent ? wxBG_STYLE_TRANSPARENT : wxBG_STYLE_SYSTEM);
   Create(parent, id, wxDefaultPosition, size, 0, "panel");
   if (!imageFile.empty() && wxFileName::FileExists(imageFile)) {
     wxLogNull quiet;  // a damaged file simply shows nothing
