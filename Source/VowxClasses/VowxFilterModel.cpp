@@ -1,6 +1,7 @@
 #include "VowxFilterModel.h"
 
 #include <algorithm>
+#include <vector>
 
 bool VowxFilterModel::IsSeparatorText(const VoString& text) {
   if (text.IsEmpty()) return false;
@@ -59,6 +60,12 @@ void VowxFilterModel::Refill() {
   const int n = GetCount();
   for (int i = 0; i < n; ++i)
     if (Passes(i)) visible.Add(i);
+  if (sorted && visible.GetCount() > 1) {
+    std::vector<int> rows(visible.begin(), visible.end());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [this](int a, int b) { return items.GetAt(a).CompareNoCase(items.GetAt(b)) < 0; });
+    visible = VoArray<int>(rows.data(), static_cast<int32_t>(rows.size()));
+  }
 }
 
 int VowxFilterModel::VisibleToFull(int visibleIndex) const {
@@ -68,6 +75,11 @@ int VowxFilterModel::VisibleToFull(int visibleIndex) const {
 
 int VowxFilterModel::FullToVisible(int fullIndex) const {
   if (fullIndex < 0 || fullIndex >= GetCount()) return -1;
+  if (sorted) {
+    for (int row = 0; row < visible.GetCount(); ++row)
+      if (visible.GetAt(row) == fullIndex) return row;
+    return -1;
+  }
   // The visible list is in full-list order, so a binary search finds the row.
   const int* begin = visible.GetData();
   const int* end = begin ? begin + visible.GetCount() : begin;

@@ -35,6 +35,10 @@ public:
   bool Passes(int index) const;
   // Rebuilds the visible list from the full list.
   void Refill();
+  // A sorted list shows its rows in alphabetical order (ASCII case ignored); the full list keeps
+  // the insertion order.
+  void SetSorted(bool on) { sorted = on; }
+  bool IsSorted() const { return sorted; }
 
   // ---- visible list and mapping ----
   int GetVisibleCount() const { return visible.GetCount(); }
@@ -81,6 +85,7 @@ private:
   VoArray<int> visible;  // visible row -> full index
   VoString filterText;
   bool filterActive = false;
+  bool sorted = false;
   int selection = -1;
   int anchor = 0;
 };

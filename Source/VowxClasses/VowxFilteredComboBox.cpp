@@ -34,6 +34,7 @@ VowxFilteredComboBox::VowxFilteredComboBox(wxWindow* parent, wxWindowID id, cons
   Customize(wxCC_NO_TEXT_AUTO_SELECT);
   SetPopupControl(new VowxFilteredComboPopup());
   filterTimer.SetOwner(this);
+  model.SetSorted(IsSorted());
   SetHint(ToWxString(HintText()));
   AppendChoices(count, choices);
 }

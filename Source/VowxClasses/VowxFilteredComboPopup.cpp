@@ -34,8 +34,8 @@ void VowxFilteredComboPopup::SelectItem(int index, bool send) {
       const int full = combo->GetModel().VisibleToFull(index);
       if (full >= 0) chosen = full;
       if (combo->GetModel().IsFilterActive()) combo->ClearFilter();
-      // Unfiltered, the visible row of the chosen item is its full index.
-      index = chosen;
+      // The chosen item's row in the whole (possibly sorted) list.
+      index = combo->GetModel().FullToVisible(chosen);
     }
     m_combo->HidePopup(true);
     wxCommandEvent event(wxEVT_COMBOBOX, m_combo->GetId());

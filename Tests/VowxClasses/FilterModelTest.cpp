@@ -197,3 +197,18 @@ TEST(FilterModel, CaretKeys) {
   EXPECT_EQ(other.GetAnchor(), 4);
   EXPECT_EQ(model.GetAnchor(), 2);
 }
+
+TEST(FilterModel, SortedListShowsRowsAlphabeticallyAndStillMaps) {
+  VowxFilterModel model;
+  model.SetSorted(true);
+  model.Insert(0, Texts({"pear", "Apple", "fig", "apricot"}));
+  model.Refill();
+  EXPECT_EQ(Visible(model), (std::vector<std::string>{"Apple", "apricot", "fig", "pear"}));
+  EXPECT_EQ(model.VisibleToFull(0), 1);
+  EXPECT_EQ(model.FullToVisible(0), 3);
+  model.SetFilterText("ap");
+  EXPECT_EQ(Visible(model), (std::vector<std::string>{"Apple", "apricot"}));
+  EXPECT_EQ(model.FullToVisible(3), 1);
+  EXPECT_EQ(model.FullToVisible(0), -1);
+  EXPECT_EQ(model.GetItem(0), "pear") << "the full list keeps the insertion order";
+}

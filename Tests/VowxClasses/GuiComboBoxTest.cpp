@@ -302,3 +302,16 @@ TEST(ScaledImageWindow, StretchesThePictureToTheWholeWindow) {
   wxRemoveFile(file);
   wxRemoveFile(file.BeforeLast('.'));
 }
+
+TEST_F(ComboTest, SortedFilteredBoxShowsSortedRowsAndReportsFullIndices) {
+  const wxString items[] = {"pear", "Apple", "fig"};
+  auto* combo = new VowxFilteredComboBox(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 3,
+                                         items, wxCB_SORT);
+  combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { chosen.index = event.GetInt(); });
+  EXPECT_EQ(Rows(combo), (std::vector<std::string>{"Apple", "fig", "pear"}));
+  combo->GetFilteredPopup()->SelectItem(2, true);
+  VoPumpEvents();
+  EXPECT_EQ(chosen.index, 0) << "pear is the first item of the full list";
+  EXPECT_EQ(combo->GetSelection(), 2);
+  EXPECT_EQ(VoUtf8(combo->GetValue()), "pear");
+}

@@ -256,3 +256,11 @@ TEST(EndBusyCursorIfBusy, EndsOneLevelOnlyWhenBusy) {
   EndBusyCursorIfBusy();
   EXPECT_FALSE(wxIsBusy());
 }
+
+TEST(SliderPanelBase, OnlyAShapedFrameGetsARoundedShape) {
+  auto* plain = new VowxSliderPanelBase(nullptr, wxID_ANY, "", wxDefaultPosition, wxSize(50, 50),
+                                        wxBORDER_NONE, "");
+  EXPECT_FALSE(plain->SetRoundedShape(wxSize(50, 50), 5));
+  plain->Destroy();
+  VoPumpEvents();
+}
