@@ -114,7 +114,9 @@ VoDataBase* VowxApp::GetDataBase() {
 bool VowxApp::IsRequestActive() { return gRequestActive; }
 int VowxApp::GetBusyCursorCount() { return gBusyCursorCount; }
 
-void VowxApp::InitLanguage() { VoLanguage::Instance()->SetTextEncoding(1); }
+void VowxApp::InitLanguage() {
+  VoLanguage::Instance()->SetTextEncoding(VoLanguage::EncodingUTF8);
+}
 
 bool VowxApp::OnInit() {
   tickTimer.SetOwner(this);

@@ -3,7 +3,6 @@
 #include <wx/display.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "VoLanguage.h"
 #include "VoMonitorMgr.h"

@@ -1,7 +1,5 @@
 #include "VowxData.h"
 
-#include <cstring>
-
 #include "VowxMessageIds.h"
 
 VowxData::VowxData(VoCommId commId, int messageId)

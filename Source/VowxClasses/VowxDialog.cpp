@@ -1,7 +1,5 @@
 #include "VowxDialog.h"
 
-#include <cstring>
-
 #include "VowxFrame.h"
 #include "VowxMessageIds.h"
 #include "VowxUIHelpers.h"
@@ -13,9 +11,9 @@ wxBEGIN_EVENT_TABLE(VowxDialog, wxDialog)
   EVT_SIZE(VowxDialog::OnSize)
 wxEND_EVENT_TABLE()
 
-VowxDialog::VowxDialog(VoCommId commId, wxWindow* parent, wxWindowID id, const wxString& title,
-                       const wxPoint& position, const wxSize& size, long style,
-                       const wxString& name)
+VowxDialog::VowxDialog(VoCommId commId, wxWindow* parent, wxWindowID id,
+                       const wxString& title, const wxPoint& position, const wxSize& size,
+                       long style, const wxString& name)
     : wxDialog(parent, id, title, position, size, VowxFrame::AdjustStyle(style), name),
       VowxWinBase(commId) {
   SetHelpAccelerator(this);

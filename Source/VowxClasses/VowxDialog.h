@@ -11,8 +11,8 @@ public:
 
   // A resizable style gets the minimise and maximise boxes; F1 raises the help command.
   VowxDialog(VoCommId commId, wxWindow* parent, wxWindowID id, const wxString& title,
-        const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-        long style = wxDEFAULT_DIALOG_STYLE, const wxString& name = wxDialogNameStr);
+             const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+             long style = wxDEFAULT_DIALOG_STYLE, const wxString& name = wxDialogNameStr);
   ~VowxDialog() override;
 
   using wxDialog::GetName;

@@ -1,7 +1,5 @@
 #include "VowxFrame.h"
 
-#include <cstring>
-
 #include "VowxMessageIds.h"
 #include "VowxUIHelpers.h"
 

@@ -1,7 +1,5 @@
 #include "VowxModalDialog.h"
 
-#include <cstring>
-
 #include "VowxFrame.h"
 #include "VowxMessageIds.h"
 #include "VowxUIHelpers.h"
@@ -18,9 +16,9 @@ VowxModalDialog::VowxModalDialog(wxWindow* parent, wxWindowID id, const wxString
                                  const wxString& name)
     : VowxModalDialog(VoCommId(), parent, id, title, position, size, style, name) {}
 
-VowxModalDialog::VowxModalDialog(VoCommId commId, wxWindow* parent, wxWindowID id, const wxString& title,
-                       const wxPoint& position, const wxSize& size, long style,
-                       const wxString& name)
+VowxModalDialog::VowxModalDialog(VoCommId commId, wxWindow* parent, wxWindowID id,
+                                 const wxString& title, const wxPoint& position,
+                                 const wxSize& size, long style, const wxString& name)
     : wxDialog(parent, id, title, position, size, VowxFrame::AdjustStyle(style), name),
       VowxWinBase(commId) {
   SetHelpAccelerator(this);

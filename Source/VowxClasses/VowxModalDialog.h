@@ -11,12 +11,12 @@ public:
 
   // Without a comm id.
   VowxModalDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-        const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-        long style = wxDEFAULT_DIALOG_STYLE, const wxString& name = wxDialogNameStr);
+                  const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                  long style = wxDEFAULT_DIALOG_STYLE, const wxString& name = wxDialogNameStr);
   // A resizable style gets the minimise and maximise boxes; F1 raises the help command.
   VowxModalDialog(VoCommId commId, wxWindow* parent, wxWindowID id, const wxString& title,
-        const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-        long style = wxDEFAULT_DIALOG_STYLE, const wxString& name = wxDialogNameStr);
+                  const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                  long style = wxDEFAULT_DIALOG_STYLE, const wxString& name = wxDialogNameStr);
   ~VowxModalDialog() override;
 
   using wxDialog::GetName;
@@ -26,7 +26,8 @@ public:
   using VowxWinBase::RestoreGeometry;
 
   wxWindow* GetWindow() override { return this; }
-  // Ends the modal loop with the return code (wxID_CLOSE when none was set); a dialog that is not modal is hidden.
+  // Ends the modal loop with the return code (wxID_CLOSE when none was set); a dialog that
+  // is not modal is hidden.
   void Close() override;
   void HandleMessage(const VoCommMessage& message) override;
 

@@ -1,7 +1,5 @@
 #include "VowxPrefs.h"
 
-#include <cstring>
-
 #include "VowxMessageIds.h"
 
 VowxPrefs::VowxPrefs() : VowxData(VoCommId(-1), MsgPreference) {}

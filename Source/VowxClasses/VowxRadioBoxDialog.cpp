@@ -83,5 +83,6 @@ wxSizer* VowxRadioBoxDialog::CreateControls(wxWindow* parent,
 
 void VowxRadioBoxDialog::OnRadio(wxCommandEvent& event) {
   selection = event.GetId() - firstId;
-  if (wxWindow* button = FindWindow(event.GetId())) selectionText = FromWxString(button->GetLabel());
+  if (wxWindow* button = FindWindow(event.GetId()))
+    selectionText = FromWxString(button->GetLabel());
 }

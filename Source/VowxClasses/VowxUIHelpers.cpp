@@ -53,7 +53,6 @@ VoString FromWxString(const wxString& text) {
   return VoString(utf8.data(), static_cast<int32_t>(utf8.length()));
 }
 
-
 VoString ToVoPath(const wxString& path) {
   VoFileSpec spec;
   spec.SetNativePath(FromWxString(path));
@@ -76,7 +75,6 @@ wxColour ParseColourText(const VoString& text, const VoString& defaultText) {
   return wxColour(static_cast<unsigned char>(r & 0xFF), static_cast<unsigned char>(g & 0xFF),
                   static_cast<unsigned char>(b & 0xFF), static_cast<unsigned char>(a & 0xFF));
 }
-
 
 wxColour LookupColour(const VoString& key, const VoString& defaultText) {
   return ParseColourText(VoLanguage::Instance()->GetString(key, defaultText, false), defaultText);
@@ -144,7 +142,6 @@ wxFileDialog* CreateFileDialogWithStyle(wxWindow* parent, const VoString& reques
   if (r.filter >= 0) dialog->SetFilterIndex(r.filter);
   return dialog;
 }
-
 
 int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths) {
   paths.clear();

@@ -1,7 +1,5 @@
 #include "VowxWinBase.h"
 
-#include <cstring>
-
 #include "VowxApp.h"
 #include "VowxMessageIds.h"
 #include "VowxUIHelpers.h"

@@ -1,11 +1,14 @@
 // The GUI test harness: every Tests/<Folder>/Gui*Test.cpp program links it. It supplies main():
-// one wx application under the X server of the test run, inside whose event loop all GoogleTest
-// cases of the program run; the program exits with their result.
+// one application (the program's application base, VowxApp, with its tick timer not started:
+// tests call VowxApp::OnTick themselves) under the X server of the test run, inside whose event
+// loop all GoogleTest cases of the program run; the program exits with their result.
 //
 // - wx assertions fail the running test (sizer consistency checks are off, as in the program).
 // - VoFakeLibrary (VoFakeLibrary.h) stands in for the application library in-process.
-// - Modal dialogs are answered with wx/testing.h (wxTEST_DIALOG, wxExpectModal) or with
-//   VoExpectMessageBox below, which also records what the box showed.
+// - Modal dialogs are answered with wx/testing.h (wxTEST_DIALOG, wxExpectModal), with
+//   VoExpectMessageBox / VoExpectDialog below, or, for the toolkit's file chooser (which cannot
+//   be answered without showing it), with SetFileDialogRunner (VowxUIHelpers.h).
+// - A request to leave the main loop (message 12) is counted, not obeyed, while tests run.
 #pragma once
 
 #include <gtest/gtest.h>

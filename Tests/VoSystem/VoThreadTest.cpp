@@ -106,14 +106,24 @@ TEST(VoThread, KillAsksToStopRecordsTheCancelAndTellsNobody) {
   EXPECT_EQ(idle->GetLastError().code, 0);
   idle->Release();
 
-  std::atomic<bool> release{false};
-  auto* thread = new LambdaThread([&](LambdaThread& t) {
+  // The worker outlives the kill: what it touches must outlive this test's frame, and the test
+  // waits for it to end below.
+  static std::atomic<bool> started, release, finished, sawStop;
+  started = release = finished = sawStop = false;
+  auto* thread = new LambdaThread([](LambdaThread& t) {
+    struct Finish {
+      ~Finish() { finished = true; }
+    } finish;
+    started = true;
     while (!release) SleepMilliseconds(1);
-    EXPECT_TRUE(t.IsStopRequested());
+    sawStop = t.IsStopRequested();
     throw VoError(ErrNoData, nullptr, nullptr, 0, VoErrorNoLog);
   });
   thread->SetObserver(&observer);
   thread->Start();
+  // Killed while its run is under way, not before it began.
+  for (int waited = 0; !started && waited < 10000; ++waited) SleepMilliseconds(1);
+  ASSERT_TRUE(started);
   thread->Kill();
   EXPECT_FALSE(thread->IsRunning());
   EXPECT_TRUE(thread->IsStopRequested());
@@ -125,7 +135,10 @@ TEST(VoThread, KillAsksToStopRecordsTheCancelAndTellsNobody) {
   release = true;
   // The worker's own reference keeps the object alive past the owner's release.
   thread->Release();
-  SleepMilliseconds(50);
+  for (int waited = 0; !finished && waited < 10000; ++waited) SleepMilliseconds(1);
+  ASSERT_TRUE(finished);
+  SleepMilliseconds(20);  // the worker's last steps after its run
+  EXPECT_TRUE(sawStop);
   EXPECT_EQ(observer.calls.load(), 0);
   EXPECT_EQ(thread->GetLastError().code, ErrUnexpected);
   thread->Release();

@@ -219,6 +219,9 @@ TEST(AppInstance, IsTheApplicationObjectAndOwnsTheSettings) {
   EXPECT_EQ(app, wxTheApp);
   ASSERT_NE(app->GetDataBase(), nullptr);
   EXPECT_EQ(app->GetDataBase(), app->GetDataBase());
+  app->SetLanguageEncoding();
+  EXPECT_EQ(VoLanguage::Instance()->GetTextEncoding(), VoLanguage::EncodingUTF8);
+  VoLanguage::DeleteInstance();
 }
 
 TEST(AppExceptionHook, AVoErrorInAnEventHandlerDoesNotEndTheProgram) {

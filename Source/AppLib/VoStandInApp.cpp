@@ -1,0 +1,176 @@
+#include "VoStandInApp.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+#include "VoDebug.h"
+#include "VoError.h"
+
+namespace {
+
+// Handles lie far above the program's own comm ids (1000-100999) and stay positive 32-bit
+// numbers.
+constexpr VoCommId kHandleBase = 0x01000000;
+constexpr int32_t kContextIds[] = {4040, 4120, 4230, 4270, 4280, 4720, 5300, 9180, 12300,
+                                   VoStandInApp::kMsgBatchContext};
+// These two would come straight back from the program when echoed.
+constexpr int32_t kNeverEchoed[] = {5312, 12152};
+bool IsNeverEchoed(int32_t id) {
+  for (int32_t never : kNeverEchoed)
+    if (never == id) return true;
+  return false;
+}
+
+// A scenario that keeps answering answers stops here.
+constexpr int kMaxDepth = 16;
+
+// The library's own file: its base name picks the preferences file, its folder the default
+// scenario.
+void FindLibraryFile(std::string* name, std::string* folder) {
+  Dl_info info{};
+  std::string path;
+  if (dladdr(reinterpret_cast<void*>(&VoStandInApp::GetTaskHandle), &info) && info.dli_fname)
+    path = info.dli_fname;
+  size_t slash = path.rfind('/');
+  *folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  *name = file.substr(0, file.find('.'));
+  if (name->empty()) *name = "VoAppLib";
+}
+
+}  // namespace
+
+VoStandInApp& VoStandInApp::Instance() {
+  static VoStandInApp app;
+  return app;
+}
+
+VoStandInApp::VoStandInApp() { FindLibraryFile(&libraryName, &libraryFolder); }
+
+VoCommId VoStandInApp::GetTaskHandle(int32_t contextId) {
+  for (int32_t id : kContextIds)
+    if (id == contextId) return kHandleBase + id;
+  return 0;
+}
+
+// The library also starts on the first call of any kind, so that it works for callers that
+// skip AppInit.
+void VoStandInApp::Start() {
+  if (started) return;
+  started = true;
+  tickCount = 0;
+  const char* journalPath = getenv(kJournalVariable);
+  journal.Open(journalPath ? journalPath : "");
+  const char* scenarioPath = getenv(kScenarioVariable);
+  scenario.Load(scenarioPath && *scenarioPath ? scenarioPath
+                                              : libraryFolder + "/Scenarios/Default.txt");
+  // Read at every start: the file may have changed while the library was not running.
+  prefs.SetPath(VoStandInPrefs::GetDefaultPath((libraryName + "-Preferences.txt").c_str()));
+  prefs.Load();
+}
+
+int32_t VoStandInApp::Init(const char* appName) {
+  Start();
+  journal.WriteEvent("AppInit", appName ? appName : "", libraryName.c_str());
+  return 1;
+}
+
+void VoStandInApp::DeInit() {
+  Start();
+  journal.WriteEvent("AppDeInit");
+  SendAll(scenario.GetDeInitMessages(), -1);
+  // Preferences written without a commit are kept too: nothing the user set is lost at exit.
+  prefs.Save();
+  journal.Close();
+  scenario.Clear();
+  callUI = nullptr;
+  started = false;
+}
+
+void VoStandInApp::SetUICommFunc(VoAppCallFunc func) {
+  Start();
+  journal.WriteEvent("SetUICommFunc", func ? "1" : "0");
+  callUI = func;
+}
+
+void VoStandInApp::SendToUI(int32_t id, VoCommId target, int64_t param, int64_t value,
+                            const VoString& text) {
+  journal.WriteMessage("Sent", id, target, param, value, text.GetCString());
+  if (callUI) callUI(id, value, text.GetCString(), param, target);
+}
+
+void VoStandInApp::Send(const VoStandInMessage& message) {
+  VoCommId target = message.task ? GetTaskHandle(message.task) : message.target;
+  if (message.task && !target) {
+    DebugPrint(0, "Scenario: %d is no task context; message %d not sent\n", message.task,
+               message.id);
+    return;
+  }
+  SendToUI(message.id, target, message.param, message.value, message.text);
+}
+
+void VoStandInApp::SendAll(const VoStandInMessages& messages, int32_t repliedId) {
+  // A copy: the program may call back and the scenario must not change under the loop.
+  VoStandInMessages copy = messages;
+  for (const VoStandInMessage& message : copy) {
+    if (message.id == repliedId && IsNeverEchoed(repliedId)) {
+      DebugPrint(0, "Scenario: message %d is never echoed\n", repliedId);
+      continue;
+    }
+    Send(message);
+  }
+}
+
+void VoStandInApp::HandlePreference(const VoString& text, int64_t param, VoCommId target) {
+  if (param == 0) {
+    // Answered inside the call: the program reads the value as soon as CallApp returns.
+    SendToUI(kMsgPreference, target, 0, 0, text + " = " + prefs.Get(text));
+    return;
+  }
+  int split = text.Find(" = ");
+  if (split <= 0) {
+    DebugPrint(0, "Preference write without \" = \" ignored: %s\n", text.GetCString());
+    return;
+  }
+  prefs.Set(text.Left(split), text.Mid(split + 3));
+}
+
+void VoStandInApp::HandleIdle() {
+  // The batch context is never asked for: it is announced once the main window listens.
+  if (tickCount == 0)
+    SendToUI(kMsgBatchContext, 0, GetTaskHandle(kMsgBatchContext), 0, VoString());
+  if (const VoStandInMessages* messages = scenario.GetTickMessages(tickCount))
+    SendAll(*messages, kMsgIdle);
+  ++tickCount;
+}
+
+int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64_t param,
+                              VoCommId target) {
+  Start();
+  VoString message(text ? text : "");
+  journal.WriteMessage("Received", id, target, param, value, message.GetCString());
+  if (depth >= kMaxDepth) {
+    DebugPrint(0, "Message %d nested too deep; not answered\n", id);
+    return 0;
+  }
+  ++depth;
+  try {
+    if (id == kMsgIdle) {
+      HandleIdle();
+    } else if (id == kMsgPreference) {
+      HandlePreference(message, param, target);
+    } else if (id == kMsgPrefsCommitted) {
+      prefs.Save();
+    } else if (VoCommId handle = GetTaskHandle(id); handle && id != kMsgBatchContext && !target) {
+      SendToUI(id, 0, handle, 0, VoString());
+    }
+    if (id != kMsgIdle) {
+      if (const VoStandInMessages* replies = scenario.GetReplies(id)) SendAll(*replies, id);
+    }
+  } catch (const VoError& error) {
+    DebugPrint(0, "Message %d: %s\n", id, error.GetMessage());
+  }
+  --depth;
+  return 0;
+}

@@ -1,0 +1,56 @@
+// VoStandInApp: the state of the stand-in application library behind its six exports. It
+// keeps the program's preferences, hands out the task-context handles, plays a scenario and
+// journals what it receives. Everything runs on the program's UI thread; calls into the
+// program may come back in before they return.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "VoAppLibrary.h"
+#include "VoStandInJournal.h"
+#include "VoStandInPrefs.h"
+#include "VoStandInScenario.h"
+
+class VoStandInApp {
+public:
+  // Environment variables: the scenario file to play in place of the default one, and the
+  // journal file.
+  static constexpr const char* kScenarioVariable = "VO_APPLIB_SCENARIO";
+  static constexpr const char* kJournalVariable = "VO_APPLIB_JOURNAL";
+  // Message ids the library itself answers or sends.
+  static constexpr int32_t kMsgIdle = 0;
+  static constexpr int32_t kMsgPreference = 1013;
+  static constexpr int32_t kMsgPrefsCommitted = 1012;
+  static constexpr int32_t kMsgBatchContext = 6100;
+
+  static VoStandInApp& Instance();
+
+  int32_t Init(const char* appName);
+  void DeInit();
+  void SetUICommFunc(VoAppCallFunc func);
+  int32_t CallApp(int32_t id, int64_t value, const char* text, int64_t param, VoCommId target);
+
+  // The handle of a task context (one of the nine ids the program asks, or the batch id);
+  // 0 for any other id.
+  static VoCommId GetTaskHandle(int32_t contextId);
+
+private:
+  VoStandInApp();
+  void Start();
+  void SendToUI(int32_t id, VoCommId target, int64_t param, int64_t value, const VoString& text);
+  void Send(const VoStandInMessage& message);
+  void SendAll(const VoStandInMessages& messages, int32_t repliedId);
+  void HandlePreference(const VoString& text, int64_t param, VoCommId target);
+  void HandleIdle();
+
+  VoAppCallFunc callUI = nullptr;
+  bool started = false;
+  int depth = 0;         // nesting of CallApp through callbacks of the program
+  int64_t tickCount = 0;
+  std::string libraryName;  // "VoAppLib" or "ForvaApp"
+  std::string libraryFolder;
+  VoStandInPrefs prefs;
+  VoStandInScenario scenario;
+  VoStandInJournal journal;
+};

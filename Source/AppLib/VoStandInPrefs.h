@@ -1,0 +1,40 @@
+// VoStandInPrefs: the preferences the stand-in library keeps for the program, one flat
+// key/value list stored as data-base text. A save writes a temporary file beside the real one
+// and renames it over, so a crash mid-save leaves the previous file whole.
+#pragma once
+
+#include <string>
+
+#include "VoDataBase.h"
+#include "VoString.h"
+
+class VoStandInPrefs {
+public:
+  // The file lives at path; nothing is read until Load.
+  explicit VoStandInPrefs(const std::string& path = std::string()) : path(path) {}
+
+  // Reads the file; a missing file gives the first-run defaults, a malformed one keeps what
+  // it parsed, and the next Save keeps the malformed file as "<file>.damaged".
+  void Load();
+  // Writes everything when something changed since the last load or save; false when the
+  // file could not be written (the previous file is then untouched).
+  bool Save();
+  bool IsDirty() const { return dirty; }
+
+  // Empty when the key has no value.
+  VoString Get(const VoString& key) const;
+  void Set(const VoString& key, const VoString& value);
+
+  const std::string& GetPath() const { return path; }
+  void SetPath(const std::string& newPath) { path = newPath; }
+  // $XDG_CONFIG_HOME (or ~/.config), "Tavik", then the file name.
+  static std::string GetDefaultPath(const char* fileName);
+
+private:
+  void SetDefaults();
+
+  std::string path;
+  VoDataBase values;
+  bool dirty = false;
+  bool damaged = false;
+};

@@ -1,0 +1,141 @@
+#include "VoProfilerwxApp.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include <wx/imagjpeg.h>
+#include <wx/imagpng.h>
+
+#include "VoAppLibrary.h"
+#include "VoDataBase.h"
+#include "VoDebug.h"
+#include "VoError.h"
+#include "VoFileSpec.h"
+#include "VoLanguage.h"
+#include "VowxTavik3Dlg.h"
+#include "VowxUIHelpers.h"
+#include "VowxUIReceiver.h"
+
+namespace {
+
+// Of each pair the first file found is loaded; a pair with neither file is skipped.
+const char* const kLanguageFiles[][2] = {
+    {"VoStrings-UTF8.txt", "Strings-UTF8.txt"},
+    {"ProfileMgr-UTF8.txt", "Inspector-UTF8.txt"},
+    {"ApplicationStrings-UTF8.txt", "CustomStrings-UTF8.txt"},
+};
+
+// The name as found in the current directory, else in the program folder; empty when neither.
+VoString FindLanguageFile(const char* name) {
+  // "./" keeps the language manager from taking a bare name as one in the program folder.
+  VoFileSpec spec(VoString("./") + name);
+  if (FileExists(spec)) return spec.GetOSPath();
+  spec = VoFileSpec(name);
+  spec.SetFolder(VoFolderProgram);
+  if (FileExists(spec)) return spec.GetOSPath();
+  return VoString();
+}
+
+VoString Translate(const char* key, const char* defaultText) {
+  return VoLanguage::Instance()->GetString(key, defaultText);
+}
+
+}  // namespace
+
+VoProfilerwxApp::VoProfilerwxApp() = default;
+
+VoProfilerwxApp::~VoProfilerwxApp() = default;
+
+VoCastBase* VoProfilerwxApp::Cast(const char* className) {
+  if (className && strcmp(className, "VoProfilerwxApp") == 0) return this;
+  return VowxApp::Cast(className);
+}
+
+bool VoProfilerwxApp::IsOEMName(const VoString& name) {
+  VoString lower = name.ToLower();
+  return lower.Find("ravensholt", 0, true) >= 0 || lower.Find("forva", 0, true) >= 0;
+}
+
+void VoProfilerwxApp::LoadLanguageFiles() {
+  try {
+    for (const auto& pair : kLanguageFiles) {
+      VoString path = FindLanguageFile(pair[0]);
+      if (path.IsEmpty()) path = FindLanguageFile(pair[1]);
+      if (!path.IsEmpty()) VoLanguage::Instance()->LoadStringDB(path, true);
+    }
+    VoLanguage::Instance()->SelectLanguage();
+  } catch (const VoError&) {
+    // Start-up goes on: every text falls back to its compiled-in default.
+    ShowMessageDialog(nullptr, "Language support not loaded", "Error", wxOK | wxICON_ERROR);
+  }
+}
+
+void VoProfilerwxApp::ReadEdition() {
+  internalName = VoLanguage::Instance()->GetString("AppNameInternal", "", false);
+  if (internalName.IsEmpty())
+    internalName = VoLanguage::Instance()->GetString("Application", "Tavik5", false);
+  oemEdition = IsOEMName(internalName);
+  GetDataBase()->SetBool("RavensholtOEM", oemEdition);
+  if (!oemEdition) return;
+  VoString copyright = Translate("AppNameFull", "AppNameFull") + " v" +
+                       Translate("AppVersion", "AppVersion") + " build " + "32004" + " - " +
+                       Translate("AppCopyright", "AppCopyright");
+  GetDataBase()->SetString("ProfileCopyright", copyright);
+  GetDataBase()->SetString("ProfileCreator", "rVHL");
+}
+
+bool VoProfilerwxApp::LoadLibrary() {
+  // The library, its ".link" file and everything the library reads lie beside the program.
+  VoString folder = VoFileSpec::GetFolderPath(VoFolderProgram);
+  if (!folder.IsEmpty() && chdir(folder.GetCString()) != 0)
+    DebugPrint(0, "Cannot change to the program folder %s\n", folder.GetCString());
+  // A "<library>.link" file there may name another library to load.
+  LoadAppLibrary(GetAppLibraryTarget(GetAppLibraryFileName(oemEdition)).GetCString());
+  return IsAppLibraryLoaded();
+}
+
+void VoProfilerwxApp::CreateMainWindow() {
+  VoString title = VoLanguage::Instance()->GetString("AppNameFull", internalName);
+  mainWindow = new VowxTavik3Dlg(nullptr, 0, ToWxString(title), true);
+  mainWindow->Refresh(true);
+  mainWindow->Show();
+  mainWindow->Update();
+  if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);
+}
+
+bool VoProfilerwxApp::OnInit() {
+  wxImage::AddHandler(new wxPNGHandler);
+  wxImage::AddHandler(new wxJPEGHandler);
+  LoadLanguageFiles();
+  SetLanguageEncoding();
+  ReadEdition();
+  if (!LoadLibrary()) {
+    ShowMessageDialog(nullptr,
+                      Translate("Application library not found - terminating program.",
+                                "Application library not found - terminating program."),
+                      Translate("Error", "Error"), wxOK | wxICON_ERROR);
+    return false;
+  }
+  SetUIReceiver(UIReceiver);
+  CallAppInit(internalName.GetCString());
+  SendToApp(VoCommMessage(kMsgAppStarted));
+  CreateMainWindow();
+  if (argc > 1) SendToApp(VoCommMessage(kMsgOpenFile, 0, 0, VoString(argv[1].utf8_str().data())));
+  return VowxApp::OnInit();
+}
+
+void VoProfilerwxApp::HandleMessage(const VoCommMessage& message) {
+  // 1011 opens the splash dialog of the maker's edition; that dialog does not exist yet.
+  if (message.GetId() == kMsgAppStarted) return;
+  VowxApp::HandleMessage(message);
+}
+
+int VoProfilerwxApp::OnExit() {
+  SetUIReceiver(nullptr);
+  CallAppDeInit();
+  VoLanguage::DeleteInstance();
+  UnloadAppLibrary();
+  mainWindow = nullptr;
+  return VowxApp::OnExit();
+}

@@ -1,0 +1,42 @@
+// VoProfilerwxApp: the program's application object. It carries start-up (language files,
+// edition, the application library, the main window) and shut-down in the reverse direction;
+// the tick, the post queue and the library's modal requests come from VowxApp.
+#pragma once
+
+#include "VowxApp.h"
+#include "VoString.h"
+
+class VowxTavik3Dlg;
+
+class VoProfilerwxApp : public VowxApp {
+public:
+  // The message the library sends once it has started.
+  static constexpr int32_t kMsgAppStarted = 1011;
+  static constexpr int32_t kMsgOpenFile = 6;
+
+  VoProfilerwxApp();
+  ~VoProfilerwxApp() override;
+
+  bool OnInit() override;
+  int OnExit() override;
+  void HandleMessage(const VoCommMessage& message) override;
+
+  const VoString& GetInternalName() const { return internalName; }
+  VowxTavik3Dlg* GetMainWindow() const { return mainWindow; }
+
+  // True when the internal name names the OEM edition ("Ravensholt" or "Forva", any case).
+  static bool IsOEMName(const VoString& internalName);
+
+  const char* ClassName() const override { return "VoProfilerwxApp"; }
+  VoCastBase* Cast(const char* className) override;
+
+private:
+  void LoadLanguageFiles();
+  void ReadEdition();
+  bool LoadLibrary();
+  void CreateMainWindow();
+
+  VoString internalName;
+  bool oemEdition = false;
+  VowxTavik3Dlg* mainWindow = nullptr;
+};

@@ -1,0 +1,274 @@
+// The stand-in library as the program sees it: loaded from the program folder and driven
+// through its exports only.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using CallFunc = int32_t (*)(int32_t, int64_t, const char*, int64_t, intptr_t);
+using InitFunc = int32_t (*)(const char*);
+using DeInitFunc = void (*)();
+using SetCommFunc = int32_t (*)(CallFunc);
+
+struct Received {
+  int32_t id;
+  int64_t value;
+  std::string text;
+  int64_t param;
+  intptr_t target;
+};
+
+std::vector<Received> received;
+// A receiver that calls back into the library, as the program's windows do.
+CallFunc libraryCallApp = nullptr;
+
+int32_t Receiver(int32_t id, int64_t value, const char* text, int64_t param, intptr_t target) {
+  received.push_back({id, value, text ? text : "", param, target});
+  return 0;
+}
+
+constexpr int32_t kContextIds[] = {4040, 4120, 4230, 4270, 4280, 4720, 5300, 9180, 12300};
+
+class StandInLibraryTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("standin-lib-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    setenv("VO_APPLIB_JOURNAL", (folder / "journal.txt").c_str(), 1);
+    unsetenv("VO_APPLIB_SCENARIO");
+    received.clear();
+  }
+  void TearDown() override {
+    Unload();
+    fs::remove_all(folder);
+  }
+
+  void Load(const char* name = "VoAppLib.so") {
+    handle = dlopen((std::string(VO_BIN_DIR) + "/" + name).c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    appInit = reinterpret_cast<InitFunc>(dlsym(handle, "AppInit"));
+    appDeInit = reinterpret_cast<DeInitFunc>(dlsym(handle, "AppDeInit"));
+    setUICommFunc = reinterpret_cast<SetCommFunc>(dlsym(handle, "SetUICommFunc"));
+    callApp = reinterpret_cast<CallFunc>(dlsym(handle, "CallApp"));
+    ASSERT_TRUE(appInit && appDeInit && setUICommFunc && callApp);
+    libraryCallApp = callApp;
+    setUICommFunc(Receiver);
+    appInit("Tavik5");
+  }
+  void Unload() {
+    if (!handle) return;
+    setUICommFunc(nullptr);
+    appDeInit();
+    dlclose(handle);
+    handle = nullptr;
+  }
+  void WriteScenario(const std::string& text) {
+    std::ofstream((folder / "scenario.txt").string()) << text;
+    setenv("VO_APPLIB_SCENARIO", (folder / "scenario.txt").c_str(), 1);
+  }
+  std::vector<std::string> JournalLines() {
+    std::ifstream in((folder / "journal.txt").string());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find('\t') + 1));
+    return lines;
+  }
+
+  fs::path folder;
+  void* handle = nullptr;
+  InitFunc appInit = nullptr;
+  DeInitFunc appDeInit = nullptr;
+  SetCommFunc setUICommFunc = nullptr;
+  CallFunc callApp = nullptr;
+};
+
+TEST_F(StandInLibraryTest, ExportsExactlyTheSixEntryPoints) {
+  for (const char* lib : {"VoAppLib.so", "ForvaApp.so"}) {
+    std::string command = "nm -D --defined-only " + std::string(VO_BIN_DIR) + "/" + lib;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::set<std::string> names;
+    char line[1024];
+    while (fgets(line, sizeof line, pipe)) {
+      std::istringstream fields(line);
+      std::string address, kind, name;
+      fields >> address >> kind >> name;
+      if (kind == "T" || kind == "W" || kind == "D" || kind == "B" || kind == "V") names.insert(name);
+    }
+    ASSERT_EQ(pclose(pipe), 0);
+    std::set<std::string> expected = {"AppInit",        "AppDeInit", "SetUICommFunc", "CallUI",
+                                      "SetAppCommFunc", "CallApp"};
+    std::set<std::string> ours;
+    for (const std::string& name : names)
+      if (name.rfind("__", 0) != 0) ours.insert(name);  // sanitizer bookkeeping aside
+    EXPECT_EQ(ours, expected) << lib;
+  }
+}
+
+TEST_F(StandInLibraryTest, PreferencesAreAnsweredInsideTheCallAndSurviveAReload) {
+  Load();
+  callApp(1013, 0, "PrefsViewOptions/DoShowPopups = false", 1, -1);
+  callApp(1013, 0, "GUI/frame =  10 20 30 40", 1, -1);
+  callApp(1013, 0, "Broken", 1, -1);
+  received.clear();
+  callApp(1013, 0, "GUI/frame", 0, -1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].id, 1013);
+  EXPECT_EQ(received[0].target, -1);
+  EXPECT_EQ(received[0].text, "GUI/frame =  10 20 30 40");
+  callApp(1012, 0, "", 0, 0);
+  EXPECT_TRUE(fs::exists(folder / "config" / "Tavik" / "VoAppLib-Preferences.txt"));
+  Unload();
+
+  Load();
+  received.clear();
+  for (const char* key : {"PrefsViewOptions/DoShowPopups", "UpdateCheck/UpdateIntervalEnabled",
+                          "Unknown/Key", "Broken"})
+    callApp(1013, 0, key, 0, -1);
+  ASSERT_EQ(received.size(), 4u);
+  EXPECT_EQ(received[0].text, "PrefsViewOptions/DoShowPopups = false");
+  EXPECT_EQ(received[1].text, "UpdateCheck/UpdateIntervalEnabled = 0");
+  EXPECT_EQ(received[2].text, "Unknown/Key = ");
+  EXPECT_EQ(received[3].text, "Broken = ");
+}
+
+TEST_F(StandInLibraryTest, WritesWithoutACommitAreKeptAtShutDown) {
+  Load();
+  callApp(1013, 0, "Late = 1", 1, -1);
+  Unload();
+  Load();
+  received.clear();
+  callApp(1013, 0, "Late", 0, -1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].text, "Late = 1");
+}
+
+TEST_F(StandInLibraryTest, TaskContextsGetDistinctHandlesAndTheBatchHandleComesUnasked) {
+  Load();
+  std::set<int64_t> handles;
+  for (int32_t id : kContextIds) {
+    received.clear();
+    callApp(id, 0, "", 0, 0);
+    ASSERT_EQ(received.size(), 1u) << id;
+    EXPECT_EQ(received[0].id, id);
+    EXPECT_EQ(received[0].target, 0);
+    handles.insert(received[0].param);
+  }
+  received.clear();
+  callApp(0, 0, "", 0, 0);
+  callApp(0, 0, "", 0, 0);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].id, 6100);
+  handles.insert(received[0].param);
+
+  EXPECT_EQ(handles.size(), 10u);
+  for (int64_t handle : handles) {
+    EXPECT_GT(handle, 0);
+    EXPECT_LE(handle, INT32_MAX);
+    EXPECT_FALSE(handle >= 1000 && handle <= 100999) << handle;
+  }
+  // A context id sent to a task is a task message, not a request for a context.
+  received.clear();
+  callApp(4230, 0, "", 0, *handles.begin());
+  EXPECT_TRUE(received.empty());
+}
+
+TEST_F(StandInLibraryTest, ScenarioRepliesTicksAndShutDownMessages) {
+  WriteScenario(
+      "# replies go to the task's handle\n"
+      "On = 4231\n{\n"
+      "\tSend = 4232\n\t{\n\t\tTask = 4230\n\t\tParam = -1\n\t\tValue = 5000000000\n"
+      "\t\tText = \"two words\"\n\t}\n"
+      "\tSend = 3\n\t{\n\t\tTarget = 77\n\t}\n"
+      "}\n"
+      "On = 12152\n{\n\tSend = 12152\n\tSend = 1000\n}\n"
+      "On = 5\n{\n\tSend = 1\n\t{\n\t\tTask = 1234\n\t}\n\tSend = notanumber\n\tSend = 2\n}\n"
+      "Tick = 2\n{\n\tSend = 12\n}\n"
+      "DeInit =\n{\n\tSend = 1000\n\t{\n\t\tText = bye\n\t}\n}\n"
+      "Unknown = entry\n");
+  Load();
+  callApp(4230, 0, "", 0, 0);
+  int64_t deviceLink = received.back().param;
+  received.clear();
+
+  callApp(4231, 0, "/tmp/a.icc", -1, deviceLink);
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].id, 4232);
+  EXPECT_EQ(received[0].target, deviceLink);
+  EXPECT_EQ(received[0].param, -1);
+  EXPECT_EQ(received[0].value, 5000000000);
+  EXPECT_EQ(received[0].text, "two words");
+  EXPECT_EQ(received[1].id, 3);
+  EXPECT_EQ(received[1].target, 77);
+
+  // 12152 is never echoed; the other reply still goes out. A bad entry is skipped.
+  received.clear();
+  callApp(12152, 0, "", 0, deviceLink);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].id, 1000);
+  received.clear();
+  callApp(5, 0, "", 0, 0);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].id, 2);
+
+  received.clear();
+  for (int tick = 0; tick < 4; ++tick) callApp(0, 0, "", 0, 0);
+  std::vector<int32_t> ids;
+  for (const Received& r : received) ids.push_back(r.id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{6100, 12}));
+
+  received.clear();
+  appDeInit();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].text, "bye");
+  appInit("Tavik5");  // Unload de-initialises once more
+}
+
+TEST_F(StandInLibraryTest, JournalRecordsEveryEventInOrder) {
+  Load();
+  callApp(6, 7, "line\tone\ntwo\\", 8, 9);
+  Unload();
+  std::vector<std::string> lines = JournalLines();
+  std::vector<std::string> expected = {
+      "SetUICommFunc\t1",
+      "AppInit\tTavik5\tVoAppLib",
+      "Received\t6\t9\t8\t7\tline\\tone\\ntwo\\\\",
+      "SetUICommFunc\t0",
+      "AppDeInit",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(StandInLibraryTest, AnswersThatLeadToNewRequestsStopAtALimit) {
+  WriteScenario("On = 50\n{\n\tSend = 50\n}\n");
+  Load();
+  // The receiver sends every 50 straight back, as a careless window might.
+  static int bounces = 0;
+  bounces = 0;
+  setUICommFunc([](int32_t id, int64_t value, const char* text, int64_t param,
+                   intptr_t target) -> int32_t {
+    ++bounces;
+    return libraryCallApp(id, value, text, param, target);
+  });
+  callApp(50, 0, "", 0, 0);
+  EXPECT_GT(bounces, 0);
+  EXPECT_LT(bounces, 100);
+  setUICommFunc(Receiver);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "VoStandInPrefs.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StandInPrefsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("standin-prefs-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    path = (folder / "sub" / "Prefs.txt").string();
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  static std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path folder;
+  std::string path;
+};
+
+TEST_F(StandInPrefsTest, FirstRunSwitchesTheUpdateCheckOffAndWritesNothing) {
+  VoStandInPrefs prefs(path);
+  prefs.Load();
+  EXPECT_EQ(prefs.Get("UpdateCheck/UpdateIntervalEnabled"), "0");
+  EXPECT_TRUE(prefs.Get("UpdateCheck/UpdateInterval").IsEmpty());
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(StandInPrefsTest, ValuesSurviveARestart) {
+  const char* const cases[][2] = {
+      {"GUI/frame", " 10 20 1190 760"},
+      {"PrefsViewOptions/DoShowPopups", "false"},
+      {"Quoted", "a \"b\" c\\d"},
+      {"Lines", "one\ntwo\r\nthree"},
+      {"Equals", "x = y = z"},
+      {"Key with blanks", "v"},
+      {"Empty", ""},
+      {"UpdateCheck/UpdateIntervalEnabled", "1"},
+  };
+  {
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    for (const auto& c : cases) prefs.Set(c[0], c[1]);
+    EXPECT_TRUE(prefs.IsDirty());
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_FALSE(prefs.IsDirty());
+  }
+  VoStandInPrefs again(path);
+  again.Load();
+  for (const auto& c : cases) EXPECT_EQ(again.Get(c[0]), c[1]) << c[0];
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+    ++files;
+  EXPECT_EQ(files, 1) << "no temporary file is left behind";
+}
+
+TEST_F(StandInPrefsTest, ACrashWhileSavingLeavesThePreviousFileWhole) {
+  {
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    prefs.Set("Kept", "old value");
+    ASSERT_TRUE(prefs.Save());
+  }
+  std::string before = ReadBytes(path);
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The file-size limit kills the process (SIGXFSZ) in the middle of writing the new text.
+    signal(SIGXFSZ, SIG_DFL);
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    prefs.Set("Kept", "new value");
+    prefs.Set("Big", std::string(64 * 1024, 'x').c_str());
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    prefs.Save();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was expected to be cut off";
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+
+  EXPECT_EQ(ReadBytes(path), before);
+  VoStandInPrefs prefs(path);
+  prefs.Load();
+  EXPECT_EQ(prefs.Get("Kept"), "old value");
+  EXPECT_TRUE(prefs.Get("Big").IsEmpty());
+
+  // The half-written temporary file does not stand in the way of the next save.
+  prefs.Set("Kept", "newer value");
+  ASSERT_TRUE(prefs.Save());
+  VoStandInPrefs again(path);
+  again.Load();
+  EXPECT_EQ(again.Get("Kept"), "newer value");
+}
+
+TEST_F(StandInPrefsTest, AMalformedFileIsKeptAsideWhenFirstOverwritten) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path) << "Good = 1\nBroken line without equals\nLater = 2\n";
+  std::string before = ReadBytes(path);
+  VoStandInPrefs prefs(path);
+  prefs.Load();
+  EXPECT_EQ(prefs.Get("Good"), "1");
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadBytes(path), before) << "nothing changed, nothing written";
+
+  prefs.Set("New", "3");
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadBytes(path + ".damaged"), before);
+  VoStandInPrefs again(path);
+  again.Load();
+  EXPECT_EQ(again.Get("Good"), "1");
+  EXPECT_EQ(again.Get("New"), "3");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The real program from start to exit: start-up order, the tick, the command line, shut-down,
+// a missing application library and the choice of the edition's library.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "VoProgramRun.h"
+
+namespace {
+
+using namespace vo_e2e;
+
+// The index of the first journal line of that kind (and fields, when given) from `from` on;
+// -1 when there is none.
+int Find(const ProgramRun& run, const std::vector<std::string>& fields, int from = 0) {
+  for (int i = from; i < static_cast<int>(run.journal.size()); ++i) {
+    const auto& line = run.journal[i].fields;
+    if (line.size() >= fields.size() && std::equal(fields.begin(), fields.end(), line.begin()))
+      return i;
+  }
+  return -1;
+}
+
+std::string Describe(const ProgramRun& run) {
+  std::string text = "exited " + std::to_string(run.exited) + " code " +
+                     std::to_string(run.exitCode) + " signal " + std::to_string(run.signal) +
+                     "\njournal:\n";
+  for (const auto& line : run.journal) {
+    text += std::to_string(line.ms);
+    for (const auto& f : line.fields) text += " | " + f;
+    text += "\n";
+  }
+  text += "dialogs:\n";
+  for (const auto& d : run.dialogs) text += d + "\n";
+  return text + "output:\n" + run.output;
+}
+
+TEST(TavikStartup, StartsTicksOpensTheFirstPathAndShutsDownInOrder) {
+  fs::path folder = ScratchFolder("Startup");
+  // After the receiver is cleared the library's calls must reach nobody: a message box or a
+  // question sent then would show up in the dialog log.
+  ProgramRun run = RunProgram(folder, VO_BIN_DIR,
+                              "Tick = 4\n{\n\tSend = 12\n}\n"
+                              "DeInit =\n{\n\tSend = 1000\n\t{\n\t\tText = \"late box\"\n\t}\n"
+                              "\tSend = 1003\n\t{\n\t\tText = \"late question\"\n\t}\n}\n",
+                              {"/tmp/first file.tif", "/tmp/second file.tif"});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+
+  int receiver = Find(run, {"SetUICommFunc", "1"});
+  int init = Find(run, {"AppInit"});
+  int started = Find(run, {"Received", "1011", "0", "0", "0", ""});
+  int open = Find(run, {"Received", "6", "0", "0", "0", "/tmp/first file.tif"});
+  int firstTick = Find(run, {"Received", "0"});
+  // Clearing the receiver registers the binding's forwarder once more.
+  int cleared = Find(run, {"SetUICommFunc"}, receiver + 1);
+  int deInit = Find(run, {"AppDeInit"});
+  ASSERT_EQ(receiver, 0) << Describe(run);
+  ASSERT_EQ(run.journal[receiver].fields[1], "1");
+  ASSERT_EQ(init, 1) << Describe(run);
+  ASSERT_EQ(run.journal[init].fields.size(), 3u);
+  EXPECT_EQ(run.journal[init].fields[1], "Tavik5");
+  EXPECT_EQ(run.journal[init].fields[2], "VoAppLib");
+  EXPECT_EQ(started, 2) << Describe(run);
+  EXPECT_GT(open, started) << Describe(run);
+  EXPECT_GT(firstTick, open) << Describe(run);
+  EXPECT_EQ(Find(run, {"Received", "6"}, open + 1), -1) << "only the first path is sent";
+  EXPECT_GT(cleared, firstTick);
+  EXPECT_EQ(deInit, cleared + 1) << Describe(run);
+
+  // Five idle ticks (0 to 4, the last answered by the quit message), a tick period apart.
+  std::vector<int64_t> ticks;
+  for (int i = firstTick; i >= 0; i = Find(run, {"Received", "0"}, i + 1))
+    ticks.push_back(run.journal[i].ms);
+  ASSERT_GE(ticks.size(), 5u) << Describe(run);
+  std::vector<int64_t> gaps;
+  for (size_t i = 1; i < 5; ++i) gaps.push_back(ticks[i] - ticks[i - 1]);
+  std::sort(gaps.begin(), gaps.end());
+  EXPECT_GE(gaps.front(), 150) << Describe(run);
+  EXPECT_GE(gaps[2], 200);
+  EXPECT_LE(gaps[2], 750) << "median tick period";
+  for (const auto& line : run.journal) {
+    if (line.fields[0] == "Received" && line.fields[1] == "0")
+      EXPECT_EQ(line.fields, (std::vector<std::string>{"Received", "0", "0", "0", "0", ""}));
+  }
+}
+
+TEST(TavikStartup, AMissingLibraryEndsStartUpWithAnError) {
+  fs::path folder = ScratchFolder("MissingLibrary");
+  fs::path program = CopyProgramFolder(folder / "program", {"VoAppLib.so.link"}, true);
+  std::ofstream(program / "VoAppLib.so.link") << "\n\nNoSuchLibrary.so\nVoAppLib.so\n";
+  ProgramRun run = RunProgram(folder, program, "", {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_NE(run.exitCode, 0) << Describe(run);
+  ASSERT_EQ(run.dialogs.size(), 1u) << Describe(run);
+  EXPECT_EQ(run.dialogs[0], "Error\tApplication library not found - terminating program.");
+  EXPECT_TRUE(run.journal.empty()) << Describe(run);
+}
+
+TEST(TavikStartup, ALinkFileNamesTheLibraryToLoad) {
+  fs::path folder = ScratchFolder("LinkedLibrary");
+  fs::path program = CopyProgramFolder(folder / "program", {"VoAppLib.so"}, true);
+  fs::create_symlink(fs::path(VO_BIN_DIR) / "VoAppLib.so", program / "Elsewhere.so");
+  std::ofstream(program / "VoAppLib.so.link") << "\nElsewhere.so\nignored\n";
+  ProgramRun run = RunProgram(folder, program, "Tick = 0\n{\n\tSend = 12\n}\n", {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  int init = Find(run, {"AppInit"});
+  ASSERT_GE(init, 0) << Describe(run);
+  EXPECT_EQ(run.journal[init].fields[2], "Elsewhere");
+}
+
+TEST(TavikStartup, AForvaInternalNameLoadsThePartnerLibrary) {
+  fs::path folder = ScratchFolder("Forva");
+  // Without the maker's library: start-up can only succeed with the partner's.
+  fs::path program = CopyProgramFolder(folder / "program", {"VoAppLib.so"}, false);
+  std::ofstream(program / "CustomStrings-UTF8.txt")
+      << "AppNameInternal =\n{\n\teng = \"My fORVA Edition\"\n}\n";
+  ProgramRun run = RunProgram(folder, program, "Tick = 0\n{\n\tSend = 12\n}\n", {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  int init = Find(run, {"AppInit", "My fORVA Edition", "ForvaApp"});
+  EXPECT_EQ(init, 1) << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+}
+
+// The internal name tells which file of the first language pair was loaded.
+TEST(TavikStartup, LanguageFilesAreLookedForInTheCurrentDirectoryFirst) {
+  auto nameFile = [](const fs::path& file, const char* name) {
+    std::ofstream(file) << "AppNameInternal =\n{\n\teng = " << name << "\n}\n";
+  };
+  const std::string quit = "Tick = 0\n{\n\tSend = 12\n}\n";
+  fs::path folder = ScratchFolder("LanguageFiles");
+  fs::path program = CopyProgramFolder(folder / "program", {}, false);
+
+  nameFile(program / "Strings-UTF8.txt", "SecondNameInProgramFolder");
+  ProgramRun run = RunProgram(folder, program, quit, {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_GE(Find(run, {"AppInit", "SecondNameInProgramFolder"}), 0) << Describe(run);
+
+  nameFile(program / "VoStrings-UTF8.txt", "FirstNameInProgramFolder");
+  nameFile(folder / "VoStrings-UTF8.txt", "FirstNameInCurrentDirectory");
+  run = RunProgram(folder, program, quit, {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_GE(Find(run, {"AppInit", "FirstNameInCurrentDirectory"}), 0) << Describe(run);
+}
+
+}  // namespace

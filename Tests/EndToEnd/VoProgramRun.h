@@ -1,0 +1,151 @@
+// Runs the real program from a program folder with the stand-in library, a scenario, a journal
+// and the dialog log, and collects what they recorded.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vo_e2e {
+
+namespace fs = std::filesystem;
+
+struct JournalLine {
+  int64_t ms = 0;
+  std::vector<std::string> fields;  // kind first
+};
+
+struct ProgramRun {
+  bool exited = false;    // ended on its own before the deadline
+  int exitCode = -1;      // when it exited normally
+  int signal = 0;         // when a signal ended it
+  std::vector<JournalLine> journal;
+  std::vector<std::string> dialogs;  // "<title> TAB <message>"
+  std::string output;                // stdout and stderr
+};
+
+inline std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+inline std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    fields.push_back(line.substr(start, tab - start));
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+// A scratch folder of the test inside the build tree (the program's copy must lie on the same
+// file system as the original to be hard-linked).
+inline fs::path ScratchFolder(const std::string& name) {
+  fs::path folder = fs::path(VO_BIN_DIR).parent_path() / "e2e-scratch" / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+// A program folder of its own: the program linked or copied (so that it finds its folder
+// there), everything else but the language files linked; `skip` names files left out.
+inline fs::path CopyProgramFolder(const fs::path& to, const std::vector<std::string>& skip,
+                                  bool withLanguageFiles) {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(VO_BIN_DIR)) {
+    std::string name = entry.path().filename().string();
+    bool skipped = false;
+    for (const std::string& s : skip) skipped = skipped || s == name;
+    if (!withLanguageFiles && name.find("-UTF8.txt") != std::string::npos) skipped = true;
+    if (skipped) continue;
+    if (name == "Tavik") {
+      std::error_code error;
+      fs::create_hard_link(entry.path(), to / name, error);
+      if (error) fs::copy_file(entry.path(), to / name);
+    } else {
+      fs::create_symlink(entry.path(), to / name);
+    }
+  }
+  return to;
+}
+
+// Starts <programFolder>/Tavik with the arguments, in `folder` as the current directory, and
+// waits for it to end (it is killed after the deadline).
+inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFolder,
+                             const std::string& scenario, const std::vector<std::string>& args,
+                             int deadlineSeconds = 90) {
+  fs::path scenarioFile = folder / "scenario.txt";
+  std::ofstream(scenarioFile) << scenario;
+  fs::path journal = folder / "journal.txt", dialogs = folder / "dialogs.txt",
+           output = folder / "output.txt";
+  fs::remove(journal);
+  fs::remove(dialogs);
+  fs::create_directories(folder / "config");
+
+  ProgramRun run;
+  pid_t child = fork();
+  if (child == 0) {
+    setenv("VO_APPLIB_SCENARIO", scenarioFile.c_str(), 1);
+    setenv("VO_APPLIB_JOURNAL", journal.c_str(), 1);
+    setenv("TAVIK_DIALOG_LOG", dialogs.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    // The texts the tests compare are the English ones.
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, 1);
+    dup2(fd, 2);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    std::string program = (programFolder / "Tavik").string();
+    std::vector<char*> argv = {program.data()};
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(deadlineSeconds);
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      run.output = ReadFile(output);
+      return run;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  run.exited = true;
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  for (const std::string& line : SplitLines(ReadFile(journal))) {
+    std::vector<std::string> fields = SplitTabs(line);
+    JournalLine entry;
+    entry.ms = std::stoll(fields.front());
+    entry.fields.assign(fields.begin() + 1, fields.end());
+    run.journal.push_back(entry);
+  }
+  run.dialogs = SplitLines(ReadFile(dialogs));
+  run.output = ReadFile(output);
+  return run;
+}
+
+}  // namespace vo_e2e
