@@ -1,0 +1,355 @@
+#include "VowxFilteredComboBox.h"
+
+#include <wx/settings.h>
+
+#include "VoLanguage.h"
+#include "VowxClientData.h"
+#include "VowxFilteredComboPopup.h"
+#include "VowxUIHelpers.h"
+
+wxIMPLEMENT_CLASS(VowxFilteredComboBox, VowxComboBox);
+
+namespace {
+
+constexpr int kDropDownDelayMs = 750;
+
+VoString HintText() {
+  return VoLanguage::Instance()->GetString("ProfileSearchHint", "Please enter search term...");
+}
+
+}  // namespace
+
+VowxFilteredComboBox::VowxFilteredComboBox(wxWindow* parent, wxWindowID id, const wxString& value,
+                                           const wxPoint& position, const wxSize& size, int count,
+                                           const wxString choices[], long style,
+                                           const wxValidator& validator, const wxString& name)
+    : VowxComboBox(NoChoices(), parent, id, value, position, size, style, validator, name) {
+  Bind(wxEVT_KEY_DOWN, &VowxFilteredComboBox::OnKey, this);
+  Bind(wxEVT_KEY_UP, &VowxFilteredComboBox::OnKey, this);
+  Bind(wxEVT_CHAR, &VowxFilteredComboBox::OnKey, this);
+  Bind(wxEVT_TEXT, &VowxFilteredComboBox::OnText, this);
+  Bind(wxEVT_SET_FOCUS, &VowxFilteredComboBox::OnSetFocus, this);
+  Bind(wxEVT_KILL_FOCUS, &VowxFilteredComboBox::OnKillFocus, this);
+  Bind(wxEVT_TIMER, &VowxFilteredComboBox::OnTimer, this);
+  Customize(wxCC_NO_TEXT_AUTO_SELECT);
+  SetPopupControl(new VowxFilteredComboPopup());
+  filterTimer.SetOwner(this);
+  model.SetSorted(IsSorted());
+  SetHint(ToWxString(HintText()));
+  AppendChoices(count, choices);
+}
+
+VowxFilteredComboBox::~VowxFilteredComboBox() {
+  filterTimer.Stop();
+  Unbind(wxEVT_KEY_DOWN, &VowxFilteredComboBox::OnKey, this);
+  Unbind(wxEVT_KEY_UP, &VowxFilteredComboBox::OnKey, this);
+  Unbind(wxEVT_CHAR, &VowxFilteredComboBox::OnKey, this);
+  Unbind(wxEVT_TEXT, &VowxFilteredComboBox::OnText, this);
+  Unbind(wxEVT_SET_FOCUS, &VowxFilteredComboBox::OnSetFocus, this);
+  Unbind(wxEVT_KILL_FOCUS, &VowxFilteredComboBox::OnKillFocus, this);
+  Unbind(wxEVT_TIMER, &VowxFilteredComboBox::OnTimer, this);
+}
+
+VowxFilteredComboPopup* VowxFilteredComboBox::GetFilteredPopup() const {
+  return dynamic_cast<VowxFilteredComboPopup*>(m_popupInterface);
+}
+
+int VowxFilteredComboBox::GetVisibleCount() const {
+  const wxVListBoxComboPopup* popup = GetVListBoxComboPopup();
+  return popup ? static_cast<int>(popup->GetCount()) : 0;
+}
+
+unsigned int VowxFilteredComboBox::GetCount() const { return model.GetCount(); }
+
+void VowxFilteredComboBox::SetString(unsigned int index, const wxString& text) {
+  wxCHECK_RET(IsValid(index), "invalid index in wxOwnerDrawnComboBox::SetString");
+  model.SetItem(static_cast<int>(index), FromWxString(text));
+  // The row showing that item, wherever the filter put it.
+  const int row = model.FullToVisible(static_cast<int>(index));
+  if (row >= 0 && row < GetVisibleCount()) GetVListBoxComboPopup()->SetString(row, text);
+}
+
+wxString VowxFilteredComboBox::GetString(unsigned int index) const {
+  if (static_cast<int>(index) >= GetVisibleCount()) return wxString();
+  return GetVListBoxComboPopup()->GetString(static_cast<int>(index));
+}
+
+void VowxFilteredComboBox::SelectVisible(int index) {
+  if (index >= GetVisibleCount()) return;
+  model.SetSelection(index < 0 ? -1 : model.VisibleToFull(index));
+  Select(index < 0 ? wxNOT_FOUND : index);
+}
+
+void VowxFilteredComboBox::SetSelection(int index) {
+  // A heading is never selected: the remembered item stays.
+  if (index >= 0 && index < GetVisibleCount() && model.IsVisibleSeparator(index)) {
+    SelectVisible(model.FullToVisible(model.GetSelection()));
+    return;
+  }
+  SelectVisible(index);
+  if (VowxFilteredComboPopup* popup = GetFilteredPopup()) popup->SelectItemQuiet(index);
+}
+
+int VowxFilteredComboBox::GetSelection() const { return VowxComboBox::GetSelection(); }
+
+wxFont VowxFilteredComboBox::GetSeparatorFont(const wxFont& font) const {
+  return VowxComboBox::GetSeparatorFont(font);
+}
+
+void VowxFilteredComboBox::Delete(int index) {
+  if (index < 0 || index >= model.GetCount()) return;
+  wxItemContainer::Delete(static_cast<unsigned int>(index));
+  ResetFilter();
+}
+
+bool VowxFilteredComboBox::IsSeparator(int index) const {
+  if (index < 0) return VowxComboBox::IsSeparator(index);
+  const int full = model.VisibleToFull(index);
+  return VowxComboBox::IsSeparator(full >= 0 ? full : index);
+}
+
+void VowxFilteredComboBox::Popup() { VowxComboBox::Popup(); }
+
+void VowxFilteredComboBox::HidePopup(bool generateEvent) {
+  if (IsPopupWindowState(Hidden)) return;
+  if (!IsPopupWindowState(Animating)) {
+    const wxString value = m_popupInterface->GetStringValue();
+    SetText(value);
+    wxVListBoxComboPopup* popup = GetVListBoxComboPopup();
+    const int found = popup ? popup->FindString(value, false) : wxNOT_FOUND;
+    if (found != wxNOT_FOUND) {
+      SetSelection(found);
+      SetText(popup->GetString(found));
+    }
+  }
+  if (GetPopupWindow()) GetPopupWindow()->Hide();
+  OnPopupDismiss(generateEvent);
+}
+
+void VowxFilteredComboBox::OnButtonClick() {
+  EnsurePopupControl();
+  VowxComboBox::OnButtonClick();
+}
+
+wxCoord VowxFilteredComboBox::OnMeasureItemWidth(size_t) const {
+  return GetSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+}
+
+// Rows from firstRow of the model's visible list go into the toolkit's list, each carrying its
+// full index.
+void VowxFilteredComboBox::AddVisibleRows(int firstRow) {
+  wxVListBoxComboPopup* popup = GetVListBoxComboPopup();
+  const int count = model.GetVisibleCount();
+  for (int row = firstRow; row < count; ++row) {
+    popup->Insert(ToWxString(model.GetVisibleText(row)), row);
+    popup->SetItemClientData(row, new VowxClientData(model.VisibleToFull(row)), wxClientData_Object);
+  }
+}
+
+void VowxFilteredComboBox::RefillList() {
+  refilling = true;
+  if (IsPopupShown()) HidePopup(true);
+  EnsurePopupControl();
+  GetVListBoxComboPopup()->Clear();
+  model.Refill();
+  AddVisibleRows(0);
+  refilling = false;
+}
+
+void VowxFilteredComboBox::FilterChanged() {
+  model.SetFilterActive(!model.GetFilterText().IsEmpty());
+  RefillList();
+  if (model.IsFilterActive() && GetVisibleCount() > 0) filterTimer.Start(kDropDownDelayMs, wxTIMER_CONTINUOUS);
+}
+
+void VowxFilteredComboBox::ClearFilter() {
+  model.SetFilterActive(false);
+  model.SetFilterText(VoString());
+  RefillList();
+}
+
+void VowxFilteredComboBox::BeginTyping() {
+  wxTextCtrl* text = GetTextCtrl();
+  if (!text) return;
+  text->SetForegroundColour(*wxBLACK);
+  text->ChangeValue(wxString());
+}
+
+void VowxFilteredComboBox::ResetFilter() {
+  ClearFilter();
+  BeginTyping();
+  // The remembered item, or the first one when nothing (or a heading) is remembered.
+  const int valid = model.GetValidSelection();
+  SetSelection(model.FullToVisible(valid));
+  if (GetTextCtrl()) GetTextCtrl()->SetInsertionPointEnd();
+}
+
+void VowxFilteredComboBox::OnText(wxCommandEvent& event) {
+  event.Skip();
+  if (refilling) return;
+  model.SetFilterText(FromWxString(event.GetString()));
+  FilterChanged();
+}
+
+void VowxFilteredComboBox::OnTextPaste(wxClipboardTextEvent& event) {
+  wxString pasted;
+  if (wxTheClipboard->Open()) {
+    wxTextDataObject data;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) wxTheClipboard->GetData(data);
+    pasted = data.GetText();
+    wxTheClipboard->Close();
+  }
+  model.SetFilterText(FromWxString(pasted));
+  FilterChanged();
+  event.Skip();
+}
+
+void VowxFilteredComboBox::OnTimer(wxTimerEvent& event) {
+  event.Skip();
+  if (!IsPopupWindowState(Hidden)) return;
+  EnsurePopupControl();
+  if (GetVisibleCount() > 0) Popup();
+  filterTimer.Stop();
+}
+
+void VowxFilteredComboBox::OnSetFocus(wxFocusEvent& event) { event.Skip(); }
+
+void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
+  event.Skip();
+  wxWindow* to = event.GetWindow();
+  wxWindow* list = m_popupInterface ? m_popupInterface->GetControl() : nullptr;
+  if (!to || (to != GetTextCtrl() && to != list && to != this)) ResetFilter();
+}
+
+void VowxFilteredComboBox::OnKey(wxKeyEvent& event) {
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_KEY_DOWN) {
+    if (!HandleKeyDown(event)) event.Skip();
+    return;
+  }
+  if (type != wxEVT_CHAR) {
+    event.Skip();
+    return;
+  }
+  const int key = event.GetKeyCode();
+  const int modifiers = event.GetModifiers();
+  if (key == WXK_ESCAPE) {
+    ResetFilter();
+    return;
+  }
+  event.Skip();
+  if (key == WXK_BACK || key == WXK_DELETE) return;
+  if (modifiers == wxMOD_CONTROL && (key == 24 || key == 3)) return;  // Ctrl+X, Ctrl+C
+  // The first character typed replaces what the field showed.
+  if (!model.IsFilterActive()) BeginTyping();
+  model.SetFilterActive(!model.GetFilterText().IsEmpty());
+}
+
+bool VowxFilteredComboBox::HandleKeyDown(wxKeyEvent& event) {
+  wxTextCtrl* text = GetTextCtrl();
+  if (!text) return false;
+  const int key = event.GetKeyCode();
+  const bool shift = event.ShiftDown();
+  using CaretKey = VowxFilterModel::CaretKey;
+  CaretKey caretKey;
+  switch (key) {
+    case WXK_ESCAPE:
+      ResetFilter();
+      return false;
+    case WXK_END:
+      caretKey = CaretKey::End;
+      break;
+    case WXK_HOME:
+      caretKey = CaretKey::Home;
+      break;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+      caretKey = CaretKey::Left;
+      break;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+      caretKey = CaretKey::Right;
+      break;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN: {
+      VowxFilteredComboPopup* popup = GetFilteredPopup();
+      if (!popup) return false;
+      const bool down = key == WXK_DOWN || key == WXK_NUMPAD_DOWN;
+      const std::optional<int> row = model.Navigate(popup->GetSelection(), down);
+      if (row) {
+        const wxString chosen = ToWxString(model.GetVisibleText(*row));
+        SetSelection(*row);
+        wxCommandEvent changed(wxEVT_COMBOBOX, GetId());
+        changed.SetEventObject(this);
+        changed.SetInt(*row);
+        changed.SetString(chosen);
+        GetEventHandler()->ProcessEvent(changed);
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+  VowxFilterModel::Caret caret;
+  caret.point = static_cast<int>(text->GetInsertionPoint());
+  caret.last = static_cast<int>(text->GetLastPosition());
+  long from = 0, to = 0;
+  text->GetSelection(&from, &to);
+  caret.from = static_cast<int>(from);
+  caret.to = static_cast<int>(to);
+  const VowxFilterModel::CaretResult result = model.MoveCaret(caretKey, shift, caret);
+  if (result.select)
+    text->SetSelection(result.from, result.to);
+  else
+    text->SetInsertionPoint(result.point);
+  return true;
+}
+
+int VowxFilteredComboBox::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int position,
+                                        void** clientData, wxClientDataType type) {
+  // Each visible row carries its full index; data handed in with the items is not kept.
+  if (clientData && type == wxClientData_Object)
+    for (size_t i = 0; i < items.GetCount(); ++i) delete static_cast<wxClientData*>(clientData[i]);
+  const int count = model.GetCount();
+  const int at = std::min(static_cast<int>(position), count);
+  VoArray<VoString> texts;
+  for (size_t i = 0; i < items.GetCount(); ++i) texts.Add(FromWxString(items[i]));
+  model.Insert(at, texts);
+  InsertSeparatorFlags(items, static_cast<unsigned int>(at));
+  EnsurePopupControl();
+  if (at == count && !model.IsFilterActive() && !IsSorted() && GetVisibleCount() == model.GetVisibleCount()) {
+    // Appending to the unfiltered list: only the new rows are added.
+    const int firstRow = model.GetVisibleCount();
+    model.Refill();
+    AddVisibleRows(firstRow);
+  } else {
+    RefillList();
+  }
+  return at + static_cast<int>(items.GetCount()) - 1;
+}
+
+void VowxFilteredComboBox::DoClear() {
+  model.Clear();
+  VowxComboBox::DoClear();
+}
+
+void VowxFilteredComboBox::DoDeleteOneItem(unsigned int index) {
+  if (static_cast<int>(index) >= model.GetCount()) return;
+  model.RemoveAt(static_cast<int>(index));
+  if (static_cast<int>(index) < separatorFlags.GetCount()) separatorFlags.RemoveAt(index);
+  RefillList();
+}
+
+void VowxFilteredComboBox::DoSetItemClientData(unsigned int index, void* clientData) {
+  if (static_cast<int>(index) < GetVisibleCount())
+    GetVListBoxComboPopup()->SetItemClientData(index, clientData, wxClientData_Object);
+  else
+    delete static_cast<wxClientData*>(clientData);
+}
+
+void* VowxFilteredComboBox::DoGetItemClientData(unsigned int index) const {
+  if (static_cast<int>(index) >= GetVisibleCount()) return nullptr;
+  return GetVListBoxComboPopup()->GetItemClientData(index);
+}

@@ -1,0 +1,88 @@
+// Owner-drawn combo box that narrows its list to the items containing the typed text and drops
+// the list down 750 ms after the last change. Group headings are never filtered out and never
+// chosen. The list logic lives in VowxFilterModel; this class keeps the toolkit in step with it.
+#pragma once
+
+#include <wx/clipbrd.h>
+#include <wx/timer.h>
+
+#include "VowxComboBox.h"
+#include "VowxFilterModel.h"
+
+class VowxFilteredComboPopup;
+
+class VowxFilteredComboBox : public VowxComboBox {
+public:
+  VowxFilteredComboBox(wxWindow* parent, wxWindowID id, const wxString& value = wxString(),
+                       const wxPoint& position = wxDefaultPosition,
+                       const wxSize& size = wxDefaultSize, int count = 0,
+                       const wxString choices[] = nullptr, long style = 0,
+                       const wxValidator& validator = wxDefaultValidator,
+                       const wxString& name = wxASCII_STR(wxComboBoxNameStr));
+  ~VowxFilteredComboBox() override;
+
+  // Items of the visible (filtered) list.
+  virtual int GetVisibleCount() const;
+
+  // The full list, whatever the filter.
+  unsigned int GetCount() const override;
+  void SetString(unsigned int index, const wxString& text) override;
+  wxString GetString(unsigned int index) const override;
+  void SetSelection(int index) override;
+  void SetSelection(long from, long to) override { VowxComboBox::SetSelection(from, to); }
+  int GetSelection() const override;
+  void GetSelection(long* from, long* to) const override { VowxComboBox::GetSelection(from, to); }
+
+  wxFont GetSeparatorFont(const wxFont& font) const override;
+  // Removes the item (index in the full list) and returns to the unfiltered list.
+  void Delete(int index) override;
+  // Whether the visible row is a group heading.
+  bool IsSeparator(int index) const override;
+
+  void Popup() override;
+  void HidePopup(bool generateEvent = false) override;
+  void OnButtonClick() override;
+
+  // The combo box's own selection of a visible row (-1 clears); remembers the item.
+  void SelectVisible(int index);
+  void ResetFilter();
+  void ClearFilter();
+  void RefillList();
+  void FilterChanged();
+  void BeginTyping();
+  bool HandleKeyDown(wxKeyEvent& event);
+
+  // Pasting replaces the filter with the clipboard text; not bound by default.
+  void OnTextPaste(wxClipboardTextEvent& event);
+
+  const VowxFilterModel& GetModel() const { return model; }
+  wxTimer& GetFilterTimer() { return filterTimer; }
+  VowxFilteredComboPopup* GetFilteredPopup() const;
+
+  virtual void OnKey(wxKeyEvent& event);
+  virtual void OnText(wxCommandEvent& event);
+  virtual void OnSetFocus(wxFocusEvent& event);
+  virtual void OnKillFocus(wxFocusEvent& event);
+  virtual void OnTimer(wxTimerEvent& event);
+
+protected:
+  wxCoord OnMeasureItemWidth(size_t item) const override;
+  int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int position, void** clientData,
+                    wxClientDataType type) override;
+  void DoClear() override;
+  void DoDeleteOneItem(unsigned int index) override;
+  void DoSetItemClientData(unsigned int index, void* clientData) override;
+  void* DoGetItemClientData(unsigned int index) const override;
+  // Every visible row carries its full index, so the client data are always objects.
+  wxClientDataType GetClientDataType() const override { return wxClientData_Object; }
+  void SetClientDataType(wxClientDataType) override {}
+
+private:
+  void AddVisibleRows(int firstRow);
+
+  VowxFilterModel model;
+  wxTimer filterTimer;
+  bool refilling = false;
+
+  wxDECLARE_CLASS(VowxFilteredComboBox);
+};

@@ -1,0 +1,107 @@
+#include "VowxFilteredComboPopup.h"
+
+#include "VowxFilteredComboBox.h"
+#include "VowxUIHelpers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(VowxFilteredComboPopup, wxVListBox);
+
+VowxFilteredComboPopup::VowxFilteredComboPopup() {
+  Bind(wxEVT_KEY_DOWN, &VowxFilteredComboPopup::OnKey, this);
+  Bind(wxEVT_CHAR, &VowxFilteredComboPopup::OnKey, this);
+  Bind(wxEVT_LEFT_UP, &VowxFilteredComboPopup::OnLeftUp, this);
+  Bind(wxEVT_SIZE, &VowxFilteredComboPopup::OnListSize, this);
+}
+
+VowxFilteredComboBox* VowxFilteredComboPopup::GetFilteredCombo() const {
+  return dynamic_cast<VowxFilteredComboBox*>(m_combo);
+}
+
+wxString VowxFilteredComboPopup::GetRowText(int index) const {
+  if (index < 0 || index >= GetRowCount()) return wxString();
+  return GetString(index);
+}
+
+void VowxFilteredComboPopup::SelectItem(int index, bool send) {
+  VowxFilteredComboBox* combo = GetFilteredCombo();
+  const wxString text = GetRowText(index);
+  if (text.empty() || (combo && VowxFilterModel::IsSeparatorText(FromWxString(text)))) {
+    if (combo) combo->SelectVisible(combo->GetModel().FullToVisible(combo->GetModel().GetSelection()));
+    return;
+  }
+  if (send) {
+    int chosen = index;
+    if (combo) {
+      const int full = combo->GetModel().VisibleToFull(index);
+      if (full >= 0) chosen = full;
+      if (combo->GetModel().IsFilterActive()) combo->ClearFilter();
+      // The chosen item's row in the whole (possibly sorted) list.
+      index = combo->GetModel().FullToVisible(chosen);
+    }
+    m_combo->HidePopup(true);
+    wxCommandEvent event(wxEVT_COMBOBOX, m_combo->GetId());
+    event.SetEventObject(m_combo);
+    event.SetInt(chosen);
+    m_combo->GetEventHandler()->AddPendingEvent(event);
+  }
+  if (index >= GetRowCount()) {
+    if (combo) combo->ClearFilter();
+    return;
+  }
+  if (IsCreated()) wxVListBox::SetSelection(index);
+  if (combo)
+    combo->SelectVisible(index);
+  else
+    wxVListBoxComboPopup::SetSelection(index);
+}
+
+void VowxFilteredComboPopup::Delete(int index) {
+  if (index < 0 || index >= GetRowCount()) return;
+  wxVListBoxComboPopup::Delete(static_cast<unsigned int>(index));
+}
+
+int VowxFilteredComboPopup::GetValidSelection() {
+  VowxFilteredComboBox* combo = GetFilteredCombo();
+  if (!combo) return GetSelection();
+  return const_cast<VowxFilterModel&>(combo->GetModel()).GetValidSelection();
+}
+
+void VowxFilteredComboPopup::OnKey(wxKeyEvent& event) {
+  if (event.ControlDown() || event.AltDown()) {
+    event.Skip();
+    return;
+  }
+  VowxFilteredComboBox* combo = GetFilteredCombo();
+  const int key = event.GetKeyCode();
+  if (event.GetEventType() == wxEVT_KEY_DOWN) {
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+      SelectItem(wxVListBox::GetSelection(), true);
+      return;
+    }
+    if (key == WXK_SPACE) {
+      wxKeyEvent character(event);
+      character.SetEventType(wxEVT_CHAR);
+      if (combo) combo->OnKey(character);
+      event.Skip(character.GetSkipped());
+      return;
+    }
+  }
+  if (combo) {
+    combo->OnKey(event);
+    return;
+  }
+  event.Skip();
+}
+
+void VowxFilteredComboPopup::OnLeftUp(wxMouseEvent& event) {
+  const int row = wxVListBox::GetSelection();
+  if (row < 0) {
+    event.Skip();
+    return;
+  }
+  VowxFilteredComboBox* combo = GetFilteredCombo();
+  // A heading is not chosen; the list stays open.
+  if (combo && VowxFilterModel::IsSeparatorText(FromWxString(GetRowText(row)))) return;
+  SelectItem(row, true);
+}
+
+void VowxFilteredComboPopup::OnListSize(wxSizeEvent& event) { event.Skip(); }

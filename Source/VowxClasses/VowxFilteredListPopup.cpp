@@ -1,0 +1,3 @@
+#include "VowxFilteredListPopup.h"
+
+wxIMPLEMENT_CLASS(VowxFilteredListPopup, VowxListPopup);

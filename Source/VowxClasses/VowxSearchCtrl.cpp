@@ -1,0 +1,3 @@
+#include "VowxSearchCtrl.h"
+
+wxIMPLEMENT_CLASS(VowxSearchCtrl, wxSearchCtrl);

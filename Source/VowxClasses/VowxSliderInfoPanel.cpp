@@ -1,0 +1,48 @@
+#include "VowxSliderInfoPanel.h"
+
+#include "VowxUIHelpers.h"
+
+wxBEGIN_EVENT_TABLE(VowxSliderInfoPanel, VowxSliderPanelBase)
+  EVT_PAINT(VowxSliderInfoPanel::OnPaint)
+wxEND_EVENT_TABLE()
+
+VowxSliderInfoPanel::VowxSliderInfoPanel(wxWindow* parent, wxWindowID id, const wxPoint& position,
+                                         const wxSize& size)
+    : VowxSliderPanelBase(parent, id, wxString(), position, size, kStyle, wxString()) {
+  SetWindowDoubleBuffered(this, true);
+}
+
+bool VowxSliderInfoPanel::Init() {
+  if (CanSetTransparent()) SetTransparent(254);
+  return true;
+}
+
+void VowxSliderInfoPanel::PlaceBeside(wxWindow* window) {
+  if (!window) return;
+  const wxPoint at = window->GetPosition();
+  const wxSize size = window->GetSize();
+  const wxSize own = GetSize();
+  Move(at.x + size.x + 9, at.y + (size.y - own.y) / 2);
+}
+
+void VowxSliderInfoPanel::ShowNextTo(bool show, const wxBitmap& bitmap) {
+  PlaceBeside(GetParent());
+  SetBackgroundBitmap(bitmap);
+  Show(show);
+}
+
+void VowxSliderInfoPanel::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  PrepareDC(dc);
+  PlaceBeside(GetParent());
+  DrawBackground(dc);
+}
+
+void VowxSliderInfoPanel::OnRefreshEvent(wxEvent& event) {
+  Refresh(true);
+  event.Skip();
+}
+
+void VowxSliderInfoPanel::DrawBackground(wxDC& dc) {
+  if (backgroundBitmap.IsOk()) dc.DrawBitmap(backgroundBitmap, 0, 0, true);
+}

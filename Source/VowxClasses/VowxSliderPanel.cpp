@@ -1,0 +1,165 @@
+#include "VowxSliderPanel.h"
+
+#include <algorithm>
+
+wxBEGIN_EVENT_TABLE(VowxSliderPanel, VowxSliderPanelBase)
+  EVT_TIMER(wxID_ANY, VowxSliderPanel::OnTimer)
+  EVT_BUTTON(wxID_ANY, VowxSliderPanel::OnCommand)
+  EVT_HYPERLINK(wxID_ANY, VowxSliderPanel::OnHyperlink)
+  EVT_MOUSE_EVENTS(VowxSliderPanel::OnMouse)
+wxEND_EVENT_TABLE()
+
+VowxSliderPanel::VowxSliderPanel(wxWindow* parent, wxWindowID id, int stepInterval, int duration)
+    : VowxSliderPanelBase(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, kStyle, wxString()),
+      duration(duration),
+      stepInterval(stepInterval) {
+  // Without a compositor the frame keeps the system background and simply shows and hides.
+  SetBackgroundStyle(wxBG_STYLE_SYSTEM);
+}
+
+wxSizer* VowxSliderPanel::CreateContent(wxWindow*) { return nullptr; }
+
+bool VowxSliderPanel::Init() {
+  if (content) {
+    if (GetSizer() == content)
+      SetSizer(nullptr, true);
+    else
+      delete content;
+    content = nullptr;
+  }
+  content = CreateContent(this);
+  if (content && !GetSizer()) SetSizer(content);
+  AfterCreateContent();
+  Layout();
+  if (!VowxSliderPanelBase::Init()) return false;
+  state = Closed;
+  // At least one tick and one pixel per tick, so that every slide ends.
+  const int interval = std::max(stepInterval, 1);
+  const int steps = std::max(duration / interval, 1);
+  widthStep = std::max(fullSize.x / steps, 1);
+  timer.SetOwner(this);
+  if (content) content->ShowItems(false);
+  return true;
+}
+
+bool VowxSliderPanel::Show(bool show) {
+  requestedShown = show;
+  return VowxSliderPanelBase::Show(show);
+}
+
+bool VowxSliderPanel::IsActive() { return timer.IsRunning() || requestedShown; }
+
+void VowxSliderPanel::Slide(bool open) {
+  requestedShown = true;
+  const int interval = std::max(stepInterval, 1);
+  if (open && state == Open) {
+    Raise();
+    if (autoClose)
+      timer.Start(interval, wxTIMER_CONTINUOUS);
+    else
+      timer.Stop();
+    return;
+  }
+  if (!open && state == Closed) {
+    requestedShown = false;
+    return;
+  }
+  if (state == Closing || state == Opening) {
+    state = open ? Opening : Closing;
+    return;
+  }
+  if (open) Raise();
+  state = open ? Opening : Closing;
+  timer.Start(interval, wxTIMER_CONTINUOUS);
+}
+
+void VowxSliderPanel::OnTimer(wxTimerEvent&) {
+  if (!animationEnabled) return;
+  const long now = Now();
+  if (state == Open) {
+    if (!autoClose) {
+      timer.Stop();
+    } else {
+      if (now <= lastActivity + autoCloseDelay) return;
+      state = Closing;
+    }
+  }
+  lastActivity = now;
+  if (state == Closing) {
+    currentSize.x -= widthStep;
+  } else if (state == Opening) {
+    currentSize.x += widthStep;
+  } else {
+    timer.Stop();
+    return;
+  }
+  if (currentSize.x >= fullSize.x) {
+    state = Open;
+    currentSize.x = fullSize.x;
+  } else if (currentSize.x <= collapsedSize.x) {
+    state = Closed;
+    currentSize.x = collapsedSize.x;
+  }
+  if (state != Closed) {
+    if (content) {
+      SetRoundedShape(currentSize, 5);
+      ApplySize(currentSize);
+      for (wxSizerItem* item : content->GetChildren()) {
+        wxSizer* sizer = item->GetSizer();
+        if (!sizer) continue;
+        for (wxSizerItem* inner : sizer->GetChildren())
+          if (auto* text = dynamic_cast<wxStaticText*>(inner->GetWindow())) text->ClearBackground();
+      }
+      content->ShowItems(true);
+    }
+    alpha = fullSize.x > 0 ? maxAlpha * currentSize.x / fullSize.x : maxAlpha;
+    if (CanSetTransparent()) SetTransparent(static_cast<wxByte>(alpha));
+    Layout();
+    if (state == Open) SetRoundedShape(GetSize(), 5);
+    Move(ComputePosition());
+  }
+  Show(state != Closed);
+  if (focusParentPending) {
+    if (GetParent()) GetParent()->SetFocus();
+    focusParentPending = false;
+  }
+}
+
+wxPoint VowxSliderPanel::ComputePosition() {
+  // The owner's place on the screen, whether it is a frame or a control inside one.
+  if (owner) ownerRect = owner->GetScreenRect();
+  const wxPoint own = GetPosition();
+  const wxSize size = GetSize();
+  const int y = (ownerRect.height - size.y) / 2 + ownerRect.y;
+  const int x = GetParent() ? GetParent()->ClientToScreen(wxPoint(0, 0)).x : own.x;
+  return wxPoint(x, y);
+}
+
+void VowxSliderPanel::FollowParent(wxEvent& event) {
+  event.Skip();
+  const wxPoint position = ComputePosition();
+  // Each panel remembers its own last place; two panels never mix theirs.
+  if (IsShownOnScreen() && position != lastFollowPosition) {
+    SetSize(position.x, position.y, GetSize().x, GetSize().y);
+    lastFollowPosition = position;
+  }
+}
+
+void VowxSliderPanel::OnParentMove(wxMoveEvent& event) { FollowParent(event); }
+
+void VowxSliderPanel::OnParentSize(wxSizeEvent& event) { FollowParent(event); }
+
+void VowxSliderPanel::OnCommand(wxCommandEvent& event) {
+  if (!GetParent()) return;
+  if (closeOnCommand) Slide(false);
+  // Commands do not leave a top-level frame by themselves.
+  GetParent()->GetEventHandler()->ProcessEvent(event);
+}
+
+void VowxSliderPanel::OnHyperlink(wxHyperlinkEvent& event) {
+  if (!GetParent()) return;
+  if (closeOnCommand) Slide(false);
+  GetParent()->GetEventHandler()->ProcessEvent(event);
+}
+
+void VowxSliderPanel::OnMouse(wxMouseEvent&) { lastActivity = Now(); }

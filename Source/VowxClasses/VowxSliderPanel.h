@@ -1,0 +1,51 @@
+// Panel that slides out of its parent's left edge, growing in width and fading in, and slides
+// back in on request or, with auto-close, after a few seconds without mouse activity.
+#pragma once
+
+#include <wx/hyperlink.h>
+
+#include "VowxSliderPanelBase.h"
+
+class VowxSliderPanel : public VowxSliderPanelBase {
+public:
+  VowxSliderPanel(wxWindow* parent, wxWindowID id, int stepInterval, int duration);
+
+  bool Init() override;
+  bool Show(bool show = true) override;
+
+  virtual wxSizer* CreateContent(wxWindow* panel);
+  virtual void AfterCreateContent() {}
+  virtual void Slide(bool open);
+  virtual void SetAnimationEnabled(bool enabled) { animationEnabled = enabled; }
+  // While moving or asked to be shown (not the toolkit's focus activation).
+  bool IsActive() override;
+  virtual void OnParentMove(wxMoveEvent& event);
+  virtual void OnParentSize(wxSizeEvent& event);
+  virtual wxPoint ComputePosition();
+  virtual void RequestParentFocus() { focusParentPending = true; }
+  // Moves the panel beside its parent when the place changed since this panel last moved.
+  virtual void FollowParent(wxEvent& event);
+  virtual void OnCommand(wxCommandEvent& event);
+  virtual void OnHyperlink(wxHyperlinkEvent& event);
+  virtual void OnTimer(wxTimerEvent& event);
+  virtual void OnMouse(wxMouseEvent& event);
+
+  int GetWidthStep() const { return widthStep; }
+  int GetAlpha() const { return alpha; }
+  bool IsTimerRunning() const { return timer.IsRunning(); }
+  wxSizer* GetContent() const { return content; }
+
+protected:
+  wxSizer* content = nullptr;
+  int maxAlpha = 240;
+  int duration;
+  int stepInterval;
+  int widthStep = 1;
+  bool animationEnabled = true;
+  bool requestedShown = false;
+  bool focusParentPending = false;
+  int alpha = 0;  // transparency of the last step (the display may not show it)
+  wxPoint lastFollowPosition{wxDefaultCoord, wxDefaultCoord};
+
+  wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,77 @@
+#include "VowxSliderPanelBase.h"
+
+#include <wx/dcmemory.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+#include "VowxUIHelpers.h"
+
+void EndBusyCursorIfBusy() {
+  if (wxIsBusy()) wxEndBusyCursor();
+}
+
+VowxSliderPanelBase::VowxSliderPanelBase(wxWindow* parent, wxWindowID id, const wxString& title,
+                                         const wxPoint& position, const wxSize& size, long style,
+                                         const wxString& name)
+    : wxFrame(parent, id, title, position, size, style, name), owner(parent) {
+  SetWindowDoubleBuffered(this, true);
+  SetBackgroundColour(wxColour(240, 240, 240));
+}
+
+void VowxSliderPanelBase::ApplySize(const wxSize& size) {
+  SetSize(std::max(size.x, 1), std::max(size.y, 1));
+}
+
+bool VowxSliderPanelBase::Init() {
+  if (HasFlag(wxFRAME_SHAPED)) SetShape(wxRegion());
+  if (fullSize.x < 0 || fullSize.y < 0) {
+    // A shaped panel measures what its sizer needs; without a sizer it takes its best size.
+    if (HasFlag(wxFRAME_SHAPED) && GetSizer())
+      fullSize = GetSizer()->ComputeFittingClientSize(this);
+    else
+      fullSize = GetBestSize();
+  }
+  currentSize = wxSize(collapsedSize.x, fullSize.y);
+  ApplySize(collapsedSize);
+  SetVirtualSize(collapsedSize);
+  SetSizeHints(collapsedSize, fullSize);
+  return true;
+}
+
+void VowxSliderPanelBase::SetOwner(wxWindow* window) {
+  if (window) owner = window;
+}
+
+void VowxSliderPanelBase::SetBackgroundBitmap(const wxBitmap& bitmap) {
+  if (bitmap.IsOk()) backgroundBitmap = bitmap;
+  const wxSize size = backgroundBitmap.IsOk() ? backgroundBitmap.GetSize() : wxSize(0, 0);
+  SetInitialSize(wxSize(std::max(size.x, 1), std::max(size.y, 1)));
+  if (size.x > 0 && size.y > 0) SetShape(wxRegion(0, 0, size.x, size.y));
+  Refresh(true);
+  Update();
+}
+
+void VowxSliderPanelBase::SetMaxSize(const wxSize& size) { fullSize = size; }
+
+void VowxSliderPanelBase::Iconize(bool iconize) {
+  if (!iconize) Refresh(false);
+  wxFrame::Iconize(false);
+}
+
+bool VowxSliderPanelBase::SetRoundedShape(const wxSize& size, int radius) {
+  if (!HasFlag(wxFRAME_SHAPED)) return false;
+  const int w = std::max(size.x, 1);
+  const int h = std::max(size.y, 1);
+  const wxColour key(1, 1, 1);
+  shapeBitmap = wxBitmap(w, h);
+  {
+    wxMemoryDC dc(shapeBitmap);
+    dc.SetBackground(wxBrush(key));
+    dc.Clear();
+    dc.DrawRoundedRectangle(0, 0, w, h, radius);
+    // The left edge touches the parent: only the right-hand corners are round.
+    dc.DrawRectangle(0, 0, std::min(radius, w), h);
+  }
+  return SetShape(wxRegion(shapeBitmap, key));
+}

@@ -1,0 +1,64 @@
+// Borderless floating frame that slides out of its parent's edge: shape, timer and pictures
+// shared by the animated slide-out panel and the info panel beside it.
+#pragma once
+
+#include <wx/wx.h>
+
+// Ends one level of the toolkit's busy cursor when one is active.
+void EndBusyCursorIfBusy();
+
+class VowxSliderPanelBase : public wxFrame {
+public:
+  static constexpr long kStyle = wxBORDER_NONE | wxFRAME_SHAPED | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR;
+
+  VowxSliderPanelBase(wxWindow* parent, wxWindowID id, const wxString& title,
+                      const wxPoint& position, const wxSize& size, long style,
+                      const wxString& name);
+
+  virtual bool Init();
+  virtual void SetOwner(wxWindow* window);
+  virtual void SetBackgroundBitmap(const wxBitmap& bitmap);
+  virtual void SetCloseOnCommand(bool close) { closeOnCommand = close; }
+  virtual bool GetCloseOnCommand() const { return closeOnCommand; }
+
+  // Only remembers the full size; Init turns it into the size hints.
+  void SetMaxSize(const wxSize& size) override;
+  // The panel is never minimised.
+  void Iconize(bool iconize = true) override;
+
+  wxSize GetFullSize() const { return fullSize; }
+  // Shape with rounded right-hand corners; false when the frame is not shaped.
+  bool SetRoundedShape(const wxSize& size, int radius);
+
+  int GetState() const { return state; }
+  wxSize GetCurrentSize() const { return currentSize; }
+  const wxBitmap& GetBackgroundBitmap() const { return backgroundBitmap; }
+  wxWindow* GetOwner() const { return owner; }
+  void SetAutoClose(bool on, int delaySeconds = 3) {
+    autoClose = on;
+    autoCloseDelay = delaySeconds;
+  }
+  void SetCollapsedSize(const wxSize& size) { collapsedSize = size; }
+
+  enum { Closed = 0, Closing = 1, Open = 2, Opening = 3 };
+
+protected:
+  // Seconds of local time; tests replace the clock.
+  virtual long Now() const { return wxGetLocalTime(); }
+  // Applies a size to the frame (the toolkit refuses empty frames; state carries the real size).
+  void ApplySize(const wxSize& size);
+
+  wxWindow* owner = nullptr;
+  bool autoClose = false;
+  int autoCloseDelay = 3;
+  bool closeOnCommand = true;
+  wxTimer timer;
+  long lastActivity = 0;
+  int state = Closed;
+  wxBitmap shapeBitmap;
+  wxBitmap backgroundBitmap;
+  wxSize collapsedSize{0, 0};
+  wxSize fullSize{-1, -1};
+  wxSize currentSize{0, 0};
+  wxRect ownerRect;
+};
