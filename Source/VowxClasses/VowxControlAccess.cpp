@@ -743,7 +743,10 @@ void VowxControlAccess::SetForegroundColour(const wxColour& colour, int pointSiz
 }
 
 void VowxControlAccess::MakeStaticTextTransparent() {
-  if (kind == KindStaticText) window->SetEventHandler(new MakeStaticTextTransparentEvtHandler(window));
+  if (kind != KindStaticText) return;
+  if (dynamic_cast<MakeStaticTextTransparentEvtHandler*>(window->GetEventHandler())) return;
+  // Pushed, not set: the handler takes itself off again when the window is destroyed.
+  window->PushEventHandler(new MakeStaticTextTransparentEvtHandler(window));
 }
 
 void VowxControlAccess::SetTextSelection(long from, long to) {

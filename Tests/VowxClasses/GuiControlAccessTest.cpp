@@ -527,3 +527,23 @@ TEST_F(ControlAccess, ForegroundColourWithAFont) {
   Access().SetToolTip("tip");
   EXPECT_EQ(VoUtf8(text->GetToolTipText()), "tip");
 }
+
+TEST_F(ControlAccess, TransparentStaticTextGoesWithItsWindow) {
+  wxStaticText* text = new wxStaticText(panel, kId, "see through");
+  Access().MakeStaticTextTransparent();
+  Access().MakeStaticTextTransparent();  // once is enough: no second handler
+  EXPECT_EQ(text->GetEventHandler()->GetNextHandler(), text);
+
+  // The text still gets its own events behind the drawing handler.
+  int clicks = 0;
+  text->Bind(wxEVT_LEFT_DOWN, [&clicks](wxMouseEvent&) { ++clicks; });
+  wxMouseEvent click(wxEVT_LEFT_DOWN);
+  click.SetEventObject(text);
+  text->GetEventHandler()->ProcessEvent(click);
+  EXPECT_EQ(clicks, 1);
+
+  // Destroying it leaves no handler behind (the toolkit asserts on one, the leak check on the
+  // other).
+  text->Destroy();
+  VoPumpEvents();
+}
