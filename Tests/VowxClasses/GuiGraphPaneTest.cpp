@@ -58,10 +58,7 @@ struct Chart {
 };
 
 ::testing::AssertionResult Near(const wxImage& image, int x, int y, int r, int g, int b) {
-  const int dr = image.GetRed(x, y) - r, dg = image.GetGreen(x, y) - g, db = image.GetBlue(x, y) - b;
-  if (std::abs(dr) <= 8 && std::abs(dg) <= 8 && std::abs(db) <= 8) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(image.GetRed(x, y))
-                                       << " " << int(image.GetGreen(x, y)) << " " << int(image.GetBlue(x, y));
+  return VoPixelNear(image, x, y, wxColour(r, g, b));
 }
 
 }  // namespace
