@@ -547,3 +547,21 @@ TEST_F(ControlAccess, TransparentStaticTextGoesWithItsWindow) {
   text->Destroy();
   VoPumpEvents();
 }
+
+TEST_F(ControlAccess, SelectingPastTheLastItemIsIgnored) {
+  const std::vector<Factory> lists = {
+      {"list box", [](wxWindow* p) { return new wxListBox(p, kId, wxDefaultPosition, wxDefaultSize, Items({"a", "b"})); }},
+      {"choice", [](wxWindow* p) { return new wxChoice(p, kId, wxDefaultPosition, wxDefaultSize, Items({"a", "b"})); }},
+      {"radio box", [](wxWindow* p) { return new wxRadioBox(p, kId, "r", wxDefaultPosition, wxDefaultSize, Items({"a", "b"})); }},
+      {"owner-drawn combo box", [](wxWindow* p) { return new wxOwnerDrawnComboBox(p, kId, "", wxDefaultPosition, wxDefaultSize, Items({"a", "b"}), wxCB_READONLY); }},
+  };
+  for (const Factory& f : lists) {
+    SCOPED_TRACE(f.name);
+    wxWindow* window = f.make(panel);
+    Access().SetInt(1);
+    Access().SetInt(2);
+    Access().Select(7);
+    EXPECT_EQ(Access().GetInt(), 1);
+    window->Destroy();
+  }
+}
