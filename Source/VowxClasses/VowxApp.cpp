@@ -14,6 +14,7 @@
 #include "VowxMessageIds.h"
 #include "VowxRadioBoxDialog.h"
 #include "VowxUIHelpers.h"
+#include "VowxWinBase.h"
 
 namespace {
 
@@ -158,26 +159,17 @@ void VowxApp::OnTick(wxTimerEvent&) {
 }
 
 void VowxApp::HandleMessage(const VoCommMessage& message) {
+  if (IsRequestMessage(message.GetId())) {
+    // A request with a target belongs to the window of that comm id, which forwards it.
+    if (!message.GetTarget()) HandleRequest(message, nullptr);
+    return;
+  }
   switch (message.GetId()) {
     case MsgIdleTick:
       GuardedYield();
       break;
     case MsgClose:
       ExitMainLoop();
-      break;
-    case MsgInfo:
-    case MsgAlert:
-    case MsgError:
-    case MsgAskYesNo:
-    case MsgAskOkCancel:
-    case MsgAskSaveFile:
-    case MsgAskOpenFile:
-    case MsgAskOpenFiles:
-    case MsgAskChoice:
-    case MsgMessageOfKind:
-    case MsgAskYesNoDefaultNo:
-      // A request with a target belongs to the window of that comm id, which forwards it.
-      if (!message.GetTarget()) HandleRequest(message, nullptr);
       break;
     case MsgTranslate:
       SendToApp(VoCommMessage(MsgTranslate, GetCommId(), 0, Translate(message.GetText()), 0));

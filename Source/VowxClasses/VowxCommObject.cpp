@@ -3,6 +3,7 @@
 #include <wx/display.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "VoLanguage.h"
 #include "VoMonitorMgr.h"
@@ -72,8 +73,9 @@ void VowxCommObject::RestoreGeometry(const VoString& requested) {
     const int monitorHeight = rect.GetHeight();
     width = std::min(width, monitorWidth);
     height = std::min(height, monitorHeight);
-    x -= std::max(0, x + width - monitorWidth);
-    y -= std::max(0, y + height - monitorHeight);
+    // In 64 bits: a stored number near the limits must not wrap.
+    x = static_cast<int>(x - std::max<int64_t>(0, int64_t{x} + width - monitorWidth));
+    y = static_cast<int>(y - std::max<int64_t>(0, int64_t{y} + height - monitorHeight));
   }
   SetGeometryIfOnDisplay(window, x, y, width, height);
 }

@@ -466,14 +466,14 @@ void VowxControlAccess::SetInt(int32_t value) {
       static_cast<wxToggleButton*>(window)->SetValue(value != 0);
       return;
     case KindRadioBox:
-      static_cast<wxRadioBox*>(window)->SetSelection(value);
+      if (value >= 0 && value < GetCount()) static_cast<wxRadioBox*>(window)->SetSelection(value);
       return;
     case KindChoice:
     case KindListBox:
     case KindComboBox:
     case KindOwnComboBox:
     case KindFilteredComboBox:
-      GetItems()->SetSelection(value < 0 ? wxNOT_FOUND : value);
+      Select(value);
       return;
     case KindListCtrl:
       SelectListCtrlRow(GetListCtrl(), value);
@@ -589,7 +589,10 @@ bool VowxControlAccess::IsEmpty() const {
 // ---- Items ----
 
 void VowxControlAccess::Select(int32_t index) {
-  if (wxItemContainer* items = GetItems()) items->SetSelection(index);
+  wxItemContainer* items = GetItems();
+  // An index past the last item (a library number, say) changes nothing.
+  if (!items || index >= static_cast<int32_t>(items->GetCount())) return;
+  items->SetSelection(index < 0 ? wxNOT_FOUND : index);
 }
 
 int32_t VowxControlAccess::FindString(const VoString& text, bool caseSensitive) const {
@@ -743,7 +746,10 @@ void VowxControlAccess::SetForegroundColour(const wxColour& colour, int pointSiz
 }
 
 void VowxControlAccess::MakeStaticTextTransparent() {
-  if (kind == KindStaticText) window->SetEventHandler(new MakeStaticTextTransparentEvtHandler(window));
+  if (kind != KindStaticText) return;
+  if (dynamic_cast<MakeStaticTextTransparentEvtHandler*>(window->GetEventHandler())) return;
+  // Pushed, not set: the handler takes itself off again when the window is destroyed.
+  window->PushEventHandler(new MakeStaticTextTransparentEvtHandler(window));
 }
 
 void VowxControlAccess::SetTextSelection(long from, long to) {

@@ -27,6 +27,11 @@ void VoDestroyTopLevelWindows();
 // The text of a wxString as UTF-8, for comparisons in tests.
 std::string VoUtf8(const wxString& text);
 
+// Whether the pixel at x, y has the colour, each channel within the tolerance; the failure
+// message names what the pixel is.
+::testing::AssertionResult VoPixelNear(const wxImage& image, int x, int y, const wxColour& want,
+                                       int tolerance = 8);
+
 // Answers a message box (wxMessageDialog or the generic one) with a button id and records what
 // it showed. Use it with wxTEST_DIALOG: wxTEST_DIALOG(code, VoExpectMessageBox(wxID_YES, &seen)).
 struct VoSeenMessageBox {

@@ -2,6 +2,7 @@
 #include <wx/evtloop.h>
 #include <wx/sizer.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "VoGuiTest.h"
@@ -80,6 +81,19 @@ void VoDestroyTopLevelWindows() {
 std::string VoUtf8(const wxString& text) {
   wxScopedCharBuffer utf8 = text.utf8_str();
   return std::string(utf8.data(), utf8.length());
+}
+
+::testing::AssertionResult VoPixelNear(const wxImage& image, int x, int y, const wxColour& want,
+                                       int tolerance) {
+  const int r = image.GetRed(x, y);
+  const int g = image.GetGreen(x, y);
+  const int b = image.GetBlue(x, y);
+  if (std::abs(r - want.Red()) <= tolerance && std::abs(g - want.Green()) <= tolerance &&
+      std::abs(b - want.Blue()) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << r << " " << g
+                                       << " " << b << ", want " << int(want.Red()) << " "
+                                       << int(want.Green()) << " " << int(want.Blue());
 }
 
 int VoExpectMessageBox::OnInvoked(wxMessageDialogBase* dialog) const {

@@ -1,6 +1,5 @@
 #include <wx/settings.h>
 
-#include <cstdlib>
 
 #include "VoGuiTest.h"
 #include "VowxBitmapButton.h"
@@ -31,10 +30,7 @@ wxImage Render(VowxCustomButton* button) {
 }
 
 ::testing::AssertionResult Near(const wxImage& image, int x, int y, int r, int g, int b) {
-  const int R = image.GetRed(x, y), G = image.GetGreen(x, y), B = image.GetBlue(x, y);
-  if (std::abs(R - r) <= 2 && std::abs(G - g) <= 2 && std::abs(B - b) <= 2) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << R << " " << G << " " << B
-                                       << ", expected " << r << " " << g << " " << b;
+  return VoPixelNear(image, x, y, wxColour(r, g, b), 2);
 }
 
 void Send(wxWindow* window, wxEventType type, wxPoint at = wxPoint(5, 5)) {

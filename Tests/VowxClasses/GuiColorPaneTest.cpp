@@ -1,7 +1,6 @@
 #include "VoGuiTest.h"
 #include "VowxColorPane.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -16,17 +15,6 @@ wxImage Render(VowxColorPane* pane, const wxColour& back = wxColour(10, 200, 10)
     pane->PaintSwatch(dc, size.GetWidth(), size.GetHeight());
   }
   return bitmap.ConvertToImage();
-}
-
-::testing::AssertionResult PixelIs(const wxImage& image, int x, int y, const wxColour& want) {
-  const int r = image.GetRed(x, y);
-  const int g = image.GetGreen(x, y);
-  const int b = image.GetBlue(x, y);
-  if (std::abs(r - want.Red()) <= 8 && std::abs(g - want.Green()) <= 8 && std::abs(b - want.Blue()) <= 8) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << r << " " << g
-                                       << " " << b << ", want " << VoUtf8(want.GetAsString(wxC2S_CSS_SYNTAX));
 }
 
 struct Host {
@@ -50,35 +38,35 @@ TEST(VowxColorPane, FourDisplayTypes) {
 
   // 0: framed rectangle.
   wxImage image = Render(pane);
-  EXPECT_TRUE(PixelIs(image, 30, 20, Red));
-  EXPECT_TRUE(PixelIs(image, 0, 20, Blue));
-  EXPECT_TRUE(PixelIs(image, 59, 20, Blue));
-  EXPECT_TRUE(PixelIs(image, 30, 39, Blue));
+  EXPECT_TRUE(VoPixelNear(image, 30, 20, Red));
+  EXPECT_TRUE(VoPixelNear(image, 0, 20, Blue));
+  EXPECT_TRUE(VoPixelNear(image, 59, 20, Blue));
+  EXPECT_TRUE(VoPixelNear(image, 30, 39, Blue));
 
   // 1: upper-left half fill colour, lower-right half border colour.
   pane->SetDisplayType(1);
   image = Render(pane);
-  EXPECT_TRUE(PixelIs(image, 5, 5, Red));
-  EXPECT_TRUE(PixelIs(image, 54, 34, Blue));
+  EXPECT_TRUE(VoPixelNear(image, 5, 5, Red));
+  EXPECT_TRUE(VoPixelNear(image, 54, 34, Blue));
 
   // 2: an ellipse; its corners show what was there.
   pane->SetDisplayType(2);
   image = Render(pane);
-  EXPECT_TRUE(PixelIs(image, 30, 20, Red));
-  EXPECT_TRUE(PixelIs(image, 1, 1, wxColour(10, 200, 10)));
-  EXPECT_TRUE(PixelIs(image, 3, 20, Blue));
+  EXPECT_TRUE(VoPixelNear(image, 30, 20, Red));
+  EXPECT_TRUE(VoPixelNear(image, 1, 1, wxColour(10, 200, 10)));
+  EXPECT_TRUE(VoPixelNear(image, 3, 20, Blue));
 
   // 3: top band fill colour, lower left border colour, lower right fixed grey.
   pane->SetDisplayType(3);
   image = Render(pane);
-  EXPECT_TRUE(PixelIs(image, 30, 5, Red));
-  EXPECT_TRUE(PixelIs(image, 10, 35, Blue));
-  EXPECT_TRUE(PixelIs(image, 50, 35, wxColour(128, 128, 128)));
+  EXPECT_TRUE(VoPixelNear(image, 30, 5, Red));
+  EXPECT_TRUE(VoPixelNear(image, 10, 35, Blue));
+  EXPECT_TRUE(VoPixelNear(image, 50, 35, wxColour(128, 128, 128)));
 
   // Any other type is the framed rectangle.
   pane->SetDisplayType(9);
   image = Render(pane);
-  EXPECT_TRUE(PixelIs(image, 30, 20, Red));
+  EXPECT_TRUE(VoPixelNear(image, 30, 20, Red));
 }
 
 TEST(VowxColorPane, OnePixelHighSwatchIsALineInTheBorderColour) {
@@ -86,9 +74,9 @@ TEST(VowxColorPane, OnePixelHighSwatchIsALineInTheBorderColour) {
   auto* pane = new VowxColorPane(host.panel, wxID_ANY, wxSize(30, 1), Blue, Red, 1, 0);
   const wxImage image = Render(pane);
   // (line ends are smoothed by the toolkit: sample inside them)
-  EXPECT_TRUE(PixelIs(image, 1, 0, Blue));
-  EXPECT_TRUE(PixelIs(image, 15, 0, Blue));
-  EXPECT_TRUE(PixelIs(image, 28, 0, Blue));
+  EXPECT_TRUE(VoPixelNear(image, 1, 0, Blue));
+  EXPECT_TRUE(VoPixelNear(image, 15, 0, Blue));
+  EXPECT_TRUE(VoPixelNear(image, 28, 0, Blue));
 }
 
 TEST(VowxColorPane, ColourTextAndSetters) {

@@ -6,7 +6,6 @@
 
 #include <wx/menu.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,17 +44,6 @@ wxColour MainColour(int i) {
 }
 wxColour CompareColour(int i) {
   return wxColour(220, static_cast<unsigned char>(20 * i), 30);
-}
-
-::testing::AssertionResult PixelIs(const wxImage& image, int x, int y, const wxColour& want) {
-  const int r = image.GetRed(x, y);
-  const int g = image.GetGreen(x, y);
-  const int b = image.GetBlue(x, y);
-  if (std::abs(r - want.Red()) <= 8 && std::abs(g - want.Green()) <= 8 && std::abs(b - want.Blue()) <= 8) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << r << " " << g
-                                       << " " << b << ", want " << VoUtf8(want.GetAsString(wxC2S_CSS_SYNTAX));
 }
 
 template <class Pane>
@@ -246,16 +234,16 @@ TEST(VowxColorPatchesExPane, MarksAndCurrentPatchOutlines) {
   EXPECT_TRUE(pane->sent.empty()) << "a library message is not echoed";
 
   const wxImage image = Render(pane);
-  EXPECT_TRUE(PixelIs(image, 350, 100, wxColour(255, 255, 0))); // patch 7, top edge
-  EXPECT_TRUE(PixelIs(image, 350, 150, MainColour(7)));
-  EXPECT_TRUE(PixelIs(image, 300, 50, MainColour(3)));          // unmarked now: no outline
-  EXPECT_TRUE(PixelIs(image, 250, 0, *wxWHITE));                // current patch 2 is dark
-  EXPECT_TRUE(PixelIs(image, 150, 0, MainColour(1)));
+  EXPECT_TRUE(VoPixelNear(image, 350, 100, wxColour(255, 255, 0))); // patch 7, top edge
+  EXPECT_TRUE(VoPixelNear(image, 350, 150, MainColour(7)));
+  EXPECT_TRUE(VoPixelNear(image, 300, 50, MainColour(3)));          // unmarked now: no outline
+  EXPECT_TRUE(VoPixelNear(image, 250, 0, *wxWHITE));                // current patch 2 is dark
+  EXPECT_TRUE(VoPixelNear(image, 150, 0, MainColour(1)));
 
   // Frame shading draws the outline again, 10 % lighter for a dark frame colour.
   pane->SetFrameShading(1);
   const wxColour shaded = wxColour(255, 255, 0).ChangeLightness(90);
-  EXPECT_TRUE(PixelIs(Render(pane), 350, 100, shaded));
+  EXPECT_TRUE(VoPixelNear(Render(pane), 350, 100, shaded));
   EXPECT_EQ(pane->ShadeFrameColour(MainColour(7), wxColour(255, 0, 0)), wxColour(255, 0, 0).ChangeLightness(110));
 
     FromLibrary(3014, 77, 0, "");
@@ -301,26 +289,26 @@ TEST(VowxCmpColorPatchesPane, ShowsReferenceColoursInTheLowerTriangle) {
   pane->SetDisplayMode(2);
   pane->SetPatchData(Patches(10, MainColour), -4);
   EXPECT_EQ(pane->GetShownCount(), 0) << "until the comparison set arrives";
-  EXPECT_TRUE(PixelIs(Render(pane), 0, 150, wxColour(128, 128, 128)));
+  EXPECT_TRUE(VoPixelNear(Render(pane), 0, 150, wxColour(128, 128, 128)));
 
   pane->SetComparePatchData(Patches(8, CompareColour));
   EXPECT_EQ(pane->GetShownCount(), 8);
   wxImage image = Render(pane);
-  EXPECT_TRUE(PixelIs(image, 120, 120, MainColour(5)));
-  EXPECT_TRUE(PixelIs(image, 180, 180, CompareColour(5)));
-  EXPECT_TRUE(PixelIs(image, 150, 250, pane->GetPaneBackground())) << "patch 9 has no reference";
+  EXPECT_TRUE(VoPixelNear(image, 120, 120, MainColour(5)));
+  EXPECT_TRUE(VoPixelNear(image, 180, 180, CompareColour(5)));
+  EXPECT_TRUE(VoPixelNear(image, 150, 250, pane->GetPaneBackground())) << "patch 9 has no reference";
   EXPECT_EQ(pane->HitTest(wxPoint(150, 250), pane->GetVirtualSize()), -1);
 
   pane->SetCompareShown(false);
   image = Render(pane);
-  EXPECT_TRUE(PixelIs(image, 180, 180, MainColour(5)));
+  EXPECT_TRUE(VoPixelNear(image, 180, 180, MainColour(5)));
   pane->SetCompareShown(true);
 
   // A solid set of the wrong count is dropped; one of the right count replaces the triangles.
   pane->SetSolidPatchData(Patches(3, CompareColour));
-  EXPECT_TRUE(PixelIs(Render(pane), 180, 180, CompareColour(5)));
+  EXPECT_TRUE(VoPixelNear(Render(pane), 180, 180, CompareColour(5)));
   pane->SetSolidPatchData(Patches(10, [](int) { return wxColour(9, 99, 199); }));
-  EXPECT_TRUE(PixelIs(Render(pane), 120, 120, wxColour(9, 99, 199)));
+  EXPECT_TRUE(VoPixelNear(Render(pane), 120, 120, wxColour(9, 99, 199)));
 }
 
 TEST(VowxCmpColorPatchesPane, SwatchMirrorsTheCurrentPatch) {

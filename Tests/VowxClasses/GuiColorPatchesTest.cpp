@@ -2,7 +2,6 @@
 #include "VoGuiTest.h"
 #include "VowxColorPatchesPane.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -48,17 +47,6 @@ wxImage Render(VowxColorPatchesPane* pane) {
   return bitmap.ConvertToImage();
 }
 
-::testing::AssertionResult PixelIs(const wxImage& image, int x, int y, const wxColour& want) {
-  const int r = image.GetRed(x, y);
-  const int g = image.GetGreen(x, y);
-  const int b = image.GetBlue(x, y);
-  if (std::abs(r - want.Red()) <= 8 && std::abs(g - want.Green()) <= 8 && std::abs(b - want.Blue()) <= 8) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << r << " " << g
-                                       << " " << b << ", want " << VoUtf8(want.GetAsString(wxC2S_CSS_SYNTAX));
-}
-
 struct Host {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "patches", wxPoint(20, 20), wxSize(600, 500));
   wxPanel* panel = new wxPanel(frame);
@@ -85,25 +73,25 @@ TEST(VowxColorPatchesPane, ShowsThePatchesOfPatchData) {
   EXPECT_EQ(host.pane->GetRowCount(), 3);
 
   const wxImage image = Render(host.pane);
-  EXPECT_TRUE(PixelIs(image, 50, 50, PatchColour(0)));
-  EXPECT_TRUE(PixelIs(image, 150, 150, PatchColour(5)));
-  EXPECT_TRUE(PixelIs(image, 101, 201, PatchColour(9)));
-  EXPECT_TRUE(PixelIs(image, 199, 299, PatchColour(9)));
+  EXPECT_TRUE(VoPixelNear(image, 50, 50, PatchColour(0)));
+  EXPECT_TRUE(VoPixelNear(image, 150, 150, PatchColour(5)));
+  EXPECT_TRUE(VoPixelNear(image, 101, 201, PatchColour(9)));
+  EXPECT_TRUE(VoPixelNear(image, 199, 299, PatchColour(9)));
   // Right of the last patch: the pane's own background.
-  EXPECT_TRUE(PixelIs(image, 250, 250, host.pane->GetPaneBackground()));
+  EXPECT_TRUE(VoPixelNear(image, 250, 250, host.pane->GetPaneBackground()));
   EXPECT_EQ(host.pane->HitTest(wxPoint(150, 150), host.pane->GetVirtualSize()), 5);
 
   // Column-major: patch 4 moves to column 1, row 1.
   host.pane->SetPatchData(Patches(10), 3);
-  EXPECT_TRUE(PixelIs(Render(host.pane), 150, 150, PatchColour(4)));
+  EXPECT_TRUE(VoPixelNear(Render(host.pane), 150, 150, PatchColour(4)));
 }
 
 TEST(VowxColorPatchesPane, EmptyAndBadDataShowTheCrossedBox) {
   Host host(VoPatchGrid::RowNumbers | VoPatchGrid::ColumnNumbers);
   wxImage image = Render(host.pane);
-  EXPECT_TRUE(PixelIs(image, 0, 150, Grey));
-  EXPECT_TRUE(PixelIs(image, 200, 0, Grey));
-  EXPECT_TRUE(PixelIs(image, 300, 150, host.pane->GetPaneBackground()));
+  EXPECT_TRUE(VoPixelNear(image, 0, 150, Grey));
+  EXPECT_TRUE(VoPixelNear(image, 200, 0, Grey));
+  EXPECT_TRUE(VoPixelNear(image, 300, 150, host.pane->GetPaneBackground()));
 
   host.pane->SetPatchData(Patches(4), -2);
   host.pane->SetPatchData(Patches(4).substr(1), -2); // odd length
@@ -111,7 +99,7 @@ TEST(VowxColorPatchesPane, EmptyAndBadDataShowTheCrossedBox) {
   host.pane->SetPatchData("zz" + Patches(4).substr(2), -2);
   EXPECT_EQ(host.pane->GetPatchCount(), 0);
   image = Render(host.pane);
-  EXPECT_TRUE(PixelIs(image, 0, 150, Grey));
+  EXPECT_TRUE(VoPixelNear(image, 0, 150, Grey));
 }
 
 TEST(VowxColorPatchesPane, RefusedLayoutKeepsTheGrid) {
@@ -163,10 +151,10 @@ TEST(VowxColorPatchesPane, BlackFramesAndLabelsLeaveRoom) {
   host.pane->SetPatchData(Patches(12), -4);
   const wxImage image = Render(host.pane);
   // Cells of 100 pixels start after the 25-pixel row label strip and the 20-pixel column strip.
-  EXPECT_TRUE(PixelIs(image, 60, 20, *wxBLACK));
-  EXPECT_TRUE(PixelIs(image, 25, 60, *wxBLACK));
-  EXPECT_TRUE(PixelIs(image, 75, 70, PatchColour(0)));
-  EXPECT_TRUE(PixelIs(image, 124, 70, *wxBLACK));
+  EXPECT_TRUE(VoPixelNear(image, 60, 20, *wxBLACK));
+  EXPECT_TRUE(VoPixelNear(image, 25, 60, *wxBLACK));
+  EXPECT_TRUE(VoPixelNear(image, 75, 70, PatchColour(0)));
+  EXPECT_TRUE(VoPixelNear(image, 124, 70, *wxBLACK));
   EXPECT_EQ(host.pane->HitTest(wxPoint(24, 70), host.pane->GetVirtualSize()), -1);
   EXPECT_EQ(host.pane->HitTest(wxPoint(25, 70), host.pane->GetVirtualSize()), 0);
 }
@@ -210,5 +198,5 @@ TEST(VowxColorPatchesPane, ResizingRefitsTheCells) {
   VoPumpEvents();
   host.pane->GetPatchSize(w, h, host.pane->GetVirtualSize());
   EXPECT_EQ(w, 100);
-  EXPECT_TRUE(PixelIs(Render(host.pane), 150, 150, PatchColour(3)));
+  EXPECT_TRUE(VoPixelNear(Render(host.pane), 150, 150, PatchColour(3)));
 }

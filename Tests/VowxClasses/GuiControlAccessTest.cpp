@@ -527,3 +527,41 @@ TEST_F(ControlAccess, ForegroundColourWithAFont) {
   Access().SetToolTip("tip");
   EXPECT_EQ(VoUtf8(text->GetToolTipText()), "tip");
 }
+
+TEST_F(ControlAccess, TransparentStaticTextGoesWithItsWindow) {
+  wxStaticText* text = new wxStaticText(panel, kId, "see through");
+  Access().MakeStaticTextTransparent();
+  Access().MakeStaticTextTransparent();  // once is enough: no second handler
+  EXPECT_EQ(text->GetEventHandler()->GetNextHandler(), text);
+
+  // The text still gets its own events behind the drawing handler.
+  int clicks = 0;
+  text->Bind(wxEVT_LEFT_DOWN, [&clicks](wxMouseEvent&) { ++clicks; });
+  wxMouseEvent click(wxEVT_LEFT_DOWN);
+  click.SetEventObject(text);
+  text->GetEventHandler()->ProcessEvent(click);
+  EXPECT_EQ(clicks, 1);
+
+  // Destroying it leaves no handler behind (the toolkit asserts on one, the leak check on the
+  // other).
+  text->Destroy();
+  VoPumpEvents();
+}
+
+TEST_F(ControlAccess, SelectingPastTheLastItemIsIgnored) {
+  const std::vector<Factory> lists = {
+      {"list box", [](wxWindow* p) { return new wxListBox(p, kId, wxDefaultPosition, wxDefaultSize, Items({"a", "b"})); }},
+      {"choice", [](wxWindow* p) { return new wxChoice(p, kId, wxDefaultPosition, wxDefaultSize, Items({"a", "b"})); }},
+      {"radio box", [](wxWindow* p) { return new wxRadioBox(p, kId, "r", wxDefaultPosition, wxDefaultSize, Items({"a", "b"})); }},
+      {"owner-drawn combo box", [](wxWindow* p) { return new wxOwnerDrawnComboBox(p, kId, "", wxDefaultPosition, wxDefaultSize, Items({"a", "b"}), wxCB_READONLY); }},
+  };
+  for (const Factory& f : lists) {
+    SCOPED_TRACE(f.name);
+    wxWindow* window = f.make(panel);
+    Access().SetInt(1);
+    Access().SetInt(2);
+    Access().Select(7);
+    EXPECT_EQ(Access().GetInt(), 1);
+    window->Destroy();
+  }
+}

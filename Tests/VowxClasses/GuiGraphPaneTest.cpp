@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "VoAppLibrary.h"
 #include "VoCommMessage.h"
 #include "VoCommObject.h"
 #include "VoError.h"
+#include "VoFakeLibrary.h"
 #include "VoGuiTest.h"
 #include "VowxGraphPane.h"
 
@@ -15,37 +15,16 @@ namespace {
 
 constexpr VoCommId kPaneId = 4711;
 
-// What the pane sent to the library.
-struct Sent {
-  int32_t id;
-  int64_t value;
-  std::string text;
-  int64_t param;
-  VoCommId target;
-};
-std::vector<Sent> gSent;
-
-int32_t RecordCall(int32_t id, int64_t value, const char* text, int64_t param, VoCommId target) {
-  gSent.push_back({id, value, text ? text : "", param, target});
-  return 0;
-}
-
 struct Chart {
+  VoFakeLibrary library;  // records what the pane sends
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "chart", wxDefaultPosition, wxSize(400, 300));
   wxPanel* panel = new wxPanel(frame);  // a frame would stretch a sole child
   VowxGraphPane* pane = new VowxGraphPane(panel, wxID_ANY, wxSize(200, 100), kPaneId);
   Chart() {
-    VoAppLibraryEntries library;
-    library.callApp = RecordCall;
-    BindAppLibraryEntries(library);
-    gSent.clear();
     frame->Show();
     VoPumpEvents();
   }
-  ~Chart() {
-    frame->Destroy();
-    UnloadAppLibrary();
-  }
+  ~Chart() { frame->Destroy(); }
   wxImage Render() { return pane->RenderBitmap().ConvertToImage(); }
   void Click(int x, int y) {
     wxMouseEvent e(wxEVT_LEFT_DOWN);
@@ -58,10 +37,7 @@ struct Chart {
 };
 
 ::testing::AssertionResult Near(const wxImage& image, int x, int y, int r, int g, int b) {
-  const int dr = image.GetRed(x, y) - r, dg = image.GetGreen(x, y) - g, db = image.GetBlue(x, y) - b;
-  if (std::abs(dr) <= 8 && std::abs(dg) <= 8 && std::abs(db) <= 8) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(image.GetRed(x, y))
-                                       << " " << int(image.GetGreen(x, y)) << " " << int(image.GetBlue(x, y));
+  return VoPixelNear(image, x, y, wxColour(r, g, b));
 }
 
 }  // namespace
@@ -91,23 +67,23 @@ TEST(GraphPane, ClicksReportDataCoordinates) {
   c.Click(100, 50);
   c.Click(200, 10);  // outside
   c.Click(-1, 10);
-  ASSERT_EQ(gSent.size(), 2u);
-  EXPECT_EQ(gSent[0].id, 4332);
-  EXPECT_EQ(gSent[0].target, kPaneId);
-  EXPECT_EQ(gSent[0].param, 0);
-  EXPECT_EQ(gSent[0].value, 0);
-  EXPECT_EQ(gSent[0].text, "0.000000 1.000000");
-  EXPECT_EQ(gSent[1].text, "0.500000 0.500000");
+  ASSERT_EQ(c.library.calls.size(), 2u);
+  EXPECT_EQ(c.library.calls[0].id, 4332);
+  EXPECT_EQ(c.library.calls[0].target, kPaneId);
+  EXPECT_EQ(c.library.calls[0].param, 0);
+  EXPECT_EQ(c.library.calls[0].value, 0);
+  EXPECT_EQ(c.library.calls[0].text, "0.000000 1.000000");
+  EXPECT_EQ(c.library.calls[1].text, "0.500000 0.500000");
 
   // The range the last paint left, or the one set since.
   c.pane->SetRange(-120, -120, 120, 120);
   c.Click(100, 50);
-  EXPECT_EQ(gSent.back().text, "0.000000 0.000000");
+  EXPECT_EQ(c.library.calls.back().text, "0.000000 0.000000");
   c.pane->Clear();
   c.pane->AddScript("r 0 0 10 10");
   c.Render();
   c.Click(200 - 1, 0);
-  EXPECT_EQ(gSent.back().text, "9.950000 10.000000");
+  EXPECT_EQ(c.library.calls.back().text, "9.950000 10.000000");
 }
 
 TEST(GraphPane, TakesScriptMessagesForItselfAndForEverybody) {

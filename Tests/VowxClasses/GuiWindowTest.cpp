@@ -82,6 +82,11 @@ TEST_F(Windows, RestoreGeometryAppliesClampsOrCentres) {
       {" 100 50 640", wxRect()},
       {" 100 50 -5 480", wxRect()},
       {"garbage", wxRect()},
+      // Numbers at the limits of the stored text.
+      {" 2147483647 50 640 480", wxRect(w - 640, 50, 640, 480)},
+      {" -2147483648 50 640 480", wxRect()},
+      {" 100 -2147483648 640 480", wxRect()},
+      {" 100 50 -2147483648 480", wxRect()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
