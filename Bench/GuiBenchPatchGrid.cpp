@@ -2,6 +2,7 @@
 // bitmap, against filling the same bitmap with one colour, measured in the same run. Needs a
 // display: run under xvfb-run.
 #include "VowxColorPatchesExPane.h"
+#include "BenchPatchChart.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/wx.h>
@@ -11,24 +12,6 @@
 
 namespace {
 
-constexpr int ChartPatches = 1617;
-
-std::string ChartHex() {
-  std::string out;
-  char buf[3];
-  for (int i = 0; i < ChartPatches; ++i) {
-    const float values[6] = {float(i % 256), float(i * 7 % 256), float(i * 13 % 256), 0.5f, 0.25f, 1.0f};
-    for (float v : values) {
-      uint32_t bits;
-      std::memcpy(&bits, &v, sizeof bits);
-      for (int b = 0; b < 4; ++b) {
-        std::snprintf(buf, sizeof buf, "%02X", (bits >> (8 * b)) & 0xFF);
-        out += buf;
-      }
-    }
-  }
-  return out;
-}
 
 struct Fixture {
   wxFrame* frame = nullptr;

@@ -1,6 +1,7 @@
 #include "VoError.h"
 #include "VoPatchGrid.h"
 #include "VoPatchMarks.h"
+#include "VoPatchHex.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,7 @@ using Size = VoPatchGrid::Size;
 using Point = VoPatchGrid::Point;
 using Rgb = VoPatchGrid::Rgb;
 
-std::string HexOfFloat(float f) {
-  uint32_t bits;
-  std::memcpy(&bits, &f, sizeof bits);
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (int i = 0; i < 4; ++i) {
-    const uint8_t b = (bits >> (8 * i)) & 0xFF;
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
-
-std::string Record(float r, float g, float b) {
-  return HexOfFloat(r) + HexOfFloat(g) + HexOfFloat(b) + HexOfFloat(0.5f) + HexOfFloat(0.25f) +
-         HexOfFloat(1.0f);
-}
+std::string Record(float r, float g, float b) { return PatchRecordHex(r, g, b, 0.5f, 0.25f, 1.0f); }
 
 std::string Patches(int n) {
   std::string hex;

@@ -1,5 +1,6 @@
 #include "VoFakeLibrary.h"
 #include "VoGuiTest.h"
+#include "VoPatchHex.h"
 #include "VoLanguage.h"
 #include "VowxCmpColorPatchesPane.h"
 #include "VowxColorPane.h"
@@ -13,23 +14,7 @@
 
 namespace {
 
-std::string HexOfFloat(float f) {
-  uint32_t bits;
-  std::memcpy(&bits, &f, sizeof bits);
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (int i = 0; i < 4; ++i) {
-    const uint8_t b = (bits >> (8 * i)) & 0xFF;
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
-
-std::string Record(const wxColour& c) {
-  return HexOfFloat(c.Red()) + HexOfFloat(c.Green()) + HexOfFloat(c.Blue()) + HexOfFloat(0) +
-         HexOfFloat(0) + HexOfFloat(0);
-}
+std::string Record(const wxColour& c) { return PatchRecordHex(c.Red(), c.Green(), c.Blue()); }
 
 std::string Patches(int n, wxColour (*colour)(int)) {
   std::string hex;

@@ -1,5 +1,6 @@
 #include "VoError.h"
 #include "VoGuiTest.h"
+#include "VoPatchHex.h"
 #include "VowxColorPatchesPane.h"
 
 #include <cstring>
@@ -7,22 +8,9 @@
 
 namespace {
 
-std::string HexOfFloat(float f) {
-  uint32_t bits;
-  std::memcpy(&bits, &f, sizeof bits);
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  for (int i = 0; i < 4; ++i) {
-    const uint8_t b = (bits >> (8 * i)) & 0xFF;
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
-
+// Lower-case digits: the pane reads both cases.
 std::string Record(const wxColour& c) {
-  return HexOfFloat(c.Red()) + HexOfFloat(c.Green()) + HexOfFloat(c.Blue()) + HexOfFloat(0) +
-         HexOfFloat(0) + HexOfFloat(0);
+  return PatchRecordHex(c.Red(), c.Green(), c.Blue(), 0, 0, 0, true);
 }
 
 wxColour PatchColour(int i) {
