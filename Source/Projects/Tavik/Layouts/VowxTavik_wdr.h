@@ -1,0 +1,150 @@
+// The layout builders of the main window's pages and of the dialogs built like pages.
+//
+// Every builder creates its controls as children of the parent it is given, arranges them in a
+// sizer tree and returns the top sizer (never null). With setSizer the top sizer becomes the
+// parent's sizer (replacing and deleting an old one) and, with fit as well, the parent gets its
+// size hints from it; without setSizer the caller owns the sizer and fit is ignored.
+// Builders keep no state besides the published sizers below.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/bookctrl.h>
+#include <wx/sizer.h>
+#include <wx/window.h>
+
+// Bitmaps of the pages: 0 empty placeholder, 1 gears, 2 error, 3 success, 4 warning, 5 cross,
+// 6 information, 7 magnifier, 8 busy; any other index gives a null bitmap.
+wxBitmap TavikBitmapsFunc(int index);
+
+// Main layouts (both flags false: the main window installs the sizer itself).
+wxSizer* TavikMainDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* ForvaMainDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+
+// Home page.
+wxSizer* TavikHomeDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+
+// Device-link pages and the tabs of the mode page.
+wxSizer* TavikDLProfilesDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikDLCustomModeDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikDLCustomMode2aDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikDLCustomMode2bDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikDLCustomMode2cDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikDLSaveDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+
+// Edit-link pages.
+wxSizer* TavikELSelectDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikELSaveDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+
+// Printer-profiling pages, the settings tabs and the black-generation previews.
+wxSizer* TavikICCDataDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikICCSettingsDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikICCSettings2aDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikICCSettings2bDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikICCBlackGeneration2DGraphPane(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikICCBlackGeneration3DGraphPane(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikICCRGBSettingsDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikICCReprofilerDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikICCSaveDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+
+// Ink-saving pages.
+wxSizer* TavikSIProfilesDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikSIModeDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikSISaveDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+
+// Colour-match page.
+wxSizer* TavikColorMatchDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+
+// Linearisation pages and the chart panes of the settings page.
+wxSizer* TavikLINSelectDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikLINSettingsDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikLINSettingsCalcGraphPane(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikLINSettingsDataGraphPane(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikLINSaveDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+
+// Dialogs and panels.
+wxSizer* TavikCEDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikPrefsDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikSliderDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+wxSizer* TavikSplashDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+
+// The end every builder shares: with setSizer, installs top on parent (and with fit sets parent's
+// size hints from it). Returns top.
+wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
+
+// A nested page of a book or notebook: a borderless panel in the book, filled by the builder
+// (fit false, setSizer true) and added unselected under its caption. Returns the panel.
+wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
+                          wxSizer* (*builder)(wxWindow*, bool, bool));
+
+// Published sizers: groups that the owning window reaches as a whole (captions of static boxes,
+// showing, enabling and re-laying out a group). Each points into the tree of the page built last
+// and is null before the first build and once that page's window is destroyed. Builders set them
+// with VoPublishSizer.
+void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page);
+
+// Main layouts.
+extern wxSizer* MainNavigationRowSizer;
+extern wxSizer* MainInfoSizer;
+
+// Device-link pages.
+extern wxSizer* gDLRenderingMethodBoxSizer;
+extern wxSizer* gDLCorrectionProfileBoxSizer;
+extern wxSizer* gDLHighlightsBoxSizer;
+extern wxSizer* gDLBlackGenerationBoxSizer;
+extern wxSizer* gDLBlackGenerationChartSizer;
+extern wxSizer* gDLBlackPointBoxSizer;
+extern wxSizer* gDLBlackControlRangeBoxSizer;
+extern wxSizer* gDLSaveTopSizer;
+extern wxSizer* gDLSaveOptionsBoxSizer;
+extern wxSizer* gDLSaveOptionsRowSizer;
+extern wxSizer* gDLSaveSecondNameLabelSizer;
+extern wxSizer* gDLSaveSecondNameRowSizer;
+
+// Edit-link pages.
+extern wxSizer* gELSelectBottomSizer;
+extern wxSizer* gELSelectPurifyBoxSizer;
+extern wxSizer* gELSaveTopSizer;
+extern wxSizer* gELSaveOptionsBoxSizer;
+extern wxSizer* gELSaveOptionsRowSizer;
+
+// Printer-profiling pages.
+extern wxSizer* gICCBlackGeneration2DStatusSizer;
+extern wxSizer* gICCBlackGeneration3DStatusSizer;
+extern wxSizer* gICCDataInfoGridSizer;
+extern wxSizer* gICCDataSettingsSizer;
+extern wxSizer* gICCCMYKMeasurementBoxSizer;
+extern wxSizer* gICCCMYKCompressionBoxSizer;
+extern wxSizer* gICCCMYKHighlightsBoxSizer;
+extern wxSizer* gICCCMYKBlackGenerationBoxSizer;
+extern wxSizer* gICCCMYKBlackPointBoxSizer;
+extern wxSizer* gICCRGBMeasurementBoxSizer;
+extern wxSizer* gICCRGBCompressionBoxSizer;
+extern wxSizer* gICCReprofilerInkInfoSizer;
+extern wxSizer* gICCReprofilerInkRowSizer;
+extern wxSizer* gICCSaveTopSizer;
+extern wxSizer* gICCSaveOptionsBoxSizer;
+extern wxSizer* gICCSaveOptionsRowSizer;
+
+// Ink-saving pages.
+extern wxSizer* SITotalColourBoxSizer;
+extern wxSizer* SIInkSavingBoxSizer;
+extern wxSizer* SIExceptionsBoxSizer;
+extern wxSizer* SIPreviewSizer;
+extern wxSizer* SISaveFurtherProcessingBoxSizer;
+
+// Colour-match page.
+extern wxSizer* gColorMatchImageBoxSizer;
+extern wxSizer* gColorMatchProfileBoxSizer;
+extern wxSizer* gColorMatchSaveBoxSizer;
+
+// Linearisation pages.
+extern wxSizer* gLINSelectInfoGridSizer;
+extern wxSizer* gLINOptionsBoxSizer;
+extern wxSizer* gLINSaveOptionsBoxSizer;
+
+// Preferences dialog.
+extern wxSizer* PrefsViewOptionsBoxSizer;
+extern wxSizer* PrefsProfileOptionsBoxSizer;
+extern wxSizer* PrefsReportOptionsBoxSizer;
+extern wxSizer* PrefsCustomReportBoxSizer;
+extern wxSizer* PrefsCustomFolderSizer;

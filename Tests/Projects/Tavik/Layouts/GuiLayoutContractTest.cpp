@@ -1,0 +1,84 @@
+#include "VoGuiTest.h"
+#include "VoLayoutCheck.h"
+#include "VowxBook.h"
+#include "VowxTavik_wdr.h"
+
+namespace {
+
+wxSizer* TwoButtons(wxWindow* parent, bool fit, bool setSizer) {
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(new wxButton(parent, 10201, "One", wxDefaultPosition, wxSize(200, 40)), 0, wxALL, 5);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxButton(parent, 10203, "Two"), 1, wxGROW | wxALL, 10);
+  top->Add(row, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
+  return VoFinishLayout(parent, top, fit, setSizer);
+}
+
+struct Host {
+  wxDialog* dialog = new wxDialog(nullptr, wxID_ANY, "layout", wxDefaultPosition, wxSize(50, 50));
+  ~Host() { dialog->Destroy(); }
+};
+
+} // namespace
+
+TEST(LayoutContract, SetSizerFalseLeavesTheParentAlone) {
+  for (bool fit : {false, true}) {
+    Host host;
+    const wxSize before = host.dialog->GetSize();
+    wxSizer* top = TwoButtons(host.dialog, fit, false);
+    EXPECT_EQ(host.dialog->GetSizer(), nullptr);
+    EXPECT_EQ(host.dialog->GetSize(), before);
+    delete top;
+  }
+}
+
+TEST(LayoutContract, FitGivesTheParentTheLayoutsMinimumSize) {
+  Host host;
+  wxSizer* top = TwoButtons(host.dialog, true, true);
+  EXPECT_EQ(host.dialog->GetSizer(), top);
+  EXPECT_EQ(host.dialog->GetClientSize(), top->GetMinSize());
+}
+
+TEST(LayoutContract, TheCheckerReadsClassLabelAndSizerItem) {
+  Host host;
+  TwoButtons(host.dialog, false, true);
+  const VoLayoutItem table[] = {
+      {.id = 10201, .kind = "wxButton", .label = "One", .sizer = "V", .proportion = 0, .flags = wxALL,
+       .border = 5, .size = {200, 40}},
+      {.id = 10203, .kind = "wxButton", .label = "Two", .sizer = "H", .proportion = 1,
+       .flags = wxGROW | wxALL, .border = 10},
+  };
+  VoCheckLayout(host.dialog, table);
+}
+
+TEST(LayoutContract, NestedPagesArePlainUnselectedPanels) {
+  Host host;
+  auto* book = new VowxBook(host.dialog, 10236);
+  wxWindow* first = VoAddLayoutPage(book, "A", TwoButtons);
+  VoAddLayoutPage(book, "B", TwoButtons);
+  EXPECT_EQ(VoControlText(book), "A|B");
+  EXPECT_EQ(VoClassName(first), "wxPanel");
+  EXPECT_EQ(first->GetWindowStyleFlag() & (wxTAB_TRAVERSAL | wxBORDER_MASK), wxTAB_TRAVERSAL | wxBORDER_NONE);
+  EXPECT_NE(first->GetSizer(), nullptr);
+  EXPECT_EQ(book->GetSelection(), 0);
+}
+
+TEST(LayoutContract, APublishedSizerIsForgottenWithItsPage) {
+  wxSizer* published = nullptr;
+  Host host;
+  auto* page = new wxPanel(host.dialog);
+  wxSizer* top = TwoButtons(page, false, true);
+  VoPublishSizer(published, top, page);
+  EXPECT_TRUE(VoPublished(published, "V", {10201, 10203}));
+
+  // A later page publishes its own; destroying the earlier one then changes nothing.
+  auto* later = new wxPanel(host.dialog);
+  wxSizer* laterTop = TwoButtons(later, false, true);
+  VoPublishSizer(published, laterTop, later);
+  page->Destroy();
+  VoPumpEvents();
+  EXPECT_EQ(published, laterTop);
+  later->Destroy();
+  VoPumpEvents();
+  EXPECT_EQ(published, nullptr);
+}

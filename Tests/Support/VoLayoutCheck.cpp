@@ -1,0 +1,201 @@
+#include "VoLayoutCheck.h"
+
+#include <wx/bookctrl.h>
+#include <wx/gauge.h>
+#include <wx/slider.h>
+#include <wx/spinctrl.h>
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+std::string VoClassName(const wxWindow* window) {
+  const char* mangled = typeid(*window).name();
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                   &std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
+
+std::string VoSizerKind(const wxSizer* sizer) {
+  if (sizer == nullptr) {
+    return "(none)";
+  }
+  if (auto box = dynamic_cast<const wxStaticBoxSizer*>(sizer)) {
+    const bool vertical = box->GetOrientation() == wxVERTICAL;
+    return std::string(vertical ? "SV:" : "SH:") + box->GetStaticBox()->GetLabel().utf8_string();
+  }
+  if (auto box = dynamic_cast<const wxBoxSizer*>(sizer)) {
+    return box->GetOrientation() == wxVERTICAL ? "V" : "H";
+  }
+  if (auto flex = dynamic_cast<const wxFlexGridSizer*>(sizer)) {
+    return "F" + std::to_string(flex->GetCols());
+  }
+  if (auto grid = dynamic_cast<const wxGridSizer*>(sizer)) {
+    return "G" + std::to_string(grid->GetCols());
+  }
+  return "?";
+}
+
+namespace {
+
+std::string Join(const wxArrayString& items) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i) {
+    text += (i ? "|" : "") + items[i].utf8_string();
+  }
+  return text;
+}
+
+std::string Numbers(int value, int min, int max) {
+  return std::to_string(value) + " " + std::to_string(min) + " " + std::to_string(max);
+}
+
+} // namespace
+
+std::string VoControlText(wxWindow* window) {
+  if (auto text = dynamic_cast<wxTextCtrl*>(window)) {
+    return text->GetValue().utf8_string();
+  }
+  if (auto spin = dynamic_cast<wxSpinCtrl*>(window)) {
+    return Numbers(spin->GetValue(), spin->GetMin(), spin->GetMax());
+  }
+  if (auto slider = dynamic_cast<wxSlider*>(window)) {
+    return Numbers(slider->GetValue(), slider->GetMin(), slider->GetMax());
+  }
+  if (auto gauge = dynamic_cast<wxGauge*>(window)) {
+    return Numbers(gauge->GetValue(), 0, gauge->GetRange());
+  }
+  if (auto book = dynamic_cast<wxBookCtrlBase*>(window)) {
+    wxArrayString pages;
+    for (size_t i = 0; i < book->GetPageCount(); ++i) {
+      pages.push_back(book->GetPageText(i));
+    }
+    return Join(pages);
+  }
+  if (auto items = dynamic_cast<wxItemContainerImmutable*>(window)) {
+    return Join(items->GetStrings());
+  }
+  return window->GetLabel().utf8_string();
+}
+
+namespace {
+
+std::string Describe(const VoLayoutItem& row) {
+  return "id " + std::to_string(row.id) + (row.kind ? std::string(" (") + row.kind + ")" : "");
+}
+
+} // namespace
+
+void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table) {
+  for (const VoLayoutItem& row : table) {
+    SCOPED_TRACE(Describe(row));
+    wxWindow* window = parent->FindWindow(row.id);
+    if (window == nullptr) {
+      ADD_FAILURE() << "no window with " << Describe(row);
+      continue;
+    }
+    if (row.kind) {
+      EXPECT_EQ(VoClassName(window), row.kind);
+    }
+    if (row.label) {
+      EXPECT_EQ(VoControlText(window), row.label);
+    }
+    if (row.style) {
+      EXPECT_EQ(window->GetWindowStyleFlag() & row.style, row.style) << "style bits";
+    }
+    const wxSize min = window->GetMinSize();
+    if (row.size.x != -1) {
+      EXPECT_EQ(min.x, row.size.x) << "width";
+    }
+    if (row.size.y != -1) {
+      EXPECT_EQ(min.y, row.size.y) << "height";
+    }
+    wxSizer* sizer = window->GetContainingSizer();
+    if (row.sizer) {
+      EXPECT_EQ(VoSizerKind(sizer), row.sizer);
+    }
+    if (row.proportion < 0 && row.flags < 0 && row.border < 0) {
+      continue;
+    }
+    wxSizerItem* item = sizer ? sizer->GetItem(window) : nullptr;
+    if (item == nullptr) {
+      ADD_FAILURE() << "not in a sizer";
+      continue;
+    }
+    if (row.proportion >= 0) {
+      EXPECT_EQ(item->GetProportion(), row.proportion) << "proportion";
+    }
+    if (row.flags >= 0) {
+      EXPECT_EQ(item->GetFlag(), row.flags) << "sizer flags";
+    }
+    if (row.border >= 0) {
+      EXPECT_EQ(item->GetBorder(), row.border) << "border";
+    }
+  }
+}
+
+namespace {
+
+template <class Child>
+wxSizerItem* FindItem(wxSizer* root, Child* child) {
+  if (root == nullptr) {
+    return nullptr;
+  }
+  for (wxSizerItem* item : root->GetChildren()) {
+    if constexpr (std::is_same_v<Child, wxWindow>) {
+      if (item->GetWindow() == child) {
+        return item;
+      }
+    } else {
+      if (item->GetSizer() == child) {
+        return item;
+      }
+    }
+    if (wxSizerItem* found = FindItem(item->GetSizer(), child)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+} // namespace
+
+wxSizerItem* VoFindSizerItem(wxSizer* root, wxWindow* child) { return FindItem(root, child); }
+wxSizerItem* VoFindSizerItem(wxSizer* root, wxSizer* child) { return FindItem(root, child); }
+
+bool VoSizerHolds(wxSizer* sizer, int id) {
+  if (sizer == nullptr) {
+    return false;
+  }
+  for (wxSizerItem* item : sizer->GetChildren()) {
+    if ((item->GetWindow() && item->GetWindow()->GetId() == id) || VoSizerHolds(item->GetSizer(), id)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+::testing::AssertionResult VoPublished(wxSizer* sizer, const char* kind, std::initializer_list<int> ids) {
+  if (sizer == nullptr) {
+    return ::testing::AssertionFailure() << "not published";
+  }
+  if (VoSizerKind(sizer) != kind) {
+    return ::testing::AssertionFailure() << "kind " << VoSizerKind(sizer) << ", want " << kind;
+  }
+  for (int id : ids) {
+    if (!VoSizerHolds(sizer, id)) {
+      return ::testing::AssertionFailure() << "does not hold id " << id;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+int VoCountWindows(wxWindow* parent, int id) {
+  int count = parent->GetId() == id ? 1 : 0;
+  for (wxWindow* child : parent->GetChildren()) {
+    count += VoCountWindows(child, id);
+  }
+  return count;
+}

@@ -1,0 +1,63 @@
+// Checks of built layouts against tables: one row per control, naming what the page's design
+// fixes (class, label or items, style bits, size, and how it sits in its sizer). Fields left at
+// their defaults are not checked, so a row states only what matters.
+//
+//   const VoLayoutItem kPage[] = {
+//     {.id = 10564, .kind = "VowxGraphPane", .sizer = "V", .proportion = 1,
+//      .flags = wxSHAPED | wxALIGN_CENTER, .size = {386, 386}},
+//     {.id = 10566, .kind = "wxStaticText", .label = "", .sizer = "H", .border = 5},
+//   };
+//   VoCheckLayout(panel, kPage);
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include <initializer_list>
+#include <span>
+#include <string>
+
+struct VoLayoutItem {
+  int id = wxID_ANY;
+  // The control's dynamic class name ("wxButton", "VowxGraphPane", ...).
+  const char* kind = nullptr;
+  // Label; a text field's value; items of a choice, combo, list or radio box and page texts of a
+  // book or notebook joined by "|"; "value min max" of a spin control or slider, "value 0 range"
+  // of a gauge.
+  const char* label = nullptr;
+  // Description of the sizer holding the control (VoSizerKind).
+  const char* sizer = nullptr;
+  int proportion = -1;
+  // The sizer item's flags, compared whole.
+  int flags = -1;
+  int border = -1;
+  // Style bits that must all be set.
+  long style = 0;
+  // The size the control was created with (its minimum size); a -1 component is not checked.
+  wxSize size = wxDefaultSize;
+};
+
+// "V" or "H" for a box sizer, "SV:Caption" or "SH:Caption" for a static box sizer, "F<cols>" for
+// a flex grid sizer, "G<cols>" for a grid sizer.
+std::string VoSizerKind(const wxSizer* sizer);
+
+// The item's text as VoLayoutItem::label describes it.
+std::string VoControlText(wxWindow* window);
+
+// The dynamic class name of the window.
+std::string VoClassName(const wxWindow* window);
+
+void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table);
+
+// The sizer item holding child (a window or a sizer) anywhere below root, or null.
+wxSizerItem* VoFindSizerItem(wxSizer* root, wxWindow* child);
+wxSizerItem* VoFindSizerItem(wxSizer* root, wxSizer* child);
+
+// Whether the sizer's tree (nested sizers included) holds the window with the id.
+bool VoSizerHolds(wxSizer* sizer, int id);
+
+// A published sizer: set, of the kind, holding every id.
+::testing::AssertionResult VoPublished(wxSizer* sizer, const char* kind, std::initializer_list<int> ids);
+
+// How many windows below parent carry the id.
+int VoCountWindows(wxWindow* parent, int id);
