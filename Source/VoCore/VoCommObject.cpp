@@ -3,6 +3,9 @@
 #include "VoAppLibrary.h"
 #include "VoArray.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int32_t kCommIdBuckets = 100;
@@ -14,6 +17,8 @@ struct Delivery {
   VoCommObject* object = nullptr;
   bool deleted = false;
   Delivery* outer = nullptr;  // the broadcast this one runs inside, if any
+  // Objects this broadcast has handed the message to, by the broadcast or by an owner's routing.
+  std::vector<const VoCommObject*> handled;
 };
 
 // The registry and its companions belong to the UI thread; no lock guards them. They live for
@@ -131,7 +136,7 @@ void VoCommObject::Broadcast(const VoCommMessage& message) {
   // The count is read again at every step: handlers may register and unregister objects.
   for (int32_t i = 0; i < r.slots.GetCount(); ++i) {
     VoCommObject* object = r.slots.GetAt(i);
-    if (!object || !object->IsForMe(message)) continue;
+    if (!object || !object->IsForMe(message) || !object->TakeDelivery()) continue;
     // The reference keeps an object alive that its owner releases while it handles the message.
     // Only objects that take the message pay for it: most messages are addressed to one object.
     object->AddRef();
@@ -147,6 +152,21 @@ void VoCommObject::Broadcast(const VoCommMessage& message) {
 }
 
 int32_t VoCommObject::GetBroadcastDepth() { return TheRegistry().depth; }
+
+bool VoCommObject::TakeDelivery() {
+  Delivery* delivery = TheRegistry().delivery;
+  if (!delivery) return true;
+  std::vector<const VoCommObject*>& handled = delivery->handled;
+  if (std::find(handled.begin(), handled.end(), this) != handled.end()) return false;
+  handled.push_back(this);
+  return true;
+}
+
+bool VoCommObject::HandleOnce(const VoCommMessage& message) {
+  if (!TakeDelivery()) return false;
+  HandleMessage(message);
+  return true;
+}
 
 int32_t VoCommObject::GetRegistrySlotCount() { return TheRegistry().slots.GetCount(); }
 

@@ -40,6 +40,10 @@ public:
   // Number of broadcasts running; control events raised by a message handler's own updates
   // check it so that they are not echoed back to the library.
   static int32_t GetBroadcastDepth();
+  // Hands the message to HandleMessage unless this object has had it already in the running
+  // broadcast: an owner that routes a message on to a registered member object must not make
+  // the member handle it twice. Returns whether it was handled.
+  bool HandleOnce(const VoCommMessage& message);
   // Gives the object a comm id derived from the name, stable for the order of creation
   // (1000..100999), or its own address once the name's bucket is used up.
   static VoCommId AssignCommId(VoCommObject* object, const VoString& name);
@@ -47,5 +51,8 @@ public:
   static int32_t GetRegistrySlotCount();
 
 private:
+  // Marks the running broadcast as delivered to this object; false when it was already.
+  bool TakeDelivery();
+
   VoCommId commId = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -182,6 +183,32 @@ TEST_F(VoCommObjectTest, NestedBroadcastsCountTheirDepth) {
   VoCommObject::Broadcast(VoCommMessage(1));
   EXPECT_EQ(innerDepth, 2);
   EXPECT_EQ(Delivered(), "A1 A2");
+}
+
+// An owner that routes a message on to a registered member: the member handles it once per
+// broadcast whether the owner comes before or after it, and a nested broadcast of the same
+// message inside the handler is a delivery of its own.
+TEST_F(VoCommObjectTest, ARoutedMemberHandlesEachBroadcastOnce) {
+  for (bool ownerFirst : {true, false}) {
+    SCOPED_TRACE(ownerFirst ? "owner registered first" : "member registered first");
+    Listener first("F");
+    Listener second("S");
+    Listener& owner = ownerFirst ? first : second;
+    Listener& member = ownerFirst ? second : first;
+    owner.action = [&](const VoCommMessage& m) { member.HandleOnce(m); };
+    member.action = [&](const VoCommMessage& m) {
+      if (m.GetId() == 1) VoCommObject::Broadcast(VoCommMessage(2));
+    };
+    VoCommObject::Broadcast(VoCommMessage(1));
+    // Member handles 1 once and 2 once, whichever of owner and member forwarded it.
+    std::string got = Delivered();
+    EXPECT_EQ(std::count(got.begin(), got.end(), '1'), 2) << got;
+    EXPECT_EQ(std::count(got.begin(), got.end(), '2'), 2) << got;
+    // Outside a broadcast a direct call always handles.
+    EXPECT_TRUE(member.HandleOnce(VoCommMessage(3)));
+    EXPECT_TRUE(member.HandleOnce(VoCommMessage(3)));
+    Delivered();
+  }
 }
 
 TEST_F(VoCommObjectTest, TheLastReleaseUnregisters) {
