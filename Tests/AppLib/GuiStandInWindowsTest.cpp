@@ -1,18 +1,16 @@
 // The stand-in library with its default scenario, bound as the program binds it, driving the
 // framework's own windows and images: close requests and the image exchange.
-#include <unistd.h>
 #include <wx/listbox.h>
 #include <wx/weakref.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "VoAppLibrary.h"
 #include "VoGuiTest.h"
+#include "VoStandInTestFolder.h"
 #include "VowxAppImage.h"
 #include "VowxFrame.h"
 #include "VowxModalDialog.h"
@@ -26,14 +24,7 @@ namespace {
 class StandInWindows : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("standin-gui-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    setenv("VO_APPLIB_JOURNAL", (folder / "journal.txt").c_str(), 1);
-    unsetenv("VO_APPLIB_SCENARIO");
+    folder = StandInTestFolder("standin-gui");
     LoadAppLibrary((std::string(VO_BIN_DIR) + "/VoAppLib.so").c_str());
     ASSERT_TRUE(IsAppLibraryLoaded());
     SetUIReceiver(UIReceiver);
@@ -50,13 +41,10 @@ protected:
   // The journal's message lines of these ids, without the time: "Received 4962 <target> ...".
   std::vector<std::string> Journal(std::initializer_list<int> ids) {
     std::vector<std::string> lines;
-    std::ifstream in((folder / "journal.txt").string());
-    for (std::string line; std::getline(in, line);) {
-      line = line.substr(line.find('\t') + 1);
+    for (const std::string& line : StandInJournalLines(folder)) {
       for (int id : ids) {
         for (const char* kind : {"Received\t", "Sent\t"}) {
-          std::string prefix = kind + std::to_string(id) + "\t";
-          if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+          if (line.rfind(kind + std::to_string(id) + "\t", 0) == 0) lines.push_back(line);
         }
       }
     }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "VoStandInTestFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,14 +47,7 @@ constexpr int32_t kContextIds[] = {4040, 4120, 4230, 4270, 4280, 4720, 5300, 918
 class StandInLibraryTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("standin-lib-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    setenv("VO_APPLIB_JOURNAL", (folder / "journal.txt").c_str(), 1);
-    unsetenv("VO_APPLIB_SCENARIO");
+    folder = StandInTestFolder("standin-lib");
     received.clear();
   }
   void TearDown() override {
@@ -83,12 +78,7 @@ protected:
     std::ofstream((folder / "scenario.txt").string()) << text;
     setenv("VO_APPLIB_SCENARIO", (folder / "scenario.txt").c_str(), 1);
   }
-  std::vector<std::string> JournalLines() {
-    std::ifstream in((folder / "journal.txt").string());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find('\t') + 1));
-    return lines;
-  }
+  std::vector<std::string> JournalLines() { return StandInJournalLines(folder); }
 
   fs::path folder;
   void* handle = nullptr;
