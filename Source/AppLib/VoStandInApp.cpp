@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "VoDebug.h"
@@ -109,6 +110,11 @@ void VoStandInApp::Send(const VoStandInMessage& message, VoCommId requestTarget)
                message.id);
     return;
   }
+  // Every window takes a close answer without a target as its own, the main window too.
+  if (message.id == kMsgCloseRequest && !target) {
+    DebugPrint(0, "Scenario: close answer without a target not sent\n");
+    return;
+  }
   SendToUI(message.id, target, message.param, message.value, message.text);
 }
 
@@ -148,6 +154,41 @@ void VoStandInApp::HandleIdle() {
   ++tickCount;
 }
 
+void VoStandInApp::AnswerImageSize(const VoString& text, VoCommId target) {
+  VoStandInImage::Size picture, asked;
+  if (!scenario.GetImageSize(&picture)) return;
+  // Showing the answer, the program announces the size it is about to fetch with a 4962 of
+  // its own; answering that would start the exchange over and over.
+  if (std::find(imageAnswers.begin(), imageAnswers.end(), target) != imageAnswers.end()) return;
+  if (!target || !VoStandInImage::ReadSize(text, &asked)) {
+    DebugPrint(0, "Image size request \"%s\" to %lld not answered\n", text.GetCString(),
+               static_cast<long long>(target));
+    return;
+  }
+  VoStandInImage::Size size = VoStandInImage::FitInside(picture, asked);
+  VoString answer;
+  answer.Format("%d %d", size.width, size.height);
+  imageAnswers.push_back(target);
+  struct Pop {
+    std::vector<VoCommId>& answers;
+    ~Pop() { answers.pop_back(); }
+  } pop{imageAnswers};
+  SendToUI(kMsgImageSize, target, 0, 0, answer);
+}
+
+void VoStandInApp::FillImage(const VoString& text, int64_t param) {
+  VoStandInImage::Size picture;
+  if (!scenario.GetImageSize(&picture)) return;
+  VoStandInImage::Region region;
+  // The text gives the buffer's size: a region that is not a proper one fills nothing.
+  if (!param || !VoStandInImage::ReadRegion(text, &region)) {
+    DebugPrint(0, "Image pixel request \"%s\" not filled\n", text.GetCString());
+    return;
+  }
+  VoStandInImage::Render(region,
+                         reinterpret_cast<unsigned char*>(static_cast<intptr_t>(param)));
+}
+
 int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64_t param,
                               VoCommId target) {
   Start();
@@ -165,6 +206,10 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
       HandlePreference(message, param, target);
     } else if (id == kMsgPrefsCommitted) {
       prefs.Save();
+    } else if (id == kMsgImageSize) {
+      AnswerImageSize(message, target);
+    } else if (id == kMsgImagePixels) {
+      FillImage(message, param);
     } else if (VoCommId handle = GetTaskHandle(id); handle && id != kMsgBatchContext && !target) {
       SendToUI(id, 0, handle, 0, VoString());
     }

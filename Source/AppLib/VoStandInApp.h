@@ -1,11 +1,12 @@
 // VoStandInApp: the state of the stand-in application library behind its six exports. It
-// keeps the program's preferences, hands out the task-context handles, plays a scenario and
-// journals what it receives. Everything runs on the program's UI thread; calls into the
+// keeps the program's preferences, hands out the task-context handles, plays a scenario (which
+// may have it render pictures for the program's image requests) and journals what it receives. Everything runs on the program's UI thread; calls into the
 // program may come back in before they return.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "VoAppLibrary.h"
 #include "VoStandInJournal.h"
@@ -23,6 +24,9 @@ public:
   static constexpr int32_t kMsgPreference = 1013;
   static constexpr int32_t kMsgPrefsCommitted = 1012;
   static constexpr int32_t kMsgBatchContext = 6100;
+  static constexpr int32_t kMsgCloseRequest = 1101;
+  static constexpr int32_t kMsgImageSize = 4962;
+  static constexpr int32_t kMsgImagePixels = 4963;
 
   static VoStandInApp& Instance();
 
@@ -44,11 +48,14 @@ private:
   void SendAll(const VoStandInMessages& messages, int32_t repliedId, VoCommId requestTarget = 0);
   void HandlePreference(const VoString& text, int64_t param, VoCommId target);
   void HandleIdle();
+  void AnswerImageSize(const VoString& text, VoCommId target);
+  void FillImage(const VoString& text, int64_t param);
 
   VoAppCallFunc callUI = nullptr;
   bool started = false;
   int depth = 0;         // nesting of CallApp through callbacks of the program
   int64_t tickCount = 0;
+  std::vector<VoCommId> imageAnswers;  // images whose size answer is being delivered
   std::string libraryName;  // "VoAppLib" or "ForvaApp"
   std::string libraryFolder;
   VoStandInPrefs prefs;

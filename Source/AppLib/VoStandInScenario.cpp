@@ -31,6 +31,8 @@ void VoStandInScenario::Clear() {
   replies.clear();
   ticks.clear();
   deInit.clear();
+  hasImages = false;
+  imageSize = VoStandInImage::Size();
 }
 
 void VoStandInScenario::ReadMessages(const VoDataBase* block, VoStandInMessages& out) {
@@ -92,6 +94,8 @@ void VoStandInScenario::SetText(const VoString& text) {
       ReadMessages(data.GetChild(i), ticks[number]);
     } else if (key == "DeInit") {
       ReadMessages(data.GetChild(i), deInit);
+    } else if (key == "Images" && VoStandInImage::ReadSize(data.GetValue(i), &imageSize)) {
+      hasImages = true;
     } else {
       DebugPrint(0, "Scenario: entry \"%s = %s\" skipped\n", key.GetCString(),
                  data.GetValue(i).GetCString());

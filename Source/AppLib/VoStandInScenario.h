@@ -3,7 +3,9 @@
 //   On = <id>        the messages below are sent in reply to every received message <id>
 //   Tick = <n>       sent at the n-th idle tick (message 0), counted from 0
 //   DeInit =         sent when the program shuts the library down
-// Each of them holds "Send = <id>" entries whose optional block gives Task (a task-context id:
+//   Images = <w> <h> the library renders pictures of that size and shape for the program's
+//                    image requests (4962, 4963); without it they are not answered
+// Each of the first three holds "Send = <id>" entries whose optional block gives Task (a task-context id:
 // the message goes to that task's handle), Target ("Request": the target of the message being
 // answered), Param, Value and Text.
 #pragma once
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "VoStandInImage.h"
 #include "VoString.h"
 
 class VoDataBase;
@@ -42,6 +45,11 @@ public:
   const VoStandInMessages* GetReplies(int32_t id) const;
   const VoStandInMessages* GetTickMessages(int64_t tick) const;
   const VoStandInMessages& GetDeInitMessages() const { return deInit; }
+  // False when the scenario renders no pictures.
+  bool GetImageSize(VoStandInImage::Size* size) const {
+    *size = imageSize;
+    return hasImages;
+  }
 
 private:
   static void ReadMessages(const VoDataBase* block, VoStandInMessages& out);
@@ -49,4 +57,6 @@ private:
   std::map<int32_t, VoStandInMessages> replies;
   std::map<int64_t, VoStandInMessages> ticks;
   VoStandInMessages deInit;
+  bool hasImages = false;
+  VoStandInImage::Size imageSize;
 };

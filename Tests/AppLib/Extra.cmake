@@ -5,6 +5,7 @@ list(FILTER vo_standin_sources EXCLUDE REGEX "VoAppLibExports\\.cpp$")
 add_library(VoStandInForTests STATIC ${vo_standin_sources})
 target_include_directories(VoStandInForTests PUBLIC ${CMAKE_SOURCE_DIR}/Source/AppLib)
 target_link_libraries(VoStandInForTests PUBLIC VoCore)
-add_custom_target(VoTestLibs_AppLib DEPENDS VoAppLib ForvaApp)
+# The tests load the shared libraries from the program folder, with its default scenario.
+add_custom_target(VoTestLibs_AppLib DEPENDS VoAppLib ForvaApp VoResources)
 # The test program is made after this file is read.
 cmake_language(DEFER CALL target_link_libraries AppLibTests PRIVATE VoStandInForTests)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "VoStandInTestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -44,14 +47,7 @@ constexpr int32_t kContextIds[] = {4040, 4120, 4230, 4270, 4280, 4720, 5300, 918
 class StandInLibraryTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("standin-lib-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    setenv("VO_APPLIB_JOURNAL", (folder / "journal.txt").c_str(), 1);
-    unsetenv("VO_APPLIB_SCENARIO");
+    folder = StandInTestFolder("standin-lib");
     received.clear();
   }
   void TearDown() override {
@@ -82,12 +78,7 @@ protected:
     std::ofstream((folder / "scenario.txt").string()) << text;
     setenv("VO_APPLIB_SCENARIO", (folder / "scenario.txt").c_str(), 1);
   }
-  std::vector<std::string> JournalLines() {
-    std::ifstream in((folder / "journal.txt").string());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find('\t') + 1));
-    return lines;
-  }
+  std::vector<std::string> JournalLines() { return StandInJournalLines(folder); }
 
   fs::path folder;
   void* handle = nullptr;
@@ -294,4 +285,105 @@ TEST_F(StandInLibraryTest, DefaultScenarioAnswersSearchesAndPreviewsToTheAsker) 
   EXPECT_EQ(received[0].target, 4343);
   EXPECT_EQ(received[0].text.size(), size_t(received[0].param * received[0].value * 3 * 2))
       << "width x height RGB pixels as hex";
+}
+
+TEST_F(StandInLibraryTest, DefaultScenarioAnswersStartUpAndCloseRequests) {
+  unsetenv("VO_APPLIB_SCENARIO");
+  Load();
+  std::set<int64_t> taskHandles;
+  for (int32_t id : kContextIds) {
+    callApp(id, 0, "", 0, 0);
+    taskHandles.insert(received.back().param);
+  }
+
+  received.clear();
+  callApp(1011, 0, "", 0, 0);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].id, 1011);
+  EXPECT_EQ(received[0].target, 0) << "to the application object";
+  const int64_t splash = received[0].param;
+  EXPECT_GT(splash, 0);
+  EXPECT_LE(splash, INT32_MAX);
+  EXPECT_FALSE(splash >= 1000 && splash <= 100999) << "outside the program's comm ids";
+  EXPECT_EQ(taskHandles.count(splash), 0u);
+
+  // The window that asks may close; the answer goes to it alone.
+  for (intptr_t window : {intptr_t(4711), intptr_t(splash)}) {
+    received.clear();
+    callApp(1101, 0, "", 0, window);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].id, 1101);
+    EXPECT_EQ(received[0].target, window);
+  }
+  received.clear();
+  callApp(1101, 0, "", 0, 0);
+  EXPECT_TRUE(received.empty()) << "without a target it would close every window";
+}
+
+// The program's side of the exchange: showing the answered size, it announces that size with a
+// 4962 of its own and then hands over the buffer (4963), both inside the library's answer.
+namespace {
+std::vector<unsigned char> shownPixels;
+int32_t ShowingReceiver(int32_t id, int64_t value, const char* text, int64_t param,
+                        intptr_t target) {
+  Receiver(id, value, text, param, target);
+  int w = 0, h = 0;
+  if (id != 4962 || sscanf(text, "%d %d", &w, &h) != 2) return 0;
+  libraryCallApp(4962, 0, text, 0, target);
+  shownPixels.assign(static_cast<size_t>(w) * h * 3, 0);
+  std::string region = "0 0 " + std::to_string(w) + " " + std::to_string(h);
+  libraryCallApp(4963, 0, region.c_str(), reinterpret_cast<intptr_t>(shownPixels.data()), target);
+  return 0;
+}
+}  // namespace
+
+TEST_F(StandInLibraryTest, DefaultScenarioRendersImagesIntoTheCallersBuffer) {
+  unsetenv("VO_APPLIB_SCENARIO");
+  Load();
+  setUICommFunc(ShowingReceiver);
+  shownPixels.clear();
+  callApp(4962, 0, "500 300", 0, 4343);
+  setUICommFunc(Receiver);
+  ASSERT_EQ(received.size(), 1u) << "the announcement of the fetch is not answered again";
+  EXPECT_EQ(received[0].id, 4962);
+  EXPECT_EQ(received[0].target, 4343);
+  EXPECT_EQ(received[0].param, 0);
+  EXPECT_EQ(received[0].text, "400 300") << "the largest 4:3 size inside the asked one";
+  ASSERT_EQ(shownPixels.size(), 400u * 300 * 3);
+  EXPECT_EQ(shownPixels[0], 255) << "the mark";
+  const unsigned char* last = &shownPixels[shownPixels.size() - 3];
+  EXPECT_EQ(std::vector<int>(last, last + 3), (std::vector<int>{255, 255, 96}));
+
+  // Sizes are checked: nothing lands outside the region's bytes, a bad request fills nothing.
+  std::vector<unsigned char> buffer(40 * 30 * 3 + 64, 0);
+  auto address = reinterpret_cast<intptr_t>(buffer.data());
+  callApp(4963, 0, "0 0 40 30", address, 4343);
+  EXPECT_EQ(buffer[0], 255);
+  EXPECT_EQ(buffer[40 * 30 * 3 - 1], 96);
+  for (size_t i = 40 * 30 * 3; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], 0) << i;
+  std::fill(buffer.begin(), buffer.end(), 0);
+  for (const char* bad : {"", "0 0 40", "40 0 40 30", "-5 0 40 30", "0 0 9000 1", "0 0 40 30 x"})
+    callApp(4963, 0, bad, address, 4343);
+  callApp(4963, 0, "0 0 40 30", 0, 4343);
+  EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0), static_cast<long>(buffer.size()));
+
+  received.clear();
+  for (const char* bad : {"", "500", "0 300", "500 300 1", "big small"}) callApp(4962, 0, bad, 0, 4343);
+  callApp(4962, 0, "500 300", 0, 0);
+  EXPECT_TRUE(received.empty()) << "no answer without a proper size and an image id";
+}
+
+TEST_F(StandInLibraryTest, ImagesAndCloseAnswersOnlyAsTheScenarioSays) {
+  WriteScenario(
+      "Images = 0 480\n"
+      "On = 7\n{\n\tSend = 1101\n\tSend = 1101\n\t{\n\t\tTarget = 5\n\t}\n}\n");
+  Load();
+  std::vector<unsigned char> buffer(4 * 4 * 3, 0);
+  callApp(4962, 0, "4 4", 0, 4343);
+  callApp(4963, 0, "0 0 4 4", reinterpret_cast<intptr_t>(buffer.data()), 4343);
+  callApp(7, 0, "", 0, 0);
+  ASSERT_EQ(received.size(), 1u) << "a close answer needs a target; a bad Images renders nothing";
+  EXPECT_EQ(received[0].id, 1101);
+  EXPECT_EQ(received[0].target, 5);
+  EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0), 48);
 }

@@ -86,6 +86,28 @@ TEST(TavikStartup, StartsTicksOpensTheFirstPathAndShutsDownInOrder) {
   }
 }
 
+// The scenario a user's run plays, with a quit added: its start-up answer reaches the program
+// inside the start-up message, and start-up goes on.
+TEST(TavikStartup, TheDefaultScenarioAnswersTheStartUpMessage) {
+  fs::path folder = ScratchFolder("DefaultScenario");
+  std::string scenario = ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt");
+  ASSERT_FALSE(scenario.empty());
+  ProgramRun run = RunProgram(folder, VO_BIN_DIR, scenario + "\nTick = 1\n{\n\tSend = 12\n}\n", {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+
+  int started = Find(run, {"Received", "1011", "0", "0", "0", ""});
+  ASSERT_EQ(started, 2) << Describe(run);
+  const auto& answer = run.journal[started + 1].fields;
+  ASSERT_EQ(answer.size(), 6u) << Describe(run);
+  EXPECT_EQ(answer[0], "Sent");
+  EXPECT_EQ(answer[1], "1011");
+  EXPECT_EQ(answer[2], "0") << "to the application object";
+  EXPECT_GT(std::stoll(answer[3]), 100999) << "a library handle for the splash screen";
+  EXPECT_GT(Find(run, {"Received", "0"}), started + 1) << Describe(run);
+}
+
 TEST(TavikStartup, AMissingLibraryEndsStartUpWithAnError) {
   fs::path folder = ScratchFolder("MissingLibrary");
   fs::path program = CopyProgramFolder(folder / "program", {"VoAppLib.so.link"}, true);
