@@ -10,17 +10,8 @@ namespace {
 
 constexpr int kControlId = 10320;
 
-wxImage Render(VowxCustomButton* button) {
-  const wxSize size = button->GetSize();
-  wxBitmap target(size.x, size.y, 24);
-  {
-    wxMemoryDC dc(target);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    button->Draw(dc);
-  }
-  return target.ConvertToImage();
-}
+// The button drawn into a picture of its size.
+wxImage Render(VowxCustomButton* button) { return VoRenderDraw(button); }
 
 void Mouse(wxWindow* window, wxEventType type) {
   wxMouseEvent event(type);
