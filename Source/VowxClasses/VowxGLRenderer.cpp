@@ -39,6 +39,7 @@ bool VowxGLRenderer::BeginSpheres(float radius) {
   m_inSprites = m_drewSprites = true;
   return true;
 }
+
 void VowxGLRenderer::Vertex3f(float x, float y, float z) { glVertex3f(x, y, z); }
 void VowxGLRenderer::Normal3f(float x, float y, float z) { glNormal3f(x, y, z); }
 void VowxGLRenderer::PointSize(float size) { glPointSize(size); }

@@ -45,7 +45,7 @@ bool Resolve(F& f, const char* name) {
 
 const Gl20& Functions() {
   static const Gl20 gl = [] {
-    Gl20 f;
+    Gl20 f{};
     f.ok = Resolve(f.CreateShader, "glCreateShader") && Resolve(f.ShaderSource, "glShaderSource") &&
            Resolve(f.CompileShader, "glCompileShader") && Resolve(f.GetShaderiv, "glGetShaderiv") &&
            Resolve(f.GetShaderInfoLog, "glGetShaderInfoLog") &&
