@@ -23,3 +23,11 @@ void VowxColorButton::UpdateBitmaps() {
   SetBitmapDisabled(tintDisabled.ToBitmap());
   SetBitmapCurrent(tintCurrent.ToBitmap());
 }
+
+void VowxColorButton::SetColour(const wxColour& colour) {
+  tintNormal.ColorBitmap(colour);
+  tintDisabled.ColorBitmap(colour);
+  tintCurrent.ColorBitmap(colour);
+  UpdateBitmaps();
+  Refresh(true);
+}

@@ -16,6 +16,8 @@ public:
   void DrawLabel(wxDC& dc) override;
   // Hands the tint pictures to the button again after they changed.
   virtual void UpdateBitmaps();
+  // Paints the key area of the three pictures with the colour and shows them.
+  void SetColour(const wxColour& colour);
 
 protected:
   VowxTintBitmap tintNormal;

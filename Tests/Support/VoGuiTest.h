@@ -27,6 +27,20 @@ void VoDestroyTopLevelWindows();
 // The text of a wxString as UTF-8, for comparisons in tests.
 std::string VoUtf8(const wxString& text);
 
+// What the window draws through its Draw(dc) member, on white, as a picture of the window's size.
+template <class Drawable>
+wxImage VoRenderDraw(Drawable* window) {
+  const wxSize size = window->GetSize();
+  wxBitmap target(size.x, size.y, 24);
+  {
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    window->Draw(dc);
+  }
+  return target.ConvertToImage();
+}
+
 // Whether the pixel at x, y has the colour, each channel within the tolerance; the failure
 // message names what the pixel is.
 ::testing::AssertionResult VoPixelNear(const wxImage& image, int x, int y, const wxColour& want,

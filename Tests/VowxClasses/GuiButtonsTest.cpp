@@ -17,17 +17,7 @@ wxBitmap Flat(int w, int h, const wxColour& colour) {
 }
 
 // The button drawn into a picture of its size.
-wxImage Render(VowxCustomButton* button) {
-  wxSize size = button->GetSize();
-  wxBitmap target(size.x, size.y, 24);
-  {
-    wxMemoryDC dc(target);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    button->Draw(dc);
-  }
-  return target.ConvertToImage();
-}
+wxImage Render(VowxCustomButton* button) { return VoRenderDraw(button); }
 
 ::testing::AssertionResult Near(const wxImage& image, int x, int y, int r, int g, int b) {
   return VoPixelNear(image, x, y, wxColour(r, g, b), 2);

@@ -9,6 +9,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/bookctrl.h>
+#include <wx/colour.h>
 #include <wx/sizer.h>
 #include <wx/window.h>
 
@@ -76,6 +77,26 @@ wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer)
 wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                           wxSizer* (*builder)(wxWindow*, bool, bool));
 
+// A skin picture (PNG) from the working directory; a null bitmap when the file is missing or
+// unreadable, so a missing picture never stops a page from being built.
+wxBitmap VoSkinBitmap(const wxString& file);
+
+// The centred form of the edit-link and linearisation save pages: "Name:" and its field, "Format:"
+// and its choice, "Size:" and its choice (ids firstId to firstId + 5), and under them the row with
+// the "Further processing" group, which the caller fills with its check boxes. The flags are those
+// that differ between the pages.
+struct VoSaveFormFlags {
+  int choiceRow;    // the rows holding a choice and its spacer
+  int emptyCell;    // the spacer before the options row
+  int groupSpacer;  // the spacer beside the group
+};
+struct VoSaveForm {
+  wxBoxSizer* top;
+  wxBoxSizer* optionsRow;
+  wxStaticBoxSizer* options;
+};
+VoSaveForm VoBuildSaveForm(wxWindow* parent, int firstId, const VoSaveFormFlags& flags);
+
 // Published sizers: groups that the owning window reaches as a whole (captions of static boxes,
 // showing, enabling and re-laying out a group). Each points into the tree of the page built last
 // and is null before the first build and once that page's window is destroyed. Builders set them
@@ -137,7 +158,9 @@ extern wxSizer* gColorMatchImageBoxSizer;
 extern wxSizer* gColorMatchProfileBoxSizer;
 extern wxSizer* gColorMatchSaveBoxSizer;
 
-// Linearisation pages.
+// Linearisation pages, and the linearisation line colour ("KBXLineColor", default black) that the
+// main window's creation sets before it builds the pages.
+extern wxColour gKBXLineColour;
 extern wxSizer* gLINSelectInfoGridSizer;
 extern wxSizer* gLINOptionsBoxSizer;
 extern wxSizer* gLINSaveOptionsBoxSizer;
