@@ -86,6 +86,35 @@ std::string Describe(const VoLayoutItem& row) {
   return "id " + std::to_string(row.id) + (row.kind ? std::string(" (") + row.kind + ")" : "");
 }
 
+// Compares the fields of a sizer item that are not -1; what names the item in the messages.
+void CheckItem(const wxSizerItem* item, int proportion, int flags, int border, const std::string& what) {
+  if (proportion >= 0) {
+    EXPECT_EQ(item->GetProportion(), proportion) << what << "proportion";
+  }
+  if (flags >= 0) {
+    EXPECT_EQ(item->GetFlag(), flags) << what << "sizer flags";
+  }
+  if (border >= 0) {
+    EXPECT_EQ(item->GetBorder(), border) << what << "border";
+  }
+}
+
+void CheckHolder(wxWindow* parent, wxSizer* holder, const VoLayoutItem& row) {
+  if (!row.holderIn && row.holderProportion < 0 && row.holderFlags < 0 && row.holderBorder < 0) {
+    return;
+  }
+  wxSizer* outer = holder ? VoFindHoldingSizer(parent->GetSizer(), holder) : nullptr;
+  wxSizerItem* item = outer ? outer->GetItem(holder) : nullptr;
+  if (item == nullptr) {
+    ADD_FAILURE() << "the sizer holding the control sits in no sizer below the parent's";
+    return;
+  }
+  if (row.holderIn) {
+    EXPECT_EQ(VoSizerKind(outer), row.holderIn) << "holder's sizer";
+  }
+  CheckItem(item, row.holderProportion, row.holderFlags, row.holderBorder, "holder's ");
+}
+
 } // namespace
 
 void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table) {
@@ -116,6 +145,7 @@ void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table) {
     if (row.sizer) {
       EXPECT_EQ(VoSizerKind(sizer), row.sizer);
     }
+    CheckHolder(parent, sizer, row);
     if (row.proportion < 0 && row.flags < 0 && row.border < 0) {
       continue;
     }
@@ -124,15 +154,7 @@ void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table) {
       ADD_FAILURE() << "not in a sizer";
       continue;
     }
-    if (row.proportion >= 0) {
-      EXPECT_EQ(item->GetProportion(), row.proportion) << "proportion";
-    }
-    if (row.flags >= 0) {
-      EXPECT_EQ(item->GetFlag(), row.flags) << "sizer flags";
-    }
-    if (row.border >= 0) {
-      EXPECT_EQ(item->GetBorder(), row.border) << "border";
-    }
+    CheckItem(item, row.proportion, row.flags, row.border, "");
   }
 }
 
@@ -164,6 +186,21 @@ wxSizerItem* FindItem(wxSizer* root, Child* child) {
 
 wxSizerItem* VoFindSizerItem(wxSizer* root, wxWindow* child) { return FindItem(root, child); }
 wxSizerItem* VoFindSizerItem(wxSizer* root, wxSizer* child) { return FindItem(root, child); }
+
+wxSizer* VoFindHoldingSizer(wxSizer* root, wxSizer* child) {
+  if (root == nullptr) {
+    return nullptr;
+  }
+  for (wxSizerItem* item : root->GetChildren()) {
+    if (item->GetSizer() == child) {
+      return root;
+    }
+    if (wxSizer* found = VoFindHoldingSizer(item->GetSizer(), child)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
 
 bool VoSizerHolds(wxSizer* sizer, int id) {
   if (sizer == nullptr) {

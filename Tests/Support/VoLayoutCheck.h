@@ -35,6 +35,12 @@ struct VoLayoutItem {
   long style = 0;
   // The size the control was created with (its minimum size); a -1 component is not checked.
   wxSize size = wxDefaultSize;
+  // How the sizer holding the control sits in its own sizer (searched from the parent's sizer):
+  // that sizer's description, and the holding sizer's proportion, flags and border.
+  const char* holderIn = nullptr;
+  int holderProportion = -1;
+  int holderFlags = -1;
+  int holderBorder = -1;
 };
 
 // "V" or "H" for a box sizer, "SV:Caption" or "SH:Caption" for a static box sizer, "F<cols>" for
@@ -52,6 +58,9 @@ void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table);
 // The sizer item holding child (a window or a sizer) anywhere below root, or null.
 wxSizerItem* VoFindSizerItem(wxSizer* root, wxWindow* child);
 wxSizerItem* VoFindSizerItem(wxSizer* root, wxSizer* child);
+
+// The sizer whose item is child (a window or a sizer) anywhere below root, or null.
+wxSizer* VoFindHoldingSizer(wxSizer* root, wxSizer* child);
 
 // Whether the sizer's tree (nested sizers included) holds the window with the id.
 bool VoSizerHolds(wxSizer* sizer, int id);

@@ -84,6 +84,12 @@ void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
   });
 }
 
+std::array<wxColour, VoTaskLineCount> TaskLineColours = [] {
+  std::array<wxColour, VoTaskLineCount> colours;
+  colours.fill(wxColour(0, 0, 0));
+  return colours;
+}();
+
 wxSizer* MainNavigationRowSizer = nullptr;
 wxSizer* MainInfoSizer = nullptr;
 
