@@ -139,7 +139,6 @@ wxSizer* gColorMatchImageBoxSizer = nullptr;
 wxSizer* gColorMatchProfileBoxSizer = nullptr;
 wxSizer* gColorMatchSaveBoxSizer = nullptr;
 
-wxColour gKBXLineColour(0, 0, 0);
 wxSizer* gLINSelectInfoGridSizer = nullptr;
 wxSizer* gLINOptionsBoxSizer = nullptr;
 wxSizer* gLINSaveOptionsBoxSizer = nullptr;

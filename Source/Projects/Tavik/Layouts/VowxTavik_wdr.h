@@ -182,9 +182,7 @@ extern wxSizer* gColorMatchImageBoxSizer;
 extern wxSizer* gColorMatchProfileBoxSizer;
 extern wxSizer* gColorMatchSaveBoxSizer;
 
-// Linearisation pages, and the linearisation line colour ("KBXLineColor", default black) that the
-// main window's creation sets before it builds the pages.
-extern wxColour gKBXLineColour;
+// Linearisation pages.
 extern wxSizer* gLINSelectInfoGridSizer;
 extern wxSizer* gLINOptionsBoxSizer;
 extern wxSizer* gLINSaveOptionsBoxSizer;
