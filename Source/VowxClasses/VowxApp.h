@@ -8,6 +8,7 @@
 #include "VoArray.h"
 #include "VoCommObject.h"
 #include "VoString.h"
+#include "VoSystem.h"
 
 class VoDataBase;
 
@@ -25,6 +26,10 @@ public:
 
   // Start-up facts (such as the edition); created on first use, owned by the application.
   VoDataBase* GetDataBase();
+
+  // The keyboard's modifier state; the application installs it as the key-state source of
+  // IsKeyDown when it is built (tests may put their own in its place and restore this one).
+  static bool IsToolkitKeyDown(VoModifierKey key);
 
   virtual void OnTick(wxTimerEvent& event);
   virtual void InitLanguage();
