@@ -39,7 +39,7 @@ public:
   // Queues a message for the next tick; nothing is sent at once.
   virtual void PostMessage(const VoCommMessage& message);
 
-  // The name later pieces use for InitLanguage.
+  // InitLanguage under the name the start-up code uses.
   void SetLanguageEncoding() { InitLanguage(); }
 
   // Message box of kind 1000-1002 (information, alert, error) or question 1003, 1004, 1022;

@@ -69,7 +69,7 @@ wxSize GetWidestWordExtent(wxWindow* parent, int id, const VoString& text);
 // the face when not empty; underline always applies. An invalid base starts from 10 points.
 wxFont DeriveFont(const wxFont& base, int percent, int pointSize, int family, int style,
                   int weight, bool underline, const wxString& face);
-// The name later pieces use for the same derivation.
+// DeriveFont under the name the banner and pane painting code uses.
 inline wxFont MakeFont(const wxFont& base, int percent, int pointSize, int family, int style,
                        int weight, bool underline, const wxString& face) {
   return DeriveFont(base, percent, pointSize, family, style, weight, underline, face);
