@@ -83,7 +83,77 @@ std::string VoControlText(wxWindow* window) {
 namespace {
 
 std::string Describe(const VoLayoutItem& row) {
-  return "id " + std::to_string(row.id) + (row.kind ? std::string(" (") + row.kind + ")" : "");
+  return "id " + std::to_string(row.id) + (row.nth ? " #" + std::to_string(row.nth) : "") +
+         (row.kind ? std::string(" (") + row.kind + ")" : "");
+}
+
+// The nth window with the id below parent, searching as FindWindow does (depth first, in
+// creation order).
+wxWindow* FindNth(wxWindow* parent, int id, int& nth) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->GetId() == id && nth-- == 0) {
+      return child;
+    }
+    if (wxWindow* found = FindNth(child, id, nth)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+wxWindow* NthWindow(wxWindow* parent, int id, int nth) { return FindNth(parent, id, nth); }
+
+wxSizer* FindContainer(wxSizer* root, const wxSizer* child) {
+  if (root == nullptr) {
+    return nullptr;
+  }
+  for (wxSizerItem* item : root->GetChildren()) {
+    if (item->GetSizer() == child) {
+      return root;
+    }
+    if (wxSizer* found = FindContainer(item->GetSizer(), child)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+void CheckItem(const VoLayoutItem& row, wxSizerItem* item) {
+  if (item == nullptr) {
+    ADD_FAILURE() << "not in a sizer";
+    return;
+  }
+  if (row.proportion >= 0) {
+    EXPECT_EQ(item->GetProportion(), row.proportion) << "proportion";
+  }
+  if (row.flags >= 0) {
+    EXPECT_EQ(item->GetFlag(), row.flags) << "sizer flags";
+  }
+  if (row.border >= 0) {
+    EXPECT_EQ(item->GetBorder(), row.border) << "border";
+  }
+}
+
+// A row with up > 0: the nested sizer that many levels above the window, in the sizer holding it.
+void CheckNestedSizer(wxWindow* parent, wxWindow* window, const VoLayoutItem& row) {
+  SCOPED_TRACE("sizer " + std::to_string(row.up) + " level(s) up");
+  wxSizer* nested = window->GetContainingSizer();
+  wxSizer* container = nested ? FindContainer(parent->GetSizer(), nested) : nullptr;
+  for (int level = 1; level < row.up && container != nullptr; ++level) {
+    nested = container;
+    container = FindContainer(parent->GetSizer(), nested);
+  }
+  if (container == nullptr) {
+    ADD_FAILURE() << "no sizer that high below the parent's sizer";
+    return;
+  }
+  if (row.kind) {
+    EXPECT_EQ(VoSizerKind(nested), row.kind);
+  }
+  if (row.sizer) {
+    EXPECT_EQ(VoSizerKind(container), row.sizer);
+  }
+  CheckItem(row, container->GetItem(nested));
 }
 
 } // namespace
@@ -91,9 +161,13 @@ std::string Describe(const VoLayoutItem& row) {
 void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table) {
   for (const VoLayoutItem& row : table) {
     SCOPED_TRACE(Describe(row));
-    wxWindow* window = parent->FindWindow(row.id);
+    wxWindow* window = NthWindow(parent, row.id, row.nth);
     if (window == nullptr) {
       ADD_FAILURE() << "no window with " << Describe(row);
+      continue;
+    }
+    if (row.up > 0) {
+      CheckNestedSizer(parent, window, row);
       continue;
     }
     if (row.kind) {
@@ -119,20 +193,7 @@ void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table) {
     if (row.proportion < 0 && row.flags < 0 && row.border < 0) {
       continue;
     }
-    wxSizerItem* item = sizer ? sizer->GetItem(window) : nullptr;
-    if (item == nullptr) {
-      ADD_FAILURE() << "not in a sizer";
-      continue;
-    }
-    if (row.proportion >= 0) {
-      EXPECT_EQ(item->GetProportion(), row.proportion) << "proportion";
-    }
-    if (row.flags >= 0) {
-      EXPECT_EQ(item->GetFlag(), row.flags) << "sizer flags";
-    }
-    if (row.border >= 0) {
-      EXPECT_EQ(item->GetBorder(), row.border) << "border";
-    }
+    CheckItem(row, sizer ? sizer->GetItem(window) : nullptr);
   }
 }
 

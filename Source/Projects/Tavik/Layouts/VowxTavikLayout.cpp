@@ -32,6 +32,14 @@ void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
   });
 }
 
+namespace {
+const wxColour kLineDefault(0, 0, 0);
+} // namespace
+
+wxColour TaskLineColours[kTaskLineCount] = {kLineDefault, kLineDefault, kLineDefault, kLineDefault,
+                                            kLineDefault, kLineDefault, kLineDefault, kLineDefault,
+                                            kLineDefault, kLineDefault, kLineDefault, kLineDefault};
+
 wxSizer* MainNavigationRowSizer = nullptr;
 wxSizer* MainInfoSizer = nullptr;
 

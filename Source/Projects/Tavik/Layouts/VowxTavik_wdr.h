@@ -9,6 +9,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/bookctrl.h>
+#include <wx/colour.h>
 #include <wx/sizer.h>
 #include <wx/window.h>
 
@@ -75,6 +76,19 @@ wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer)
 // (fit false, setSizer true) and added unselected under its caption. Returns the panel.
 wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                           wxSizer* (*builder)(wxWindow*, bool, bool));
+
+// The task line colours, in the order the main window reads them from their colour keys before it
+// builds the pages: "DLLineColor", "ELLineColor", "PrinterLineColor", "RPLineColor", "SILineColor",
+// "CMLineColor", "PMLineColor", "DLULineColor", "BatchLineColor", "OtherLineColor",
+// "DLOptLineColor", "KBXLineColor". A page draws the rule under its settings row in its task's
+// colour; the rule copies the colour when it is built.
+enum TaskLine {
+  kDLLine, kELLine, kPrinterLine, kRPLine, kSILine, kCMLine, kPMLine, kDLULine, kBatchLine,
+  kOtherLine, kDLOptLine, kKBXLine, kTaskLineCount
+};
+// Black (the keys' default) until the main window reads them, so that a page built earlier
+// draws its rule with a valid colour.
+extern wxColour TaskLineColours[kTaskLineCount];
 
 // Published sizers: groups that the owning window reaches as a whole (captions of static boxes,
 // showing, enabling and re-laying out a group). Each points into the tree of the page built last
