@@ -102,6 +102,7 @@ void VoProfilerwxApp::CreateMainWindow() {
   mainWindow->Show();
   mainWindow->Update();
   if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);
+  mainWindow->StartupUpdateCheck(false);
 }
 
 bool VoProfilerwxApp::OnInit() {
