@@ -1,5 +1,10 @@
 #include "VowxTavik_wdr.h"
 
+#include "VowxBitmapButton.h"
+
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 
 wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer) {
@@ -20,6 +25,38 @@ wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
   book->AddPage(page, caption, false);
   return page;
 }
+
+wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,
+                              int proportion, int flags, int border) {
+  wxWindow* window = parent->FindWindow(id);
+  wxASSERT_MSG(window != nullptr, wxString::Format("%s: window %d must exist before the build", builder, id));
+  if (window != nullptr) {
+    sizer->Add(window, proportion, flags, border);
+  }
+  return window;
+}
+
+wxBitmap VoSkinBitmap(const wxString& file) {
+  if (!wxFileExists(file)) {
+    return wxBitmap();
+  }
+  wxLogNull quiet;  // a damaged picture shows nothing, like a missing one
+  wxImage image;
+  if (!image.LoadFile(file, wxBITMAP_TYPE_PNG) || !image.IsOk()) {
+    return wxBitmap();
+  }
+  return wxBitmap(image);
+}
+
+wxWindow* VoCreateHelpButton(wxWindow* parent) {
+  return new VowxBitmapButton(parent, wxID_HELP, wxSize(24, 24), VoSkinBitmap("HelpBtn.png"), wxNullBitmap,
+                              wxNullBitmap, wxNullBitmap);
+}
+
+wxColour TaskLineColours[kTaskLineCount] = {
+    wxColour(0, 0, 0), wxColour(0, 0, 0), wxColour(0, 0, 0), wxColour(0, 0, 0),
+    wxColour(0, 0, 0), wxColour(0, 0, 0), wxColour(0, 0, 0), wxColour(0, 0, 0),
+    wxColour(0, 0, 0), wxColour(0, 0, 0), wxColour(0, 0, 0), wxColour(0, 0, 0)};
 
 void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
   slot = sizer;

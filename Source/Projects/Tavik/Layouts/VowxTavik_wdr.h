@@ -76,6 +76,49 @@ wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer)
 wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                           wxSizer* (*builder)(wxWindow*, bool, bool));
 
+// Places a window that the caller created before the build (a banner, a header, a picture pane),
+// found by id among parent's descendants. A missing one is the caller's fault: a debug assertion
+// naming the builder, and its place stays empty. Returns the window or null.
+wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,
+                              int proportion, int flags, int border);
+
+// A skin picture (PNG) from the working directory; an invalid bitmap when the file is missing or
+// unreadable, without a log message: skins may leave pictures out.
+wxBitmap VoSkinBitmap(const wxString& file);
+
+// The 24 x 24 Help button (the toolkit's help id) showing the skin picture "HelpBtn.png".
+wxWindow* VoCreateHelpButton(wxWindow* parent);
+
+// The task line colours: the colour of each task's separator lines. The main window sets them
+// from the colour keys before it builds its pages; until then they are black, the keys' default.
+enum VoTaskLine {
+  kLineDeviceLink,    // "DLLineColor"
+  kLineEditLink,      // "ELLineColor"
+  kLinePrinter,       // "PrinterLineColor"
+  kLineReprofiler,    // "RPLineColor"
+  kLineSaveInk,       // "SILineColor"
+  kLineColorMatch,    // "CMLineColor"
+  kLineProfileMgr,    // "PMLineColor"
+  kLineDLUpdater,     // "DLULineColor"
+  kLineBatch,         // "BatchLineColor"
+  kLineOther,         // "OtherLineColor"
+  kLineDLOptimizer,   // "DLOptLineColor"
+  kLineLinearization, // "KBXLineColor"
+  kTaskLineCount
+};
+extern wxColour TaskLineColours[kTaskLineCount];
+
+// A task cell of the task slider and of the OEM task column: a 48 x 48 picture button over its
+// caption, both children of parent. Returns the cell's vertical box.
+struct VoTaskCell {
+  int buttonId;
+  const char* picture;
+  int captionId;
+  const char* caption;
+};
+wxSizer* VoCreateTaskCell(wxWindow* parent, const VoTaskCell& cell, long captionStyle,
+                          int captionProportion, int captionFlags, int captionBorder);
+
 // Published sizers: groups that the owning window reaches as a whole (captions of static boxes,
 // showing, enabling and re-laying out a group). Each points into the tree of the page built last
 // and is null before the first build and once that page's window is destroyed. Builders set them
