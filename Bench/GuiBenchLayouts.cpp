@@ -59,7 +59,6 @@ void RunAgainstFloor(benchmark::State& state, int panels, Build build) {
     floorHost->Destroy();
     host->Destroy();
     wxTheApp->ProcessPendingEvents();
-    wxTheApp->DeletePendingObjects();
   }
   state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1e3 / state.iterations());
   state.counters["ratio"] = benchmark::Counter(floorSeconds > 0 ? layoutSeconds / floorSeconds : 0);

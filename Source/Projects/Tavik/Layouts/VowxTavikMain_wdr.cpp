@@ -2,10 +2,12 @@
 // the eighteen task pages.
 #include "VowxTavik_wdr.h"
 
+#include <wx/button.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
-#include <wx/button.h>
+
+#include <span>
 
 #include "VowxBitmapButton.h"
 #include "VowxBook.h"
@@ -16,65 +18,45 @@ namespace {
 
 using Builder = wxSizer* (*)(wxWindow*, bool, bool);
 
+// The page order is the page flow's numbering. The editions differ in a few internal page texts
+// and in page 1, which the maker's layout leaves empty for the main window to replace.
 struct Page {
   const char* text;
+  const char* oemText;
   Builder builder;
 };
 
-// The maker's page 1 stays empty: the main window replaces it with the profiles page.
+const Page kPages[] = {
+    {"Home", "Home", TavikHomeDialogFunc},
+    {"DLProfiles", "DLProfiles", TavikDLProfilesDialogFunc},
+    {"DLMode", "DLMode", TavikDLCustomModeDialogFunc},
+    {"DLSave", "DLSave", TavikDLSaveDialogFunc},
+    {"DLEdit", "DLEdit", TavikELSelectDialogFunc},
+    {"ELSave", "ELSave", TavikELSaveDialogFunc},
+    {"ICCData", "ICCData", TavikICCDataDialogFunc},
+    {"ICCCMYKMode", "ICCCMYKMode", TavikICCSettingsDialogFunc},
+    {"ICCRGBMode", "ICCRGBMode", TavikICCRGBSettingsDialogFunc},
+    {"ICCReprofiler", "Reprofiler", TavikICCReprofilerDialogFunc},
+    {"ICCSave", "ICCSave", TavikICCSaveDialogFunc},
+    {"SIProfiles", "SIProfiles", TavikSIProfilesDialogFunc},
+    {"SIMode", "SIMode", TavikSIModeDialogFunc},
+    {"SISave", "SISave", TavikSISaveDialogFunc},
+    {"ColorMatch", "ColorMatch", TavikColorMatchDialogFunc},
+    {"DLLinearizationSelect", "Title", TavikLINSelectDialogFunc},
+    {"DLLinearizationSettings", "Title", TavikLINSettingsDialogFunc},
+    {"DLLinearizationSave", "Title", TavikLINSaveDialogFunc},
+};
+constexpr size_t kProfilesPage = 1;
+
 wxSizer* EmptyPage(wxWindow* parent, bool fit, bool setSizer) {
   return VoFinishLayout(parent, new wxBoxSizer(wxVERTICAL), fit, setSizer);
 }
 
-// The page order is the page flow's numbering; the two editions differ only in a few texts and
-// in page 1.
-const Page kMakerPages[] = {
-    {"Home", TavikHomeDialogFunc},
-    {"DLProfiles", EmptyPage},
-    {"DLMode", TavikDLCustomModeDialogFunc},
-    {"DLSave", TavikDLSaveDialogFunc},
-    {"DLEdit", TavikELSelectDialogFunc},
-    {"ELSave", TavikELSaveDialogFunc},
-    {"ICCData", TavikICCDataDialogFunc},
-    {"ICCCMYKMode", TavikICCSettingsDialogFunc},
-    {"ICCRGBMode", TavikICCRGBSettingsDialogFunc},
-    {"ICCReprofiler", TavikICCReprofilerDialogFunc},
-    {"ICCSave", TavikICCSaveDialogFunc},
-    {"SIProfiles", TavikSIProfilesDialogFunc},
-    {"SIMode", TavikSIModeDialogFunc},
-    {"SISave", TavikSISaveDialogFunc},
-    {"ColorMatch", TavikColorMatchDialogFunc},
-    {"DLLinearizationSelect", TavikLINSelectDialogFunc},
-    {"DLLinearizationSettings", TavikLINSettingsDialogFunc},
-    {"DLLinearizationSave", TavikLINSaveDialogFunc},
-};
-
-const Page kOemPages[] = {
-    {"Home", TavikHomeDialogFunc},
-    {"DLProfiles", TavikDLProfilesDialogFunc},
-    {"DLMode", TavikDLCustomModeDialogFunc},
-    {"DLSave", TavikDLSaveDialogFunc},
-    {"DLEdit", TavikELSelectDialogFunc},
-    {"ELSave", TavikELSaveDialogFunc},
-    {"ICCData", TavikICCDataDialogFunc},
-    {"ICCCMYKMode", TavikICCSettingsDialogFunc},
-    {"ICCRGBMode", TavikICCRGBSettingsDialogFunc},
-    {"Reprofiler", TavikICCReprofilerDialogFunc},
-    {"ICCSave", TavikICCSaveDialogFunc},
-    {"SIProfiles", TavikSIProfilesDialogFunc},
-    {"SIMode", TavikSIModeDialogFunc},
-    {"SISave", TavikSISaveDialogFunc},
-    {"ColorMatch", TavikColorMatchDialogFunc},
-    {"Title", TavikLINSelectDialogFunc},
-    {"Title", TavikLINSettingsDialogFunc},
-    {"Title", TavikLINSaveDialogFunc},
-};
-
-template <size_t N>
-VowxBook* CreateBook(wxWindow* parent, int id, const Page (&pages)[N]) {
+VowxBook* CreateBook(wxWindow* parent, int id, bool oem) {
   auto* book = new VowxBook(parent, id, wxDefaultPosition, wxDefaultSize, 0);
-  for (const Page& page : pages) {
-    VoAddLayoutPage(book, page.text, page.builder);
+  for (size_t i = 0; i < std::size(kPages); ++i) {
+    const Page& page = kPages[i];
+    VoAddLayoutPage(book, oem ? page.oemText : page.text, !oem && i == kProfilesPage ? EmptyPage : page.builder);
   }
   return book;
 }
@@ -85,28 +67,33 @@ VowxColorPane* CreateSeparator(wxWindow* parent, int id, const wxSize& size) {
 }
 
 // The OEM task column's groups, in the order of the column.
+const VoTaskCell kProfilingTasks[] = {
+    {10203, "MultiColorBtn.png", 10204, "PrinterProfile"},
+    {10205, "ReprofilerBtn.png", 10206, "PrinterReprofile"},
+};
+const VoTaskCell kLinkTasks[] = {
+    {10208, "DeviceLinkBtn.png", 10209, "DeviceLink"},
+    {10210, "EditLinkBtn.png", 10211, "DL Editing"},
+    {10212, "SaveInkBtn.png", 10213, "SaveInk"},
+    {10214, "RecalculateBtn.png", 10215, "Recalculate"},
+};
+const VoTaskCell kToolTasks[] = {
+    {10217, "DLLinearize.png", 10218, "Linearization"},
+    {10219, "ColorMatchBtn.png", 10220, "ImageConversion"},
+    {10221, "ProfileInspectorBtn.png", 10222, "ProfileInspector"},
+    {10223, "BatchListBtn.png", 10224, "BatchOverview"},
+};
+
 struct TaskGroup {
   int captionId;
   const char* caption;
-  std::initializer_list<VoTaskCell> cells;
+  std::span<const VoTaskCell> cells;
 };
 
 const TaskGroup kOemTaskGroups[] = {
-    {10201,
-     "ICC Profiling",
-     {{10203, "MultiColorBtn.png", 10204, "PrinterProfile"}, {10205, "ReprofilerBtn.png", 10206, "PrinterReprofile"}}},
-    {10207,
-     "DeviceLink Creation",
-     {{10208, "DeviceLinkBtn.png", 10209, "DeviceLink"},
-      {10210, "EditLinkBtn.png", 10211, "DL Editing"},
-      {10212, "SaveInkBtn.png", 10213, "SaveInk"},
-      {10214, "RecalculateBtn.png", 10215, "Recalculate"}}},
-    {10216,
-     "Tools",
-     {{10217, "DLLinearize.png", 10218, "Linearization"},
-      {10219, "ColorMatchBtn.png", 10220, "ImageConversion"},
-      {10221, "ProfileInspectorBtn.png", 10222, "ProfileInspector"},
-      {10223, "BatchListBtn.png", 10224, "BatchOverview"}}},
+    {10201, "ICC Profiling", kProfilingTasks},
+    {10207, "DeviceLink Creation", kLinkTasks},
+    {10216, "Tools", kToolTasks},
 };
 
 wxSizer* CreateOemTaskColumn(wxWindow* parent) {
@@ -164,7 +151,7 @@ wxSizer* TavikMainDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
 
   auto* pageRow = new wxBoxSizer(wxHORIZONTAL);
   pageRow->Add(new VowxSliderHomeButton(parent, 10235, wxSize(32, 32)), 0, wxALIGN_CENTER | wxALL, 5);
-  pageRow->Add(CreateBook(parent, 10236, kMakerPages), 1, wxGROW | wxLEFT, 5);
+  pageRow->Add(CreateBook(parent, 10236, false), 1, wxGROW | wxLEFT, 5);
   top->Add(pageRow, 1, wxGROW, 0);
 
   auto* bottom = new wxBoxSizer(wxVERTICAL);
@@ -207,7 +194,7 @@ wxSizer* ForvaMainDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   right->Add(infoHeader, 0, wxGROW | wxLEFT | wxRIGHT, 5);
   right->Add(new wxStaticLine(parent, 10202, wxDefaultPosition, wxSize(20, -1), wxLI_HORIZONTAL), 0, wxGROW | wxALL,
              5);
-  right->Add(CreateBook(parent, 10228, kOemPages), 1, wxGROW | wxLEFT, 5);
+  right->Add(CreateBook(parent, 10228, true), 1, wxGROW | wxLEFT, 5);
 
   auto* bottomBar = new wxBoxSizer(wxVERTICAL);
   bottomBar->Add(CreateSeparator(parent, 10229, wxSize(100, 1)), 0, wxGROW | wxLEFT | wxRIGHT | wxTOP, 5);

@@ -31,18 +31,6 @@ struct DialogHost {
   ~DialogHost() { dialog->Destroy(); }
 };
 
-// The ids of parent's own children in creation order (the tab order); static boxes and other
-// windows without an id of their own are left out.
-std::vector<int> ChildIds(wxWindow* parent) {
-  std::vector<int> ids;
-  for (wxWindow* child : parent->GetChildren()) {
-    if (child->GetId() >= 0) {
-      ids.push_back(child->GetId());
-    }
-  }
-  return ids;
-}
-
 std::vector<int> Range(int first, int last) {
   std::vector<int> ids;
   for (int id = first; id <= last; ++id) {
@@ -50,19 +38,6 @@ std::vector<int> Range(int first, int last) {
   }
   return ids;
 }
-
-// Counts the assertions code raises instead of failing the test with them.
-struct AssertCounter {
-  static inline int count = 0;
-  wxAssertHandler_t previous;
-  AssertCounter() {
-    count = 0;
-    previous = wxSetAssertHandler([](const wxString&, int, const wxString&, const wxString&, const wxString&) {
-      ++count;
-    });
-  }
-  ~AssertCounter() { wxSetAssertHandler(previous); }
-};
 
 const int kLabel = wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL;
 const int kField = wxGROW | wxALIGN_CENTER_VERTICAL | wxALL;
@@ -270,19 +245,6 @@ struct SliderHost {
   ~SliderHost() { frame->Destroy(); }
 };
 
-// The sizer that holds child directly, below root.
-wxSizer* ParentSizer(wxSizer* root, wxSizer* child) {
-  for (wxSizerItem* item : root->GetChildren()) {
-    if (item->GetSizer() == child) {
-      return root;
-    }
-    if (wxSizer* found = item->GetSizer() ? ParentSizer(item->GetSizer(), child) : nullptr) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 TEST(InkSavingLayout, ModePageMatchesItsTable) {
@@ -309,7 +271,7 @@ TEST(InkSavingLayout, ModePageMatchesItsTable) {
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->GetProportion(), 0);
   EXPECT_EQ(main->GetFlag(), wxGROW);
-  EXPECT_EQ(VoSizerKind(ParentSizer(top, SIPreviewSizer)), "SH:");
+  EXPECT_EQ(VoSizerKind(VoParentSizer(top, SIPreviewSizer)), "SH:");
   wxSizerItem* total = VoFindSizerItem(top, SITotalColourBoxSizer);
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(total->GetFlag(), wxGROW | wxLEFT | wxRIGHT | wxTOP);
@@ -336,7 +298,7 @@ TEST(InkSavingLayout, ModePageMatchesItsTable) {
   for (int id : Range(10575, 10603)) {
     order.push_back(id);
   }
-  EXPECT_EQ(ChildIds(host.page), order);
+  EXPECT_EQ(VoChildIds(host.page), order);
 }
 
 TEST(InkSavingLayout, ProfilesPageMatchesItsTable) {
@@ -344,7 +306,7 @@ TEST(InkSavingLayout, ProfilesPageMatchesItsTable) {
   wxSizer* top = TavikSIProfilesDialogFunc(host.page, false, true);
   EXPECT_EQ(VoSizerKind(top), "H");
   VoCheckLayout(host.page, kSIProfiles);
-  EXPECT_EQ(ChildIds(host.page), Range(10604, 10608));
+  EXPECT_EQ(VoChildIds(host.page), Range(10604, 10608));
 
   // Spacer, form, spacer share the width 1 : 5 : 1; the form is centred vertically with a border.
   ASSERT_EQ(top->GetItemCount(), 3u);
@@ -362,7 +324,7 @@ TEST(InkSavingLayout, SavePageMatchesItsTable) {
   wxSizer* top = TavikSISaveDialogFunc(host.page, false, true);
   EXPECT_EQ(VoSizerKind(top), "H");
   VoCheckLayout(host.page, kSISave);
-  EXPECT_EQ(ChildIds(host.page), Range(10609, 10616));
+  EXPECT_EQ(VoChildIds(host.page), Range(10609, 10616));
   EXPECT_TRUE(VoPublished(SISaveFurtherProcessingBoxSizer, "SV:Further processing", {10615, 10616}));
 
   ASSERT_EQ(top->GetItemCount(), 3u);
@@ -373,7 +335,7 @@ TEST(InkSavingLayout, SavePageMatchesItsTable) {
   wxSizerItem* group = VoFindSizerItem(top, SISaveFurtherProcessingBoxSizer);
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->GetProportion(), 1);
-  wxSizer* row = ParentSizer(top, SISaveFurtherProcessingBoxSizer);
+  wxSizer* row = VoParentSizer(top, SISaveFurtherProcessingBoxSizer);
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(row->GetItemCount(), 2u);
   EXPECT_TRUE(row->GetItem(size_t{1})->IsSpacer());
@@ -431,7 +393,7 @@ TEST(PrefsLayout, DialogMatchesItsTable) {
     order.push_back(id);
   }
   // The standard button row puts OK and Cancel in the platform's order.
-  std::vector<int> built = ChildIds(host.dialog);
+  std::vector<int> built = VoChildIds(host.dialog);
   ASSERT_EQ(built.size(), order.size() + 3);
   EXPECT_EQ(std::vector<int>(built.begin(), built.begin() + order.size()), order);
   EXPECT_EQ((std::set<int>{built[order.size()], built[order.size() + 1]}), (std::set<int>{wxID_OK, wxID_CANCEL}));
@@ -453,14 +415,14 @@ TEST(SliderLayout, PanelMatchesItsTableAndIsFitted) {
   EXPECT_EQ(top->GetItem(size_t{1})->GetFlag(), wxGROW);
 
   // Group 2: three cells in a row, then linearisation and recalculation kept 40 pixels apart.
-  wxSizer* firstRow = ParentSizer(top, host.panel->FindWindow(10208)->GetContainingSizer());
+  wxSizer* firstRow = VoParentSizer(top, host.panel->FindWindow(10208)->GetContainingSizer());
   EXPECT_EQ(VoSizerKind(firstRow), "G0");
   EXPECT_EQ(firstRow->GetItemCount(), 3u);
   EXPECT_EQ(static_cast<wxGridSizer*>(firstRow)->GetVGap(), 10);
-  wxSizer* secondRow = ParentSizer(top, host.panel->FindWindow(10217)->GetContainingSizer());
+  wxSizer* secondRow = VoParentSizer(top, host.panel->FindWindow(10217)->GetContainingSizer());
   ASSERT_EQ(secondRow->GetItemCount(), 3u);
   EXPECT_EQ(secondRow->GetItem(size_t{1})->GetSize(), wxSize(40, 10));
-  EXPECT_EQ(ParentSizer(top, host.panel->FindWindow(10214)->GetContainingSizer()), secondRow);
+  EXPECT_EQ(VoParentSizer(top, host.panel->FindWindow(10214)->GetContainingSizer()), secondRow);
   auto* flex = dynamic_cast<wxFlexGridSizer*>(secondRow);
   ASSERT_NE(flex, nullptr);
   EXPECT_TRUE(flex->IsColGrowable(0));
@@ -471,7 +433,7 @@ TEST(SliderLayout, PanelMatchesItsTableAndIsFitted) {
                  10219, 10220, 10221, 10222, 10223, 10224}) {
     order.push_back(id);
   }
-  EXPECT_EQ(ChildIds(host.panel), order);
+  EXPECT_EQ(VoChildIds(host.panel), order);
 }
 
 TEST(SplashLayout, FitsTheDialogToThePicturePane) {
@@ -490,16 +452,16 @@ TEST(SplashLayout, FitsTheDialogToThePicturePane) {
 TEST(SplashLayout, PreparedWindowsMissingLeaveTheirPlacesEmpty) {
   {
     DialogHost host;
-    AssertCounter asserts;
+    VoAssertCounter asserts;
     wxSizer* top = TavikSplashDialogFunc(host.dialog, true, true);
-    EXPECT_EQ(AssertCounter::count, 1);
+    EXPECT_EQ(asserts.Count(), 1);
     EXPECT_EQ(top->GetItemCount(), 0u);
   }
   {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "slider");
-    AssertCounter asserts;
+    VoAssertCounter asserts;
     TavikSliderDialogFunc(frame, true, true);
-    EXPECT_EQ(AssertCounter::count, 5);
+    EXPECT_EQ(asserts.Count(), 5);
     EXPECT_NE(frame->FindWindow(10224), nullptr);
     frame->Destroy();
   }

@@ -33,40 +33,6 @@ struct MainHost {
   wxBookCtrlBase* Book(int id) const { return dynamic_cast<wxBookCtrlBase*>(frame->FindWindow(id)); }
 };
 
-// The ids of parent's own children in creation order (which is the tab order), static boxes
-// and other unnamed windows left out.
-std::vector<int> ChildIds(wxWindow* parent) {
-  std::vector<int> ids;
-  for (wxWindow* child : parent->GetChildren()) {
-    if (child->GetId() >= 0) {
-      ids.push_back(child->GetId());
-    }
-  }
-  return ids;
-}
-
-// Counts the assertions code raises instead of failing the test with them.
-class AssertCounter {
-public:
-  AssertCounter() {
-    count = 0;
-    last.clear();
-    previous = wxSetAssertHandler(&AssertCounter::Count);
-  }
-  ~AssertCounter() { wxSetAssertHandler(previous); }
-  int Count() const { return count; }
-  const std::string& Last() const { return last; }
-
-private:
-  static void Count(const wxString&, int, const wxString&, const wxString&, const wxString& msg) {
-    ++count;
-    last = VoUtf8(msg);
-  }
-  static inline int count = 0;
-  static inline std::string last;
-  wxAssertHandler_t previous;
-};
-
 // A directory made current for the test, removed afterwards: skin pictures are read from the
 // working directory.
 struct WorkingDirectory {
@@ -184,19 +150,6 @@ const CellPlacement kOemCells[] = {
     {10223, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5},
 };
 
-// The sizer that holds child directly, below root.
-wxSizer* ParentSizer(wxSizer* root, wxSizer* child) {
-  for (wxSizerItem* item : root->GetChildren()) {
-    if (item->GetSizer() == child) {
-      return root;
-    }
-    if (wxSizer* found = item->GetSizer() ? ParentSizer(item->GetSizer(), child) : nullptr) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
 // Every page: a borderless plain panel of the book with its sizer set by its builder.
 void ExpectPlainPages(wxBookCtrlBase* book) {
   ASSERT_EQ(book->GetPageCount(), 18u);
@@ -248,7 +201,7 @@ TEST(MainLayout, MakerLayoutMatchesItsTable) {
   EXPECT_EQ(pageRow->GetFlag(), wxGROW);
   EXPECT_EQ(top->GetItemCount(), 4u);
 
-  EXPECT_EQ(ChildIds(host.frame), (std::vector<int>{kTopBanner, kBottomBanner, 10235, 10236, 10229, 10230, 10231,
+  EXPECT_EQ(VoChildIds(host.frame), (std::vector<int>{kTopBanner, kBottomBanner, 10235, 10236, 10229, 10230, 10231,
                                                     10232, 10233, wxID_HELP}));
 }
 
@@ -314,7 +267,7 @@ TEST(MainLayout, SetSizerAndFitFlagsOfTheMainLayouts) {
 TEST(MainLayout, MissingBannersLeaveTheirPlacesEmpty) {
   for (auto builder : {TavikMainDialogFunc, ForvaMainDialogFunc}) {
     MainHost host(false);
-    AssertCounter asserts;
+    VoAssertCounter asserts;
     wxSizer* top = builder(host.frame, false, true);
     EXPECT_EQ(asserts.Count(), 2);
     EXPECT_NE(asserts.Last().find("MainDialogFunc"), std::string::npos) << asserts.Last();
@@ -360,7 +313,7 @@ TEST(MainLayout, OemLayoutMatchesItsTable) {
     wxSizer* box = host.frame->FindWindow(cell.button)->GetContainingSizer();
     wxSizerItem* item = VoFindSizerItem(top, box);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(VoSizerKind(ParentSizer(top, box)), "G2");
+    EXPECT_EQ(VoSizerKind(VoParentSizer(top, box)), "G2");
     EXPECT_EQ(item->GetFlag(), cell.flags);
     if (cell.border) {
       EXPECT_EQ(item->GetBorder(), cell.border);
@@ -374,7 +327,7 @@ TEST(MainLayout, OemLayoutMatchesItsTable) {
   EXPECT_EQ(header->GetVGap(), 2);
   EXPECT_EQ(header->GetHGap(), 0);
 
-  EXPECT_EQ(ChildIds(host.frame),
+  EXPECT_EQ(VoChildIds(host.frame),
             (std::vector<int>{kTopBanner, kBottomBanner, 10201, 10202, 10203, 10204, 10205, 10206, 10207, 10202, 10208,
                               10209, 10210, 10211, 10212, 10213, 10214, 10215, 10216, 10202, 10217, 10218, 10219,
                               10220, 10221, 10222, 10223, 10224, 10225, 10226, 10227, 10202, 10228, 10229, 10230,

@@ -214,4 +214,33 @@ TEST(PagesAtDefaultSize, Screenshots) {
       }
     }
   }
+
+  // The dialogs built like pages, at the size their layouts give them.
+  auto* prefs = new wxDialog(nullptr, wxID_ANY, "Preferences", wxPoint(0, 0), wxDefaultSize);
+  prefs->SetSizerAndFit(TavikPrefsDialogFunc(prefs, false, false));
+  auto* slider = new wxFrame(nullptr, wxID_ANY, "slider", wxPoint(0, 0));
+  for (int id : {10685, 10686, 10687}) {
+    (new wxPanel(slider, id, wxDefaultPosition, wxSize(-1, 35)))->SetBackgroundColour(wxColour(60, 60, 60));
+  }
+  (new wxPanel(slider, 10688, wxDefaultPosition, wxSize(-1, 20)))->SetBackgroundColour(wxColour(90, 90, 90));
+  (new wxPanel(slider, 10689, wxDefaultPosition, wxSize(6, -1)))->SetBackgroundColour(wxColour(160, 160, 160));
+  TavikSliderDialogFunc(slider, true, true);
+  slider->Fit();
+  for (auto [window, name] : {std::pair<wxTopLevelWindow*, const char*>{prefs, "prefs"}, {slider, "slider"}}) {
+    window->Show();
+    for (int i = 0; i < 3; ++i) {
+      VoPumpEvents();
+      window->Update();
+      wxMilliSleep(10);
+    }
+    std::vector<std::string> problems;
+    Inspect(window, ClientArea(window), problems);
+    report << "dialog " << name << ": " << (problems.empty() ? "fits" : std::to_string(problems.size()) + " findings")
+           << "\n";
+    for (const std::string& problem : problems) {
+      report << "  " << problem << "\n";
+    }
+    EXPECT_TRUE(Grab(window).SaveFile(std::string(dir) + "/dialog-" + name + ".png", wxBITMAP_TYPE_PNG));
+    window->Destroy();
+  }
 }
