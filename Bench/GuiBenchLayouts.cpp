@@ -142,6 +142,13 @@ int main(int argc, char** argv) {
   wxSizerFlags::DisableConsistencyChecks();
   gFrame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1190, 850));
   gFrame->Show();
+  // One build of each layout first: the toolkit's first controls of a kind load their theme.
+  for (Builder builder : {TavikMainDialogFunc, ForvaMainDialogFunc}) {
+    auto* host = new wxPanel(gFrame);
+    BuildMain(host, builder);
+    BuildPlainPanels(host, kMainPages);
+    host->Destroy();
+  }
   RegisterPageBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
