@@ -14,6 +14,7 @@
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
 #include "VowxTavik3Dlg.h"
+#include "VowxTavikSplashDlg.h"
 #include "VowxUIHelpers.h"
 #include "VowxUIReceiver.h"
 
@@ -126,9 +127,12 @@ bool VoProfilerwxApp::OnInit() {
 }
 
 void VoProfilerwxApp::HandleMessage(const VoCommMessage& message) {
-  // 1011 opens the splash dialog of the maker's edition; that dialog does not exist yet.
-  if (message.GetId() == kMsgAppStarted) return;
-  VowxApp::HandleMessage(message);
+  if (message.GetId() != kMsgAppStarted) {
+    VowxApp::HandleMessage(message);
+    return;
+  }
+  // The library's answer names the splash screen's handle (32 bits); the OEM edition has none.
+  if (!GetDataBase()->GetBool("RavensholtOEM", false)) ShowSplashDialog(VoCommId(message.GetParam()));
 }
 
 int VoProfilerwxApp::OnExit() {
