@@ -170,7 +170,7 @@ void VowxTavik3PrefsDlg::CreateControls() {
   wxSizer* top = TavikPrefsDialogFunc(this, false, false);
   // Hidden, so that "DoOverwriteReports" keeps whatever value it has.
   Withdraw(this, kOverwriteReports);
-  if (auto* subTitle = wxDynamicCast(FindWindow(kSubTitle), wxTextCtrl)) subTitle->SetMaxLength(kSubTitleMaxLength);
+  if (auto* subTitle = dynamic_cast<wxTextCtrl*>(FindWindow(kSubTitle))) subTitle->SetMaxLength(kSubTitleMaxLength);
   if (IsOEM()) {
     Withdraw(this, kHidePopups);
     Withdraw(this, wxID_HELP);
@@ -186,7 +186,7 @@ void VowxTavik3PrefsDlg::TranslateControls() {
   TranslateGroup(PrefsReportOptionsBoxSizer, "PrefsReportOptionsSizer");
   TranslateGroup(PrefsCustomReportBoxSizer, "PrefsReportCustomOptionsSizer");
 
-  if (auto* choice = wxDynamicCast(FindWindow(kStartPage), wxChoice)) {
+  if (auto* choice = dynamic_cast<wxChoice*>(FindWindow(kStartPage))) {
     choice->Clear();
     VowxControlAccess pages(choice);
     int index = 0;
@@ -258,7 +258,7 @@ void VowxTavik3PrefsDlg::StorePrefs() {
 }
 
 void VowxTavik3PrefsDlg::FitWrappedText(wxWindow* window) {
-  auto* text = wxDynamicCast(window, wxStaticText);
+  auto* text = dynamic_cast<wxStaticText*>(window);
   if (!text) return;
   const int width = text->GetSize().x;
   const wxSize label = text->GetTextExtent(text->GetLabel());
@@ -354,7 +354,7 @@ VoString VowxTavik3PrefsDlg::GetLogoPath() const {
 }
 
 void VowxTavik3PrefsDlg::UpdateLogoPreview() {
-  auto* preview = wxDynamicCast(FindWindow(kLogoPreview), wxStaticBitmap);
+  auto* preview = dynamic_cast<wxStaticBitmap*>(FindWindow(kLogoPreview));
   if (!preview) return;
   const VoString path = GetLogoPath();
   VoFileSpec file(path.Trim(" \t"));
