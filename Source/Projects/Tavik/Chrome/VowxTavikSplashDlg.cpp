@@ -27,7 +27,9 @@ VowxTavikSplashDlg::~VowxTavikSplashDlg() {
 }
 
 VowxTavikSplashDlg* VowxTavikSplashDlg::GetOpen() {
-  return open && !open->IsBeingDeleted() ? open : nullptr;
+  // A closed splash lives on until the toolkit deletes it at the next idle time.
+  if (!open || open->IsBeingDeleted() || (wxTheApp && wxTheApp->IsScheduledForDestruction(open))) return nullptr;
+  return open;
 }
 
 VowxTavikSplashDlg* ShowSplashDialog(VoCommId commId) {
