@@ -171,6 +171,15 @@ void VowxTavik3PrefsDlg::CreateControls() {
   // Hidden, so that "DoOverwriteReports" keeps whatever value it has.
   Withdraw(this, kOverwriteReports);
   if (auto* subTitle = dynamic_cast<wxTextCtrl*>(FindWindow(kSubTitle))) subTitle->SetMaxLength(kSubTitleMaxLength);
+  // The layout's narrow "..." buttons grow as far as the theme's padding needs for the label.
+  for (int id : {kChooseCustomFolder, kChooseReportFolder}) {
+    if (wxWindow* button = FindWindow(id)) {
+      button->SetWindowStyleFlag(button->GetWindowStyleFlag() | wxBU_EXACTFIT);
+      button->InvalidateBestSize();
+      const wxSize size = button->GetMinSize();
+      button->SetMinSize(wxSize(std::max(size.x, button->GetBestSize().x), size.y));
+    }
+  }
   if (IsOEM()) {
     Withdraw(this, kHidePopups);
     Withdraw(this, wxID_HELP);
