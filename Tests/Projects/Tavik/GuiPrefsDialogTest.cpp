@@ -518,6 +518,16 @@ TEST_F(PrefsDialog, WrappedTextGetsTheHeightOfItsLines) {
     const int lines = extent.x / std::max(width, 1) + 1;
     EXPECT_EQ(text->GetMinSize(), wxSize(width, lines * extent.y));
   }
+  // Resizing the dialog fits the custom folder's warning to its width again.
+  auto* warning = dynamic_cast<wxStaticText*>(dialog->FindWindow(10667));
+  warning->SetMinSize(wxSize(7, 3));
+  warning->SetSize(120, 10);
+  wxSizeEvent resized(dialog->GetSize(), dialog->GetId());
+  resized.SetEventObject(dialog);
+  dialog->GetEventHandler()->ProcessEvent(resized);
+  const wxSize label = warning->GetTextExtent(warning->GetLabel());
+  EXPECT_EQ(warning->GetMinSize(), wxSize(120, (label.x / 120 + 1) * label.y));
+
   wxWindow* field = dialog->FindWindow(10679);
   const wxSize before = field->GetMinSize();
   dialog->FitWrappedText(field);
