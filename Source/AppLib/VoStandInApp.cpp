@@ -85,6 +85,7 @@ void VoStandInApp::DeInit() {
   prefs.Save();
   journal.Close();
   scenario.Clear();
+  profiles.Clear();
   callUI = nullptr;
   started = false;
 }
@@ -210,6 +211,8 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
       AnswerImageSize(message, target);
     } else if (id == kMsgImagePixels) {
       FillImage(message, param);
+    } else if (profiles.Handle(id, message, param, target)) {
+      // a profile to view, or a viewer's request
     } else if (VoCommId handle = GetTaskHandle(id); handle && id != kMsgBatchContext && !target) {
       SendToUI(id, 0, handle, 0, VoString());
     }

@@ -11,6 +11,7 @@
 #include "VoAppLibrary.h"
 #include "VoStandInJournal.h"
 #include "VoStandInPrefs.h"
+#include "VoStandInProfiles.h"
 #include "VoStandInScenario.h"
 
 class VoStandInApp {
@@ -61,4 +62,6 @@ private:
   VoStandInPrefs prefs;
   VoStandInScenario scenario;
   VoStandInJournal journal;
+  VoStandInProfiles profiles{[this](int32_t id, VoCommId target, int64_t param,
+                                    const VoString& text) { SendToUI(id, target, param, 0, text); }};
 };
