@@ -54,8 +54,8 @@ VowxViewICCDialog::VowxViewICCDialog(wxWindow* parent, VoCommId handle)
   }
   book = wxDynamicCast(FindWindow(IdViewICCBook), VowxBook);
   if (book && book->GetPageCount() > 0) book->DeletePage(0);
-  if (auto* splitter = wxDynamicCast(FindWindow(IdViewICCSplitter), wxSplitterWindow))
-    splitter->SetSashGravity(0.4);
+  auto* splitter = wxDynamicCast(FindWindow(IdViewICCSplitter), wxSplitterWindow);
+  if (splitter) splitter->SetSashGravity(0.4);
   // The viewer looks like a dialog.
   const wxColour dialogColour = wxDialog::GetClassDefaultAttributes().colBg;
   if (GetBackgroundColour() != dialogColour) {
@@ -65,6 +65,14 @@ VowxViewICCDialog::VowxViewICCDialog(wxWindow* parent, VoCommId handle)
   }
   SetMenuBar(new wxMenuBar);
   InstallFileDropTarget(this, kMsgOpenFile, handle, 0, 0);
+  // The fitted layout is only as tall as the panel row: the tag list would start hidden. A
+  // size that shows both panes comes first; a stored geometry still wins.
+  SetSize(FromDIP(wxSize(760, 640)));
+  Layout();
+  if (splitter) {
+    splitter->SetMinimumPaneSize(FromDIP(60));
+    splitter->SetSashPosition(splitter->GetClientSize().y * 2 / 5);
+  }
   MakeUniqueName("ViewICCDlg");
   RestoreGeometry(VoString());
 }

@@ -118,8 +118,14 @@ TEST_F(Viewer, BuildsTheWindowWithAnEmptyBookAndTheTagColumns) {
     EXPECT_EQ(List()->GetColumnWidth(column), widths[column]);
   }
 
+  // Both panes show at first, however small the fitted layout is; a stored geometry still wins.
+  VoPumpEvents();
+  EXPECT_GE(List()->GetSize().y, 60);
+  EXPECT_GE(viewer->GetBook()->GetSize().y, 60);
+  library.preferences["GUI/ViewICCDlg-2"] = " 30 40 500 450";
   auto* second = new VowxViewICCDialog(nullptr, VoTarget(kViewer + 16));
   EXPECT_EQ(VoUtf8(second->GetName()), "ViewICCDlg-2");
+  EXPECT_EQ(second->GetSize(), wxSize(500, 450));
 }
 
 TEST_F(Viewer, TagRowsFollowTheHeaderRowAndAnEmptyTextClearsThem) {
