@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "VoAppLibrary.h"
-#include "VoGuiTest.h"
-#include "VoStandInTestFolder.h"
+#include "VoBoundStandIn.h"
 #include "VowxApp.h"
 #include "VowxBook.h"
 #include "VowxFileDropTarget.h"
 #include "VowxGraphPane.h"
-#include "VowxUIReceiver.h"
 #include "VowxViewICCDialog.h"
 #include "VowxViewICC_wdr.h"
 #include "wxVoViewICCGraphPanel.h"
@@ -47,23 +44,8 @@ public:
   std::vector<wxWeakRef<VowxViewICCDialog>> viewers;
 };
 
-class StandInViewer : public ::testing::Test {
+class StandInViewer : public VoBoundStandInTest {
 protected:
-  void SetUp() override {
-    folder = StandInTestFolder("standin-viewer");
-    LoadAppLibrary((std::string(VO_BIN_DIR) + "/VoAppLib.so").c_str());
-    ASSERT_TRUE(IsAppLibraryLoaded());
-    SetUIReceiver(UIReceiver);
-    CallAppInit("Tavik5");
-  }
-  void TearDown() override {
-    VoDestroyTopLevelWindows();
-    SetUIReceiver(nullptr);
-    CallAppDeInit();
-    UnloadAppLibrary();
-    fs::remove_all(folder);
-  }
-
   VowxViewICCDialog* OpenSRGB() {
     host.Open(kProfiles / "sRGB.icc");
     return host.viewers.empty() ? nullptr : host.viewers.back().get();
@@ -94,7 +76,6 @@ protected:
     return text ? VoUtf8(text->GetValue()) : std::string("(no text panel)");
   }
 
-  fs::path folder;
   ViewerHost host;
 };
 
