@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "VoCurveText.h"
 #include "VowxGraphPane.h"
 #include "VowxViewICC_wdr.h"
 
@@ -35,17 +36,12 @@ void wxVoViewICCGraphPanel::HandleMessage(const VoCommMessage& message) {
 
 void wxVoViewICCGraphPanel::AddCurve(const VoString& text) {
   chart->AddScript("c " + curveColour);
-  int position = 0;
-  int count = text.GetNextToken(&position).ToInt();
-  // The count comes from the library: never more points than the text holds values.
-  count = std::clamp(count, 0, std::max(0, text.CountTokens() - 1));
-  for (int i = 0; i < count; ++i) {
-    const double x = static_cast<double>(i) / count;
-    const double y = text.GetNextToken(&position).ToDouble();
+  const std::vector<VoCurvePoint> points = VoReadCurveText(text);
+  for (size_t i = 0; i < points.size(); ++i) {
     if (i == 0)
-      chart->AddMoveTo(x, y);
+      chart->AddMoveTo(points[i].x, points[i].y);
     else
-      chart->AddLineTo(x, y);
+      chart->AddLineTo(points[i].x, points[i].y);
   }
 }
 
