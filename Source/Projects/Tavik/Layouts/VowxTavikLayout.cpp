@@ -1,6 +1,9 @@
 #include "VowxTavik_wdr.h"
 
+#include "VowxBitmapButton.h"
+
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/wx.h>
@@ -73,6 +76,21 @@ VoSaveForm VoBuildSaveForm(wxWindow* parent, int firstId, const VoSaveFormFlags&
   return form;
 }
 
+wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,
+                              int proportion, int flags, int border) {
+  wxWindow* window = parent->FindWindow(id);
+  wxASSERT_MSG(window != nullptr, wxString::Format("%s: window %d must exist before the build", builder, id));
+  if (window != nullptr) {
+    sizer->Add(window, proportion, flags, border);
+  }
+  return window;
+}
+
+wxWindow* VoCreateHelpButton(wxWindow* parent) {
+  return new VowxBitmapButton(parent, wxID_HELP, wxSize(24, 24), VoSkinBitmap("HelpBtn.png"), wxNullBitmap,
+                              wxNullBitmap, wxNullBitmap);
+}
+
 void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
   slot = sizer;
   // Forget the sizer with its page, unless a later build has published another one meanwhile.
@@ -83,6 +101,12 @@ void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
     event.Skip();
   });
 }
+
+std::array<wxColour, VoTaskLineCount> TaskLineColours = [] {
+  std::array<wxColour, VoTaskLineCount> colours;
+  colours.fill(wxColour(0, 0, 0));
+  return colours;
+}();
 
 wxSizer* MainNavigationRowSizer = nullptr;
 wxSizer* MainInfoSizer = nullptr;
@@ -133,7 +157,6 @@ wxSizer* gColorMatchImageBoxSizer = nullptr;
 wxSizer* gColorMatchProfileBoxSizer = nullptr;
 wxSizer* gColorMatchSaveBoxSizer = nullptr;
 
-wxColour gKBXLineColour(0, 0, 0);
 wxSizer* gLINSelectInfoGridSizer = nullptr;
 wxSizer* gLINOptionsBoxSizer = nullptr;
 wxSizer* gLINSaveOptionsBoxSizer = nullptr;
