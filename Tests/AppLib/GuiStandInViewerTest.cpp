@@ -155,7 +155,7 @@ TEST_F(StandInViewer, DamagedCopiesShowAnErrorAndOpenNoViewer) {
       {write("tags.icc", patched(128, "\x00\x01\x00\x00")), "its table of 65536 tags runs past its end"},
       {write("offset.icc", patched(132 + 7 * 12 + 4, "\x00\x00\x1A\x00")),
        "its tag \"rTRC\" lies past its end"},
-      {kProfiles / "FOGRA39L.ti3", "it is not an ICC profile"},
+      {write("measurements.icc", patched(36, "CGAT")), "it is not an ICC profile"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.file.string());

@@ -268,6 +268,8 @@ TEST_F(StandInProfiles, ChosenTagsShowOnThePanelOfTheirKind) {
 }
 
 TEST_F(StandInProfiles, FilesThatAreNoProfilesGetAnErrorAndNoViewer) {
+  profiles.Handle(6, kSRGB.c_str(), 0, 0);
+  const VoCommId viewer = Take()[0].param;
   const fs::path folder = fs::temp_directory_path() / ("standin-profiles-" + std::to_string(getpid()));
   fs::create_directories(folder);
   std::vector<uint8_t> bytes = ReadFile(kSRGB);
@@ -277,17 +279,22 @@ TEST_F(StandInProfiles, FilesThatAreNoProfilesGetAnErrorAndNoViewer) {
 
   const struct {
     std::string path;
+    VoCommId target;
     std::string message;
   } kCases[] = {
-      {(folder / "cut.icc").string(),
+      {(folder / "cut.icc").string(), 0,
        "The ICC profile \"cut.icc\" cannot be shown: it is damaged: its header gives 6922 bytes, "
        "the file holds 4000."},
-      {(kProfiles / "TR002.ti3").string(),
+      {(folder / "missing.ICM").string(), 0,
+       "The ICC profile \"missing.ICM\" cannot be shown: it cannot be opened (No such file or "
+       "directory)."},
+      // Any file dropped on a viewer is taken for a profile.
+      {(kProfiles / "TR002.ti3").string(), viewer,
        "The ICC profile \"TR002.ti3\" cannot be shown: it is not an ICC profile."},
-      {"", "The ICC profile \"\" cannot be shown: it cannot be opened (No such file or directory)."},
+      {"", viewer, "The ICC profile \"\" cannot be shown: it cannot be opened (No such file or directory)."},
   };
   for (const auto& c : kCases) {
-    EXPECT_TRUE(profiles.Handle(6, c.path.c_str(), 0, 0));
+    EXPECT_TRUE(profiles.Handle(6, c.path.c_str(), 0, c.target));
     std::vector<Sent> answer = Take();
     ASSERT_EQ(answer.size(), 1u);
     EXPECT_EQ(answer[0].id, 1017);
@@ -297,8 +304,11 @@ TEST_F(StandInProfiles, FilesThatAreNoProfilesGetAnErrorAndNoViewer) {
   }
   fs::remove_all(folder);
 
-  // A file for a task's handle is the task's business.
+  // A file for a task's handle is the task's business, and so is a command-line file that is
+  // not named as a profile.
   EXPECT_FALSE(profiles.Handle(6, kSRGB.c_str(), 0, 0x01000000 + 4230));
+  EXPECT_FALSE(profiles.Handle(6, "/tmp/picture.tif", 0, 0));
+  EXPECT_FALSE(profiles.Handle(6, (kProfiles / "TR002.ti3").c_str(), 0, 0));
   EXPECT_TRUE(Take().empty());
 }
 
