@@ -57,11 +57,7 @@ wxSizer* ColorSpecDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
                           0, wxDefaultValidator, "button"),
              0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   top->Add(inner, 0, wxEXPAND | wxALL, 5);
-  if (setSizer) {
-    parent->SetSizer(top);
-    if (fit) top->SetSizeHints(parent);
-  }
-  return top;
+  return VoFinishLayout(parent, top, fit, setSizer);
 }
 
 VowxColorSpecDlg::Input VowxColorSpecDlg::ReadInput(const VoString& text) {

@@ -5,16 +5,9 @@
 #include <wx/wx.h>
 
 #include "VowxBook.h"
+#include "VowxUIHelpers.h"
 
 namespace {
-
-wxSizer* Finish(wxWindow* parent, wxSizer* top, bool fit, bool setSizer) {
-  if (setSizer) {
-    parent->SetSizer(top);
-    if (fit) top->SetSizeHints(parent);
-  }
-  return top;
-}
 
 wxPanel* NewPane(wxWindow* parent, wxSizer* (*builder)(wxWindow*, bool, bool)) {
   auto* pane = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -29,7 +22,7 @@ wxSizer* TextPanelLayout(wxWindow* parent, bool fit, bool setSizer, long style) 
                               wxDefaultSize, style);
   text->SetFont(wxFont(9, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false));
   top->Add(text, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  return Finish(parent, top, fit, setSizer);
+  return VoFinishLayout(parent, top, fit, setSizer);
 }
 
 }  // namespace
@@ -44,7 +37,7 @@ wxSizer* ViewICCDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   top->Add(new wxTextCtrl(parent, IdViewICCStatus, wxEmptyString, wxDefaultPosition,
                           wxSize(80, -1), wxTE_READONLY),
            0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  return Finish(parent, top, fit, setSizer);
+  return VoFinishLayout(parent, top, fit, setSizer);
 }
 
 wxSizer* ViewICCTagListDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
@@ -52,7 +45,7 @@ wxSizer* ViewICCTagListDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   top->Add(new wxListCtrl(parent, IdViewICCTagList, wxDefaultPosition, wxDefaultSize,
                           wxLC_REPORT | wxBORDER_SUNKEN),
            1, wxGROW | wxALL, 5);
-  return Finish(parent, top, fit, setSizer);
+  return VoFinishLayout(parent, top, fit, setSizer);
 }
 
 wxSizer* ViewICCPanelsDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
@@ -72,7 +65,7 @@ wxSizer* ViewICCPanelsDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   auto* book = new VowxBook(parent, IdViewICCBook);
   book->AddPage(NewPane(book, ViewICCTextDumpDialogFunc), "Seite", false);
   top->Add(book, 2, wxGROW, 0);
-  return Finish(parent, top, fit, setSizer);
+  return VoFinishLayout(parent, top, fit, setSizer);
 }
 
 wxSizer* ViewICCTextDumpDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
@@ -93,5 +86,5 @@ wxSizer* ViewICCCurveDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   wxASSERT_MSG(chart, "item1");
   // Square, and centred both ways as the panel grows.
   if (chart) top->Add(chart, 1, wxSHAPED | wxALIGN_CENTER | wxALL, 10);
-  return Finish(parent, top, fit, setSizer);
+  return VoFinishLayout(parent, top, fit, setSizer);
 }
