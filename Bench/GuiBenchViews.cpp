@@ -13,9 +13,18 @@
 
 #include "VoGraphScript.h"
 #include "Vowx3DColorPane.h"
+#include "VowxGLSphereSprites.h"
 #include "VowxGraphCanvas.h"
 
 namespace {
+
+void Frame3D(benchmark::State& state, size_t points, int style = 0, int mode = 0);
+
+// The 10,000-point frame first in the process, as when it runs alone: a heap that has not grown
+// yet is trimmed and regrown around the driver's buffers in every frame, which made the polygon
+// spheres several times slower than after the others. The same frame runs again below.
+void BM_Frame3D10000PointsFirst(benchmark::State& state) { Frame3D(state, 10000); }
+BENCHMARK(BM_Frame3D10000PointsFirst)->Unit(benchmark::kMillisecond);
 
 // A chart as the library sends them: curves of short segments (five of 320 segments across the
 // width), with colours, dots, bars and labels between them.
@@ -81,7 +90,7 @@ struct View3D {
   ~View3D() { frame->Destroy(); }
 };
 
-void Frame3D(benchmark::State& state, size_t points, int style = 0, int mode = 0) {
+void Frame3D(benchmark::State& state, size_t points, int style, int mode) {
   View3D view(points);
   if (style) view.pane->GetModel().SetPointStyle(style);
   if (mode) view.pane->GetModel().SetColourMode(mode);
@@ -97,12 +106,20 @@ void Frame3D(benchmark::State& state, size_t points, int style = 0, int mode = 0
     glFinish();
   }
   state.counters["points"] = static_cast<double>(points);
+  state.counters["sprites"] = view.pane->UsesSprites() ? 1 : 0;
 }
 
 void BM_Frame3DEmpty(benchmark::State& state) { Frame3D(state, 0); }
 void BM_Frame3D10000Points(benchmark::State& state) { Frame3D(state, 10000); }
 BENCHMARK(BM_Frame3DEmpty)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame3D10000Points)->Unit(benchmark::kMillisecond);
+// The spheres as polygons, where the context has no sprites.
+void BM_Frame3D10000PointsPolygons(benchmark::State& state) {
+  VowxGLSphereSprites::SetForcePolygons(true);
+  Frame3D(state, 10000);
+  VowxGLSphereSprites::SetForcePolygons(false);
+}
+BENCHMARK(BM_Frame3D10000PointsPolygons)->Unit(benchmark::kMillisecond);
 // The same points in the other styles: cubes (automatic above 10,000 points) and dots.
 void BM_Frame3D10000Cubes(benchmark::State& state) { Frame3D(state, 10000, 2); }
 void BM_Frame3D10000Dots(benchmark::State& state) { Frame3D(state, 10000, 1); }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "VoError.h"
@@ -90,6 +91,36 @@ int LanguageIdFromLocale(const char* locale) {
   return MakeLanguageId(kUnknownPrimary, 0);
 }
 
+// The locale variables in the order the C library lets them decide the language of messages.
+const char* const kLocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+
+// Set by tests; empty: the system's own settings files.
+std::string gSystemLocaleFile;
+
+// The locale a file of shell assignments (the system-wide locale settings) gives; empty when
+// it names none.
+std::string LocaleFromSettingsFile(const std::string& path) {
+  std::ifstream in(path);
+  std::string values[3];
+  for (std::string line; std::getline(in, line);) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    const size_t equals = line.find('=', start);
+    if (equals == std::string::npos) continue;
+    const std::string name = line.substr(start, equals - start);
+    std::string value = line.substr(equals + 1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+      value.pop_back();
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+      value = value.substr(1, value.size() - 2);
+    for (int i = 0; i < 3; ++i)
+      if (name == kLocaleVariables[i]) values[i] = value;
+  }
+  for (const std::string& value : values)
+    if (!value.empty()) return value;
+  return std::string();
+}
+
 // Converts UTF-8 to the character set of the current locale; unchanged when that is UTF-8
 // or when the text cannot be converted.
 VoString ToLocaleCharset(const VoString& text) {
@@ -146,18 +177,22 @@ VoString VoLanguage::GetString(const VoString& key, const VoString& defaultText,
     found = stringDBs[i].Lookup(key, VoString(), false);
   }
 
+  VoString result;
   if (found.IsEmpty()) {
+    // A default is not substituted, but it is encoded and may be "$EMPTY" like any text.
+    result = defaultText;
     if (recordMissing) {
       if (missingStringsIndex < 0) {
         AppendStringDB(VoStringDB());
         missingStringsIndex = stringDBs.GetCount() - 1;
       }
-      return stringDBs[missingStringsIndex].Lookup(key, defaultText, true);
+      result = stringDBs[missingStringsIndex].Lookup(key, defaultText, true);
     }
-    return defaultText;
+  } else {
+    result = ApplyPostTranslate(found);
   }
 
-  VoString result = Encode(ApplyPostTranslate(found));
+  result = Encode(result);
   if (strncmp(result.GetCString(), "$EMPTY", 6) == 0) return VoString();
   return result;
 }
@@ -265,16 +300,31 @@ int VoLanguage::IndexFromLanguageId(int languageId) {
 }
 
 int VoLanguage::GetUserLanguageId() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+  for (const char* name : kLocaleVariables) {
     const char* value = getenv(name);
     if (value != nullptr && *value != '\0') return LanguageIdFromLocale(value);
   }
   return 0;
 }
 
+int VoLanguage::GetSystemLanguageId() {
+  if (!gSystemLocaleFile.empty()) return LanguageIdFromLocale(LocaleFromSettingsFile(gSystemLocaleFile).c_str());
+  for (const char* path : {"/etc/locale.conf", "/etc/default/locale"}) {
+    const std::string locale = LocaleFromSettingsFile(path);
+    if (!locale.empty()) return LanguageIdFromLocale(locale.c_str());
+  }
+  return 0;
+}
+
+void VoLanguage::SetSystemLocaleFile(const VoString& path) { gSystemLocaleFile = path.GetCString(); }
+
 void VoLanguage::ChooseLanguage(const VoString& setting) {
   int index = -1;
-  if (setting == "auto") index = IndexFromLanguageId(GetUserLanguageId());
+  if (setting == "auto") {
+    int languageId = GetUserLanguageId();
+    if ((languageId & 0x3FF) == 0) languageId = GetSystemLanguageId();
+    index = IndexFromLanguageId(languageId);
+  }
   if (setting == "test" || setting == "tst") index = kTestLanguage;
   for (int i = 0; index < 0 && i < kLanguageCount; ++i) {
     if (setting == kLanguages[i].code) index = i;

@@ -55,6 +55,11 @@ public:
   static int IndexFromLanguageId(int languageId);
   // The user's language id from the locale (LC_ALL, LC_MESSAGES, LANG); 0 for "C" or none.
   static int GetUserLanguageId();
+  // The same from the system-wide locale settings (/etc/locale.conf, /etc/default/locale),
+  // which "auto" falls back to when the user's locale names no language.
+  static int GetSystemLanguageId();
+  // Tests name a settings file of their own; an empty path restores the system's files.
+  static void SetSystemLocaleFile(const VoString& path);
 
 private:
   VoString ApplyPostTranslate(const VoString& text);

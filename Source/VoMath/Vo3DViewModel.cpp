@@ -201,15 +201,17 @@ void Vo3DViewModel::RecordPoints(Vo3DRenderer& gl) {
     if (i >= 0 && static_cast<size_t>(i) < count) hidden[static_cast<size_t>(i)] = true;
 
   const float size = m_pointSize;
-  const int segments = std::max(count < 200 ? 40 : 10, 4);
-  const std::vector<float> corners =
-      m_pointStyle == 3 ? SphereCorners(segments) : std::vector<float>();
   const float radius = std::max(size * 0.01f, 0.001f);
   const float half = size * 0.02f / 2;
+  // Where the renderer draws whole spheres, a sphere is its centre.
+  const bool centres = m_pointStyle == 3 && count > 0 && gl.BeginSpheres(radius);
+  const int segments = std::max(count < 200 ? 40 : 10, 4);
+  const std::vector<float> corners =
+      m_pointStyle == 3 && !centres ? SphereCorners(segments) : std::vector<float>();
   if (m_pointStyle == 1) {
     gl.PointSize(size * 10);
     gl.Begin(Vo3DPrimitive::Points);
-  } else if (m_pointStyle == 2 || m_pointStyle == 3) {
+  } else if ((m_pointStyle == 2 || m_pointStyle == 3) && !centres) {
     gl.Begin(Vo3DPrimitive::Quads);
   }
   for (size_t i = 0; i < count; ++i) {
@@ -217,7 +219,7 @@ void Vo3DViewModel::RecordPoints(Vo3DRenderer& gl) {
     const Vo3DPoint& p = m_points[i];
     if (m_colourMode != 1) gl.Color3f(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f);
     const float x = p.x - 0.5f, y = p.y - 0.5f, z = p.z - 0.5f;
-    if (m_pointStyle == 1)
+    if (m_pointStyle == 1 || centres)
       gl.Vertex3f(x, y, z);
     else if (m_pointStyle == 2)
       Cube(gl, x, y, z, half);

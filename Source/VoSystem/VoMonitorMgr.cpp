@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -95,6 +96,12 @@ const Connector* FindConnector(const std::vector<Connector>& connectors, const V
   }
   if (monitorCount == 1 && connectors.size() == 1) return &connectors.front();
   return nullptr;
+}
+
+// The far edge of a described extent: summed in 64 bits and kept inside the rectangle's range,
+// since the numbers come from a file.
+int32_t EdgeOf(int start, int length) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{start} + length, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -206,6 +213,7 @@ void VoMonitorMgr::EnumerateSimulated() {
     int x, y, width, height;
     if (sscanf(rectText.GetCString(), "%d %d %d %d", &x, &y, &width, &height) != 4)
       sscanf(defaultRect.GetCString(), "%d %d %d %d", &x, &y, &width, &height);
-    Append(VoRect(x, y, x + width, y + height), VoString().Format("Simulated Monitor %d", i), i == 0, VoString());
+    Append(VoRect(x, y, EdgeOf(x, width), EdgeOf(y, height)), VoString().Format("Simulated Monitor %d", i), i == 0,
+           VoString());
   }
 }

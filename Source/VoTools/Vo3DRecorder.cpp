@@ -45,6 +45,11 @@ void Vo3DRecorder::Rotatef(float angle, float x, float y, float z) {
   Add("rotate %g %g %g %g", angle, x, y, z);
 }
 
+bool Vo3DRecorder::BeginSpheres(float radius) {
+  if (acceptSpheres) Add("spheres %g", radius);
+  return acceptSpheres;
+}
+
 size_t Vo3DRecorder::Count(const std::string& prefix) const {
   size_t n = 0;
   for (const std::string& c : calls)

@@ -1,5 +1,6 @@
 // A Vo3DRenderer that writes each call as one line of text, for tests and fuzzing.
-// Vertices and normals are counted only unless keepVertices is set.
+// Vertices and normals are counted only unless keepVertices is set; spheres are taken as
+// centres when acceptSpheres is set.
 #pragma once
 
 #include <string>
@@ -21,11 +22,13 @@ public:
   void LoadIdentity() override;
   void Translatef(float x, float y, float z) override;
   void Rotatef(float angle, float x, float y, float z) override;
+  bool BeginSpheres(float radius) override;
 
   size_t Count(const std::string& prefix) const;
 
   std::vector<std::string> calls;
   bool keepVertices = true;
+  bool acceptSpheres = false;
   size_t vertices = 0;
   size_t normals = 0;
 

@@ -20,4 +20,11 @@ public:
   virtual void LoadIdentity() = 0;
   virtual void Translatef(float x, float y, float z) = 0;
   virtual void Rotatef(float angle, float x, float y, float z) = 0;
+  // Starts a batch of spheres of one radius, one Vertex3f (the centre, after its Color3f) per
+  // sphere, ended by End(), for a renderer that draws a whole sphere per point. False leaves
+  // the spheres to polygons.
+  virtual bool BeginSpheres(float radius) {
+    (void)radius;
+    return false;
+  }
 };

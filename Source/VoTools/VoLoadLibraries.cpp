@@ -19,6 +19,7 @@ void VoLoadLibraries::OnFile(const VoFileInfo& info) {
       list->ReadFile(info);
       manager->LoadList(list.Get(), VoFileSpec(info.GetFolder()));
     }
-  } catch (const VoError&) {
+  } catch (...) {
+    // Whatever one plug-in does wrong, the walk goes on to the next.
   }
 }

@@ -173,7 +173,7 @@ void VoModuleMgr::LoadFolder(const VoFileSpec& folder, int depth) {
   VoLoadLibraries walker(this);
   try {
     walker.Iterate(folder, depth, false);
-  } catch (const VoError&) {
+  } catch (...) {
   }
   if (!failedLibraries.IsEmpty())
     VO_THROW_MSG(ErrLibraryNotLoaded, (VoString("Couldn't load librarie(s): ") + failedLibraries).GetCString());
@@ -186,7 +186,7 @@ void VoModuleMgr::LoadList(const VoDataBase* list, const VoFileSpec& folder) {
     spec.SetRelativePath(folder.GetPath(), list->GetValue(i));
     try {
       LoadLibrary(spec);
-    } catch (const VoError&) {
+    } catch (...) {
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "VoDebug.h"
 #include "VoSystem.h"
@@ -51,7 +52,10 @@ Vowx3DColorPane::~Vowx3DColorPane() {
   if (m_context) {
     // The list lives in this pane's own context; deleting the context would free it as well,
     // but say so where we can.
-    if (m_list && IsShownOnScreen() && m_context->SetCurrent(*this)) glDeleteLists(m_list, 1);
+    if (m_list && IsShownOnScreen() && m_context->SetCurrent(*this)) {
+      glDeleteLists(m_list, 1);
+      m_sprites.Destroy();
+    }
     delete m_context;
   }
 }
@@ -161,29 +165,58 @@ void Vowx3DColorPane::SetLights() {
   glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, black);
 }
 
+float Vowx3DColorPane::FieldOfView() const {
+  // A script may ask for any angle; outside this range the projection degenerates.
+  return std::clamp(m_model.GetFieldOfView(), 0.1f, 179.0f);
+}
+
+// Spheres are sprites only while the widest of them fits the widest sprite the context draws.
+// Nothing nearer than the near plane (1.0) is drawn, so there a sphere is widest whatever the
+// turn and zoom: the limit changes only with the size and the field of view.
+float Vowx3DColorPane::SpriteRadiusLimit() const {
+  if (!m_sprites.IsReady()) return 0;
+  const wxSize client = GetClientSize();
+  const float pixels = static_cast<float>(std::max({client.GetWidth(), client.GetHeight(), 1}));
+  const float focal = 1.0f / std::tan(FieldOfView() * 3.14159265f / 360.0f);
+  return m_sprites.GetMaxDiameter() / (focal * pixels);
+}
+
+bool Vowx3DColorPane::SpritesMisfit() const {
+  return m_sphereRadius > 0 && m_drewSprites != (m_sphereRadius <= SpriteRadiusLimit());
+}
+
+void Vowx3DColorPane::Record() {
+  glNewList(m_list, GL_COMPILE);
+  VowxGLRenderer gl(&m_sprites, SpriteRadiusLimit());
+  m_model.RecordScene(gl);
+  DrawExtra();
+  glEndList();
+  m_sphereRadius = gl.GetSphereRadius();
+  m_drewSprites = gl.DrewSprites();
+  m_dirty = false;
+}
+
 bool Vowx3DColorPane::Render() {
   if (!MakeCurrent()) return false;
   if (!m_list) {
     m_list = glGenLists(1);
     if (!m_list) return false;
     SetFixedState();
+    m_sprites.Create();
     m_dirty = true;
   }
-  if (m_dirty) {
-    glNewList(m_list, GL_COMPILE);
-    VowxGLRenderer gl;
-    m_model.RecordScene(gl);
-    DrawExtra();
-    glEndList();
-    m_dirty = false;
+  if (m_dirty || SpritesMisfit()) {
+    Record();
+    // The script may have changed the field of view.
+    if (SpritesMisfit()) Record();
   }
   const wxSize client = GetClientSize();
   glViewport(0, 0, client.GetWidth(), client.GetHeight());
+  m_sprites.SetViewport(client.GetWidth(), client.GetHeight());
 
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  // A script may ask for any angle; outside this range the projection degenerates.
-  gluPerspective(std::clamp(m_model.GetFieldOfView(), 0.1f, 179.0f), 1.0, 1.0, 100.0);
+  gluPerspective(FieldOfView(), 1.0, 1.0, 100.0);
   glMatrixMode(GL_MODELVIEW);
   SetLights();
 

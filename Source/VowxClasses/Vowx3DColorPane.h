@@ -13,6 +13,7 @@
 #include "VoCommMessage.h"
 #include "VoCommObject.h"
 #include "VoString.h"
+#include "VowxGLSphereSprites.h"
 
 class Vowx3DColorPane : public wxGLCanvas, public VoCommObject {
 public:
@@ -43,6 +44,9 @@ public:
   bool Render();
 
   Vo3DViewModel& GetModel() { return m_model; }
+  // Whether the recorded spheres are sprites (where the context has them and they fit), not
+  // polygons.
+  bool UsesSprites() const { return m_drewSprites; }
   bool IsSpinning() const { return m_spinTimer.IsRunning(); }
 
   // The clock of the spin rules, in milliseconds; tests set their own, nullptr restores it.
@@ -56,6 +60,10 @@ protected:
 
 private:
   bool MakeCurrent();
+  void Record();
+  float FieldOfView() const;
+  float SpriteRadiusLimit() const;
+  bool SpritesMisfit() const;
   void SetFixedState();
   void SetLights();
   void Apply(const Vo3DViewAction& action);
@@ -70,6 +78,9 @@ private:
   bool m_contextFailed = false;
   unsigned m_list = 0;  // this pane's display list, in this pane's own context
   bool m_dirty = true;
+  VowxGLSphereSprites m_sprites;  // in this pane's context, as the list
+  float m_sphereRadius = 0;       // of the recorded spheres, 0 for none
+  bool m_drewSprites = false;
   wxTimer m_spinTimer;
 
   wxDECLARE_EVENT_TABLE();

@@ -92,6 +92,8 @@ VowxApp::VowxApp() : VoCommObject(VoCommId(), true) {
   wxSizerFlags::DisableConsistencyChecks();
   // Monitors are those the toolkit's displays report.
   InstallDisplayMonitorSource();
+  // Held modifier keys (the start-up language choice, the help prompt) are the keyboard's.
+  SetKeyStateFunc(&VowxApp::IsToolkitKeyDown);
 }
 
 VowxApp::~VowxApp() {
@@ -100,6 +102,20 @@ VowxApp::~VowxApp() {
   dataBase = nullptr;
   if (gInstance == this) gInstance = nullptr;
   Unregister(this);
+}
+
+bool VowxApp::IsToolkitKeyDown(VoModifierKey key) {
+  // Without a display connection (before the toolkit is up) no key is down.
+  if (!wxGetDisplayInfo().dpy) return false;
+  switch (key) {
+    case VoModifierKey::Shift:
+      return wxGetKeyState(WXK_SHIFT);
+    case VoModifierKey::Alt:
+      return wxGetKeyState(WXK_ALT);
+    case VoModifierKey::Control:
+      return wxGetKeyState(WXK_CONTROL);
+  }
+  return false;
 }
 
 VowxApp* VowxApp::Instance() {

@@ -8,6 +8,7 @@
 #include "VoArray.h"
 #include "VoCommObject.h"
 #include "VoString.h"
+#include "VoSystem.h"
 
 class VoDataBase;
 
@@ -26,6 +27,10 @@ public:
   // Start-up facts (such as the edition); created on first use, owned by the application.
   VoDataBase* GetDataBase();
 
+  // The keyboard's modifier state; the application installs it as the key-state source of
+  // IsKeyDown when it is built (tests may put their own in its place and restore this one).
+  static bool IsToolkitKeyDown(VoModifierKey key);
+
   virtual void OnTick(wxTimerEvent& event);
   virtual void InitLanguage();
   // Runs a library request (message box, question, file or choice dialog) with the window as
@@ -34,7 +39,7 @@ public:
   // Queues a message for the next tick; nothing is sent at once.
   virtual void PostMessage(const VoCommMessage& message);
 
-  // The name later pieces use for InitLanguage.
+  // InitLanguage under the name the start-up code uses.
   void SetLanguageEncoding() { InitLanguage(); }
 
   // Message box of kind 1000-1002 (information, alert, error) or question 1003, 1004, 1022;

@@ -143,8 +143,7 @@ void VowxColorPane::PaintSwatch(wxDC& dc, int w, int h) {
   }
   if (w == 1 || h == 1) {
     dc.SetPen(wxPen(borderColour, borderWidth, wxPENSTYLE_SOLID));
-    // A line leaves out its end point: reach one past it so the whole strip shows.
-    dc.DrawLine(0, 0, w == 1 ? 0 : w, h == 1 ? 0 : h);
+    dc.DrawLine(0, 0, w - 1, h - 1);
   } else if (w > 0 && h > 0) {
     dc.SetPen(wxPen(borderColour, borderWidth, wxPENSTYLE_SOLID));
     dc.SetBrush(wxBrush(fillColour, wxBRUSHSTYLE_SOLID));

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "VoLanguage.h"
 #include "VoMonitorMgr.h"
+#include "VowxControlAccess.h"
 #include "VowxMessageIds.h"
 #include "VowxPrefs.h"
 #include "VowxUIHelpers.h"
@@ -99,26 +99,9 @@ void VowxCommObject::MakeUniqueName(const VoString& name) {
 }
 
 void VowxCommObject::TranslateControl(int id) {
-  wxWindow* window = GetWindow();
-  wxWindow* control = window ? window->FindWindow(id) : nullptr;
-  if (!control) return;
-  if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(control)) {
-    const VoString shown = FromWxString(text->GetValue());
-    if (!shown.IsEmpty())
-      text->ChangeValue(ToWxString(VoLanguage::Instance()->GetString(shown, shown)));
-    return;
-  }
-  wxControl* labelled = dynamic_cast<wxControl*>(control);
-  const VoString shown =
-      FromWxString(labelled ? labelled->GetLabelText() : control->GetLabel());
-  if (shown.IsEmpty()) return;
-  const VoString translated = VoLanguage::Instance()->GetString(shown, shown);
-  // An empty translation leaves the control as it is; ampersands never become mnemonics.
-  if (translated.IsEmpty()) return;
-  if (labelled)
-    labelled->SetLabelText(ToWxString(translated));
-  else
-    control->SetLabel(ToWxString(translated));
+  VowxControlAccess control(GetWindow(), id);
+  const VoString shown = control.GetString();
+  if (!shown.IsEmpty()) control.SetString(shown, shown);
 }
 
 void VowxCommObject::HandleMessage(const VoCommMessage& message) {

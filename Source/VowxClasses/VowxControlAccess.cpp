@@ -19,6 +19,7 @@
 #include "VoStringTools.h"
 #include "VowxClientData.h"
 #include "VowxCustomButton.h"
+#include "VowxIconBitmaps.h"
 #include "VowxItemEditor.h"
 #include "VowxItemList.h"
 #include "VowxUIHelpers.h"
@@ -257,20 +258,7 @@ int VowxControlAccess::GetColorSpaceIconIndex(const VoString& text) {
 void VowxControlAccess::ShowColorSpaceIcon(const VoString& text) {
   wxStaticBitmap* bitmap = static_cast<wxStaticBitmap*>(window);
   const int index = GetColorSpaceIconIndex(text);
-  if (index == 0) {
-    bitmap->SetBitmap(wxNullBitmap);
-    return;
-  }
-  // A small swatch per colour space, one hue step per icon.
-  wxImage icon(16, 16);
-  const unsigned char hue = static_cast<unsigned char>(index * 18);
-  unsigned char* rgb = icon.GetData();
-  for (int i = 0; i < 16 * 16; ++i) {
-    rgb[3 * i] = hue;
-    rgb[3 * i + 1] = static_cast<unsigned char>(255 - hue);
-    rgb[3 * i + 2] = static_cast<unsigned char>(index);
-  }
-  bitmap->SetBitmap(wxBitmap(icon));
+  bitmap->SetBitmap(index == 0 ? wxNullBitmap : IconBitmapsFunc(index));
 }
 
 void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {

@@ -2,6 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
+#include "VowxGLSphereSprites.h"
+
 void VowxGLRenderer::Color3f(float r, float g, float b) { glColor3f(r, g, b); }
 
 void VowxGLRenderer::Color4f(float r, float g, float b, float a) {
@@ -19,12 +23,29 @@ void VowxGLRenderer::Begin(Vo3DPrimitive primitive) {
   }
 }
 
-void VowxGLRenderer::End() { glEnd(); }
+void VowxGLRenderer::End() {
+  if (m_inSprites) {
+    m_sprites->End();
+    m_inSprites = false;
+  } else {
+    glEnd();
+  }
+}
+
+bool VowxGLRenderer::BeginSpheres(float radius) {
+  m_sphereRadius = std::max(m_sphereRadius, radius);
+  if (!m_sprites || !m_sprites->IsReady() || radius > m_maxRadius) return false;
+  m_sprites->Begin(radius, m_lit);
+  m_inSprites = m_drewSprites = true;
+  return true;
+}
+
 void VowxGLRenderer::Vertex3f(float x, float y, float z) { glVertex3f(x, y, z); }
 void VowxGLRenderer::Normal3f(float x, float y, float z) { glNormal3f(x, y, z); }
 void VowxGLRenderer::PointSize(float size) { glPointSize(size); }
 
 void VowxGLRenderer::SetLighting(bool on) {
+  m_lit = on;
   if (on) {
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_LIGHTING);

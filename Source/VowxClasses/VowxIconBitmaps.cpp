@@ -2,6 +2,7 @@
 
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -138,4 +139,21 @@ wxBitmap IconBitmapsFunc(int index) {
     default:
       return wxBitmap();
   }
+}
+
+wxIcon IconResource(const wxString& name) {
+  wxIcon icon;
+  if (name != "Icon16") return icon;
+  // A colour wheel: hue round the centre, saturation growing outwards.
+  const wxBitmap wheel = MakeImage(16, true, [](int x, int y, unsigned char* rgb, unsigned char* a) {
+    const double dx = x - 7.5, dy = y - 7.5;
+    const double radius = std::hypot(dx, dy);
+    const double hue = (std::atan2(dy, dx) + M_PI) / (2 * M_PI);
+    const wxImage::RGBValue c =
+        wxImage::HSVtoRGB(wxImage::HSVValue(hue >= 1.0 ? 0.0 : hue, std::min(1.0, radius / 7.5), 1.0));
+    Put(rgb, c.red, c.green, c.blue);
+    *a = radius <= 7.5 ? 255 : 0;
+  });
+  icon.CopyFromBitmap(wheel);
+  return icon;
 }

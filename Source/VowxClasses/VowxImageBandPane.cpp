@@ -33,6 +33,6 @@ void VowxImageBandPane::OnPaint(wxPaintEvent&) {
 }
 
 void VowxImageBandPane::OnSize(wxSizeEvent& event) {
-  Refresh();
+  Refresh(false);
   event.Skip();
 }

@@ -3,6 +3,7 @@
 #include <wx/statline.h>
 
 #include "VoLanguage.h"
+#include "VowxIconBitmaps.h"
 #include "VowxUIHelpers.h"
 
 wxBEGIN_EVENT_TABLE(VowxRadioBoxDialog, wxDialog)
@@ -16,6 +17,7 @@ VowxRadioBoxDialog::VowxRadioBoxDialog(wxWindow* parent, const std::vector<VoStr
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "dialog") {
   defaultIndex = index < 0 || index >= static_cast<int>(fields.size()) ? 0 : index;
   CreateControls(this, fields);
+  SetIcon(IconResource("Icon16"));
 }
 
 wxSizer* VowxRadioBoxDialog::CreateControls(wxWindow* parent,

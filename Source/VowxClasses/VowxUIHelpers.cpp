@@ -4,6 +4,7 @@
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <climits>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "VoArray.h"
 #include "VoError.h"
 #include "VoLanguage.h"
 #include "VoMonitorMgr.h"
@@ -26,19 +26,15 @@ VowxFileDialogRunner& FileDialogRunner() {
   return *runner;
 }
 
-struct FitSize {
-  int32_t width = 0;
-  int32_t height = 0;
+// The size FitHeightToText gave each control last. An entry follows its control, not its id
+// (windows share ids); one whose control has gone is dropped.
+struct FitEntry {
+  wxWeakRef<wxWindow> control;
+  wxSize size;
 };
-
-// Per control id: the size FitHeightToText gave it last.
-VoArray<int32_t>& FitIds() {
-  static VoArray<int32_t>* ids = new VoArray<int32_t>;
-  return *ids;
-}
-VoArray<FitSize>& FitSizes() {
-  static VoArray<FitSize>* sizes = new VoArray<FitSize>;
-  return *sizes;
+std::vector<FitEntry>& FitMemo() {
+  static std::vector<FitEntry>* memo = new std::vector<FitEntry>;
+  return *memo;
 }
 
 }  // namespace
@@ -201,20 +197,16 @@ void FitHeightToText(wxWindow* parent, int id, const VoString& text, wxSizer* si
     lines += static_cast<int>(s.Freq('\n')) - 1;
   const int height = lines * line.y;
 
-  VoArray<int32_t>& ids = FitIds();
-  VoArray<FitSize>& sizes = FitSizes();
-  int32_t slot = -1;
-  for (int32_t i = 0; i < ids.GetCount(); ++i)
-    if (ids.GetAt(i) == id) slot = i;
-  if (slot < 0) {
-    ids.Add(id);
-    sizes.Add(FitSize());
-    slot = ids.GetCount() - 1;
-  }
-  const FitSize& stored = sizes.GetAt(slot);
-  if (stored.width == outer.x && stored.height == height) return;
-  sizes[slot] = FitSize{outer.x, height};
-  control->SetInitialSize(wxSize(outer.x, height));
+  std::vector<FitEntry>& memo = FitMemo();
+  memo.erase(std::remove_if(memo.begin(), memo.end(), [](const FitEntry& e) { return !e.control; }),
+             memo.end());
+  auto entry = std::find_if(memo.begin(), memo.end(),
+                            [control](const FitEntry& e) { return e.control.get() == control; });
+  if (entry == memo.end()) entry = memo.insert(memo.end(), FitEntry{control, wxSize(0, 0)});
+  const wxSize fitted(outer.x, height);
+  if (entry->size == fitted) return;
+  entry->size = fitted;
+  control->SetInitialSize(fitted);
   if (sizer) sizer->Layout();
 }
 
@@ -263,7 +255,12 @@ void SetGeometryIfOnDisplay(wxWindow* window, int x, int y, int width, int heigh
   int index = wxDisplay::GetFromPoint(point);
   if (index == wxNOT_FOUND) index = 0;
   if (index >= static_cast<int>(wxDisplay::GetCount())) return;
-  if (wxDisplay(index).GetClientArea().Contains(point)) window->SetSize(x, y, width, height);
+  if (!wxDisplay(index).GetClientArea().Contains(point)) return;
+  // A size beyond the whole desktop is a bad one (the toolkit stalls for seconds on it): it is
+  // cut to the desktop.
+  wxRect desktop;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) desktop.Union(wxDisplay(i).GetGeometry());
+  window->SetSize(x, y, std::min(width, desktop.width), std::min(height, desktop.height));
 }
 
 wxRect PlaceBesideRect(const wxRect& anchor, const wxSize& size, const wxRect& workArea,

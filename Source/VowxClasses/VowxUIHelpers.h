@@ -69,7 +69,7 @@ wxSize GetWidestWordExtent(wxWindow* parent, int id, const VoString& text);
 // the face when not empty; underline always applies. An invalid base starts from 10 points.
 wxFont DeriveFont(const wxFont& base, int percent, int pointSize, int family, int style,
                   int weight, bool underline, const wxString& face);
-// The name later pieces use for the same derivation.
+// DeriveFont under the name the banner and pane painting code uses.
 inline wxFont MakeFont(const wxFont& base, int percent, int pointSize, int family, int style,
                        int weight, bool underline, const wxString& face) {
   return DeriveFont(base, percent, pointSize, family, style, weight, underline, face);
@@ -80,7 +80,8 @@ void SetWindowFont(wxWindow* window, int percent, int pointSize, int family, int
 void SetMonospaceFont(wxWindow* window, int pointSize);
 
 // Moves and sizes the window only when the size is positive and (x, y) lies in the work area of
-// the display that contains it (the first display when none does).
+// the display that contains it (the first display when none does). A width or height beyond the
+// whole desktop (all displays) is cut to it.
 void SetGeometryIfOnDisplay(wxWindow* window, int x, int y, int width, int height);
 
 // Where a window placed beside an anchor goes: its left edge one pixel over the anchor's right

@@ -83,7 +83,75 @@ std::string VoControlText(wxWindow* window) {
 namespace {
 
 std::string Describe(const VoLayoutItem& row) {
-  return "id " + std::to_string(row.id) + (row.kind ? std::string(" (") + row.kind + ")" : "");
+  return "id " + std::to_string(row.id) + (row.nth ? " #" + std::to_string(row.nth) : "") +
+         (row.kind ? std::string(" (") + row.kind + ")" : "");
+}
+
+// The nth window with the id below parent, searching as FindWindow does (depth first, in
+// creation order).
+wxWindow* FindNth(wxWindow* parent, int id, int& nth) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->GetId() == id && nth-- == 0) {
+      return child;
+    }
+    if (wxWindow* found = FindNth(child, id, nth)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+wxWindow* NthWindow(wxWindow* parent, int id, int nth) { return FindNth(parent, id, nth); }
+
+// Compares the fields of a sizer item that are not -1; what names the item in the messages.
+void CheckItem(const wxSizerItem* item, int proportion, int flags, int border, const std::string& what) {
+  if (item == nullptr) {
+    ADD_FAILURE() << what << "not in a sizer";
+    return;
+  }
+  if (proportion >= 0) {
+    EXPECT_EQ(item->GetProportion(), proportion) << what << "proportion";
+  }
+  if (flags >= 0) {
+    EXPECT_EQ(item->GetFlag(), flags) << what << "sizer flags";
+  }
+  if (border >= 0) {
+    EXPECT_EQ(item->GetBorder(), border) << what << "border";
+  }
+}
+
+// A row with up > 0: the nested sizer that many levels above the window, in the sizer holding it.
+void CheckNestedSizer(wxWindow* parent, wxWindow* window, const VoLayoutItem& row) {
+  SCOPED_TRACE("sizer " + std::to_string(row.up) + " level(s) up");
+  wxSizer* nested = window->GetContainingSizer();
+  wxSizer* container = nested ? VoFindHoldingSizer(parent->GetSizer(), nested) : nullptr;
+  for (int level = 1; level < row.up && container != nullptr; ++level) {
+    nested = container;
+    container = VoFindHoldingSizer(parent->GetSizer(), nested);
+  }
+  if (container == nullptr) {
+    ADD_FAILURE() << "no sizer that high below the parent's sizer";
+    return;
+  }
+  if (row.kind) {
+    EXPECT_EQ(VoSizerKind(nested), row.kind);
+  }
+  if (row.sizer) {
+    EXPECT_EQ(VoSizerKind(container), row.sizer);
+  }
+  CheckItem(container->GetItem(nested), row.proportion, row.flags, row.border, "");
+}
+
+void CheckHolder(wxWindow* parent, wxSizer* holder, const VoLayoutItem& row) {
+  if (!row.holderIn && row.holderProportion < 0 && row.holderFlags < 0 && row.holderBorder < 0) {
+    return;
+  }
+  wxSizer* outer = holder ? VoFindHoldingSizer(parent->GetSizer(), holder) : nullptr;
+  wxSizerItem* item = outer ? outer->GetItem(holder) : nullptr;
+  if (row.holderIn) {
+    EXPECT_EQ(VoSizerKind(outer), row.holderIn) << "holder's sizer";
+  }
+  CheckItem(item, row.holderProportion, row.holderFlags, row.holderBorder, "holder's ");
 }
 
 } // namespace
@@ -91,9 +159,13 @@ std::string Describe(const VoLayoutItem& row) {
 void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table) {
   for (const VoLayoutItem& row : table) {
     SCOPED_TRACE(Describe(row));
-    wxWindow* window = parent->FindWindow(row.id);
+    wxWindow* window = NthWindow(parent, row.id, row.nth);
     if (window == nullptr) {
       ADD_FAILURE() << "no window with " << Describe(row);
+      continue;
+    }
+    if (row.up > 0) {
+      CheckNestedSizer(parent, window, row);
       continue;
     }
     if (row.kind) {
@@ -116,23 +188,11 @@ void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table) {
     if (row.sizer) {
       EXPECT_EQ(VoSizerKind(sizer), row.sizer);
     }
+    CheckHolder(parent, sizer, row);
     if (row.proportion < 0 && row.flags < 0 && row.border < 0) {
       continue;
     }
-    wxSizerItem* item = sizer ? sizer->GetItem(window) : nullptr;
-    if (item == nullptr) {
-      ADD_FAILURE() << "not in a sizer";
-      continue;
-    }
-    if (row.proportion >= 0) {
-      EXPECT_EQ(item->GetProportion(), row.proportion) << "proportion";
-    }
-    if (row.flags >= 0) {
-      EXPECT_EQ(item->GetFlag(), row.flags) << "sizer flags";
-    }
-    if (row.border >= 0) {
-      EXPECT_EQ(item->GetBorder(), row.border) << "border";
-    }
+    CheckItem(sizer ? sizer->GetItem(window) : nullptr, row.proportion, row.flags, row.border, "");
   }
 }
 
@@ -164,6 +224,21 @@ wxSizerItem* FindItem(wxSizer* root, Child* child) {
 
 wxSizerItem* VoFindSizerItem(wxSizer* root, wxWindow* child) { return FindItem(root, child); }
 wxSizerItem* VoFindSizerItem(wxSizer* root, wxSizer* child) { return FindItem(root, child); }
+
+wxSizer* VoFindHoldingSizer(wxSizer* root, wxSizer* child) {
+  if (root == nullptr) {
+    return nullptr;
+  }
+  for (wxSizerItem* item : root->GetChildren()) {
+    if (item->GetSizer() == child) {
+      return root;
+    }
+    if (wxSizer* found = VoFindHoldingSizer(item->GetSizer(), child)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
 
 bool VoSizerHolds(wxSizer* sizer, int id) {
   if (sizer == nullptr) {

@@ -6,6 +6,8 @@
 //     {.id = 10564, .kind = "VowxGraphPane", .sizer = "V", .proportion = 1,
 //      .flags = wxSHAPED | wxALIGN_CENTER, .size = {386, 386}},
 //     {.id = 10566, .kind = "wxStaticText", .label = "", .sizer = "H", .border = 5},
+//     {.id = 10566, .kind = "H", .sizer = "V", .proportion = 0, .flags = wxALIGN_CENTER | wxALL,
+//      .up = 1},  // the row holding 10566
 //   };
 //   VoCheckLayout(panel, kPage);
 #pragma once
@@ -35,6 +37,19 @@ struct VoLayoutItem {
   long style = 0;
   // The size the control was created with (its minimum size); a -1 component is not checked.
   wxSize size = wxDefaultSize;
+  // How the sizer holding the control sits in its own sizer (searched from the parent's sizer):
+  // that sizer's description, and the holding sizer's proportion, flags and border.
+  const char* holderIn = nullptr;
+  int holderProportion = -1;
+  int holderFlags = -1;
+  int holderBorder = -1;
+  // Above 0 the row describes a nested sizer instead of the control: the sizer that many levels
+  // above the control (1 = the sizer holding it). kind is then that sizer's VoSizerKind, sizer the
+  // kind of the sizer holding it, and proportion, flags and border its item there.
+  int up = 0;
+  // Which window of those with the id (separators share theirs), in creation order below the
+  // parent: 0 the first.
+  int nth = 0;
 };
 
 // "V" or "H" for a box sizer, "SV:Caption" or "SH:Caption" for a static box sizer, "F<cols>" for
@@ -52,6 +67,9 @@ void VoCheckLayout(wxWindow* parent, std::span<const VoLayoutItem> table);
 // The sizer item holding child (a window or a sizer) anywhere below root, or null.
 wxSizerItem* VoFindSizerItem(wxSizer* root, wxWindow* child);
 wxSizerItem* VoFindSizerItem(wxSizer* root, wxSizer* child);
+
+// The sizer whose item is child (a window or a sizer) anywhere below root, or null.
+wxSizer* VoFindHoldingSizer(wxSizer* root, wxSizer* child);
 
 // Whether the sizer's tree (nested sizers included) holds the window with the id.
 bool VoSizerHolds(wxSizer* sizer, int id);

@@ -45,6 +45,7 @@ TEST(VoError, ThrowSystemErrorComposesItsMessage) {
   }
   try {
     ThrowSystemError(5, "", VoErrorNoLog);
+    FAIL() << "nothing was thrown";
   } catch (const VoError& e) {
     EXPECT_STREQ(e.GetMessage(), "System error: 5");
     EXPECT_EQ(VoError::GetLast().code, ErrSystem);

@@ -33,15 +33,21 @@ TEST(VoMemoryCache, ServesBlocksInsideTheToleranceWindow) {
 
   largest = 40;
   char* fresh = cache.Allocate(20, &largest);
-  EXPECT_NE(fresh, b41) << "a block above the largest acceptable size is not taken";
+  EXPECT_EQ(cache.GetCachedCount(), 1) << "a block above the largest acceptable size is not taken";
   EXPECT_EQ(largest, 20u);
 
   size_t exact = 41;
   char* again = cache.Allocate(41, &exact);
   EXPECT_EQ(again, b41);
+
+  // Without a window only the exact size serves.
+  cache.Free(got, 32);
   char* noWindow = cache.Allocate(20);
-  EXPECT_NE(noWindow, b32);
-  delete[] got;
+  EXPECT_EQ(cache.GetCachedCount(), 1) << "the 32-element block is too large for 20";
+  char* exactFit = cache.Allocate(32);
+  EXPECT_EQ(exactFit, b32);
+  EXPECT_EQ(cache.GetCachedCount(), 0);
+  delete[] exactFit;
   delete[] fresh;
   delete[] again;
   delete[] noWindow;

@@ -454,11 +454,10 @@ TEST(VoString, PercentEncoding) {
 }
 
 TEST(VoString, HashFollowsItsFormula) {
-  EXPECT_EQ(VoString("abc").Hash(), 136518);
+  EXPECT_EQ(VoString("abc").Hash(), 136518);  // 97 * 37 * 37 + 98 * 37 + 99
   EXPECT_EQ(VoString().Hash(), 0);
-  VoString longText("The quick brown fox jumps over the lazy dog \xC3\xA9");
-  uint32_t h = 0;
-  for (const char* p = longText.GetCString(); *p; ++p) h = h * 37u + static_cast<unsigned char>(*p);
-  EXPECT_EQ(longText.Hash(), int32_t(h & 0x7FFFFFFF));
-  EXPECT_GE(longText.Hash(), 0);
+  EXPECT_EQ(VoString("\xC3\xA9").Hash(), 7384) << "bytes count unsigned: 195 * 37 + 169";
+  // 97 * 37^5 + 98 * 37^4 + 99 * 37^3 + 100 * 37^2 + 101 * 37 + 102 = 6915186993, which wraps
+  // once to 2620219697 (0x9C2D6131); with bit 31 cleared 472736049.
+  EXPECT_EQ(VoString("abcdef").Hash(), 472736049);
 }

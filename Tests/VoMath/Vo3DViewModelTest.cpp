@@ -157,6 +157,33 @@ TEST(View3D, SceneStylesAndHiddenPoints) {
   EXPECT_EQ(black.Count("color3"), 1u);
 }
 
+// A renderer that draws whole spheres gets one centre per shown point, in its colour, in one
+// batch; the other styles are unchanged by it.
+TEST(View3D, SpheresAsCentres) {
+  Vo3DViewModel m;
+  std::vector<uint8_t> b = Records(3);
+  m.SetPointBytes(b.data(), b.size());
+  m.SetHiddenPoints("1");
+  Vo3DRecorder rec;
+  rec.acceptSpheres = true;
+  m.RecordScene(rec);
+  EXPECT_EQ(m.GetPointStyle(), 3);
+  const std::vector<std::string> expected = {
+      "color4 0 0 0 1",     "lighting 1",          "color3 0 0 0",        "spheres 0.03",
+      "color3 1 0.501961 0", "vertex -0.25 0 0.5", "color3 1 0.501961 0", "vertex -0.25 0 0.5",
+      "end",                "lighting 0"};
+  EXPECT_EQ(rec.calls, expected);
+  EXPECT_EQ(rec.normals, 0u);
+
+  m.SetPointStyle(2);
+  Vo3DRecorder cubes;
+  cubes.acceptSpheres = true;
+  cubes.keepVertices = false;
+  m.RecordScene(cubes);
+  EXPECT_EQ(cubes.Count("spheres"), 0u);
+  EXPECT_EQ(cubes.vertices, 2u * 24);
+}
+
 TEST(View3D, SceneOrderFrameAndScript) {
   Vo3DViewModel m;
   m.SetScript("z 20 glRotate 90 0 0 1");

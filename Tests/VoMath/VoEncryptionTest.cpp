@@ -103,23 +103,17 @@ TEST(VoEncryption, ModesAndTheirKeys) {
 }
 
 TEST(VoEncryption, TextRotationFormula) {
-  // The key of each step, as its low byte (all the text rotation needs: 256 is a multiple of 128,
-  // and the printable rotation takes the key modulo 256 first).
-  VoEncryption keys;
-  keys.Seed(7);
-  uint8_t k[4] = {};
-  keys.ScrambleBytes(k, 4);
-
+  // Seeded with 7 the generator gives 337897 (7 * 48271), 1278240558, 449829614 and 518142577;
+  // shifted by 10 bits the keys are 329, 1248281, 439286 and 505998. Then:
+  //   " "  (32):  (32 - 32 + 329 mod 256 = 73) mod 96 + 32        = 105 ("i")
+  //   "~"  (126): (126 - 32 + 1248281 mod 256 = 25) mod 96 + 32    = 55 ("7")
+  //   0x80 (128): (128 + 439286) mod 128 + 128                     = 246
+  //   0xFF (255): (255 + 505998) mod 128 + 128                     = 141
   VoEncryption e;
   e.Seed(7);
   VoString s(" ~\x80\xFF");
   e.Scramble(s);
-  const int plain[4] = {32, 126, 128, 255};
-  for (int i = 0; i < 4; ++i) {
-    int d = plain[i];
-    int expected = d >= 128 ? ((d + k[i]) % 128) + 128 : ((d - 32 + k[i]) % 96) + 32;
-    EXPECT_EQ(static_cast<unsigned char>(s.GetAt(i)), expected) << i;
-  }
+  EXPECT_EQ(s, "i7\xF6\x8D");
   e.Seed(7);
   e.Unscramble(s);
   EXPECT_EQ(s, " ~\x80\xFF");

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "VoGlobals.h"
 
+// The defaults go only into the first store of a process, so this test looks at a process of
+// its own (a re-started one, not a copy of this one): exit 1 when the first store lacks them,
+// 2 when a later one has them.
 TEST(VoGlobals, FirstStoreHoldsTheDefaultsLaterOnesStartEmpty) {
-  EXPECT_TRUE(GetGlobalBool("gDensityMode", false));
-  EXPECT_TRUE(GetGlobalBool("gInvColorFlags", false));
-  InitGlobals();
-  EXPECT_FALSE(GetGlobalBool("gDensityMode", false));
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (!GetGlobalBool("gDensityMode", false) || !GetGlobalBool("gInvColorFlags", false)) std::exit(1);
+        InitGlobals();
+        std::exit(GetGlobalBool("gDensityMode", false) ? 2 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(VoGlobals, StoresDefaultsOnlyWhenAsked) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,8 @@ void ExpectRect(const VoRect& rect, int left, int top, int right, int bottom) {
   EXPECT_EQ(rect.bottom, bottom);
 }
 
-// Each test runs in its own process; its application-data folder is a fresh one.
+// Each test starts from a fresh application-data folder, an empty parameter store (so the
+// simulation switch is unset) and no monitor source: the manager itself lives on between tests.
 class MonitorTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -59,6 +61,9 @@ protected:
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     simulationFile = VoFileSpec("MonitorSimulation.txt", 17).GetPath().GetCString();
+    InitGlobals();
+    reported.clear();
+    VoMonitorMgr::SetMonitorSource(nullptr);
     VoMonitorMgr::SetEdidFolder((folder / "drm").string().c_str());
   }
   void TearDown() override {
@@ -119,6 +124,17 @@ TEST_F(MonitorTest, UnreadableRectangleFallsBackToTheDefaultPlace) {
   VoMonitorMgr* manager = VoMonitorMgr::Instance();
   ASSERT_EQ(manager->GetMonitorCount(), 2);
   ExpectRect(manager->GetMonitorRect(1), 1280, 0, 2240, 1024);
+}
+
+TEST_F(MonitorTest, ExtentsNearTheNumberLimitsStayInRange) {
+  WriteSimulation(
+      "Display0 = A\nDisplay1 = A\nRect0 = R0\nRect1 = R1\nA = 1\n"
+      "R0 = \"2147483000 0 1000 10\"\nR1 = \"-2147483000 -5 -1000 10\"\n");
+  SetGlobalInt("MonitorSimulation", 1);
+  VoMonitorMgr* manager = VoMonitorMgr::Instance();
+  ASSERT_EQ(manager->GetMonitorCount(), 2);
+  ExpectRect(manager->GetMonitorRect(0), 2147483000, 0, INT32_MAX, 10);
+  ExpectRect(manager->GetMonitorRect(1), -2147483000, -5, INT32_MIN, 5);
 }
 
 TEST_F(MonitorTest, SwitchingSimulationRebuildsTheList) {

@@ -150,18 +150,25 @@ TEST(VoThread, KillAsksToStopRecordsTheCancelAndTellsNobody) {
   EXPECT_EQ(out.find("VoThread::Kill", first + 1), std::string::npos) << out;
 }
 
-TEST(VoThread, ReleasingWhileRunningIsSafe) {
-  std::atomic<bool> go{false};
-  std::atomic<bool> done{false};
-  auto* thread = new LambdaThread([&](LambdaThread&) {
+TEST(VoThread, ReleasingWhileRunningKeepsTheObjectUntilItsRunEnds) {
+  // The worker outlives the owner's reference: what it touches is static.
+  static std::atomic<bool> go, destroyed, aliveAtEnd;
+  go = destroyed = aliveAtEnd = false;
+  struct Watched : LambdaThread {
+    using LambdaThread::LambdaThread;
+    ~Watched() override { destroyed = true; }
+  };
+  auto* thread = new Watched([](LambdaThread& t) {
     while (!go) SleepMilliseconds(1);
-    done = true;
+    aliveAtEnd = !destroyed && !t.IsStopRequested();
   });
   thread->Start();
   thread->Release();
+  EXPECT_FALSE(destroyed) << "the running worker holds a reference";
   go = true;
-  while (!done) SleepMilliseconds(1);
-  SleepMilliseconds(20);
+  for (int waited = 0; !destroyed && waited < 10000; ++waited) SleepMilliseconds(1);
+  EXPECT_TRUE(destroyed) << "the worker's release at the end frees the object";
+  EXPECT_TRUE(aliveAtEnd);
 }
 
 TEST(VoThread, WithoutAThreadObjectStartFails) {

@@ -14,6 +14,7 @@
 #include "VoOutputDebugStream.h"
 #include "VoStreamImplemented.h"
 #include "VoString.h"
+#include "VoSystem.h"
 
 namespace {
 
@@ -137,21 +138,29 @@ TEST_F(DebugChannels, ThreadsNeitherInterleaveNorLoseLines) {
       EXPECT_TRUE(lines.count("thread " + std::to_string(t) + " line " + std::to_string(i)));
 }
 
-TEST(DebugTiming, SlotsCountAndIgnoreBadNumbers) {
+TEST(DebugTiming, SlotsCountSumAndIgnoreBadNumbers) {
   ResetTiming(5);
   StopTiming(5);  // not started: nothing
   StartTiming(5);
+  SleepMilliseconds(15);
   StopTiming(5);
   StartTiming(5);
+  SleepMilliseconds(15);
   StopTiming(5);
   int64_t count = -1, total = -1;
   GetTiming(5, &count, &total);
   EXPECT_EQ(count, 2);
-  EXPECT_GE(total, 0);
+  EXPECT_GE(total, 30) << "the two waits add up";
+  ResetTiming(5);
+  GetTiming(5, &count, &total);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(total, 0);
   StartTiming(47);
   StopTiming(47);
+  count = total = -1;
   GetTiming(47, &count, &total);
   EXPECT_EQ(count, 0);
+  EXPECT_EQ(total, 0);
 }
 
 namespace {

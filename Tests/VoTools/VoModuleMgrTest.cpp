@@ -22,6 +22,7 @@ namespace {
 const fs::path kPlugins = fs::read_symlink("/proc/self/exe").parent_path() / "plugins";
 const std::string kPluginA = (kPlugins / "VoTestPluginA.so").string();
 const std::string kPluginB = (kPlugins / "VoTestPluginB.so").string();
+const std::string kThrowingPlugin = (kPlugins / "VoThrowingPlugin.so").string();
 
 void* CreateInternal(intptr_t) { return new int(5); }
 void DestroyInternal(void* p) { delete static_cast<int*>(p); }
@@ -183,8 +184,12 @@ TEST_F(ModuleMgr, FolderLoadGoesOnPastFailuresAndReadsPluginLists) {
   fs::copy_file(kPluginB, root / "plugins" / "deeper" / "VoTestPluginB.so");  // below the depth
   { std::ofstream(root / "plugins" / "VoBroken.so") << "not a library"; }
   { std::ofstream(root / "plugins" / "notes.txt") << "Key = Value\n"; }
+  // A plug-in that throws something other than our errors, in the folder and in the list.
+  fs::copy_file(kThrowingPlugin, root / "plugins" / "VoThrowingPlugin.so");
+  fs::copy_file(kThrowingPlugin, root / "libs" / "VoThrowingPlugin.so");
   VoRef<VoDataBase> list;
   list.Attach(new VoDataBase);
+  list->SetString("Throwing", "../libs/VoThrowingPlugin.so");
   list->SetString("B", "../libs/VoTestPluginB.so");
   list->SetString("Missing", "../libs/VoNowhere.so");
   { std::ofstream(root / "plugins" / "Plugins.txt") << list->GetText().GetCString(); }

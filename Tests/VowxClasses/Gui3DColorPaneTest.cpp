@@ -7,6 +7,7 @@
 #include "VoCommObject.h"
 #include "VoGuiTest.h"
 #include "Vowx3DColorPane.h"
+#include "VowxGLSphereSprites.h"
 
 namespace {
 
@@ -18,9 +19,12 @@ std::vector<uint8_t> Point(float r, float g, float b, float x, float y, float z)
 }
 
 struct View {
-  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "3D", wxDefaultPosition, wxSize(300, 300));
-  Vowx3DColorPane* pane = new Vowx3DColorPane(frame, wxID_ANY, wxSize(200, 200), 0);
-  View() {
+  wxFrame* frame;
+  Vowx3DColorPane* pane;
+  // The pane fills the frame.
+  explicit View(const wxSize& size = wxSize(300, 300))
+      : frame(new wxFrame(nullptr, wxID_ANY, "3D", wxDefaultPosition, size)),
+        pane(new Vowx3DColorPane(frame, wxID_ANY, wxSize(200, 200), 0)) {
     frame->Show();
     VoPumpEvents();
   }
@@ -32,6 +36,21 @@ struct View {
     glReadBuffer(GL_BACK);
     glReadPixels(x, pane->GetClientSize().GetHeight() - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
     return wxColour(px[0], px[1], px[2]);
+  }
+  // A freshly rendered frame, top row first.
+  wxImage Grab() {
+    if (!pane->Render()) return wxImage();
+    const wxSize size = pane->GetClientSize();
+    const int w = size.GetWidth(), h = size.GetHeight();
+    std::vector<GLubyte> rows(static_cast<size_t>(w) * h * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    wxImage image(w, h);
+    for (int y = 0; y < h; ++y)
+      std::memcpy(image.GetData() + static_cast<size_t>(y) * w * 3,
+                  rows.data() + static_cast<size_t>(h - 1 - y) * w * 3, static_cast<size_t>(w) * 3);
+    return image;
   }
   void Mouse(wxEventType type, int x, int y, bool left) {
     wxMouseEvent e(type);
@@ -196,4 +215,102 @@ TEST(ColorPane3D, Messages) {
   // A bad hex text leaves no points.
   EXPECT_TRUE(v.pane->HandleViewMessage(3011, 0, "0g"));
   EXPECT_TRUE(m.GetPoints().empty());
+}
+
+namespace {
+
+// One lit red sphere of radius 0.25 at the centre, seen from the default distance in a wide
+// pane (the projection's aspect stays 1, so the sphere is drawn wider than high); with the blue
+// square, a plane 0.8 radii in front of the sphere's centre.
+struct SphereShot {
+  wxImage lit, cut;
+  bool sprites = false;
+  float rx = 0, ry = 0;  // projected radii, in pixels
+};
+
+SphereShot ShootSphere(bool forcePolygons) {
+  VowxGLSphereSprites::SetForcePolygons(forcePolygons);
+  SphereShot shot;
+  View v(wxSize(360, 240));
+  std::vector<uint8_t> p = Point(255, 0, 0, 0.5f, 0.5f, 0.5f);
+  v.pane->SetPointBytes(p.data(), p.size());
+  v.pane->SetPointSize(25);
+  shot.lit = v.Grab();
+  shot.sprites = v.pane->UsesSprites();
+  v.pane->SetScript("q 0 0 255 -0.8 -0.8 0.2 0 0 255 0.8 -0.8 0.2 0 0 255 0.8 0.8 0.2 0 0 255 -0.8 0.8 0.2");
+  shot.cut = v.Grab();
+  // 45 degrees: the focal length is 1 / tan(22.5 degrees) = 2.4142.
+  const wxSize client = v.pane->GetClientSize();
+  shot.rx = 0.25f * 2.4142f / 5.0f * static_cast<float>(client.GetWidth()) / 2;
+  shot.ry = 0.25f * 2.4142f / 5.0f * static_cast<float>(client.GetHeight()) / 2;
+  VowxGLSphereSprites::SetForcePolygons(false);
+  return shot;
+}
+
+bool IsSoftwareRenderer() {
+  View v;
+  if (!v.pane->Render()) return false;
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer && std::strstr(renderer, "llvmpipe");
+}
+
+}  // namespace
+
+// Sprites stand for the polygon spheres: the same size, the pane's lights, the surface's depth.
+TEST(ColorPane3D, SpheresLookAlikeAsSpritesAndPolygons) {
+  const SphereShot sprites = ShootSphere(false), polygons = ShootSphere(true);
+  ASSERT_TRUE(sprites.lit.IsOk()) << "no OpenGL context";
+  if (IsSoftwareRenderer()) EXPECT_TRUE(sprites.sprites) << "llvmpipe has GLSL 1.20";
+  EXPECT_FALSE(polygons.sprites);
+
+  struct Sample {
+    const char* what;
+    float dx, dy;  // in projected radii from the centre, y downwards
+    bool cut;
+    wxColour want;
+    int tolerance;
+  } samples[] = {
+      // Ambient, diffuse and the specular highlight of the light from the upper right front.
+      {"centre", 0, 0, false, wxColour(255, 73, 73), 24},
+      // Turned from the light: diffuse only, darker.
+      {"lower left", -0.6f, 0.6f, false, wxColour(219, 0, 0), 24},
+      {"outside, beside", 1.15f, 0, false, wxColour(192, 192, 192), 4},
+      {"outside, above", 0, -1.2f, false, wxColour(192, 192, 192), 4},
+      {"inside, near the bottom", 0, 0.85f, false, wxColour(190, 0, 0), 40},
+      // The plane cuts the sphere where its surface falls behind it.
+      {"centre before the plane", 0, 0, true, wxColour(255, 73, 73), 24},
+      {"a third out before the plane", -0.35f, 0, true, wxColour(230, 0, 0), 40},
+      {"further out behind the plane", -0.8f, 0, true, wxColour(0, 0, 255), 4},
+  };
+  for (const SphereShot* shot : {&sprites, &polygons}) {
+    const int cx = shot->lit.GetWidth() / 2, cy = shot->lit.GetHeight() / 2;
+    for (const Sample& s : samples) {
+      const int x = cx + static_cast<int>(s.dx * shot->rx), y = cy + static_cast<int>(s.dy * shot->ry);
+      EXPECT_TRUE(VoPixelNear(s.cut ? shot->cut : shot->lit, x, y, s.want, s.tolerance))
+          << s.what << (shot->sprites ? " (sprites)" : " (polygons)");
+    }
+  }
+}
+
+// A sphere wider on screen than the widest sprite stays polygons; the field of view and the
+// size decide, so a script's zoom or a larger point size switches paths.
+TEST(ColorPane3D, SpheresWiderThanTheWidestSpriteArePolygons) {
+  View v;
+  std::vector<uint8_t> p = Point(0, 255, 0, 0.5f, 0.5f, 0.5f);
+  v.pane->SetPointBytes(p.data(), p.size());
+  ASSERT_TRUE(v.pane->Render());
+  if (!v.pane->UsesSprites()) GTEST_SKIP() << "no sprites on this context";
+  // Radius 1: about 73 pixels on screen, but 2.4 times that at the near plane.
+  v.pane->SetPointSize(100);
+  ASSERT_TRUE(v.pane->Render());
+  EXPECT_FALSE(v.pane->UsesSprites());
+  const wxSize client = v.pane->GetClientSize();
+  EXPECT_GT(v.Pixel(client.GetWidth() / 2 - 60, client.GetHeight() / 2).Green(), 150);
+  v.pane->SetPointSize(3);
+  ASSERT_TRUE(v.pane->Render());
+  EXPECT_TRUE(v.pane->UsesSprites());
+  // A narrow view enlarges everything: known only once the script ran.
+  v.pane->SetScript("z 0.5");
+  ASSERT_TRUE(v.pane->Render());
+  EXPECT_FALSE(v.pane->UsesSprites());
 }

@@ -1,9 +1,12 @@
+#include <wx/uiaction.h>
+
 #include <stdexcept>
 
 #include "VoError.h"
 #include "VoFakeLibrary.h"
 #include "VoLanguage.h"
 #include "VoGuiTest.h"
+#include "VoSystem.h"
 #include "VowxApp.h"
 #include "VowxMessageIds.h"
 #include "VowxUIHelpers.h"
@@ -157,6 +160,53 @@ TEST_F(Tick, TimerStartsWithOnInitAndStopsWithOnExit) {
   EXPECT_GE(library.Count(MsgIdleTick), 1) << "the timer reaches OnTick";
   app->VowxApp::OnExit();
   EXPECT_FALSE(timer.IsRunning());
+}
+
+// The application reads held modifier keys from the keyboard. Keys are pressed on the shared
+// test display one at a time and only for a moment: Shift and Alt together would put a program
+// starting on it at that moment into the test language.
+TEST(AppKeyState, HeldModifiersComeFromTheKeyboard) {
+  struct Press {
+    explicit Press(int key) : key(key) {
+      simulator.KeyDown(key);
+      VoPumpEvents();
+    }
+    ~Press() {
+      simulator.KeyUp(key);
+      VoPumpEvents();
+    }
+    wxUIActionSimulator simulator;
+    int key;
+  };
+  VoLanguage language;
+  language.AddStringDB("_DBInfo =\n{\n\tLanguage = German\n}\n", true);
+
+  EXPECT_FALSE(IsKeyDown(kKeyLeftShift));
+  bool shift = false, shiftAndAlt = true, ctrl = true;
+  {
+    Press held(WXK_SHIFT);
+    shift = IsKeyDown(kKeyLeftShift);
+    shiftAndAlt = IsKeyDown(kKeyLeftShift, kKeyAlt);
+    ctrl = IsKeyDown(kKeyCtrl);
+    language.SelectLanguage();
+  }
+  EXPECT_TRUE(shift);
+  EXPECT_FALSE(shiftAndAlt);
+  EXPECT_FALSE(ctrl);
+  EXPECT_EQ(language.GetLanguageIndex(), 0) << "Shift at the choice forces English";
+  EXPECT_FALSE(IsKeyDown(kKeyLeftShift)) << "released";
+  language.SelectLanguage();
+  EXPECT_EQ(language.GetLanguageIndex(), 1);
+
+  for (const auto& [key, code] : {std::pair{WXK_ALT, kKeyAlt}, {WXK_CONTROL, kKeyCtrl}}) {
+    bool down = false;
+    {
+      Press held(key);
+      down = IsKeyDown(code);
+    }
+    EXPECT_TRUE(down) << code;
+    EXPECT_FALSE(IsKeyDown(code)) << code;
+  }
 }
 
 TEST(AppBusyCursor, OnlyTheOutermostPairSwitchesTheCursor) {

@@ -77,6 +77,15 @@ TEST(VowxColorPane, OnePixelHighSwatchIsALineInTheBorderColour) {
   EXPECT_TRUE(VoPixelNear(image, 1, 0, Blue));
   EXPECT_TRUE(VoPixelNear(image, 15, 0, Blue));
   EXPECT_TRUE(VoPixelNear(image, 28, 0, Blue));
+  // The line runs from the first pixel to the last one, W - 1: both ends are drawn alike.
+  const wxColour start(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+  EXPECT_TRUE(VoPixelNear(image, 29, 0, start, 2));
+
+  auto* tall = new VowxColorPane(host.panel, wxID_ANY, wxSize(1, 30), Blue, Red, 1, 0);
+  const wxImage column = Render(tall);
+  EXPECT_TRUE(VoPixelNear(column, 0, 15, Blue));
+  const wxColour top(column.GetRed(0, 0), column.GetGreen(0, 0), column.GetBlue(0, 0));
+  EXPECT_TRUE(VoPixelNear(column, 0, 29, top, 2));
 }
 
 TEST(VowxColorPane, ColourTextAndSetters) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VoGuiTest.h"
@@ -20,6 +21,7 @@
 #include "VowxColorButton.h"
 #include "VowxControlAccess.h"
 #include "VowxCustomButton.h"
+#include "VowxIconBitmaps.h"
 
 namespace {
 
@@ -489,9 +491,20 @@ TEST_F(ControlAccess, StaticBitmapShowsTheColourSpaceIcon) {
   EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("9CLR"), 0);
   EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("Lab D50"), 13);
   EXPECT_EQ(VowxControlAccess::GetColorSpaceIconIndex("gray"), 0);
-  Access().SetString("Coated RGB");
-  EXPECT_TRUE(bitmap->GetBitmap().IsOk());
-  EXPECT_EQ(bitmap->GetBitmap().GetWidth(), 16);
+  // The pictures are those of the program's icon set.
+  const std::pair<const char*, int> shownIcons[] = {
+      {"Coated RGB", 3}, {"GRAY", 2}, {"CMYK", 4}, {"3CLR", 7}, {"Lab D50", 13}};
+  for (const auto& [text, index] : shownIcons) {
+    Access().SetString(text);
+    ASSERT_TRUE(bitmap->GetBitmap().IsOk()) << text;
+    const wxImage shown = bitmap->GetBitmap().ConvertToImage();
+    const wxImage icon = IconBitmapsFunc(index).ConvertToImage();
+    ASSERT_EQ(shown.GetSize(), icon.GetSize()) << text;
+    for (const wxPoint& p : {wxPoint(3, 4), wxPoint(7, 7), wxPoint(12, 9)}) {
+      const wxColour want(icon.GetRed(p.x, p.y), icon.GetGreen(p.x, p.y), icon.GetBlue(p.x, p.y));
+      EXPECT_TRUE(VoPixelNear(shown, p.x, p.y, want, 0)) << text;
+    }
+  }
   Access().SetString("gray");
   EXPECT_FALSE(bitmap->GetBitmap().IsOk());
 }

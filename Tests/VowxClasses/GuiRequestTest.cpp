@@ -220,6 +220,7 @@ TEST_F(Requests, ChoiceDialogShowsTheFieldsAndRepliesWithThePick) {
       library.Send(MsgAskChoice, VoCommId(), 50, fields, 1),
       VoExpectDialog<VowxRadioBoxDialog>([](VowxRadioBoxDialog* dialog) {
         EXPECT_EQ(VoUtf8(dialog->GetTitle()), "Pick a colour");
+        EXPECT_TRUE(dialog->GetIcons().GetIconOfExactSize(16).IsOk()) << "the program's window icon";
         wxWindow* label = dialog->FindWindowByName("staticText", dialog);
         EXPECT_TRUE(label && VoUtf8(label->GetLabel()) == "One of these:");
         EXPECT_NE(dialog->FindWindowByName("staticLine", dialog), nullptr);

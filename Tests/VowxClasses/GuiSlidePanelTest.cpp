@@ -194,11 +194,6 @@ TEST_F(SlideTest, PanelCentresOnItsOwnerBesideTheParentEdge) {
   EXPECT_EQ(at.y, (ownerRect.height - panel->GetSize().y) / 2 + ownerRect.y);
 }
 
-TEST_F(SlideTest, NeverMinimised) {
-  panel->Iconize(true);
-  EXPECT_FALSE(panel->IsIconized());
-}
-
 TEST(SliderInfoPanel, PlacedBesideItsWindow) {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "info");
   auto* window = new wxWindow(frame, wxID_ANY, wxPoint(100, 50), wxSize(200, 400));

@@ -1,6 +1,8 @@
 #include <wx/display.h>
 #include <wx/filedlg.h>
 
+#include <vector>
+
 #include "VoGuiTest.h"
 #include "VoLanguage.h"
 #include "VowxFreezeHelper.h"
@@ -283,6 +285,27 @@ TEST(FitHeightToText, GrowsOnceForTheSameTextAndWidth) {
   FitHeightToText(nullptr, 7311, text);
   EXPECT_EQ(GetWidestWordExtent(frame, 9999, text), wxSize(0, 0));
   frame->Destroy();
+}
+
+TEST(FitHeightToText, EachWindowsControlIsFittedOnItsOwn) {
+  const VoString text("A rather long explanation that will not fit on one line of this label");
+  std::vector<wxStaticText*> labels;
+  for (const char* title : {"first", "second"}) {
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, title);
+    labels.push_back(new wxStaticText(frame, 7313, "", wxDefaultPosition, wxSize(120, 10)));
+    FitHeightToText(frame, 7313, text);
+  }
+  EXPECT_GT(labels[0]->GetSize().y, 10);
+  EXPECT_EQ(labels[1]->GetSize().y, labels[0]->GetSize().y) << "the same id in another window";
+
+  // A control made after another of its id has gone starts afresh too.
+  wxWindow* third = labels[1]->GetParent();
+  labels[1]->Destroy();
+  wxStaticText* again = new wxStaticText(third, 7313, "", wxDefaultPosition, wxSize(120, 10));
+  FitHeightToText(third, 7313, text);
+  EXPECT_EQ(again->GetSize().y, labels[0]->GetSize().y);
+  labels[0]->GetParent()->Destroy();
+  third->Destroy();
 }
 
 TEST(VowxFreezeHelper, FreezesForItsScopeAndLeavesOthersAlone) {

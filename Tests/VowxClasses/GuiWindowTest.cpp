@@ -2,6 +2,7 @@
 #include <wx/weakref.h>
 
 #include "VoFakeLibrary.h"
+#include "VoLanguage.h"
 #include "VoGuiTest.h"
 #include "VoMonitorMgr.h"
 #include "VowxDialog.h"
@@ -149,6 +150,42 @@ TEST_F(Windows, ApplyGeometryMessageMovesOnlyTheNamedWindow) {
   EXPECT_EQ(named->GetRect(), wxRect(40, 41, 300, 200)) << "a blank also ends the name";
   library.Send(MsgApplyGeometry, VoCommId(), 0, "Dialog\t5 6 700 500");
   EXPECT_EQ(named->GetRect(), wxRect(40, 41, 300, 200)) << "names compare exactly";
+}
+
+TEST_F(Windows, SizesBeyondTheDesktopAreCutToIt) {
+  wxRect desktop;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) desktop.Union(wxDisplay(i).GetGeometry());
+  VowxFrame* named = NewFrame("dialog");
+  library.Send(MsgApplyGeometry, VoCommId(), 0, "dialog\t5 6 30000 30000");
+  EXPECT_EQ(named->GetRect(), wxRect(5, 6, desktop.width, desktop.height));
+  library.Send(MsgApplyGeometry, VoCommId(), 0, "dialog\t7 8 2000000000 300");
+  EXPECT_EQ(named->GetRect(), wxRect(7, 8, desktop.width, 300));
+}
+
+TEST_F(Windows, TranslateControlGoesThroughTheControlAccessor) {
+  VoLanguage::DeleteInstance();
+  VoLanguage::Instance()->AddStringDB(
+      "Pear =\n{\n\teng = Birne\n}\nSalt =\n{\n\teng = \"Salt & Pepper\"\n}\n", true);
+  VowxFrame* frame = NewFrame("translated");
+  wxChoice* choice = new wxChoice(frame, 900);
+  choice->Append("Apple");
+  choice->Append("Pear");
+  choice->SetSelection(1);
+  wxTextCtrl* text = new wxTextCtrl(frame, 901, "Pear");
+  int textEvents = 0;
+  text->Bind(wxEVT_TEXT, [&textEvents](wxCommandEvent&) { ++textEvents; });
+  wxStaticText* label = new wxStaticText(frame, 902, "Salt");
+
+  frame->TranslateControl(900);
+  EXPECT_EQ(VoUtf8(choice->GetString(1)), "Birne") << "the selected item";
+  EXPECT_EQ(VoUtf8(choice->GetString(0)), "Apple");
+  frame->TranslateControl(901);
+  EXPECT_EQ(VoUtf8(text->GetValue()), "Birne");
+  EXPECT_EQ(textEvents, 1) << "a text field is set as the accessor sets it";
+  frame->TranslateControl(902);
+  EXPECT_EQ(VoUtf8(label->GetLabel()), "Salt && Pepper") << "no mnemonic";
+  frame->TranslateControl(903);  // no such control
+  VoLanguage::DeleteInstance();
 }
 
 TEST_F(Windows, CloseBoxAsksTheLibraryWhichThenCloses) {

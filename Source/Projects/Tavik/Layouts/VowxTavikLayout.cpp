@@ -84,6 +84,12 @@ void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
   });
 }
 
+std::array<wxColour, VoTaskLineCount> TaskLineColours = [] {
+  std::array<wxColour, VoTaskLineCount> colours;
+  colours.fill(wxColour(0, 0, 0));
+  return colours;
+}();
+
 wxSizer* MainNavigationRowSizer = nullptr;
 wxSizer* MainInfoSizer = nullptr;
 
@@ -133,7 +139,6 @@ wxSizer* gColorMatchImageBoxSizer = nullptr;
 wxSizer* gColorMatchProfileBoxSizer = nullptr;
 wxSizer* gColorMatchSaveBoxSizer = nullptr;
 
-wxColour gKBXLineColour(0, 0, 0);
 wxSizer* gLINSelectInfoGridSizer = nullptr;
 wxSizer* gLINOptionsBoxSizer = nullptr;
 wxSizer* gLINSaveOptionsBoxSizer = nullptr;

@@ -118,7 +118,7 @@ wxSizer* TavikLINSettingsDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   modeRow->Add(mode, 1, wxALIGN_CENTER, 5);
   modeRow->Add(50, 10, 0, wxALIGN_CENTER, 5);
   top->Add(modeRow, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
-  top->Add(new VowxColorPane(parent, 10346, wxSize(100, 1), gKBXLineColour, wxColour(128, 128, 128), 1, 0), 0,
+  top->Add(new VowxColorPane(parent, 10346, wxSize(100, 1), TaskLineColours[VoLineLinearisation], wxColour(128, 128, 128), 1, 0), 0,
            wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
   auto* band = new wxBoxSizer(wxHORIZONTAL);

@@ -13,6 +13,30 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
+#include <array>
+
+// The skin's task line colours, in the order of their keys "DLLineColor", "ELLineColor",
+// "PrinterLineColor", "RPLineColor", "SILineColor", "CMLineColor", "PMLineColor", "DLULineColor",
+// "BatchLineColor", "OtherLineColor", "DLOptLineColor", "KBXLineColor". The main window sets them
+// before it builds the pages; a page's rule copies the entry of its task when it is built. Black
+// until set.
+enum VoTaskLine {
+  VoLineDeviceLink,
+  VoLineEditLink,
+  VoLinePrinter,
+  VoLineReprofiler,
+  VoLineSaveInk,
+  VoLineColorMatch,
+  VoLineProfileManager,
+  VoLineLinkUpdater,
+  VoLineBatch,
+  VoLineOther,
+  VoLineLinkOptimiser,
+  VoLineLinearisation,
+  VoTaskLineCount
+};
+extern std::array<wxColour, VoTaskLineCount> TaskLineColours;
+
 // Bitmaps of the pages: 0 empty placeholder, 1 gears, 2 error, 3 success, 4 warning, 5 cross,
 // 6 information, 7 magnifier, 8 busy; any other index gives a null bitmap.
 wxBitmap TavikBitmapsFunc(int index);
@@ -158,9 +182,7 @@ extern wxSizer* gColorMatchImageBoxSizer;
 extern wxSizer* gColorMatchProfileBoxSizer;
 extern wxSizer* gColorMatchSaveBoxSizer;
 
-// Linearisation pages, and the linearisation line colour ("KBXLineColor", default black) that the
-// main window's creation sets before it builds the pages.
-extern wxColour gKBXLineColour;
+// Linearisation pages.
 extern wxSizer* gLINSelectInfoGridSizer;
 extern wxSizer* gLINOptionsBoxSizer;
 extern wxSizer* gLINSaveOptionsBoxSizer;

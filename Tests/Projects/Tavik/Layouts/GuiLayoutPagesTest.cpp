@@ -500,9 +500,9 @@ const VoLayoutItem kLINSettings[] = {
 };
 
 TEST(LinearisationSettingsPage, MatchesItsTableAndPublishesItsOptionsGroup) {
-  gKBXLineColour = wxColour(10, 20, 30);
+  TaskLineColours[VoLineLinearisation] = wxColour(10, 20, 30);
   Page page(TavikLINSettingsDialogFunc);
-  gKBXLineColour = wxColour(0, 0, 0);
+  TaskLineColours[VoLineLinearisation] = wxColour(0, 0, 0);
   VoCheckLayout(page.panel, kLINSettings);
   EXPECT_EQ(page.Find<wxChoice>(10378)->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(page.Find<wxChoice>(10382)->GetSelection(), wxNOT_FOUND);
