@@ -24,7 +24,8 @@ public:
   void Fill(VoStandInTaskHost& host, VoCommId handle, const VoStandInProfileList& profiles);
   // The program's message of this choice: an index selects an entry; a path with param -1
   // (a dropped file) adds a readable profile and selects it, an unreadable one is reported as an
-  // error. The selection is confirmed back with its colour space. Returns the profile selected now, or null when the message selected none.
+  // error. The selection is confirmed back with its colour space. Returns the profile selected
+  // now, or null when the message selected none.
   const VoStandInProfile* Take(VoStandInTaskHost& host, VoCommId handle, int64_t param,
                                const VoString& text);
   const VoStandInProfile* GetSelected() const;

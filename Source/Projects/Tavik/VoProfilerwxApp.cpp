@@ -14,6 +14,7 @@
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
 #include "VowxTavik3Dlg.h"
+#include "VowxTestCommandChannel.h"
 #include "VowxUIHelpers.h"
 #include "VowxUIReceiver.h"
 
@@ -39,6 +40,14 @@ VoString FindLanguageFile(const char* name) {
 
 VoString Translate(const char* key, const char* defaultText) {
   return VoLanguage::Instance()->GetString(key, defaultText);
+}
+
+template <class Window>
+void ShowPageOf(Window* window, int page, int flags) {
+  if constexpr (requires { window->ShowPage(page, flags); })
+    window->ShowPage(page, flags);
+  else
+    DebugPrint(0, "The main window has no pages to show\n");
 }
 
 }  // namespace
@@ -102,6 +111,16 @@ void VoProfilerwxApp::CreateMainWindow() {
   mainWindow->Show();
   mainWindow->Update();
   if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);
+  commandChannel = VowxTestCommandChannel::CreateFromEnvironment();
+  if (commandChannel) {
+    VowxTavik3Dlg* window = mainWindow;
+    commandChannel->SetWindow(window, [window](int page, int flags) { ShowPageOf(window, page, flags); });
+  }
+}
+
+void VoProfilerwxApp::OnTick(wxTimerEvent& event) {
+  VowxApp::OnTick(event);
+  if (commandChannel && !IsRequestActive()) commandChannel->OnTick();
 }
 
 bool VoProfilerwxApp::OnInit() {
@@ -132,6 +151,7 @@ void VoProfilerwxApp::HandleMessage(const VoCommMessage& message) {
 }
 
 int VoProfilerwxApp::OnExit() {
+  commandChannel.reset();
   SetUIReceiver(nullptr);
   CallAppDeInit();
   VoLanguage::DeleteInstance();
