@@ -50,6 +50,14 @@ void ShowPageOf(Window* window, int page, int flags) {
     DebugPrint(0, "The main window has no pages to show\n");
 }
 
+template <class Window>
+wxBookCtrlBase* BookOf(Window* window) {
+  if constexpr (requires { window->GetBook(); })
+    return window->GetBook();
+  else
+    return nullptr;
+}
+
 }  // namespace
 
 VoProfilerwxApp::VoProfilerwxApp() = default;
@@ -114,7 +122,9 @@ void VoProfilerwxApp::CreateMainWindow() {
   commandChannel = VowxTestCommandChannel::CreateFromEnvironment();
   if (commandChannel) {
     VowxTavik3Dlg* window = mainWindow;
-    commandChannel->SetWindow(window, [window](int page, int flags) { ShowPageOf(window, page, flags); });
+    commandChannel->SetWindow(
+        window, [window](int page, int flags) { ShowPageOf(window, page, flags); },
+        [window] { return BookOf(window); });
   }
 }
 

@@ -39,9 +39,10 @@ std::unique_ptr<VowxTestCommandChannel> VowxTestCommandChannel::CreateFromEnviro
 VowxTestCommandChannel::VowxTestCommandChannel(const VoString& path)
     : path(path), logPath(path + ".log") {}
 
-void VowxTestCommandChannel::SetWindow(wxWindow* target, ShowPageFunc show) {
+void VowxTestCommandChannel::SetWindow(wxWindow* target, ShowPageFunc show, BookFunc pages) {
   window = target;
   showPage = std::move(show);
+  book = std::move(pages);
 }
 
 void VowxTestCommandChannel::ReadNewLines() {
@@ -108,6 +109,9 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
   switch (command.kind) {
     case VoTestCommand::Show:
       if (showPage) showPage(command.number, command.flags);
+      // What the window made of it: the OEM edition, for one, shows page 1 for page 0.
+      if (wxBookCtrlBase* pages = book ? book() : nullptr)
+        result.Format("ok\t%d\t%d", pages->GetSelection(), static_cast<int>(pages->GetPageCount()));
       break;
     case VoTestCommand::Click:
       done = Click(command.number);

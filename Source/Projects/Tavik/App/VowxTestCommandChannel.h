@@ -4,6 +4,7 @@
 // end-to-end test can walk pages that otherwise only a user's click moves on. Every command
 // carried out, and every line refused, is written to the same path plus ".log":
 //   <line number> TAB <command> TAB ok
+//   <line number> TAB show <page> TAB ok TAB <page shown then> TAB <page count of the book>
 //   <line number> TAB <line> TAB error TAB <why>
 //   <line number> TAB report <id> TAB <found 0/1> TAB <enabled 0/1> TAB <shown 0/1> TAB <text>
 //       TAB <item count> TAB <items joined by " | ">
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include <wx/bookctrl.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -30,14 +32,15 @@ public:
   static constexpr size_t kMaxReadBytes = 65536;
 
   using ShowPageFunc = std::function<void(int page, int flags)>;
+  using BookFunc = std::function<wxBookCtrlBase*()>;
 
   // Null unless the variable names a file.
   static std::unique_ptr<VowxTestCommandChannel> CreateFromEnvironment();
   explicit VowxTestCommandChannel(const VoString& path);
 
-  // The window the commands act on and how it shows a page; without one only wait and quit
-  // are carried out, the rest are logged as errors.
-  void SetWindow(wxWindow* window, ShowPageFunc showPage);
+  // The window the commands act on, how it shows a page and its page book (which may be null);
+  // without a window only wait and quit are carried out, the rest are logged as errors.
+  void SetWindow(wxWindow* window, ShowPageFunc showPage, BookFunc book);
   void OnTick();
 
   const VoString& GetLogPath() const { return logPath; }
@@ -63,4 +66,5 @@ private:
   int waitTicks = 0;
   wxWeakRef<wxWindow> window;
   ShowPageFunc showPage;
+  BookFunc book;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/image.h>
+#include <wx/simplebook.h>
 
 #include "VoGuiTest.h"
 #include "VowxTestCommandChannel.h"
@@ -28,7 +29,10 @@ protected:
     std::ofstream(commands).flush();
 
     frame = new wxFrame(nullptr, wxID_ANY, "Commands", wxPoint(20, 20), wxSize(320, 200));
-    auto* panel = new wxPanel(frame);
+    book = new wxSimplebook(frame);
+    auto* panel = new wxPanel(book);
+    book->AddPage(panel, "first");
+    for (int i = 0; i < 4; ++i) book->AddPage(new wxPanel(book), "more");
     button = new wxButton(panel, 10233, "Next", wxPoint(10, 10));
     auto* choice = new wxChoice(panel, 10238, wxPoint(10, 60));
     choice->Append("sRGB");
@@ -44,7 +48,13 @@ protected:
     VoPumpEvents();
 
     channel = std::make_unique<VowxTestCommandChannel>(commands.c_str());
-    channel->SetWindow(frame, [this](int page, int flags) { pages.push_back({page, flags}); });
+    channel->SetWindow(
+        frame,
+        [this](int page, int flags) {
+          pages.push_back({page, flags});
+          book->ChangeSelection(page == 0 ? 1 : page);
+        },
+        [this] { return book; });
   }
   void TearDown() override {
     channel.reset();
@@ -70,6 +80,7 @@ protected:
 
   fs::path folder, commands;
   wxFrame* frame = nullptr;
+  wxSimplebook* book = nullptr;
   wxButton* button = nullptr;
   std::unique_ptr<VowxTestCommandChannel> channel;
   std::vector<std::pair<int, int>> pages;
@@ -86,7 +97,7 @@ TEST_F(TestCommandChannelTest, CarriesOutOneCommandPerTickAndLogsIt) {
       << "a control's click comes from it; an id without a window is a menu command";
   Ticks(3);
   std::vector<std::string> expected = {
-      "3\tshow 4 1\tok",
+      "3\tshow 4 1\tok\t4\t5",
       "4\tclick 10233\tok",
       "5\tclick 25008\tok",
       "6\tbogus 1\terror\tunknown command",
@@ -97,16 +108,17 @@ TEST_F(TestCommandChannelTest, CarriesOutOneCommandPerTickAndLogsIt) {
 }
 
 TEST_F(TestCommandChannelTest, ReadsLinesAddedLaterWaitsAndRefusesRunawayLines) {
-  Append("wait 2\nshow 1");
+  Append("wait 2\nshow 0");
   Ticks(3);
   EXPECT_TRUE(pages.empty()) << "a line runs only once it has ended";
   Append("\n" + std::string(5000, 'x') + "\nshow 2\n");
   Ticks(1);
-  EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{1, 0}}));
+  EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{0, 0}}));
   Ticks(2);
-  EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}}));
+  EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}}));
   std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[1], "2\tshow 0\tok\t1\t5") << "the page the window showed in its place";
   EXPECT_EQ(log[2].substr(log[2].size() - 26), "error\tthe line is too long");
   EXPECT_LT(log[2].size(), 4200u) << "only the kept part is logged";
 }
