@@ -13,6 +13,7 @@
 #include "VoError.h"
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
+#include "VowxBook.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTestCommandChannel.h"
 #include "VowxUIHelpers.h"

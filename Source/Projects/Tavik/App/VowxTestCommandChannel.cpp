@@ -1,5 +1,6 @@
 #include "VowxTestCommandChannel.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +27,21 @@ VoString Escape(const VoString& text) {
     else out += c;
   }
   return out;
+}
+
+// Controls whose items a report lists; others answer a count of their own (text lines).
+bool HasItems(VowxControlAccess::Kind kind) {
+  switch (kind) {
+    case VowxControlAccess::KindRadioBox:
+    case VowxControlAccess::KindChoice:
+    case VowxControlAccess::KindComboBox:
+    case VowxControlAccess::KindListBox:
+    case VowxControlAccess::KindFilteredComboBox:
+    case VowxControlAccess::KindOwnComboBox:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -107,12 +123,18 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
   bool done = true;
   VoString result = "ok";
   switch (command.kind) {
-    case VoTestCommand::Show:
+    case VoTestCommand::Show: {
+      // Timed with the repaint, as a user waits for it.
+      auto start = std::chrono::steady_clock::now();
       if (showPage) showPage(command.number, command.flags);
+      window->Update();
+      std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
       // What the window made of it: the OEM edition, for one, shows page 1 for page 0.
       if (wxBookCtrlBase* pages = book ? book() : nullptr)
-        result.Format("ok\t%d\t%d", pages->GetSelection(), static_cast<int>(pages->GetPageCount()));
+        result.Format("ok\t%d\t%d\t%.3f", pages->GetSelection(),
+                      static_cast<int>(pages->GetPageCount()), taken.count());
       break;
+    }
     case VoTestCommand::Click:
       done = Click(command.number);
       break;
@@ -163,7 +185,7 @@ VoString VowxTestCommandChannel::Report(int32_t id) {
   VowxControlAccess access(window, id);
   wxWindow* control = access.GetWindow();
   VoString items;
-  int32_t count = control ? access.GetCount() : 0;
+  int32_t count = control && HasItems(access.GetKind()) ? access.GetCount() : 0;
   for (int32_t i = 0; i < count; ++i) {
     if (i) items += " | ";
     items += access.GetItemString(i);

@@ -5,6 +5,7 @@
 // carried out, and every line refused, is written to the same path plus ".log":
 //   <line number> TAB <command> TAB ok
 //   <line number> TAB show <page> TAB ok TAB <page shown then> TAB <page count of the book>
+//       TAB <milliseconds the switch and its repaint took>
 //   <line number> TAB <line> TAB error TAB <why>
 //   <line number> TAB report <id> TAB <found 0/1> TAB <enabled 0/1> TAB <shown 0/1> TAB <text>
 //       TAB <item count> TAB <items joined by " | ">

@@ -96,15 +96,21 @@ TEST_F(TestCommandChannelTest, CarriesOutOneCommandPerTickAndLogsIt) {
   EXPECT_EQ(clicks, (std::vector<std::pair<int, std::string>>{{10233, "button"}, {25008, "menu"}}))
       << "a control's click comes from it; an id without a window is a menu command";
   Ticks(3);
+  std::vector<std::string> log = Log();
+  ASSERT_FALSE(log.empty());
+  const std::string shown = "3\tshow 4 1\tok\t4\t5\t";
+  EXPECT_EQ(log[0].rfind(shown, 0), 0u) << log[0] << ": then the milliseconds it took";
+  EXPECT_GE(atof(log[0].substr(shown.size()).c_str()), 0.0);
+  log[0] = "timed";
   std::vector<std::string> expected = {
-      "3\tshow 4 1\tok\t4\t5",
+      "timed",
       "4\tclick 10233\tok",
       "5\tclick 25008\tok",
       "6\tbogus 1\terror\tunknown command",
       "7\treport 10238\t1\t1\t1\tCoated\\tPress\t2\tsRGB | Coated\\tPress",
       "8\treport 777\t0\t0\t0\t\t0\t",
   };
-  EXPECT_EQ(Log(), expected);
+  EXPECT_EQ(log, expected);
 }
 
 TEST_F(TestCommandChannelTest, ReadsLinesAddedLaterWaitsAndRefusesRunawayLines) {
@@ -118,7 +124,8 @@ TEST_F(TestCommandChannelTest, ReadsLinesAddedLaterWaitsAndRefusesRunawayLines) 
   EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}}));
   std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 4u);
-  EXPECT_EQ(log[1], "2\tshow 0\tok\t1\t5") << "the page the window showed in its place";
+  EXPECT_EQ(log[1].rfind("2\tshow 0\tok\t1\t5\t", 0), 0u)
+      << log[1] << ": the page the window showed in its place";
   EXPECT_EQ(log[2].substr(log[2].size() - 26), "error\tthe line is too long");
   EXPECT_LT(log[2].size(), 4200u) << "only the kept part is logged";
 }
