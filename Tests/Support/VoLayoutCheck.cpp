@@ -274,3 +274,52 @@ int VoCountWindows(wxWindow* parent, int id) {
   }
   return count;
 }
+
+wxSizer* VoParentSizer(wxSizer* root, wxSizer* child) {
+  if (root == nullptr) {
+    return nullptr;
+  }
+  for (wxSizerItem* item : root->GetChildren()) {
+    if (item->GetSizer() == child) {
+      return root;
+    }
+    if (wxSizer* found = VoParentSizer(item->GetSizer(), child)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<int> VoChildIds(wxWindow* parent) {
+  std::vector<int> ids;
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->GetId() >= 0) {
+      ids.push_back(child->GetId());
+    }
+  }
+  return ids;
+}
+
+namespace {
+
+int gAssertCount = 0;
+std::string gLastAssert;
+
+void CountAssert(const wxString&, int, const wxString&, const wxString&, const wxString& message) {
+  ++gAssertCount;
+  gLastAssert = message.utf8_string();
+}
+
+} // namespace
+
+VoAssertCounter::VoAssertCounter() {
+  gAssertCount = 0;
+  gLastAssert.clear();
+  previous = wxSetAssertHandler(CountAssert);
+}
+
+VoAssertCounter::~VoAssertCounter() { wxSetAssertHandler(previous); }
+
+int VoAssertCounter::Count() const { return gAssertCount; }
+
+const std::string& VoAssertCounter::Last() const { return gLastAssert; }

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 struct VoLayoutItem {
   int id = wxID_ANY;
@@ -79,3 +80,26 @@ bool VoSizerHolds(wxSizer* sizer, int id);
 
 // How many windows below parent carry the id.
 int VoCountWindows(wxWindow* parent, int id);
+
+// The sizer that holds child directly, anywhere below root, or null.
+wxSizer* VoParentSizer(wxSizer* root, wxSizer* child);
+
+// The ids of parent's own children in creation order, which is their tab order; windows without
+// an id of their own (static boxes, plain panels: negative ids) are left out.
+std::vector<int> VoChildIds(wxWindow* parent);
+
+// While it lives, the toolkit's assertions are counted instead of failing the test: for the
+// debug checks a builder makes of what its caller must have done.
+class VoAssertCounter {
+public:
+  VoAssertCounter();
+  ~VoAssertCounter();
+  VoAssertCounter(const VoAssertCounter&) = delete;
+  VoAssertCounter& operator=(const VoAssertCounter&) = delete;
+  int Count() const;
+  // The message of the last assertion.
+  const std::string& Last() const;
+
+private:
+  wxAssertHandler_t previous;
+};

@@ -1,6 +1,9 @@
 #include "VowxTavik_wdr.h"
 
+#include "VowxBitmapButton.h"
+
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/wx.h>
@@ -71,6 +74,21 @@ VoSaveForm VoBuildSaveForm(wxWindow* parent, int firstId, const VoSaveFormFlags&
   form.top->Add(grid, 5, wxALIGN_CENTER, 0);
   form.top->Add(20, 20, 1, wxALIGN_CENTER | wxALL, 5);
   return form;
+}
+
+wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,
+                              int proportion, int flags, int border) {
+  wxWindow* window = parent->FindWindow(id);
+  wxASSERT_MSG(window != nullptr, wxString::Format("%s: window %d must exist before the build", builder, id));
+  if (window != nullptr) {
+    sizer->Add(window, proportion, flags, border);
+  }
+  return window;
+}
+
+wxWindow* VoCreateHelpButton(wxWindow* parent) {
+  return new VowxBitmapButton(parent, wxID_HELP, wxSize(24, 24), VoSkinBitmap("HelpBtn.png"), wxNullBitmap,
+                              wxNullBitmap, wxNullBitmap);
 }
 
 void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {

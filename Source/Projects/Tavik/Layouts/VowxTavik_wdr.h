@@ -121,6 +121,26 @@ struct VoSaveForm {
 };
 VoSaveForm VoBuildSaveForm(wxWindow* parent, int firstId, const VoSaveFormFlags& flags);
 
+// Places a window that the caller created before the build (a banner, a header, a picture pane),
+// found by id among parent's descendants. A missing one is the caller's fault: a debug assertion
+// naming the builder, and its place stays empty. Returns the window or null.
+wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,
+                              int proportion, int flags, int border);
+
+// The 24 x 24 Help button (the toolkit's help id) showing the skin picture "HelpBtn.png".
+wxWindow* VoCreateHelpButton(wxWindow* parent);
+
+// A task cell of the task slider and of the OEM task column: a 48 x 48 picture button over its
+// caption, both children of parent. Returns the cell's vertical box.
+struct VoTaskCell {
+  int buttonId;
+  const char* picture;
+  int captionId;
+  const char* caption;
+};
+wxSizer* VoCreateTaskCell(wxWindow* parent, const VoTaskCell& cell, long captionStyle,
+                          int captionProportion, int captionFlags, int captionBorder);
+
 // Published sizers: groups that the owning window reaches as a whole (captions of static boxes,
 // showing, enabling and re-laying out a group). Each points into the tree of the page built last
 // and is null before the first build and once that page's window is destroyed. Builders set them

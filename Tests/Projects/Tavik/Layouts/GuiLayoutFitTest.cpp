@@ -1,0 +1,246 @@
+// Every page of both main layouts at the main window's default size: no control may be cut off or
+// overlap another. The test holds the main layouts' own controls and the ink-saving pages to
+// that. With VO_SCREENSHOT_DIR set it also saves a picture of every page of both editions and
+// a report of what it found on each (scripts/screenshot --pages runs it so).
+#include <wx/bookctrl.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/statbox.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "VoGuiTest.h"
+#include "VowxTavik_wdr.h"
+
+namespace {
+
+struct Edition {
+  const char* name;
+  wxSizer* (*builder)(wxWindow*, bool, bool);
+  int book;
+  wxSize size;        // the main window's default (and minimum) size
+  int topBanner;      // heights of the banners the main window makes
+  int bottomBanner;
+};
+
+const Edition kMaker = {"maker", TavikMainDialogFunc, 10236, {1190, 850}, 102, 22};
+const Edition kOem = {"oem", ForvaMainDialogFunc, 10228, {1390, 850}, 85, 22};
+
+// The main window as far as the layouts see it: a frame of the default size with a menu bar,
+// the two banners and the main window's background.
+struct MainWindow {
+  wxFrame* frame;
+  wxBookCtrlBase* book = nullptr;
+
+  explicit MainWindow(const Edition& edition)
+      : frame(new wxFrame(nullptr, wxID_ANY, "main", wxPoint(0, 0), edition.size)) {
+    auto* menus = new wxMenuBar;
+    menus->Append(new wxMenu, "File");
+    menus->Append(new wxMenu, "Help");
+    frame->SetMenuBar(menus);
+    frame->SetBackgroundColour(wxColour(242, 242, 242));
+    Banner(10200, edition.topBanner, wxColour(40, 40, 40));
+    Banner(10234, edition.bottomBanner, wxColour(90, 90, 90));
+    frame->SetSizer(edition.builder(frame, false, false));
+    frame->SetSize(edition.size);
+    frame->Show();
+    frame->Layout();
+    book = dynamic_cast<wxBookCtrlBase*>(frame->FindWindow(edition.book));
+    Settle();
+  }
+  ~MainWindow() { frame->Destroy(); }
+
+  void Banner(int id, int height, const wxColour& colour) {
+    auto* banner = new wxPanel(frame, id, wxDefaultPosition, wxSize(-1, height));
+    banner->SetBackgroundColour(colour);
+  }
+
+  void ShowPage(size_t index) {
+    book->ChangeSelection(index);
+    frame->Layout();
+    book->GetPage(index)->Layout();
+    Settle();
+  }
+
+  void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      VoPumpEvents();
+      frame->Update();
+      wxMilliSleep(10);
+    }
+  }
+};
+
+bool Shown(wxWindow* window) { return window->IsShown() && window->GetSize().x > 0 && window->GetSize().y > 0; }
+
+std::string Name(wxWindow* window) {
+  std::string name = window->GetClassInfo() ? VoUtf8(window->GetClassInfo()->GetClassName()) : "window";
+  return name + " " + std::to_string(window->GetId()) +
+         (window->GetLabel().empty() ? "" : " \"" + VoUtf8(window->GetLabel()) + "\"");
+}
+
+// Problems of a container's children (and, for pages and books, of their children in turn):
+// a child not wholly inside the area the container shows, or two siblings that overlap. Static
+// boxes frame their siblings and are left out of the overlap test.
+void Inspect(wxWindow* container, const wxRect& visible, std::vector<std::string>& problems) {
+  std::vector<wxWindow*> shown;
+  for (wxWindow* child : container->GetChildren()) {
+    if (!Shown(child) || child->IsTopLevel()) {
+      continue;
+    }
+    const wxRect rect = child->GetScreenRect();
+    if (!visible.Contains(rect)) {
+      // The book shows its pages 5 pixels low, so their lowest 5 pixels never show: a group frame
+      // that reaches the page's bottom loses its lower edge there, by design of the book.
+      const bool frameInBookBand = dynamic_cast<wxStaticBox*>(child) &&
+                                   wxRect(visible.x, visible.y, visible.width, visible.height + 5).Contains(rect);
+      problems.push_back((frameInBookBand ? "note: lower edge hidden by the book: " : "cut off: ") + Name(child));
+    }
+    if (!dynamic_cast<wxStaticBox*>(child)) {
+      for (wxWindow* other : shown) {
+        if (rect.Intersects(other->GetScreenRect())) {
+          problems.push_back("overlap: " + Name(child) + " and " + Name(other));
+        }
+      }
+      shown.push_back(child);
+    }
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+      wxWindow* page = book->GetCurrentPage();
+      if (page) {
+        wxRect client(book->ClientToScreen(wxPoint(0, 0)), book->GetClientSize());
+        Inspect(page, page->GetScreenRect().Intersect(client).Intersect(visible), problems);
+      }
+    } else if (VoUtf8(child->GetClassInfo()->GetClassName()) == "wxPanel") {
+      Inspect(child, child->GetScreenRect().Intersect(visible), problems);
+    }
+  }
+}
+
+wxRect ClientArea(wxWindow* window) { return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()); }
+
+// The problems of the main layout's own controls; the book is one control here.
+std::vector<std::string> FrameProblems(MainWindow& main) {
+  std::vector<std::string> problems;
+  const wxRect area = ClientArea(main.frame);
+  std::vector<wxWindow*> shown;
+  for (wxWindow* child : main.frame->GetChildren()) {
+    if (!Shown(child) || child->IsTopLevel()) {
+      continue;
+    }
+    if (!area.Contains(child->GetScreenRect())) {
+      problems.push_back("cut off: " + Name(child));
+    }
+    for (wxWindow* other : shown) {
+      if (child->GetScreenRect().Intersects(other->GetScreenRect())) {
+        problems.push_back("overlap: " + Name(child) + " and " + Name(other));
+      }
+    }
+    shown.push_back(child);
+  }
+  return problems;
+}
+
+std::vector<std::string> PageProblems(MainWindow& main, size_t index) {
+  std::vector<std::string> problems;
+  wxWindow* page = main.book->GetPage(index);
+  const wxRect visible = page->GetScreenRect().Intersect(ClientArea(main.book)).Intersect(ClientArea(main.frame));
+  Inspect(page, visible, problems);
+  return problems;
+}
+
+// The frame's client area as the screen shows it.
+wxBitmap Grab(wxWindow* window) {
+  const wxSize size = window->GetClientSize();
+  wxBitmap bitmap(size);
+  wxClientDC source(window);
+  wxMemoryDC target(bitmap);
+  target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+  target.SelectObject(wxNullBitmap);
+  return bitmap;
+}
+
+void ExpectFits(const std::vector<std::string>& problems, const std::string& where) {
+  for (const std::string& problem : problems) {
+    if (problem.rfind("note:", 0) != 0) {
+      ADD_FAILURE() << where << ": " << problem;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(PagesAtDefaultSize, MainLayoutsAndInkSavingPagesFit) {
+  for (const Edition* edition : {&kMaker, &kOem}) {
+    SCOPED_TRACE(edition->name);
+    MainWindow main(*edition);
+    ASSERT_NE(main.book, nullptr);
+    ExpectFits(FrameProblems(main), "main layout");
+    for (size_t page : {11, 12, 13}) {
+      main.ShowPage(page);
+      ExpectFits(PageProblems(main, page), "page " + std::to_string(page));
+    }
+  }
+}
+
+TEST(PagesAtDefaultSize, Screenshots) {
+  const char* dir = std::getenv("VO_SCREENSHOT_DIR");
+  if (dir == nullptr || *dir == '\0') {
+    GTEST_SKIP() << "VO_SCREENSHOT_DIR names no folder for the pictures";
+  }
+  wxInitAllImageHandlers();
+  wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+  std::ofstream report(std::string(dir) + "/report.txt");
+  for (const Edition* edition : {&kMaker, &kOem}) {
+    MainWindow main(*edition);
+    ASSERT_NE(main.book, nullptr);
+    for (const std::string& problem : FrameProblems(main)) {
+      report << edition->name << " main layout: " << problem << "\n";
+    }
+    for (size_t i = 0; i < main.book->GetPageCount(); ++i) {
+      main.ShowPage(i);
+      const std::string file = std::string(dir) + "/" + edition->name + "-" + (i < 10 ? "0" : "") +
+                               std::to_string(i) + "-" + VoUtf8(main.book->GetPageText(i)) + ".png";
+      EXPECT_TRUE(Grab(main.frame).SaveFile(file, wxBITMAP_TYPE_PNG)) << file;
+      const std::vector<std::string> problems = PageProblems(main, i);
+      report << edition->name << " page " << i << " (" << VoUtf8(main.book->GetPageText(i)) << "): "
+             << (problems.empty() ? "fits" : std::to_string(problems.size()) + " findings") << "\n";
+      for (const std::string& problem : problems) {
+        report << "  " << problem << "\n";
+      }
+    }
+  }
+
+  // The dialogs built like pages, at the size their layouts give them.
+  auto* prefs = new wxDialog(nullptr, wxID_ANY, "Preferences", wxPoint(0, 0), wxDefaultSize);
+  prefs->SetSizerAndFit(TavikPrefsDialogFunc(prefs, false, false));
+  auto* slider = new wxFrame(nullptr, wxID_ANY, "slider", wxPoint(0, 0));
+  for (int id : {10685, 10686, 10687}) {
+    (new wxPanel(slider, id, wxDefaultPosition, wxSize(-1, 35)))->SetBackgroundColour(wxColour(60, 60, 60));
+  }
+  (new wxPanel(slider, 10688, wxDefaultPosition, wxSize(-1, 20)))->SetBackgroundColour(wxColour(90, 90, 90));
+  (new wxPanel(slider, 10689, wxDefaultPosition, wxSize(6, -1)))->SetBackgroundColour(wxColour(160, 160, 160));
+  TavikSliderDialogFunc(slider, true, true);
+  slider->Fit();
+  for (auto [window, name] : {std::pair<wxTopLevelWindow*, const char*>{prefs, "prefs"}, {slider, "slider"}}) {
+    window->Show();
+    for (int i = 0; i < 3; ++i) {
+      VoPumpEvents();
+      window->Update();
+      wxMilliSleep(10);
+    }
+    std::vector<std::string> problems;
+    Inspect(window, ClientArea(window), problems);
+    report << "dialog " << name << ": " << (problems.empty() ? "fits" : std::to_string(problems.size()) + " findings")
+           << "\n";
+    for (const std::string& problem : problems) {
+      report << "  " << problem << "\n";
+    }
+    EXPECT_TRUE(Grab(window).SaveFile(std::string(dir) + "/dialog-" + name + ".png", wxBITMAP_TYPE_PNG));
+    window->Destroy();
+  }
+}
