@@ -3,6 +3,8 @@
 // answer delays start-up by the download time-out at most.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "../VowxClasses/VoTestHttpServer.h"
 #include "VoProgramRun.h"
 #include "VoString.h"
@@ -46,6 +48,21 @@ protected:
     return false;
   }
 
+  // Whether the program wrote a preference whose "key = value" text begins with the text.
+  static bool Wrote(const ProgramRun& run, const std::string& begin) {
+    for (const auto& line : run.journal)
+      if (line.fields.size() > 5 && line.fields[0] == "Received" && line.fields[1] == "1013" &&
+          line.fields[3] == "1" && line.fields[5].rfind(begin, 0) == 0)
+        return true;
+    return false;
+  }
+  static int Year() {
+    time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+  }
+
   // Milliseconds from the library's start to the first tick.
   static int64_t StartUpTime(const ProgramRun& run) {
     int init = Find(run, {"AppInit"}), tick = Find(run, {"Received", "0"});
@@ -65,7 +82,7 @@ TEST_F(TavikUpdateCheck, TheMakersEditionAsksTheServerAtStartUp) {
   if (!AskedForTheCheck(run)) GTEST_SKIP() << "the program does not run the update check yet";
   EXPECT_EQ(server.Requests(), 1) << Describe(run);
   EXPECT_TRUE(run.dialogs.empty()) << "an older version shows nothing\n" << Describe(run);
-  EXPECT_GE(Find(run, {"Received", "1013", "0", "1", "0", "UpdateCheck/LastUpdateCheck = "}), 0)
+  EXPECT_TRUE(Wrote(run, "UpdateCheck/LastUpdateCheck = " + std::to_string(Year()) + "-"))
       << "the time of the check is stored\n" << Describe(run);
 }
 
@@ -80,7 +97,8 @@ TEST_F(TavikUpdateCheck, AServerThatDoesNotAnswerDelaysStartUpOnlyByTheTimeOut) 
   int64_t startUp = StartUpTime(run);
   EXPECT_GE(startUp, 0) << Describe(run);
   EXPECT_LT(startUp, (kDownloadTimeout + 10) * 1000) << Describe(run);
-  ASSERT_EQ(run.dialogs.size(), 1u) << "the check says there is no version file\n" << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << "a failed automatic check shows nothing\n" << Describe(run);
+  EXPECT_TRUE(Wrote(run, "UpdateCheck/LastUpdateCheck = " + std::to_string(Year()) + "-"));
 
   // Nobody listening at all: refused at once.
   fs::path closed = Prepare("UpdateCheckClosed", "http://127.0.0.1:1/");
