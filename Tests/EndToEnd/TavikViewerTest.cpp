@@ -24,17 +24,6 @@ std::vector<const JournalLine*> Lines(const ProgramRun& run, const std::string& 
   return lines;
 }
 
-std::string Describe(const ProgramRun& run) {
-  std::string text = "exit code " + std::to_string(run.exitCode) + "\njournal:\n";
-  for (const JournalLine& line : run.journal) {
-    for (const std::string& field : line.fields) text += field + " | ";
-    text += "\n";
-  }
-  text += "dialogs:\n";
-  for (const std::string& dialog : run.dialogs) text += dialog + "\n";
-  return text + "output:\n" + run.output;
-}
-
 TEST(TavikViewer, TheSRGBProfileOnTheCommandLineOpensTheViewer) {
   fs::path folder = ScratchFolder("Viewer");
   ProgramRun run = RunProgram(folder, VO_BIN_DIR, kQuitLater, {kSRGB.string()});
