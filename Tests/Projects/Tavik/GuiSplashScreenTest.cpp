@@ -176,6 +176,16 @@ TEST_F(SplashScreen, TheLibraryClosesItUnasked) {
   EXPECT_EQ(VowxTavikSplashDlg::GetOpen(), nullptr);
 }
 
+TEST_F(SplashScreen, TheStartUpEndsItWithoutAsking) {
+  ShowSplashDialog(VoTarget(16778227));
+  library.Clear();
+  CloseSplashDialog();
+  EXPECT_EQ(VowxTavikSplashDlg::GetOpen(), nullptr);
+  EXPECT_EQ(library.Count(MsgCloseRequest), 0);
+  CloseSplashDialog();  // none open: nothing
+  VoPumpEvents();
+}
+
 TEST_F(SplashScreen, WithoutAHandleClicksSendNothing) {
   for (VoCommId id : {VoTarget(0), VoTarget(-5)}) {
     VowxTavikSplashDlg* splash = ShowSplashDialog(id);

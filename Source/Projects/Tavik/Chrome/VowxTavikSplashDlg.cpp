@@ -44,3 +44,7 @@ VowxTavikSplashDlg* ShowSplashDialog(VoCommId commId) {
   GuardedYield();
   return splash;
 }
+
+void CloseSplashDialog() {
+  if (VowxTavikSplashDlg* splash = VowxTavikSplashDlg::GetOpen()) splash->Close();
+}

@@ -25,3 +25,6 @@ private:
 // Returns the open splash dialog; without one, opens a new one for the comm id (no parent,
 // centred on the first monitor) and lets it paint before returning it.
 VowxTavikSplashDlg* ShowSplashDialog(VoCommId commId);
+// Closes the open splash dialog at once, without asking the library: the start-up update check
+// ends the splash screen this way. Nothing when none is open.
+void CloseSplashDialog();
