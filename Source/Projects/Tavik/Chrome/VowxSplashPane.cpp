@@ -1,6 +1,11 @@
 #include "VowxSplashPane.h"
 
-VoString GetAppInfoText(bool withBuild);  // TEMPORARY
+#if __has_include("VoTavikTexts.h")
+#include "VoTavikTexts.h"
+#else
+// Name, " v", version, optionally " build " and the build number, then "; " and the copyright.
+VoString GetAppInfoText(bool withBuild);
+#endif
 #include "VowxPicturePane.h"
 #include "VowxTavik_wdr.h"
 #include "VowxUIHelpers.h"
