@@ -4,6 +4,7 @@
 #include <wx/filedlg.h>
 #include <wx/statbmp.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "VoDataBase.h"
@@ -162,7 +163,8 @@ bool VowxTavik3PrefsDlg::IsOEM() const {
 }
 
 VoString VowxTavik3PrefsDlg::GetDefaultReportFolder(bool oem) {
-  const VoString name = oem ? Translate("AppNameFull", "Ravensholt Forva") : Translate("AppNameInternal", "Tavik5");
+  const VoString name =
+      oem ? Translate("AppNameFull", "Ravensholt Forva") : Translate("AppNameInternal", "Tavik5");
   return VoFileSpec(name + "/Reports/", VoFolderDocuments).GetOSPath();
 }
 
@@ -170,7 +172,8 @@ void VowxTavik3PrefsDlg::CreateControls() {
   wxSizer* top = TavikPrefsDialogFunc(this, false, false);
   // Hidden, so that "DoOverwriteReports" keeps whatever value it has.
   Withdraw(this, kOverwriteReports);
-  if (auto* subTitle = dynamic_cast<wxTextCtrl*>(FindWindow(kSubTitle))) subTitle->SetMaxLength(kSubTitleMaxLength);
+  if (auto* subTitle = dynamic_cast<wxTextCtrl*>(FindWindow(kSubTitle)))
+    subTitle->SetMaxLength(kSubTitleMaxLength);
   // The layout's narrow "..." buttons grow as far as the theme's padding needs for the label.
   for (int id : {kChooseCustomFolder, kChooseReportFolder}) {
     if (wxWindow* button = FindWindow(id)) {
@@ -249,7 +252,7 @@ void VowxTavik3PrefsDlg::LoadPrefs() {
 void VowxTavik3PrefsDlg::StorePrefs() {
   prefs.SetBool(kPopups, !VowxControlAccess(this, kHidePopups).GetBool());
   VowxControlAccess pages(this, kStartPage);
-  prefs.SetInt(kStartPageKey, pages.GetInt() >= 0 ? pages.GetSelectionData() : 0);
+  prefs.SetInt(kStartPageKey, pages.GetSelectionData());  // 0 when none is selected
   prefs.SetBool(kOverwritePreviewsKey, VowxControlAccess(this, kOverwritePreviews).GetBool());
   prefs.SetBool(kUseCustomFolderKey, VowxControlAccess(this, kUseCustomFolder).GetBool());
   prefs.SetString(kCustomFolderKey, VowxControlAccess(this, kCustomFolder).GetString());
@@ -391,7 +394,7 @@ void VowxTavik3PrefsDlg::CreateDefaultReportFolder(const VoString& folder, bool 
   } catch (const VoError&) {
     // The error has logged itself. The user hears of it only when it is the folder shown.
     if (!shown) return;
-    ShowMessageDialog(owner, Translate("PrefsReportFolderError", "The report folder cannot be created:") + "\n" + folder,
-                      Translate("Alert", "Alert"), wxOK | wxICON_WARNING);
+    const VoString text = Translate("PrefsReportFolderError", "The report folder cannot be created:");
+    ShowMessageDialog(owner, text + "\n" + folder, Translate("Alert", "Alert"), wxOK | wxICON_WARNING);
   }
 }

@@ -17,7 +17,8 @@ VowxTavikSplashDlg::VowxTavikSplashDlg(wxWindow* parent, VoCommId commId, const 
   auto* pane = new VowxSplashPane(this, kPaneId, commId, "Splash.png");
   pane->Refresh();
   TavikSplashDialogFunc(this, true, true);
-  const bool oem = VowxApp::Instance() && VowxApp::Instance()->GetDataBase()->GetBool("RavensholtOEM", false);
+  VowxApp* app = VowxApp::Instance();
+  const bool oem = app && app->GetDataBase()->GetBool("RavensholtOEM", false);
   // A display without a compositor shows the splash opaque.
   if (!oem && CanSetTransparent()) SetTransparent(224);
 }
@@ -28,7 +29,8 @@ VowxTavikSplashDlg::~VowxTavikSplashDlg() {
 
 VowxTavikSplashDlg* VowxTavikSplashDlg::GetOpen() {
   // A closed splash lives on until the toolkit deletes it at the next idle time.
-  if (!open || open->IsBeingDeleted() || (wxTheApp && wxTheApp->IsScheduledForDestruction(open))) return nullptr;
+  if (!open || open->IsBeingDeleted()) return nullptr;
+  if (wxTheApp && wxTheApp->IsScheduledForDestruction(open)) return nullptr;
   return open;
 }
 
