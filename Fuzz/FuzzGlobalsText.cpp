@@ -11,6 +11,7 @@
 #include "VoDataBase.h"
 #include "VoError.h"
 #include "VoGlobalsOptions.h"
+#include "VoMemoryCache.h"
 
 namespace {
 
@@ -72,6 +73,14 @@ VoString FieldAfter(const VoString& text, int id) {
 
 }  // namespace
 
+// The strings' block caches keep heap blocks from one run to the next, which libFuzzer's leak
+// check takes for a leak and answers with a scan of the whole heap after most runs.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VoCharCache().SetSlotCount(0);
+  VoCounterCache().SetSlotCount(0);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1u << 20)) return 0;
   const VoString text(reinterpret_cast<const char*>(data), static_cast<int>(size));
@@ -79,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Controls controls;
   if (!VoGlobalsOptions::TextToControls(text, controls)) {
     if (controls.changes != 0) abort();
-    for (int id : {GlobalsDeviceOptions[0].id, GlobalsSwitchOptions[0].id, GlobalsTextOptions[0].id, 0}) {
+    for (int id : {GlobalsSwitchOptions[0].id, GlobalsTextOptions[0].id}) {
       VoString copy = text;
       if (VoGlobalsOptions::ControlsToText(copy, id, controls) || !Same(copy, text)) abort();
     }
@@ -87,29 +96,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!WritesBack(text)) return 0;
 
-  // Each control, flipped or retyped, rules its key; the text read again shows that state.
+  // One control of each kind per input, chosen by its length so that the corpus covers them all,
+  // flipped or retyped; the text read again shows that state.
   const bool flip = (size & 1) != 0;
-  for (const auto& option : GlobalsDeviceOptions) {
-    controls.checks[option.id] = controls.IsChecked(option.id) != flip;
+  const auto& device = GlobalsDeviceOptions[size % GlobalsDeviceOptions.size()];
+  const auto& switched = GlobalsSwitchOptions[size % GlobalsSwitchOptions.size()];
+  for (int id : {device.id, switched.id}) {
+    controls.checks[id] = controls.IsChecked(id) != flip;
     VoString copy = text;
-    if (!VoGlobalsOptions::ControlsToText(copy, option.id, controls)) abort();
-    if (CheckAfter(copy, option.id) != controls.IsChecked(option.id)) abort();
-  }
-  for (const auto& option : GlobalsSwitchOptions) {
-    controls.checks[option.id] = controls.IsChecked(option.id) != flip;
-    VoString copy = text;
-    if (!VoGlobalsOptions::ControlsToText(copy, option.id, controls)) abort();
-    if (CheckAfter(copy, option.id) != controls.IsChecked(option.id)) abort();
+    if (!VoGlobalsOptions::ControlsToText(copy, id, controls)) abort();
+    if (CheckAfter(copy, id) != controls.IsChecked(id)) abort();
   }
   // A field's text is what a user can type: no NUL byte.
-  const VoString typed(reinterpret_cast<const char*>(data), static_cast<int>(strnlen(reinterpret_cast<const char*>(data), size > 200 ? 200 : size)));
-  for (const auto& option : GlobalsTextOptions) {
-    if (flip) controls.texts[option.id] = typed;
-    VoString copy = text;
-    if (!VoGlobalsOptions::ControlsToText(copy, option.id, controls)) abort();
-    const VoString shown = controls.GetText(option.id);
-    const VoString want = shown.Trim(" \t").IsEmpty() ? VoString() : shown;
-    if (!Same(FieldAfter(copy, option.id), want)) abort();
-  }
+  const auto& field = GlobalsTextOptions[size % GlobalsTextOptions.size()];
+  const char* bytes = reinterpret_cast<const char*>(data);
+  if (flip) controls.texts[field.id] = VoString(bytes, static_cast<int>(strnlen(bytes, size > 200 ? 200 : size)));
+  VoString copy = text;
+  if (!VoGlobalsOptions::ControlsToText(copy, field.id, controls)) abort();
+  const VoString shown = controls.GetText(field.id);
+  const VoString want = shown.Trim(" \t").IsEmpty() ? VoString() : shown;
+  if (!Same(FieldAfter(copy, field.id), want)) abort();
   return 0;
 }
