@@ -45,7 +45,7 @@ void FitNotebook(wxBookCtrlBase* book) {
   int tabs = 0;
   for (size_t i = 0; i < book->GetPageCount(); ++i) {
     page.IncTo(book->GetPage(i)->GetBestSize());
-    // The theme's padding around a tab caption is about three text lines high.
+    // A tab is its caption and the theme's padding, which comes to about three line heights.
     tabs += book->GetTextExtent(book->GetPageText(i)).x + 3 * book->GetCharHeight();
   }
   wxSize size = book->CalcSizeFromPage(page);
