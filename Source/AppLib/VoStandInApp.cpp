@@ -170,12 +170,19 @@ void VoStandInApp::HandleIdle() {
     SendToUI(kMsgBatchContext, 0, GetTaskHandle(kMsgBatchContext), 0, VoString());
   if (const VoStandInMessages* messages = scenario.GetTickMessages(tickCount))
     SendAll(*messages, kMsgIdle);
+  for (const auto& task : tasks)
+    if (scenario.HasTaskLogic()) task->OnTick(*this, GetTaskHandle(task->GetContextId()));
   ++tickCount;
+}
+
+bool VoStandInApp::GetPicture(VoCommId target, VoStandInImage::Size* picture) {
+  VoStandInTask* task = FindTask(target);
+  return task && task->RendersPictures() ? task->GetPicture(picture) : scenario.GetImageSize(picture);
 }
 
 void VoStandInApp::AnswerImageSize(const VoString& text, VoCommId target) {
   VoStandInImage::Size picture, asked;
-  if (!scenario.GetImageSize(&picture)) return;
+  if (!GetPicture(target, &picture)) return;
   // Showing the answer, the program announces the size it is about to fetch with a 4962 of
   // its own; answering that would start the exchange over and over.
   if (std::find(imageAnswers.begin(), imageAnswers.end(), target) != imageAnswers.end()) return;
@@ -195,9 +202,9 @@ void VoStandInApp::AnswerImageSize(const VoString& text, VoCommId target) {
   SendToUI(kMsgImageSize, target, 0, 0, answer);
 }
 
-void VoStandInApp::FillImage(const VoString& text, int64_t param) {
+void VoStandInApp::FillImage(const VoString& text, int64_t param, VoCommId target) {
   VoStandInImage::Size picture;
-  if (!scenario.GetImageSize(&picture)) return;
+  if (!GetPicture(target, &picture)) return;
   VoStandInImage::Region region;
   // The text gives the buffer's size: a region that is not a proper one fills nothing.
   if (!param || !VoStandInImage::ReadRegion(text, &region)) {
@@ -228,7 +235,7 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
     } else if (id == kMsgImageSize) {
       AnswerImageSize(message, target);
     } else if (id == kMsgImagePixels) {
-      FillImage(message, param);
+      FillImage(message, param, target);
     } else if (profiles.Handle(id, message, param, target)) {
       // a profile to view, or a viewer's request
     } else if (VoCommId handle = GetTaskHandle(id); handle && id != kMsgBatchContext && !target) {

@@ -60,8 +60,10 @@ private:
   void SendAll(const VoStandInMessages& messages, int32_t repliedId, VoCommId requestTarget = 0);
   void HandlePreference(const VoString& text, int64_t param, VoCommId target);
   void HandleIdle();
+  // The picture of a task that renders its own, else the scenario's; false for none.
+  bool GetPicture(VoCommId target, VoStandInImage::Size* picture);
   void AnswerImageSize(const VoString& text, VoCommId target);
-  void FillImage(const VoString& text, int64_t param);
+  void FillImage(const VoString& text, int64_t param, VoCommId target);
 
   VoAppCallFunc callUI = nullptr;
   bool started = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VoAppLibrary.h"
+#include "VoStandInImage.h"
 #include "VoStandInProfileFolders.h"
 #include "VoString.h"
 
@@ -45,6 +46,13 @@ public:
   // A message the program addressed to this task's handle; ids a task does not know are left
   // to the scenario.
   virtual void HandleMessage(const VoStandInRequest& request, VoStandInTaskHost& host) = 0;
+  // The library's idle tick: work a task does over time reports here, never inside the
+  // program's call that started it. handle: the task's own.
+  virtual void OnTick(VoStandInTaskHost&, VoCommId /*handle*/) {}
+  // Whether the task answers the image requests (4962, 4963) addressed to its handle itself;
+  // GetPicture then gives the size of the picture it has ready, false for none.
+  virtual bool RendersPictures() const { return false; }
+  virtual bool GetPicture(VoStandInImage::Size*) const { return false; }
 
   // A line in the information row of the task's pages: kind 1000 information, 1001 alert, 1002
   // error.

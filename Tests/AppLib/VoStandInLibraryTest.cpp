@@ -439,3 +439,47 @@ TEST_F(StandInLibraryTest, ImagesAndCloseAnswersOnlyAsTheScenarioSays) {
   EXPECT_EQ(received[0].target, 5);
   EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0), 48);
 }
+
+TEST_F(StandInLibraryTest, TheColourMatchRendersItsImagesShapeAndPlaysOnTheTicks) {
+  unsetenv("VO_APPLIB_SCENARIO");
+  Load();
+  callApp(12300, 0, "", 0, 0);
+  const intptr_t colorMatch = static_cast<intptr_t>(received.back().param);
+  received.clear();
+  // The scenario's pictures are for others: without an image the colour match shows none.
+  callApp(4962, 0, "256 256", 0, colorMatch);
+  EXPECT_TRUE(received.empty());
+
+  const std::string image = std::string(VO_SOURCE_DIR) + "/Tests/AppLib/Data/Sunset.jpg";
+  callApp(12301, 0, image.c_str(), 0, colorMatch);
+  std::vector<std::string> texts;
+  for (const Received& r : received) {
+    EXPECT_EQ(r.target, colorMatch);
+    if (r.id == 12301 || r.id == 12303) texts.push_back(r.text);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{image, "sRGB"}));
+  received.clear();
+  setUICommFunc(ShowingReceiver);
+  callApp(4962, 0, "20 20", 0, colorMatch);
+  callApp(4962, 0, "256 256", 0, colorMatch);
+  setUICommFunc(Receiver);
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].text, "20 15") << "the image's 4:3 inside the preview";
+  EXPECT_EQ(received[1].text, "40 30") << "a small image at its own size";
+  EXPECT_EQ(shownPixels.size(), 40u * 30 * 3);
+
+  // Start returns at once; each tick moves the progress on.
+  callApp(12152, 0, "", 0, colorMatch);
+  callApp(12305, 0, "", 1, colorMatch);
+  received.clear();
+  callApp(12302, 0, "", 0, colorMatch);
+  int64_t last = -1;
+  for (int tick = 0; tick < 25; ++tick) {
+    received.clear();
+    callApp(0, 0, "", 0, 0);
+    for (const Received& r : received)
+      if (r.id == 12310 && r.target == colorMatch) last = r.param;
+    if (tick == 0) EXPECT_EQ(last, 50);
+  }
+  EXPECT_EQ(last, 1000);
+}

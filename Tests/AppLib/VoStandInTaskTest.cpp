@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VoStandInProfileChoice.h"
+#include "VoStandInRecordingHost.h"
 #include "VoStandInProfileFolders.h"
 #include "VoStandInTask.h"
 #include "VoStandInTestFolder.h"
@@ -18,33 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kSystemProfiles = "/usr/share/color/icc";
-
-struct Sent {
-  int32_t id;
-  VoCommId target;
-  int64_t param;
-  int64_t value;
-  std::string text;
-};
-
-class RecordingHost : public VoStandInTaskHost {
-public:
-  void Send(int32_t id, VoCommId target, int64_t param, int64_t value,
-            const VoString& text) override {
-    sent.push_back({id, target, param, value, text.GetCString()});
-  }
-  VoStandInProfileList ReadProfiles() override { return VoStandInProfileFolders::Scan(folders); }
-
-  std::vector<Sent> Of(int32_t id) const {
-    std::vector<Sent> found;
-    for (const Sent& s : sent)
-      if (s.id == id) found.push_back(s);
-    return found;
-  }
-
-  std::vector<std::string> folders;
-  std::vector<Sent> sent;
-};
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -238,11 +212,13 @@ TEST_F(StandInTaskTest, LeadingEntriesOfEditLinkAndColourMatchCountInTheIndices)
   EXPECT_EQ(host.Of(12305).size(), 6u);
   EXPECT_EQ(host.Of(12305)[1].text, "None");
   host.sent.clear();
-  colorMatch->HandleMessage({12305, kHandle, -1, 0, ""}, host);
-  EXPECT_TRUE(host.sent.empty()) << "the first entry is sent as -1 and needs no answer";
   colorMatch->HandleMessage({12305, kHandle, 1, 0, ""}, host);
-  ASSERT_EQ(host.sent.size(), 1u);
-  EXPECT_EQ(host.sent[0].param, 1);
+  ASSERT_EQ(host.Of(12305).size(), 1u);
+  EXPECT_EQ(host.Of(12305)[0].param, 1);
+  host.sent.clear();
+  colorMatch->HandleMessage({12305, kHandle, -1, 0, ""}, host);
+  ASSERT_EQ(host.Of(12305).size(), 1u) << "the first entry, sent as -1, is chosen";
+  EXPECT_EQ(host.Of(12305)[0].param, 0);
 }
 
 TEST_F(StandInTaskTest, PrinterReferencesCarryTheirMatchAndAChoiceIsReported) {

@@ -1,0 +1,244 @@
+#include "VoStandInImageFile.h"
+
+#include <fcntl.h>
+#include <lcms2.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// The file's bytes, each read checked against its size.
+class Source {
+public:
+  Source(const VoStandInImageFile::Reader& reader, uint64_t size) : reader(reader), size(size) {}
+
+  bool Holds(uint64_t offset, uint64_t count) const { return offset <= size && count <= size - offset; }
+  bool Get(uint64_t offset, size_t count, uint8_t* out) const {
+    return Holds(offset, count) && (count == 0 || reader(offset, count, out));
+  }
+  bool Get(uint64_t offset, size_t count, std::vector<uint8_t>* out) const {
+    if (!Holds(offset, count)) return false;
+    out->resize(count);
+    if (Get(offset, count, out->data())) return true;
+    out->clear();
+    return false;
+  }
+  bool U8(uint64_t offset, uint32_t* value) const {
+    uint8_t byte = 0;
+    if (!Get(offset, 1, &byte)) return false;
+    *value = byte;
+    return true;
+  }
+  bool U16(uint64_t offset, uint32_t* value) const { return Number(offset, 2, value); }
+  bool U32(uint64_t offset, uint32_t* value) const { return Number(offset, 4, value); }
+  uint64_t Size() const { return size; }
+  bool littleEndian = false;
+
+private:
+  bool Number(uint64_t offset, int count, uint32_t* value) const {
+    uint8_t bytes[4] = {};
+    if (!Get(offset, static_cast<size_t>(count), bytes)) return false;
+    uint32_t number = 0;
+    for (int i = 0; i < count; ++i)
+      number |= static_cast<uint32_t>(bytes[littleEndian ? i : count - 1 - i]) << (8 * i);
+    *value = number;
+    return true;
+  }
+
+  const VoStandInImageFile::Reader& reader;
+  uint64_t size;
+};
+
+bool Fail(VoString* error, const char* reason) {
+  if (error) *error = reason;
+  return false;
+}
+
+bool IsFrameMarker(uint32_t marker) {
+  // SOF0-SOF15 without DHT (C4), JPG (C8) and DAC (CC).
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+}  // namespace
+
+const char* VoStandInImageFile::FormatName(Format format) {
+  switch (format) {
+  case Format::Jpeg: return "JPEG";
+  case Format::Tiff: return "TIFF";
+  case Format::Psd: return "PSD";
+  default: return "";
+  }
+}
+
+bool VoStandInImageFile::Load(const std::string& path, VoString* error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(error, "The file cannot be opened.");
+  struct stat status {};
+  bool read = false;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    Fail(error, "It is no file.");
+  } else {
+    Reader reader = [fd](uint64_t offset, size_t count, uint8_t* out) {
+      size_t done = 0;
+      while (done < count) {
+        const ssize_t got = pread(fd, out + done, count - done, static_cast<off_t>(offset + done));
+        if (got <= 0) return false;
+        done += static_cast<size_t>(got);
+      }
+      return true;
+    };
+    read = Read(reader, static_cast<uint64_t>(status.st_size), error);
+  }
+  close(fd);
+  return read;
+}
+
+bool VoStandInImageFile::Read(const Reader& reader, uint64_t fileSize, VoString* error) {
+  *this = VoStandInImageFile();
+  uint8_t magic[4] = {};
+  Source source(reader, fileSize);
+  if (!source.Get(0, 4, magic)) return Fail(error, "The file is no JPEG, TIFF or PSD image.");
+  bool read = false;
+  if (magic[0] == 0xFF && magic[1] == 0xD8) {
+    format = Format::Jpeg;
+    read = ReadJpeg(reader, fileSize, error);
+  } else if ((memcmp(magic, "II", 2) == 0 || memcmp(magic, "MM", 2) == 0)) {
+    format = Format::Tiff;
+    read = ReadTiff(reader, fileSize, error);
+  } else if (memcmp(magic, "8BPS", 4) == 0) {
+    format = Format::Psd;
+    read = ReadPsd(reader, fileSize, error);
+  } else {
+    return Fail(error, "The file is no JPEG, TIFF or PSD image.");
+  }
+  if (read && (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide))
+    read = Fail(error, "The image has no size that can be shown.");
+  if (!read) *this = VoStandInImageFile();
+  return read;
+}
+
+bool VoStandInImageFile::ReadJpeg(const Reader& reader, uint64_t fileSize, VoString* error) {
+  Source source(reader, fileSize);
+  // The profile may be split into numbered segments; it counts only when all of them are there.
+  std::vector<std::vector<uint8_t>> chunks;
+  std::vector<bool> seen;
+  bool chunksBroken = false;
+  uint64_t at = 2;
+  for (;;) {
+    uint32_t byte = 0;
+    if (!source.U8(at, &byte) || byte != 0xFF) return Fail(error, "The JPEG file is damaged.");
+    uint32_t marker = 0xFF;
+    while (marker == 0xFF) {
+      if (!source.U8(++at, &marker)) return Fail(error, "The JPEG file is damaged.");
+    }
+    ++at;
+    if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;
+    // The image data follows the scan header: nothing after it is read.
+    if (marker == 0xD9 || marker == 0xDA) break;
+    uint32_t length = 0;
+    if (!source.U16(at, &length) || length < 2 || !source.Holds(at, length))
+      return Fail(error, "The JPEG file is damaged.");
+    const uint64_t data = at + 2;
+    const uint32_t size = length - 2;
+    at += length;
+    if (IsFrameMarker(marker)) {
+      if (size < 5 || !source.U16(data + 1, &height) || !source.U16(data + 3, &width))
+        return Fail(error, "The JPEG file is damaged.");
+    } else if (marker == 0xE2 && size > 14) {
+      uint8_t head[14] = {};
+      if (!source.Get(data, sizeof head, head) || memcmp(head, "ICC_PROFILE", 12) != 0) continue;
+      const uint32_t number = head[12], count = head[13];
+      if (chunks.empty() && count > 0) {
+        chunks.resize(count);
+        seen.resize(count);
+      }
+      if (number < 1 || number > chunks.size() || count != chunks.size() || seen[number - 1]) {
+        chunksBroken = true;
+        continue;
+      }
+      seen[number - 1] = true;
+      if (!source.Get(data + 14, size - 14, &chunks[number - 1])) chunksBroken = true;
+    }
+  }
+  if (height == 0 && width == 0) return Fail(error, "The JPEG file has no frame header.");
+  bool complete = !chunks.empty() && !chunksBroken;
+  for (bool found : seen) complete = complete && found;
+  if (complete) {
+    for (const std::vector<uint8_t>& chunk : chunks) profile.insert(profile.end(), chunk.begin(), chunk.end());
+  }
+  return true;
+}
+
+bool VoStandInImageFile::ReadTiff(const Reader& reader, uint64_t fileSize, VoString* error) {
+  Source source(reader, fileSize);
+  uint8_t order[2] = {};
+  source.Get(0, 2, order);
+  source.littleEndian = order[0] == 'I';
+  uint32_t version = 0, directory = 0, entries = 0;
+  if (!source.U16(2, &version)) return Fail(error, "The TIFF file is damaged.");
+  if (version == 43) return Fail(error, "BigTIFF files are not read.");
+  if (version != 42) return Fail(error, "The file is no JPEG, TIFF or PSD image.");
+  if (!source.U32(4, &directory) || !source.U16(directory, &entries) ||
+      !source.Holds(directory + 2, uint64_t(entries) * 12))
+    return Fail(error, "The TIFF file is damaged.");
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint64_t entry = directory + 2 + uint64_t(i) * 12;
+    uint32_t tag = 0, type = 0, count = 0;
+    source.U16(entry, &tag);
+    source.U16(entry + 2, &type);
+    source.U32(entry + 4, &count);
+    if (tag == 256 || tag == 257) {
+      // A short or a long, held in the entry itself.
+      uint32_t value = 0;
+      if (count != 1 || !(type == 3 ? source.U16(entry + 8, &value) : type == 4 && source.U32(entry + 8, &value)))
+        return Fail(error, "The TIFF file is damaged.");
+      (tag == 256 ? width : height) = value;
+    } else if (tag == 34675 && (type == 7 || type == 1) && count > 0 && count <= kMaxProfileSize) {
+      uint32_t offset = 0;
+      if (count <= 4)
+        source.Get(entry + 8, count, &profile);
+      else if (source.U32(entry + 8, &offset))
+        source.Get(offset, count, &profile);
+    }
+  }
+  return true;
+}
+
+bool VoStandInImageFile::ReadPsd(const Reader& reader, uint64_t fileSize, VoString* error) {
+  Source source(reader, fileSize);
+  uint32_t version = 0, colorModeLength = 0, resourcesLength = 0;
+  if (!source.U16(4, &version) || (version != 1 && version != 2))
+    return Fail(error, "The file is no JPEG, TIFF or PSD image.");
+  if (!source.U32(14, &height) || !source.U32(18, &width) || !source.U32(26, &colorModeLength))
+    return Fail(error, "The PSD file is damaged.");
+  const uint64_t resources = 30 + uint64_t(colorModeLength);
+  if (!source.U32(resources, &resourcesLength) || !source.Holds(resources + 4, resourcesLength))
+    return Fail(error, "The PSD file is damaged.");
+  const uint64_t end = resources + 4 + resourcesLength;
+  uint64_t at = resources + 4;
+  // Each resource: a signature, its id, a padded Pascal name, and its padded data.
+  while (at + 12 <= end) {
+    uint32_t id = 0, nameLength = 0, size = 0;
+    source.U16(at + 4, &id);
+    source.U8(at + 6, &nameLength);
+    const uint64_t nameField = (nameLength + 2) & ~uint64_t(1);
+    const uint64_t sizeAt = at + 6 + nameField;
+    if (sizeAt + 4 > end || !source.U32(sizeAt, &size) || size > end - (sizeAt + 4)) break;
+    if (id == 1039 && size <= kMaxProfileSize) source.Get(sizeAt + 4, size, &profile);
+    at = sizeAt + 4 + size + (size & 1);
+  }
+  return true;
+}
+
+VoString VoStandInImageFile::DescribeProfile(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return VoString();
+  cmsHPROFILE handle = cmsOpenProfileFromMem(bytes.data(), static_cast<cmsUInt32Number>(bytes.size()));
+  if (!handle) return VoString();
+  char description[256] = {};
+  const cmsUInt32Number length =
+      cmsGetProfileInfoASCII(handle, cmsInfoDescription, "en", "US", description, sizeof description);
+  cmsCloseProfile(handle);
+  return length > 0 ? VoString(description).Trim(" \t\r\n") : VoString();
+}

@@ -1,0 +1,384 @@
+// The stand-in's colour match: what it reads of the images a user chooses (size and embedded
+// profile of JPEG, TIFF and PSD files, damaged ones refused or read without their profile), and
+// the task's play of a match: the page's state, the choices, Start returning at once, the progress
+// on the ticks, the end and a stop halfway.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "VoStandInColorMatchTask.h"
+#include "VoStandInImageFile.h"
+#include "VoStandInRecordingHost.h"
+#include "VoStandInTestFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kData = fs::path(VO_SOURCE_DIR) / "Tests" / "AppLib" / "Data";
+constexpr VoCommId kHandle = 0x0100300C;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Reads the bytes as a file of that size.
+bool ReadMemory(const std::string& bytes, VoStandInImageFile* image, VoString* error) {
+  VoStandInImageFile::Reader reader = [&bytes](uint64_t offset, size_t count, uint8_t* out) {
+    if (offset > bytes.size() || count > bytes.size() - offset) return false;
+    memcpy(out, bytes.data() + offset, count);
+    return true;
+  };
+  return image->Read(reader, bytes.size(), error);
+}
+
+void Put16(std::string& bytes, size_t at, uint32_t value, bool little) {
+  bytes[at + (little ? 0 : 1)] = static_cast<char>(value & 0xFF);
+  bytes[at + (little ? 1 : 0)] = static_cast<char>(value >> 8);
+}
+
+void Put32(std::string& bytes, size_t at, uint32_t value, bool little) {
+  for (int i = 0; i < 4; ++i) bytes[at + (little ? i : 3 - i)] = static_cast<char>(value >> (8 * i));
+}
+
+// A JPEG made of its segments only: the profile in numbered APP2 segments (in the given order),
+// a frame header and the start of a scan.
+std::string JpegWithChunks(const std::string& profile, std::vector<int> order, int declaredCount) {
+  const size_t chunkSize = (profile.size() + order.size() - 1) / order.size();
+  std::string jpeg = "\xFF\xD8";
+  for (int number : order) {
+    const std::string part = profile.substr((number > 0 ? number - 1 : 0) * chunkSize, chunkSize);
+    std::string segment = "\xFF\xE2  ICC_PROFILE";
+    segment += '\0';
+    segment += static_cast<char>(number);
+    segment += static_cast<char>(declaredCount);
+    segment += part;
+    Put16(segment, 2, static_cast<uint32_t>(segment.size() - 2), false);
+    jpeg += segment;
+  }
+  std::string frame("\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03" "\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
+  return jpeg + frame + std::string("\xFF\xDA\x00\x02", 4);
+}
+
+class StandInImageFile : public ::testing::Test {
+protected:
+  VoStandInImageFile image;
+  VoString error;
+};
+
+TEST_F(StandInImageFile, RealImagesGiveTheirFormatSizeAndEmbeddedProfile) {
+  struct Case {
+    const char* file;
+    VoStandInImageFile::Format format;
+    uint32_t width, height;
+    const char* profile;
+  } cases[] = {
+      {"Sunset.jpg", VoStandInImageFile::Format::Jpeg, 40, 30, "sRGB"},
+      {"Plain.jpg", VoStandInImageFile::Format::Jpeg, 32, 24, ""},
+      {"Gray.tif", VoStandInImageFile::Format::Tiff, 40, 30, "Gray"},
+      {"Layers.psd", VoStandInImageFile::Format::Psd, 30, 40, "Compatible with Adobe RGB (1998)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(image.Load((kData / c.file).string(), &error)) << error.GetCString();
+    EXPECT_EQ(image.format, c.format);
+    EXPECT_EQ(image.width, c.width);
+    EXPECT_EQ(image.height, c.height);
+    EXPECT_EQ(std::string(VoStandInImageFile::DescribeProfile(image.profile).GetCString()), c.profile);
+  }
+}
+
+TEST_F(StandInImageFile, WhatIsNoImageIsRefusedWithAReason) {
+  const fs::path folder = StandInTestFolder("standin-image");
+  std::ofstream(folder / "notes.tif") << "II but not a TIFF";
+  std::ofstream(folder / "empty.jpg");
+  std::string bigTiff = ReadBytes(kData / "Gray.tif");
+  Put16(bigTiff, 2, 43, bigTiff[0] == 'I');
+  std::ofstream(folder / "big.tif", std::ios::binary) << bigTiff;
+  struct Case {
+    fs::path path;
+    const char* reason;
+  } cases[] = {
+      {folder / "missing.jpg", "The file cannot be opened."},
+      {folder, "It is no file."},
+      {folder / "notes.tif", "The file is no JPEG, TIFF or PSD image."},
+      {folder / "empty.jpg", "The file is no JPEG, TIFF or PSD image."},
+      {folder / "big.tif", "BigTIFF files are not read."},
+      {"/usr/share/color/icc/sRGB.icc", "The file is no JPEG, TIFF or PSD image."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    EXPECT_FALSE(image.Load(c.path.string(), &error));
+    EXPECT_EQ(std::string(error.GetCString()), c.reason);
+    EXPECT_EQ(image.format, VoStandInImageFile::Format::None);
+  }
+  fs::remove_all(folder);
+}
+
+TEST_F(StandInImageFile, EveryShortenedCopyIsRefusedOrReadWithAWholeProfile) {
+  for (const char* file : {"Sunset.jpg", "Gray.tif", "Layers.psd"}) {
+    const std::string bytes = ReadBytes(kData / file);
+    ASSERT_TRUE(ReadMemory(bytes, &image, &error)) << file;
+    const std::vector<uint8_t> whole = image.profile;
+    for (size_t length = 0; length < bytes.size(); ++length) {
+      if (!ReadMemory(bytes.substr(0, length), &image, &error)) continue;
+      // Read: the size is known, the profile either whole or absent.
+      ASSERT_TRUE(image.profile.empty() || image.profile == whole) << file << " at " << length;
+      ASSERT_GT(image.width, 0u);
+    }
+  }
+}
+
+TEST_F(StandInImageFile, AJpegProfileCountsOnlyWithAllItsSegments) {
+  const std::string profile = ReadBytes("/usr/share/color/icc/sRGB.icc");
+  struct Case {
+    const char* what;
+    std::vector<int> order;
+    int declared;
+    bool whole;
+  } cases[] = {
+      {"one segment", {1}, 1, true},
+      {"three in order", {1, 2, 3}, 3, true},
+      {"three out of order", {3, 1, 2}, 3, true},
+      {"one missing", {1, 3}, 3, false},
+      {"one twice", {1, 2, 2}, 3, false},
+      {"numbered from 0", {0, 1}, 2, false},
+      {"counts disagree", {1, 2}, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ReadMemory(JpegWithChunks(profile, c.order, c.declared), &image, &error)) << error.GetCString();
+    EXPECT_EQ(image.width, 64u);
+    EXPECT_EQ(image.height, 48u);
+    if (c.whole) {
+      EXPECT_EQ(std::string(image.profile.begin(), image.profile.end()), profile);
+    } else {
+      EXPECT_TRUE(image.profile.empty());
+    }
+  }
+}
+
+TEST_F(StandInImageFile, OffsetsAndLengthsOutsideTheFileAreNeverFollowed) {
+  std::string tiff = ReadBytes(kData / "Gray.tif");
+  const bool little = tiff[0] == 'I';
+  std::string psd = ReadBytes(kData / "Layers.psd");
+
+  std::string farDirectory = tiff;
+  Put32(farDirectory, 4, 0xFFFFFFF0u, little);
+  EXPECT_FALSE(ReadMemory(farDirectory, &image, &error));
+  EXPECT_EQ(std::string(error.GetCString()), "The TIFF file is damaged.");
+
+  // The profile entry claims more bytes than the file holds: the image is read without it.
+  uint32_t directory = 0;
+  memcpy(&directory, tiff.data() + 4, 4);
+  ASSERT_TRUE(little) << "the copy is little-endian";
+  uint16_t entries = 0;
+  memcpy(&entries, tiff.data() + directory, 2);
+  std::string hugeProfile = tiff;
+  for (uint32_t i = 0; i < entries; ++i) {
+    const size_t entry = directory + 2 + i * 12;
+    if (static_cast<uint8_t>(tiff[entry]) == 0x73 && static_cast<uint8_t>(tiff[entry + 1]) == 0x87)
+      Put32(hugeProfile, entry + 4, 0x7FFFFFFF, true);
+  }
+  ASSERT_NE(hugeProfile, tiff);
+  ASSERT_TRUE(ReadMemory(hugeProfile, &image, &error));
+  EXPECT_TRUE(image.profile.empty());
+
+  std::string longColorData = psd;
+  Put32(longColorData, 26, 0xFFFFFFFFu, false);
+  EXPECT_FALSE(ReadMemory(longColorData, &image, &error));
+
+  std::string noSize = psd;
+  Put32(noSize, 14, 0, false);
+  EXPECT_FALSE(ReadMemory(noSize, &image, &error));
+  EXPECT_EQ(std::string(error.GetCString()), "The image has no size that can be shown.");
+}
+
+// The task's play, with a recording host and the images of the test data.
+class StandInColorMatch : public ::testing::Test {
+protected:
+  void SetUp() override {
+    host.folders = {"/usr/share/color/icc"};
+    task.HandleMessage({12152, kHandle, 0, 0, ""}, host);
+  }
+  void Send(int32_t id, int64_t param = 0, const std::string& text = "") {
+    host.sent.clear();
+    task.HandleMessage({id, kHandle, param, 0, text.c_str()}, host);
+  }
+  // The element states sent, as "element=state".
+  std::vector<std::string> States() const {
+    std::vector<std::string> states;
+    for (const Sent& s : host.Of(3)) states.push_back(std::to_string(s.param) + "=" + s.text);
+    return states;
+  }
+  std::string Info() const {
+    std::vector<Sent> info = host.Of(1000);
+    return info.empty() ? "" : info.back().text;
+  }
+  void Tick() {
+    host.sent.clear();
+    task.OnTick(host, kHandle);
+  }
+
+  RecordingHost host;
+  VoStandInColorMatchTask task;
+};
+
+TEST_F(StandInColorMatch, AListUpdateFillsBothChoicesAndSetsThePage) {
+  EXPECT_EQ(host.Of(12305).at(1).text, "None");
+  EXPECT_EQ(host.Of(12306).at(0).param, 0);
+  EXPECT_EQ(host.Of(12312).at(0).param, 0);
+  // Nothing to match yet: the choices are open, Start is off and shows "Start".
+  EXPECT_EQ(States(), (std::vector<std::string>{"12304=1", "12305=1", "12306=1", "12307=0", "12308=0", "12309=0"}));
+  for (const Sent& s : host.sent) EXPECT_EQ(s.target, kHandle);
+}
+
+TEST_F(StandInColorMatch, AnImageShowsItsPathEmbeddedProfileAndSizeAndRenewsThePreview) {
+  VoStandInImage::Size picture;
+  EXPECT_FALSE(task.GetPicture(&picture)) << "no preview before an image";
+  const std::string path = (kData / "Sunset.jpg").string();
+  Send(12301, 0, path);
+  ASSERT_EQ(host.Of(12301).size(), 1u);
+  EXPECT_EQ(host.Of(12301)[0].text, path);
+  EXPECT_EQ(host.Of(12303).at(0).text, "sRGB");
+  EXPECT_EQ(Info(), "Sunset.jpg: JPEG image of 40 x 30 pixels.");
+  EXPECT_EQ(host.Of(4962).at(0).text, "-1 -1") << "the program asks anew at its preview's size";
+  EXPECT_EQ(host.sent.back().id, 4962);
+  ASSERT_TRUE(task.GetPicture(&picture));
+  EXPECT_EQ(picture, (VoStandInImage::Size{40, 30}));
+
+  Send(12301, 0, (kData / "Plain.jpg").string());
+  EXPECT_EQ(host.Of(12303).at(0).text, "None");
+
+  // A file that is no image is reported as an error and the image stays.
+  Send(12301, 0, "/usr/share/color/icc/sRGB.icc");
+  ASSERT_EQ(host.Of(1017).size(), 1u);
+  EXPECT_EQ(host.Of(1017)[0].param, 1002);
+  EXPECT_EQ(host.Of(1017)[0].text,
+            "\"/usr/share/color/icc/sRGB.icc\" cannot be matched: The file is no JPEG, TIFF or PSD image.");
+  EXPECT_TRUE(host.Of(12301).empty());
+  Send(12301, 0, "");
+  EXPECT_EQ(host.Of(1017).size(), 1u);
+  ASSERT_TRUE(task.GetPicture(&picture));
+  EXPECT_EQ(picture, (VoStandInImage::Size{32, 24}));
+}
+
+TEST_F(StandInColorMatch, StartNeedsAnImageAndATargetProfile) {
+  Send(12302);
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_EQ(Info(), "Load the image to match first.");
+  Send(12301, 0, (kData / "Layers.psd").string());
+  EXPECT_EQ(States().back(), "12309=0") << "Start stays off";
+  Send(12302);
+  EXPECT_EQ(Info(), "Choose the profile to match to (profile 2) first.");
+  Send(12305, 2);
+  EXPECT_EQ(States(), (std::vector<std::string>{"12304=1", "12305=1", "12306=1", "12307=1", "12308=1"}));
+  Send(12305, -1);
+  EXPECT_EQ(States().back(), "12309=0") << "None again";
+}
+
+TEST_F(StandInColorMatch, AMatchRunsOnTheTicksToItsEnd) {
+  Send(12301, 0, (kData / "Gray.tif").string());
+  Send(12305, 1);
+  Send(12306, 10);
+  Send(12312, 1);
+  EXPECT_EQ(host.Of(12312).at(0).param, 1) << "confirmed";
+  Send(12302);
+  EXPECT_TRUE(task.IsRunning());
+  EXPECT_EQ(task.GetProgress(), 0) << "the call returns before any work";
+  EXPECT_EQ(States(), (std::vector<std::string>{"12304=0", "12305=0", "12306=0", "12307=0", "12309=1"}));
+  EXPECT_EQ(host.Of(12310).at(0).param, 0);
+
+  // The choices are fixed while it runs.
+  Send(12306, 2);
+  EXPECT_EQ(task.GetIntent(), 10);
+  EXPECT_EQ(host.Of(12306).at(0).param, 10);
+  Send(12301, 0, (kData / "Sunset.jpg").string());
+  EXPECT_TRUE(host.Of(12301).empty());
+
+  std::vector<int64_t> progress;
+  for (int i = 0; i < 40 && task.IsRunning(); ++i) {
+    Tick();
+    for (const Sent& s : host.Of(12310)) progress.push_back(s.param);
+  }
+  ASSERT_EQ(progress.size(), 20u);
+  for (size_t i = 0; i < progress.size(); ++i) EXPECT_EQ(progress[i], static_cast<int64_t>(50 * (i + 1)));
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_EQ(States().back(), "12308=1") << "ready for another match";
+  EXPECT_NE(Info().find("Matched Gray.tif to "), std::string::npos) << Info();
+  EXPECT_NE(Info().find("(black-point compensation, profile embedded)"), std::string::npos) << Info();
+  Tick();
+  EXPECT_TRUE(host.sent.empty()) << "nothing after the end";
+}
+
+TEST_F(StandInColorMatch, AStoppedMatchEndsWhereItWas) {
+  Send(12301, 0, (kData / "Sunset.jpg").string());
+  Send(12305, 1);
+  Send(12302);
+  for (int i = 0; i < 9; ++i) Tick();
+  EXPECT_EQ(task.GetProgress(), 450);
+  Send(12309, 0, "Stop");
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_EQ(Info(), "The colour match was stopped at 45%; no image was written.");
+  EXPECT_EQ(States().back(), "12308=1");
+  Tick();
+  EXPECT_TRUE(host.sent.empty());
+  Send(12309, 0, "Stop");
+  EXPECT_TRUE(host.sent.empty()) << "a stop without a match says nothing";
+}
+
+TEST_F(StandInColorMatch, AStopWhileTheProgressIsDeliveredEndsTheMatchThere) {
+  Send(12301, 0, (kData / "Sunset.jpg").string());
+  Send(12305, 1);
+  Send(12302);
+  // The program yields while it shows the progress; the user's stop comes in then.
+  struct StoppingHost : RecordingHost {
+    VoStandInColorMatchTask* task = nullptr;
+    void Send(int32_t id, VoCommId target, int64_t param, int64_t value, const VoString& text) override {
+      RecordingHost::Send(id, target, param, value, text);
+      if (id == 12310 && param == 1000) task->HandleMessage({12309, kHandle, 0, 0, "Stop"}, *this);
+    }
+  } stopping;
+  stopping.task = &task;
+  for (int i = 0; i < 19; ++i) Tick();
+  task.OnTick(stopping, kHandle);
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_TRUE(stopping.Of(1000).back().text.find("stopped at 100%") != std::string::npos);
+  EXPECT_EQ(stopping.Of(3).back().text, "1") << "one end only";
+  int ends = 0;
+  for (const Sent& s : stopping.Of(1000)) ends += s.text.find("Matched") != std::string::npos;
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(StandInColorMatch, UnknownIntentsAreRefusedWithTheCurrentOne) {
+  for (int64_t intent : {0, 1, 2, 3, 10}) {
+    Send(12306, intent);
+    EXPECT_EQ(task.GetIntent(), intent);
+  }
+  for (int64_t intent : std::vector<int64_t>{-1, 4, 9, 11, int64_t(1) << 33}) {
+    Send(12306, intent);
+    EXPECT_EQ(task.GetIntent(), 10);
+    EXPECT_EQ(host.Of(12306).at(0).param, 10);
+  }
+}
+
+TEST_F(StandInColorMatch, APictureIsNeverLargerThanTheProgramTakes) {
+  const fs::path folder = StandInTestFolder("standin-wide");
+  std::string psd = ReadBytes(kData / "Layers.psd");
+  Put32(psd, 14, 20, false);      // height
+  Put32(psd, 18, 300000, false);  // width
+  std::ofstream(folder / "wide.psd", std::ios::binary) << psd;
+  Send(12301, 0, (folder / "wide.psd").string());
+  VoStandInImage::Size picture;
+  ASSERT_TRUE(task.GetPicture(&picture));
+  EXPECT_EQ(picture.width, VoStandInImage::kMaxSide);
+  EXPECT_EQ(picture.height, 1);
+  fs::remove_all(folder);
+}
+
+}  // namespace
