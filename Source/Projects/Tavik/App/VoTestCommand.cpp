@@ -65,6 +65,17 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     if (count != 2 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
       return Invalid("a control id (a positive number) is needed");
     command.kind = verb == "click" ? VoTestCommand::Click : VoTestCommand::Report;
+  } else if (verb == "select") {
+    if (count != 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number) ||
+        !ReadNumber(words[2], 0, INT32_MAX, &command.flags))
+      return Invalid("select needs a control id and an item index");
+    command.kind = VoTestCommand::Select;
+  } else if (verb == "drop") {
+    if (count < 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
+      return Invalid("drop needs a control id and a file path");
+    // The path is the rest of the line after the id, blanks and all.
+    command.path = text.Mid(text.Find(words[1], verb.GetLength()) + words[1].GetLength()).Trim(" \t");
+    command.kind = VoTestCommand::Drop;
   } else if (verb == "wait") {
     if (count != 2 || !ReadNumber(words[1], 0, VoTestCommand::kMaxWaitTicks, &command.number))
       return Invalid("wait needs a number of ticks from 0 to 2400");

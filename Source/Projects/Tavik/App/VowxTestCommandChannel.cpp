@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <wx/dcmemory.h>
+#include <wx/dnd.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -138,6 +139,12 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     case VoTestCommand::Click:
       done = Click(command.number);
       break;
+    case VoTestCommand::Select:
+      result = Select(command.number, command.flags);
+      break;
+    case VoTestCommand::Drop:
+      result = Drop(command.number, command.path);
+      break;
     case VoTestCommand::Screenshot:
       done = Screenshot(command.path);
       break;
@@ -166,6 +173,47 @@ bool VowxTestCommandChannel::Click(int32_t id) {
   event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(window));
   wxPostEvent(window, event);
   return true;
+}
+
+VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
+  VowxControlAccess access(window, id);
+  wxWindow* control = access.GetWindow();
+  if (!control || !HasItems(access.GetKind())) return "error\tno control with items has that id";
+  if (index >= access.GetCount()) return "error\tthe control has no item of that index";
+  access.Select(index);
+  // The event the control sends for a user's choice, from the control.
+  wxEventType type = wxEVT_CHOICE;
+  switch (access.GetKind()) {
+    case VowxControlAccess::KindComboBox:
+    case VowxControlAccess::KindFilteredComboBox:
+    case VowxControlAccess::KindOwnComboBox:
+      type = wxEVT_COMBOBOX;
+      break;
+    case VowxControlAccess::KindListBox:
+      type = wxEVT_LISTBOX;
+      break;
+    case VowxControlAccess::KindRadioBox:
+      type = wxEVT_RADIOBOX;
+      break;
+    default:
+      break;
+  }
+  wxCommandEvent event(type, id);
+  event.SetEventObject(control);
+  event.SetInt(index);
+  event.SetString(ToWxString(access.GetItemString(index)));
+  wxPostEvent(control->GetEventHandler(), event);
+  return "ok";
+}
+
+VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
+  wxWindow* control = wxWindow::FindWindowById(id, window);
+  auto* target = control ? dynamic_cast<wxFileDropTarget*>(control->GetDropTarget()) : nullptr;
+  if (!target) return "error\tno control that takes dropped files has that id";
+  wxArrayString names;
+  names.push_back(ToWxString(file));
+  target->OnDropFiles(0, 0, names);
+  return "ok";
 }
 
 bool VowxTestCommandChannel::Screenshot(const VoString& file) {

@@ -50,6 +50,8 @@ private:
   void ReadNewLines();
   void Run(const VoTestCommand& command, const VoString& line);
   bool Click(int32_t id);
+  VoString Select(int32_t id, int32_t index);
+  VoString Drop(int32_t id, const VoString& file);
   bool Screenshot(const VoString& path);
   VoString Report(int32_t id);
   void Log(const VoString& entry);

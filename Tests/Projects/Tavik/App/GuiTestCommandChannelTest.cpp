@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <wx/dnd.h>
 #include <wx/image.h>
 #include <wx/simplebook.h>
 
@@ -149,6 +150,37 @@ TEST_F(TestCommandChannelTest, TakesAScreenshotOfTheWindowAndQuitClosesIt) {
   EXPECT_EQ(log[3], "4\tshow 3\terror\tthere is no main window") << "the window is gone";
   EXPECT_TRUE(pages.empty());
   frame = nullptr;
+}
+
+TEST_F(TestCommandChannelTest, SelectsAnItemAndDropsAFileAsAUserDoes) {
+  std::vector<std::string> chosen;
+  frame->Bind(wxEVT_CHOICE, [&](wxCommandEvent& e) {
+    chosen.push_back(std::to_string(e.GetId()) + " " + std::to_string(e.GetInt()) + " " +
+                     VoUtf8(e.GetString()) + (e.GetEventObject() == frame->FindWindow(10238) ? " from the choice" : ""));
+  });
+  struct Recorder : wxFileDropTarget {
+    std::vector<std::string>* dropped;
+    explicit Recorder(std::vector<std::string>* dropped) : dropped(dropped) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+      for (const wxString& name : names) dropped->push_back(VoUtf8(name));
+      return true;
+    }
+  };
+  std::vector<std::string> dropped;
+  button->SetDropTarget(new Recorder(&dropped));
+
+  Append("select 10238 0\nselect 10238 2\nselect 10233 0\ndrop 10233 /tmp/my pictures/a b.tif\ndrop 10238 /tmp/x.tif\n");
+  Ticks(5);
+  EXPECT_EQ(wxDynamicCast(frame->FindWindow(10238), wxChoice)->GetSelection(), 0);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"10238 0 sRGB from the choice"}));
+  EXPECT_EQ(dropped, (std::vector<std::string>{"/tmp/my pictures/a b.tif"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "1\tselect 10238 0\tok",
+                       "2\tselect 10238 2\terror\tthe control has no item of that index",
+                       "3\tselect 10233 0\terror\tno control with items has that id",
+                       "4\tdrop 10233 /tmp/my pictures/a b.tif\tok",
+                       "5\tdrop 10238 /tmp/x.tif\terror\tno control that takes dropped files has that id",
+                   }));
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ TEST(TestCommand, ReadsEachCommandWithItsArguments) {
       {"quit", VoTestCommand::Quit, 0, 0, ""},
       {"screenshot /tmp/my shots/page 1.png ", VoTestCommand::Screenshot, 0, 0,
        "/tmp/my shots/page 1.png"},
+      {"select 10638 1", VoTestCommand::Select, 10638, 1, ""},
+      {"drop 10630  /tmp/my pictures/10630 a.jpg ", VoTestCommand::Drop, 10630, 0, "/tmp/my pictures/10630 a.jpg"},
       {"", VoTestCommand::None, 0, 0, ""},
       {"   \t", VoTestCommand::None, 0, 0, ""},
       {"# show 3", VoTestCommand::None, 0, 0, ""},
@@ -43,7 +45,8 @@ TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
        {"show", "show 22", "show -1", "show 1x", "show 1 2 3", "show 1 4294967296", "show 0x1",
         "click", "click 0", "click -5", "click 99999999999", "click 1 2", "report abc",
         "wait -1", "wait 2401", "wait", "quit now", "screenshot", "screenshot   ", "Show 1",
-        "jump 3", "\"show\" 1"}) {
+        "jump 3", "\"show\" 1", "select 10638", "select 10638 -1", "select x 1", "select 1 2 3",
+        "drop 10630", "drop x /tmp/a.jpg", "drop 0 /tmp/a.jpg"}) {
     VoTestCommand command = ParseTestCommand(line);
     EXPECT_EQ(command.kind, VoTestCommand::Invalid) << line;
     EXPECT_FALSE(command.error.IsEmpty()) << line;
