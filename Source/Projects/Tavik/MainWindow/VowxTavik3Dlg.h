@@ -181,7 +181,6 @@ private:
   void AttachValidators() {}  // the page validators come later
   void BindCommitHandlers() {} // the ink-limit commit handlers come later
   void ApplySkin() {}         // the task banner's skin comes later
-  void CloseSplashDialog() {} // the splash dialog comes later
   void OpenGlobals(VoCommId) {} // the expert globals dialog comes later
   void OpenICCViewer(VoCommId) {} // the profile viewer comes later
   void ChooseMeasurementCondition(const VoCommMessage&) {} // the measurement-condition dialog comes later
