@@ -122,7 +122,7 @@ void VoProfilerwxApp::CreateMainWindow() {
   mainWindow->Update();
   if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);
   // The splash screen lasts while the main window is built; the start-up update check ends it.
-  CloseSplashDialog();
+  mainWindow->StartupUpdateCheck(false);
   commandChannel = VowxTestCommandChannel::CreateFromEnvironment();
   if (commandChannel) {
     VowxTavik3Dlg* window = mainWindow;

@@ -1,0 +1,20 @@
+// VowxBannerBottomPane: the bottom banner of both editions (window 10234). It holds the batch
+// status text that the main window sets; drawing it comes with the banners' drawing.
+#pragma once
+
+#include <wx/wx.h>
+
+#include "VoString.h"
+
+class VowxBannerBottomPane : public wxWindow {
+public:
+  static constexpr int kHeight = 22;
+
+  VowxBannerBottomPane(wxWindow* parent, wxWindowID id);
+
+  const VoString& GetCentreText() const { return centreText; }
+  void SetCentreText(const VoString& text) { centreText = text; }
+
+private:
+  VoString centreText;
+};

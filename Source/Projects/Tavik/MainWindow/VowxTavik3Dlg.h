@@ -1,0 +1,248 @@
+// VowxTavik3Dlg: the program's main window. A frame with the page book of every task, the banners,
+// the task slider, the menus and the information row, and at the same time the message object
+// that takes the library's messages for the window and for the task contexts whose pages it shows.
+//
+// The class is split by concern, one file each:
+//   VowxTavik3Dlg.cpp          construction, destruction, acceptance of messages, window events
+//   VowxTavik3DlgCreate.cpp    building the contents in either edition
+//   VowxTavik3DlgSizing.cpp    fitting to the monitor, the start-up update check
+//   VowxTavik3DlgMessages.cpp  the window-level library messages and routing by page
+//   VowxTavik3DlgRouting.cpp   routing by target, busy pages, profile-list updates
+//   VowxTavik3DlgPages.cpp     the page switch, information area and status rows
+//   VowxTavik3DlgControls.cpp  enabling rules and control helpers of the pages
+//   VowxTavik3DlgTasks.cpp     the task handlers (each task's own messages)
+// The rules that need no toolkit live in VoPageHistory, VoTavikPages and VoTavikTexts.
+#pragma once
+
+#include <wx/timer.h>
+
+#include <functional>
+
+#include "VoPageHistory.h"
+#include "VoFileSpec.h"
+#include "VoString.h"
+#include "VoTavikPages.h"
+#include "VowxFrame.h"
+
+class VowxBook;
+class VowxBannerBottomPane;
+class VowxTavik3SlidePanel;
+class VowxSearchProfileDialog;
+class VowxColorSelectControl;
+class VowxCustomBlackPointControl;
+class VowxColorMatchObj;
+class VowxKBXBatchObj;
+class VowxProfileMgrObj;
+class VowxDeviceLinkUpdaterObj;
+class VowxOptDeviceLinkObj;
+
+// The edition codes.
+constexpr int32_t kEditionMaker = VoFourCC("harv");
+constexpr int32_t kEditionOEM = VoFourCC("rvhl");
+
+class VowxTavik3Dlg : public VowxFrame {
+public:
+  VO_DECLARE_CLASS(VowxTavik3Dlg, VowxFrame)
+
+  // The five task contexts the window keeps itself, indices of taskHandles.
+  enum Task { DeviceLinkTask, EditLinkTask, PrinterTask, InkSavingTask, LinearisationTask, TaskCount };
+
+  VowxTavik3Dlg(wxWindow* parent, VoCommId commId, const wxString& title, bool build);
+  ~VowxTavik3Dlg() override;
+
+  // Creation.
+  void CreateContents();
+  void ApplyViewPreferences();
+
+  // Messages.
+  bool IsForMe(const VoCommMessage& message) const override;
+  void HandleMessage(const VoCommMessage& message) override;
+  void RouteByTarget(const VoCommMessage& message);
+  // Each task's own messages.
+  virtual void HandleDeviceLinkMessage(const VoCommMessage& message);
+  virtual void HandleEditLinkMessage(const VoCommMessage& message);
+  virtual void HandlePrinterMessage(const VoCommMessage& message);
+  virtual void HandleInkSavingMessage(const VoCommMessage& message);
+  virtual void HandleLinearizationMessage(const VoCommMessage& message);
+
+  // Task predicates of the routing.
+  bool IsColorMatchMessage(const VoCommMessage& message) const;
+  bool IsLinearisationMessage(const VoCommMessage& message) const;
+  bool IsDeviceLinkMessage(const VoCommMessage& message) const;
+  bool IsOptimiserMessage(const VoCommMessage& message) const;
+  bool IsUpdaterMessage(const VoCommMessage& message) const;
+  bool IsEditLinkMessage(const VoCommMessage& message) const;
+  bool IsPrinterMessage(const VoCommMessage& message) const;
+  bool IsInkSavingMessage(const VoCommMessage& message) const;
+
+  // Page flow.
+  void ShowPage(int page, int flags);
+  int GetStartPage();
+  // The book's selection; -1 without a book.
+  int GetCurrentPage() const;
+  void PushPageHistory(int page);
+  int PopPageHistory();
+
+  // Information area and status rows.
+  void SetInfoText(const VoString& text, int kind, bool remember);
+  void SetPageStatus(const VoString& text, int kind);
+  void SetChartStatus(const VoString& text, int kind);
+  void Set3DStatus(const VoString& text, int kind);
+  void ShowBatchResultText(const VoString& text);
+
+  // Busy pages and profile lists.
+  void SetPageBusy(bool ready, const VoString& statusText);
+  void UpdateProfileLists(VoCommId handle);
+  void RefreshCurrentTaskLists();
+
+  // Control helpers.
+  bool FilterEnableState(int id, bool requested);
+  void ShowPrinterView(int buttonId);
+  void SetIlluminantText(int choiceId, int valueId);
+  void EnableMenuItem(int id, bool enable);
+
+  // Window sizing and the update check.
+  void FitToScreen(bool force);
+  void StartupUpdateCheck(bool manual);
+  // Runs the update check (name, version, build, manual, parent); tests put a recorder here.
+  using UpdateCheckRunner = std::function<void(const VoString&, const VoString&, const VoString&, bool, wxWindow*)>;
+  static void SetUpdateCheckRunner(UpdateCheckRunner runner);
+
+  // State the handlers and tests read.
+  int32_t GetEdition() const { return edition; }
+  bool IsOEM() const { return edition == kEditionOEM; }
+  VowxBook* GetBook() const { return book; }
+  VowxTavik3SlidePanel* GetSlidePanel() const { return slidePanel; }
+  VowxBannerBottomPane* GetBottomBanner() const { return bottomBanner; }
+  VowxSearchProfileDialog* GetSearchDialog() const { return searchDialog; }
+  VoCommId GetTaskHandle(Task task) const { return taskHandles[task]; }
+  const VoPageHistory& GetPageHistory() const { return pageHistory; }
+  int GetFirstPage() const { return pageHistory.GetFirstPage(); }
+  int GetPageFlags() const { return pageFlags; }
+  bool IsReprofiling() const { return (pageFlags & 1) != 0; }
+  bool IsWindowComplete() const { return windowComplete; }
+  const VoString& GetLastStatusText() const { return lastStatusText; }
+  int GetLastStatusKind() const { return lastStatusKind; }
+  int GetReferenceMatchIndex() const { return referenceMatchIndex; }
+  wxTimer& GetLayoutTimer() { return layoutTimer; }
+
+  VowxColorMatchObj* GetColorMatch() const { return colorMatch; }
+  VowxKBXBatchObj* GetBatch() const { return batch; }
+  VowxProfileMgrObj* GetProfileMgr() const { return profileMgr; }
+  VowxDeviceLinkUpdaterObj* GetLinkUpdater() const { return linkUpdater; }
+  VowxOptDeviceLinkObj* GetLinkOptimiser() const { return linkOptimiser; }
+
+  void OnClose(wxCloseEvent& event) override;
+  void OnMove(wxMoveEvent& event) override;
+  void OnSize(wxSizeEvent& event) override;
+
+protected:
+  void OnActivate(wxActivateEvent& event);
+  void OnCreate(wxWindowCreateEvent& event);
+  void OnLayoutTimer(wxTimerEvent& event);
+  void OnCommand(wxCommandEvent& event);
+
+private:
+  // Creation steps.
+  void ReadTaskLineColours();
+  void CreateMakerContents();
+  void CreateOEMContents();
+  void ReplaceProfilesPage();
+  void PrepareHomePage();
+  void AppendTaskPages();
+  void AppendBatchPage();
+  void SetPageBackgrounds();
+  void ApplyColours();
+  wxWindow* NewPagePanel();
+
+  // Messages.
+  void HandleTaskContext(const VoCommMessage& message, Task task);
+  void InstallTaskDropTargets(Task task);
+  void HandleElementState(const VoCommMessage& message);
+  void ShowMessageOfKind(const VoCommMessage& message);
+  void OpenProfileSearch(const VoCommMessage& message);
+  void ShowAddedJob(const VoCommMessage& message);
+  void HandleLanguageChanged(const VoCommMessage& message);
+  void RouteByPage(const VoCommMessage& message);
+  bool IsTaskMessage(Task task, const VoCommMessage& message) const;
+
+  // Page flow.
+  void EnterPage(int page);
+  void RequestContext(int id);
+  void SendToTask(Task task, int id, int64_t param = 0, int64_t value = 0, const VoString& text = VoString());
+  void SetNavigation(int page);
+  void EnableConfigurationMenus(int page);
+  VoEnableFacts GetEnableFacts() const;
+  void SetStatusRow(int iconId, int textId, const wxBitmap& icon, const VoString& text, bool wrap);
+
+  // Operations of later work, kept here so that the steps that use them stand in their place.
+  void CreateMenus() {}       // the menu bars come with the menus' work
+  void LocalizeMainWindow() {} // localisation of the pages comes later
+  void AttachValidators() {}  // the page validators come later
+  void BindCommitHandlers() {} // the ink-limit commit handlers come later
+  void ApplySkin() {}         // the task banner's skin comes later
+  void OpenGlobals(VoCommId) {} // the expert globals dialog comes later
+  void OpenICCViewer(VoCommId) {} // the profile viewer comes later
+  void ChooseMeasurementCondition(const VoCommMessage&) {} // the measurement-condition dialog comes later
+
+  VowxTavik3SlidePanel* slidePanel = nullptr;
+  VowxBook* book = nullptr;
+  VowxBannerBottomPane* bottomBanner = nullptr;
+  VowxSearchProfileDialog* searchDialog = nullptr;
+  VowxCustomBlackPointControl* panel10543 = nullptr;
+  VowxCustomBlackPointControl* panel10336 = nullptr;
+  VowxColorSelectControl* panel10320 = nullptr;
+  VowxColorSelectControl* panel10530 = nullptr;
+  bool windowComplete = false;
+  int32_t edition = kEditionMaker;
+  int printerModePage = 7;
+  VoString customExceptionsText;
+  int blackStrategyCode = 0;
+  VoString lastStatusText;
+  int lastStatusKind = 0;
+  wxTimer layoutTimer;
+  bool recordHistory = true;
+  VoPageHistory pageHistory;
+  VoCommId taskHandles[TaskCount] = {};
+  VowxColorMatchObj* colorMatch = nullptr;
+  VowxKBXBatchObj* batch = nullptr;
+  VowxProfileMgrObj* profileMgr = nullptr;
+  VowxDeviceLinkUpdaterObj* linkUpdater = nullptr;
+  VowxOptDeviceLinkObj* linkOptimiser = nullptr;
+  int referenceMatchIndex = -1;
+  // Bit 0: the printer pages serve reprofiling.
+  int pageFlags = 0;
+  VoString lastBatchResultText;
+  // The monitor the minimum size was last fitted to; -1 before the first fit.
+  int lastMonitor = -1;
+  wxSizer* topSizer = nullptr;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+// Whether the control shows a real selection (not empty, no "--[" placeholder).
+bool HasRealSelection(wxWindow* parent, int id);
+// Fits the text into the static text's width, shortened with "..." at the end; with a tool tip the
+// full text becomes the tool tip (an empty text removes it).
+void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip);
+// Ink-limit ranges of the device-link and printer black-generation groups.
+void SetDLInkLimitRange(wxWindow* window, int enable);
+void SetPrinterInkLimitRange(wxWindow* window, int enable);
+// The expression of the ink-limit texts: the whole numbers 0 to 400.
+wxString GetInkLimitExpression();
+// Whether the control is enabled; a disabled one is noted on the debug output with its name.
+bool CheckSliderEnabled(wxWindow* window, int id, const char* name);
+// Asks for a configuration name; empty when the user cancels.
+VoString AskConfigurationName(wxWindow* parent, const VoString& proposed);
+
+// Shows the slide panel again when the guard ends (around modal steps that hide it).
+class ShowSlidePanelAgain {
+public:
+  explicit ShowSlidePanelAgain(VowxTavik3SlidePanel* panel) : panel(panel) {}
+  ~ShowSlidePanelAgain();
+  ShowSlidePanelAgain(const ShowSlidePanelAgain&) = delete;
+  ShowSlidePanelAgain& operator=(const ShowSlidePanelAgain&) = delete;
+
+private:
+  VowxTavik3SlidePanel* panel;
+};

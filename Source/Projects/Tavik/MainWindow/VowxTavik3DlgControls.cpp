@@ -1,0 +1,150 @@
+// Enabling rules and small control helpers the page switch, the page handlers and the message
+// handler share.
+#include <wx/textdlg.h>
+#include <wx/valtext.h>
+
+#include "VoLanguage.h"
+#include "VoTavikMessageIds.h"
+#include "VoTavikTexts.h"
+#include "VowxBook.h"
+#include "VowxColorPatchesPane.h"
+#include "VowxColorSelectControl.h"
+#include "VowxControlAccess.h"
+#include "VowxFormatXYZValidator.h"
+#include "VowxIntegerValidator.h"
+#include "VowxRegExValidator.h"
+#include "VowxTavik3Dlg.h"
+#include "VowxUIHelpers.h"
+
+namespace {
+
+constexpr int kInkLimitMax = 400;
+
+bool HasPatches(wxWindow* parent, int id) {
+  auto* grid = dynamic_cast<VowxColorPatchesPane*>(parent->FindWindow(id));
+  return grid && grid->GetPatchCount() > 0;
+}
+
+bool HasActiveChannel(VowxColorSelectControl* channels) { return channels && channels->HasActiveChannel(); }
+
+// The ink-limit ranges of one black-generation group: total and black ink, slider and text each.
+void SetInkLimitRange(wxWindow* window, int enable, const int (&sliders)[2], const int (&texts)[2]) {
+  if (!window) return;
+  int values[2];
+  for (int i = 0; i < 2; ++i) values[i] = VowxControlAccess(window, sliders[i]).GetInt();
+  VowxRegExValidator validator(true);
+  validator.checkFlags = VowxRegExValidator::CheckText | VowxRegExValidator::CheckPaste;
+  validator.SetExpression(enable > 0 ? GetInkLimitExpression() : wxString());
+  for (int i = 0; i < 2; ++i) {
+    VowxControlAccess text(window, texts[i]);
+    text.SetValidator(validator);
+    VowxControlAccess slider(window, sliders[i]);
+    slider.SetMax(kInkLimitMax);
+    const int value = std::min(values[i], kInkLimitMax);
+    slider.SetInt(value);
+    text.ChangeString(VoString().SetNumber(value));
+  }
+}
+
+// What an illuminant choice sends and how its value field behaves.
+struct IlluminantKind {
+  const char* text;    // sent as it stands; null: the field's number with the suffix
+  const char* suffix;
+  bool fieldEnabled;
+  int validator;       // 0 unchanged, 1 unsigned integer, 2 XYZ, 3 none
+};
+
+const IlluminantKind kIlluminants[] = {
+    {"", nullptr, false, 0},        {"D65", nullptr, false, 0},       {"A", nullptr, false, 0},
+    {"Uniform", nullptr, false, 0}, {"", nullptr, true, 0},           {nullptr, " Kelvin", true, 1},
+    {nullptr, " XYZ", true, 2},     {nullptr, " Emission", true, 3},
+};
+const IlluminantKind kOtherIlluminant = {"", nullptr, true, 0};
+
+} // namespace
+
+VoEnableFacts VowxTavik3Dlg::GetEnableFacts() const {
+  auto* self = const_cast<VowxTavik3Dlg*>(this);
+  VoEnableFacts facts;
+  facts.page = GetCurrentPage();
+  facts.dlSourceChosen = HasRealSelection(self, 10238);
+  facts.dlDestinationChosen = HasRealSelection(self, 10241);
+  facts.dlChannelActive = HasActiveChannel(panel10320);
+  facts.printerHasPatches = HasPatches(self, 10458);
+  facts.printerChannelActive = HasActiveChannel(panel10530);
+  facts.linearisationHasPatches = HasPatches(self, 10376);
+  facts.inkSavingProfileChosen = HasRealSelection(self, 10605);
+  return facts;
+}
+
+bool VowxTavik3Dlg::FilterEnableState(int id, bool requested) {
+  return ::FilterEnableState(id, requested, GetEnableFacts());
+}
+
+void VowxTavik3Dlg::ShowPrinterView(int buttonId) {
+  if (auto* views = dynamic_cast<VowxBook*>(FindWindow(10547))) {
+    const size_t page = buttonId == 10545 ? 0 : 1;
+    if (page < views->GetPageCount()) views->SetSelection(page);
+  }
+  VowxControlAccess(this, buttonId).SetBool(true);
+}
+
+void VowxTavik3Dlg::SetIlluminantText(int choiceId, int valueId) {
+  const int index = VowxControlAccess(this, choiceId).GetInt();
+  VowxControlAccess field(this, valueId);
+  VoString value = field.GetString();
+  if (index != 7 && value.Find("CCT") == 0) value = VoString();
+
+  const IlluminantKind& kind = index >= 0 && index < static_cast<int>(std::size(kIlluminants)) ? kIlluminants[index]
+                                                                                                 : kOtherIlluminant;
+  const VoString text = kind.text ? VoString(kind.text) : value.Trim(" \t") + kind.suffix;
+  switch (kind.validator) {
+  case 1: field.SetValidator(VowxIntegerValidator(false)); break;
+  case 2: field.SetValidator(VowxFormatXYZValidator()); break;
+  case 3: field.SetValidator(wxValidator()); break;
+  default: break;
+  }
+  field.Enable(kind.fieldEnabled);
+  if (taskHandles[PrinterTask]) SendToApp(VoCommMessage(MsgIlluminant, taskHandles[PrinterTask], 0, text));
+}
+
+bool HasRealSelection(wxWindow* parent, int id) {
+  return parent && IsRealSelectionText(VowxControlAccess(parent, id).GetString());
+}
+
+void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip) {
+  auto* label = parent ? dynamic_cast<wxStaticText*>(parent->FindWindow(id)) : nullptr;
+  if (!label) return;
+  const int width = label->GetSize().x;
+  const VoString fitted =
+      FitTextToWidth(text, width, [label](const VoString& t) { return label->GetTextExtent(ToWxString(t)).x; });
+  label->SetLabel(ToWxString(fitted));
+  if (!withToolTip) return;
+  if (text.IsEmpty())
+    label->UnsetToolTip();
+  else
+    label->SetToolTip(ToWxString(text));
+}
+
+wxString GetInkLimitExpression() { return wxString::Format("^([0-%d]?[0-9]?[0-9]|%3d)$", 3, kInkLimitMax); }
+
+void SetDLInkLimitRange(wxWindow* window, int enable) {
+  SetInkLimitRange(window, enable, {10327, 10330}, {10328, 10331});
+}
+
+void SetPrinterInkLimitRange(wxWindow* window, int enable) {
+  SetInkLimitRange(window, enable, {10534, 10537}, {10535, 10538});
+}
+
+VoString AskConfigurationName(wxWindow* parent, const VoString& proposed) {
+  VoLanguage* language = VoLanguage::Instance();
+  wxTextEntryDialog dialog(parent, ToWxString(language->GetString("EnterName", "Enter Name:")),
+                           ToWxString(language->GetString("ConfigurationName", "Configuration Name")),
+                           ToWxString(CleanConfigurationName(proposed)), wxOK | wxCANCEL | wxCENTRE);
+  wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
+  validator.SetCharExcludes(kConfigurationNameRefused);
+  dialog.SetTextValidator(validator);
+  dialog.SetMaxLength(kConfigurationNameMaxLength);
+  if (dialog.ShowModal() != wxID_OK) return VoString();
+  return ToVoPath(dialog.GetValue());
+}

@@ -1,0 +1,118 @@
+// The main window under test: the real window in either edition, with the fake library answering
+// the task-context requests and a record of what reached the task handlers.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VoDataBase.h"
+#include "VoFakeLibrary.h"
+#include "VoGuiTest.h"
+#include "VoLanguage.h"
+#include "VoTavikMessageIds.h"
+#include "VowxApp.h"
+#include "VowxBook.h"
+#include "VowxControlAccess.h"
+#include "VowxTavik3Dlg.h"
+
+// Records every message the window hands to a task handler.
+class VoRecordingMainWindow : public VowxTavik3Dlg {
+public:
+  struct Handled {
+    std::string task;
+    int id;
+    VoCommId target;
+  };
+
+  VoRecordingMainWindow() : VowxTavik3Dlg(nullptr, 0, "Tavik", true) {}
+
+  void HandleDeviceLinkMessage(const VoCommMessage& m) override { Record("DL", m); }
+  void HandleEditLinkMessage(const VoCommMessage& m) override { Record("EL", m); }
+  void HandlePrinterMessage(const VoCommMessage& m) override { Record("ICC", m); }
+  void HandleInkSavingMessage(const VoCommMessage& m) override { Record("SI", m); }
+  void HandleLinearizationMessage(const VoCommMessage& m) override { Record("LIN", m); }
+
+  // The tasks that got a message of that id, in order, as "DL ICC".
+  std::string TasksGot(int id) const {
+    std::string tasks;
+    for (const Handled& h : handled)
+      if (h.id == id) tasks += (tasks.empty() ? "" : " ") + h.task;
+    return tasks;
+  }
+
+  std::vector<Handled> handled;
+
+private:
+  void Record(const char* task, const VoCommMessage& m) { handled.push_back({task, m.GetId(), m.GetTarget()}); }
+};
+
+// The whole text of the information row (the label may show it shortened; its tool tip holds it all).
+inline std::string InfoText(wxWindow* window) {
+  wxWindow* label = window->FindWindow(10231);
+  if (!label) return "<no information row>";
+  return VoUtf8(label->GetToolTipText().empty() ? label->GetLabel() : label->GetToolTipText());
+}
+
+// The handles the fake library gives the task contexts: positive, outside the comm-id range.
+inline const std::map<int, VoCommId>& VoContextHandles() {
+  static const std::map<int, VoCommId> handles = {
+      {MsgDeviceLinkTask, 200001}, {MsgEditLinkTask, 200002},  {MsgPrinterTask, 200003},
+      {MsgInkSavingTask, 200004},  {MsgLinearisationTask, 200005}, {MsgColorMatchTask, 200006},
+      {MsgProfileMgrTask, 200007}, {MsgUpdaterTask, 200008},   {MsgOptimiserTask, 200009},
+  };
+  return handles;
+}
+
+inline VoCommId VoHandleOf(int contextId) { return VoContextHandles().at(contextId); }
+
+class VoMainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    // No automatic update check and no download from a test.
+    library.preferences["UpdateCheck/UpdateIntervalEnabled"] = "0";
+    library.onCall = [this](const VoFakeCall& call) {
+      const auto found = VoContextHandles().find(call.id);
+      if (answerContexts && call.target == 0 && found != VoContextHandles().end())
+        library.Send(call.id, 0, found->second);
+    };
+  }
+  void TearDown() override {
+    VoDestroyTopLevelWindows();
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", false);
+    // Look-ups record missing keys with their defaults: each test starts without them.
+    VoLanguage::DeleteInstance();
+  }
+
+  VoRecordingMainWindow* Open(bool oem = false) {
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
+    window = new VoRecordingMainWindow();
+    return window;
+  }
+
+  // Shows the window on the screen, as the application does.
+  void ShowOnScreen() {
+    window->Show();
+    VoPumpEvents();
+  }
+
+  int Page() const { return window->GetCurrentPage(); }
+  VowxControlAccess Control(int id) const { return VowxControlAccess(window, id); }
+  // Clicks a button of the window (its command event as the toolkit sends it).
+  void Click(int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(window->FindWindow(id));
+    window->GetEventHandler()->ProcessEvent(event);
+  }
+  // The context requests (no target) the window sent since the last Clear.
+  std::vector<int> ContextRequests() const {
+    std::vector<int> ids;
+    for (const VoFakeCall& call : library.calls)
+      if (call.target == 0 && VoContextHandles().count(call.id)) ids.push_back(call.id);
+    return ids;
+  }
+
+  VoFakeLibrary library;
+  bool answerContexts = true;
+  VoRecordingMainWindow* window = nullptr;
+};

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "VoLanguage.h"
+#include "VoTavikTexts.h"
+
+namespace {
+
+// Every byte 10 pixels wide.
+int Measure(const VoString& text) { return text.GetLength() * 10; }
+
+std::string Fit(const char* text, int width) { return FitTextToWidth(text, width, Measure).GetCString(); }
+
+} // namespace
+
+TEST(TavikTexts, FittingEndsOneStepShorterThanTheFirstFormThatFits) {
+  EXPECT_EQ(Fit("short", 100), "short");
+  // 20 bytes into 100 pixels: "abcdef..." (90) is the first that fits; one step more.
+  EXPECT_EQ(Fit("abcdefghijklmnopqrst", 100), "abcde...");
+  EXPECT_EQ(Fit("abcdefghij", 100), "abcde...") << "exactly as wide counts as too wide";
+  EXPECT_EQ(Fit("", 0), "");
+}
+
+TEST(TavikTexts, FittingStopsWhenTheTextCannotShrink) {
+  EXPECT_EQ(Fit("abcdefghij", 5), "...") << "even the ellipsis is too wide";
+  EXPECT_EQ(Fit("abc", 5), "abc") << "nothing shorter to show";
+  // A measure that never shrinks must not keep the loop going.
+  EXPECT_EQ(FitTextToWidth("wide text", 10, [](const VoString&) { return 1000; }), VoString("..."));
+  // UTF-8 characters are never split.
+  EXPECT_EQ(Fit("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 70), "\xC3\xA9...");
+}
+
+TEST(TavikTexts, ConfigurationNamesLoseTheirLastEditedAndImportedSuffix) {
+  struct Case {
+    const char* proposed;
+    const char* offered;
+  } cases[] = {
+      {"Coated (edited)", "Coated"},
+      {"A (edited) (edited)", "A (edited)"},
+      {"B (edited) (imported)", "B"},
+      {"C (imported) (edited)", "C"},
+      {"D (Edited)", "D (Edited)"},
+      {"(edited)", "(edited)"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(std::string(CleanConfigurationName(c.proposed).GetCString()), c.offered);
+}
+
+TEST(TavikTexts, ApplicationInformationLine) {
+  VoLanguage::DeleteInstance();
+  EXPECT_EQ(std::string(GetAppInfoText(false).GetCString()), "Tavik 5 v5.0; Copyright (c) The Tavik developers");
+  EXPECT_EQ(std::string(GetAppInfoText(true).GetCString()),
+            "Tavik 5 v5.0 build 32004; Copyright (c) The Tavik developers");
+
+  VoLanguage::Instance()->AddStringDB("AppName =\n{\n\teng = Tavik\n}\nAppVersion =\n{\n\teng = 5.1\n}\n"
+                                      "AppCopyright =\n{\n\teng = \"(c) Us\"\n}\n",
+                                      true);
+  VoLanguage::Instance()->ChooseLanguage("eng");
+  EXPECT_EQ(std::string(GetAppInfoText(true).GetCString()), "Tavik v5.1 build 32004; (c) Us");
+  VoLanguage::DeleteInstance();
+}
+
+TEST(TavikTexts, BatchResultPlaceholdersAreTranslated) {
+  VoLanguage::DeleteInstance();
+  EXPECT_EQ(std::string(TranslateBatchResultText("{{PROFILE}}: {{SUCCESS}} 3, {{FAILED}} 1, {{SUCCESS}}").GetCString()),
+            "Profile: Success 3, Failed 1, Success");
+  EXPECT_EQ(std::string(TranslateBatchResultText("{{profile}}").GetCString()), "{{profile}}");
+}
+
+TEST(TavikTexts, TheMemoryOfControlTextsSkipsUnchangedValues) {
+  EXPECT_FALSE(HasTextChanged(90001, "")) << "a key never seen remembers the empty text";
+  EXPECT_TRUE(HasTextChanged(90001, "300"));
+  EXPECT_FALSE(HasTextChanged(90001, "300"));
+  EXPECT_TRUE(HasTextChanged(90002, "300")) << "each key remembers its own";
+  EXPECT_TRUE(HasTextChanged(90001, ""));
+}
