@@ -121,9 +121,8 @@ void VoProfilerwxApp::CreateMainWindow() {
   mainWindow->Show();
   mainWindow->Update();
   if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);
-  mainWindow->StartupUpdateCheck(false);
   // The splash screen lasts while the main window is built; the start-up update check ends it.
-  CloseSplashDialog();
+  mainWindow->StartupUpdateCheck(false);
   commandChannel = VowxTestCommandChannel::CreateFromEnvironment();
   if (commandChannel) {
     VowxTavik3Dlg* window = mainWindow;
