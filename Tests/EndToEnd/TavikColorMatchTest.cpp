@@ -13,16 +13,6 @@ using namespace vo_e2e;
 
 const fs::path kSunset = fs::path(VO_SOURCE_DIR) / "Tests" / "AppLib" / "Data" / "Sunset.jpg";
 
-// The channel's log: one entry per command line number, its fields after the line number.
-std::map<int, std::vector<std::string>> ReadCommandLog(const fs::path& file) {
-  std::map<int, std::vector<std::string>> log;
-  for (const std::string& line : SplitLines(ReadFile(file))) {
-    std::vector<std::string> fields = SplitTabs(line);
-    log[std::stoi(fields[0])] = std::vector<std::string>(fields.begin() + 1, fields.end());
-  }
-  return log;
-}
-
 // The photo, with a blank in its folder and name, claiming the size of a camera's picture (the
 // stand-in reads only the headers).
 fs::path Photo(const fs::path& folder) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -163,6 +164,17 @@ inline int Find(const ProgramRun& run, const std::vector<std::string>& fields, i
       return i;
   }
   return -1;
+}
+
+// The test command channel's log: one entry per command line number, its fields after the line
+// number.
+inline std::map<int, std::vector<std::string>> ReadCommandLog(const fs::path& file) {
+  std::map<int, std::vector<std::string>> log;
+  for (const std::string& line : SplitLines(ReadFile(file))) {
+    std::vector<std::string> fields = SplitTabs(line);
+    log[std::stoi(fields[0])] = std::vector<std::string>(fields.begin() + 1, fields.end());
+  }
+  return log;
 }
 
 inline std::string Describe(const ProgramRun& run) {
