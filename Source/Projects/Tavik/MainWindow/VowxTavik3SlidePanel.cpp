@@ -152,6 +152,7 @@ void VowxTavik3SlidePanel::Slide(bool open) {
 void VowxTavik3SlidePanel::OnHyperlink(wxHyperlinkEvent& event) {
   // The main window handles the slider's links like its own.
   if (GetParent()) GetParent()->GetEventHandler()->ProcessEvent(event);
+  event.Skip(false);
 }
 
 void VowxTavik3SlidePanel::OnMouse(wxMouseEvent& event) {
