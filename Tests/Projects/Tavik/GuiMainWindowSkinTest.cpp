@@ -133,7 +133,7 @@ TEST_F(MainWindowSkin, ATaskButtonClosesTheSliderAndRunsTheWindowsCommandOfItsId
   window->ShowPage(TavikPage::Home, 0);
   ASSERT_TRUE(WaitFor([&] { return IsOpen(slider); }));
   for (int id : {25009, 25008}) {
-    auto* link = wxDynamicCast(slider->FindWindow(id), wxHyperlinkCtrl);
+    auto* link = wxDynamicCast(slider->FindWindow(id), wxGenericHyperlinkCtrl);
     ASSERT_NE(link, nullptr) << id;
     wxHyperlinkEvent event(link, id, wxEmptyString);
     link->GetEventHandler()->ProcessEvent(event);
@@ -166,6 +166,10 @@ TEST_F(MainWindowSkin, SliderShowsTheTasksWithPicturesLabelsHeadersAndLinks) {
   }
   EXPECT_EQ(VoUtf8(slider->FindWindow(25008)->GetLabel()), "MenuHomepage");
   EXPECT_EQ(VoUtf8(slider->FindWindow(25009)->GetLabel()), "Preferences");
+  auto* link = wxDynamicCast(slider->FindWindow(25009), wxGenericHyperlinkCtrl);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->GetNormalColour(), wxColour(240, 240, 240));
+  EXPECT_EQ(link->GetBackgroundColour(), wxColour(0, 43, 71));
   EXPECT_NE(slider->GetFooter(), nullptr);
   EXPECT_NE(slider->FindWindow(10689), nullptr) << "the shadow";
   auto* home = dynamic_cast<VowxSliderHomeButton*>(window->FindWindow(10235));

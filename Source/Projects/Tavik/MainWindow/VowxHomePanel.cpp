@@ -13,8 +13,9 @@ void VowxHomePanel::SetBitmap(const wxBitmap& bitmap) {
   Refresh(true);
 }
 
-void VowxHomePanel::DrawPicture(wxDC& dc) {
-  const wxSize area = dc.GetSize();
+void VowxHomePanel::DrawPicture(wxDC& dc) { DrawPicture(dc, dc.GetSize()); }
+
+void VowxHomePanel::DrawPicture(wxDC& dc, const wxSize& area) {
   // The area around a smaller picture would otherwise keep what was drawn there before.
   dc.SetBackground(wxBrush(GetBackgroundColour()));
   dc.Clear();
@@ -22,11 +23,12 @@ void VowxHomePanel::DrawPicture(wxDC& dc) {
 }
 
 void VowxHomePanel::OnEraseBackground(wxEraseEvent& event) {
+  // GTK's erasing context does not know its size: the panel's client area is the area.
   if (wxDC* dc = event.GetDC()) {
-    DrawPicture(*dc);
+    DrawPicture(*dc, GetClientSize());
   } else {
     wxClientDC client(this);
-    DrawPicture(client);
+    DrawPicture(client, GetClientSize());
   }
 }
 

@@ -13,6 +13,7 @@ public:
   const wxBitmap& GetBitmap() const { return picture; }
   // The picture centred in the context's area, with its mask.
   void DrawPicture(wxDC& dc);
+  void DrawPicture(wxDC& dc, const wxSize& area);
 
 private:
   void OnEraseBackground(wxEraseEvent& event);

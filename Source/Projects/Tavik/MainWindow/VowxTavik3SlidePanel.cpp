@@ -109,7 +109,8 @@ wxSizer* VowxTavik3SlidePanel::CreateContent(wxWindow* panel) {
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* grid = new wxGridSizer(1, 0, 0, 0);
     auto makeLink = [&](int id, const char* key) {
-      auto* link = new wxHyperlinkCtrl(footer, id, ToWxString(Translate(key)), wxEmptyString, wxDefaultPosition,
+      // The generic control: GTK's own link ignores the skin's link colours.
+      auto* link = new wxGenericHyperlinkCtrl(footer, id, ToWxString(Translate(key)), wxEmptyString, wxDefaultPosition,
                                        wxDefaultSize, wxHL_ALIGN_CENTRE | wxBORDER_NONE);
       link->SetBackgroundColour(footerColour);
       link->SetNormalColour(linkColour);
