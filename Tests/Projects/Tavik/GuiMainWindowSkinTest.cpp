@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000) {
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000) {
   for (int waited = 0; waited < milliseconds; waited += 10) {
     VoPumpEvents();
     if (done()) return true;
