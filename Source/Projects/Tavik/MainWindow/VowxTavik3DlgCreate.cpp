@@ -343,10 +343,9 @@ void VowxTavik3Dlg::ApplyColours() {
   }
   if (book) {
     book->SetBackgroundColour(back);
-    if (book->GetPageCount() > 0) {
-      wxWindow* home = book->GetPage(0);
-      home->SetWindowStyleFlag(home->GetWindowStyleFlag() | wxTRANSPARENT_WINDOW);
-    }
+    // The home page shows the book's background. A transparent window would do that where the
+    // system composes windows; here it would keep showing the page that was there before.
+    if (book->GetPageCount() > 0) book->GetPage(0)->SetBackgroundColour(back);
   }
   for (int id : {10448, 10366}) {
     if (wxWindow* button = FindWindow(id)) SetBackground(button->GetParent(), back);
