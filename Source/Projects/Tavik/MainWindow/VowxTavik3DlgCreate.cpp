@@ -22,6 +22,7 @@
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxPrefs.h"
 #include "VowxProfileMgrObj.h"
+#include "VowxProfileMgr_wdr.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik3SlidePanel.h"
 #include "VowxTavik_wdr.h"
@@ -287,6 +288,7 @@ void VowxTavik3Dlg::AppendTaskPages() {
   if (book->GetPageCount() == TavikPage::Batch) AppendBatchPage();
   if (book->GetPageCount() == TavikPage::ProfileMgr) {
     wxWindow* panel = NewPagePanel();
+    ProfileMgrSplitterDialogFunc(panel, false, true);
     profileMgr->InitPanel(panel);
     book->AddPage(panel, "ProfileMgr", false);
   }
