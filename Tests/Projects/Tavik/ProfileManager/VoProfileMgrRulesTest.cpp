@@ -11,6 +11,7 @@
 #include "VoGamutComparison.h"
 #include "VoLanguage.h"
 #include "VoProfileMgrRules.h"
+#include "VoStringDB.h"
 
 namespace {
 
@@ -220,4 +221,19 @@ TEST(GamutComparison, HugeVolumesAreFormattedWhole) {
       Cells("Volume1\t1e307\tVolume2\t1e-300\tIntersection\t1e-300\tUnion\t1e307");
   EXPECT_EQ(cells.at(10109), "-");
   EXPECT_EQ(cells.at(10112), "0%");
+}
+
+TEST(ProfileMgrLanguageFile, EveryTextIsInEnglishAndGerman) {
+  VoStringDB strings;
+  strings.ReadFile(VoFileSpec(VO_SOURCE_DIR "/Resources/Languages/ProfileMgr-UTF8.txt"), "\n");
+  ASSERT_GT(strings.GetCount(), 100);
+  for (int i = 0; i < strings.GetCount(); ++i) {
+    const VoString key = strings.GetKey(i);
+    if (key == "_DBInfo") continue;
+    // Colours are the same in every language.
+    if (key.Find("Color") == static_cast<int>(key.GetLength()) - 5) continue;
+    for (const char* language : {"eng", "ger"})
+      EXPECT_FALSE(strings.GetStrings().GetString(key + "/" + language, VoString()).IsEmpty())
+          << key.GetCString() << " in " << language;
+  }
 }
