@@ -39,8 +39,11 @@ void VowxProfileCompareDlg::SetResults(const VoString& text) {
   VowxControlAccess(this, 10098).SetString(Translate(results.rendering));
   VowxControlAccess(this, 10100).SetString(results.name1);
   VowxControlAccess(this, 10047).SetString(results.name2);
-  for (int id : {10097, 10099, 10101, 10102, 10103, 10104, 10105, 10106, 10110, 10114, 10118})
+  for (int id : {10097, 10099, 10101, 10102, 10103, 10104, 10105, 10106, 10110, 10114, 10118}) {
     VowxControlAccess(this, id).SetForegroundColour(*wxBLACK, 0, 0, wxFONTWEIGHT_BOLD);
+    // The bold text is wider than the size the label was laid out with.
+    if (wxWindow* label = FindWindow(id)) label->SetInitialSize();
+  }
   for (const auto& [id, cell] : results.GetCells()) VowxControlAccess(this, id).SetString(cell);
   const VoString verdict = results.GetVerdictKey();
   VowxControlAccess(this, 10122).SetString(verdict.IsEmpty() ? VoString() : Translate(verdict));

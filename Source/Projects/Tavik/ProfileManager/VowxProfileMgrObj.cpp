@@ -126,7 +126,13 @@ wxSizer* HoldingSizer(wxWindow* panel, int id) {
 
 VowxProfileMgrObj::VowxProfileMgrObj() : VoCommObject(0) {}
 
-VowxProfileMgrObj::~VowxProfileMgrObj() = default;
+VowxProfileMgrObj::~VowxProfileMgrObj() {
+  if (colorantPage) colorantPage->Unbind(wxEVT_SIZE, &VowxProfileMgrObj::OnColorantPageSize, this);
+}
+
+// In place of the scrolled window's own sizing, which would lay the tables out at their minimal
+// width.
+void VowxProfileMgrObj::OnColorantPageSize(wxSizeEvent&) { FitColorantPage(); }
 
 void VowxProfileMgrObj::InitPanel(wxWindow* page) {
   panel = page;
@@ -140,10 +146,16 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
 
   notebook = panel->FindWindow(10043);
   if (auto* colorants = wxDynamicCast(panel->FindWindow(10148), wxScrolledWindow)) {
-    ColorantTableDialog(colorants, true, true);
-    // The tables take the window's width and scroll vertically only.
+    wxSizer* tables = ColorantTableDialog(colorants, true, true);
+    // The tables take the window's width and scroll vertically only, also once the tab, hidden
+    // when the page was built, shows at its real size. Only their width bounds the window; their
+    // height is what it scrolls.
+    colorants->SetMinSize(wxSize(tables->CalcMin().x, -1));
+    colorants->GetParent()->Layout();
     colorants->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
     colorants->SetScrollRate(0, 10);
+    colorantPage = colorants;
+    colorants->Bind(wxEVT_SIZE, &VowxProfileMgrObj::OnColorantPageSize, this);
   }
   profileList = wxDynamicCast(panel->FindWindow(10036), wxListCtrl);
   if (profileList) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <wx/listctrl.h>
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
 #include <memory>
@@ -113,6 +114,7 @@ private:
 
   // Context menu.
   void ShowContextMenu(const wxPoint& at);
+  void OnColorantPageSize(wxSizeEvent& event);
 
   wxWindow* panel = nullptr;
   wxListCtrl* profileList = nullptr;
@@ -138,4 +140,6 @@ private:
   int listedCount = 0;
   int selectedCount = 0;
   VoString profilePath;
+  // The colorant tab's scrolled window while it lives, for its size events.
+  wxWeakRef<wxScrolledWindow> colorantPage;
 };
