@@ -115,6 +115,23 @@ TEST(ProfileMgrBinding, BindsLocalisesAndAsksForTheSelection) {
   EXPECT_NE(Script(host.object->GetGamutGraph()).find("bc 242 242 242"), std::string::npos);
 }
 
+TEST(ProfileMgrBinding, ColorantTablesTakeTheTabsWidthAndScrollVertically) {
+  ProfileMgrHost host;
+  host.Receive(MsgColorantTable, 8, "", kTagColorantIn);
+  host.Receive(MsgColorantTable, 8, "", kTagColorantOut);
+  host.Get<wxNotebook>(10043)->SetSelection(3);
+  VoPumpEvents();
+  auto* scrolled = host.Get<wxScrolledWindow>(10148);
+  const int tablesHeight = scrolled->GetSizer()->CalcMin().y;
+  EXPECT_LT(scrolled->GetMinSize().y, tablesHeight) << "the tables scroll instead of making the page taller";
+  EXPECT_LE(host.page->GetBestSize().y, host.page->GetSize().y);
+  EXPECT_GT(scrolled->GetVirtualSize().y, scrolled->GetClientSize().y);
+  // The name and value columns share the width; the window never scrolls sideways.
+  EXPECT_GT(host.Get<wxWindow>(2001)->GetSize().x, 2 * 80);
+  EXPECT_EQ(host.Get<wxWindow>(2001)->GetSize().x, host.Get<wxWindow>(2101)->GetSize().x);
+  EXPECT_LE(scrolled->GetVirtualSize().x, scrolled->GetClientSize().x);
+}
+
 TEST(ProfileMgrBinding, TheGamutChartTakesThePictureOfTheABPlane) {
   const std::filesystem::path before = std::filesystem::current_path();
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "profmgr-ab-picture";

@@ -41,10 +41,11 @@ public:
     if (addressed) object->SetCommId(kProfileMgrHandle);
     VoPumpEvents();
   }
+  // The window goes first: its last events still reach the object.
   ~ProfileMgrHost() {
-    object->Release();
     frame->Destroy();
     VoPumpEvents();
+    object->Release();
   }
 
   // As the library: a message to the profile-manager context.
