@@ -11,9 +11,8 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
-// The end every builder shares: with setSizer, installs top on parent (and with fit sets parent's
-// size hints from it). Returns top.
-wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
+// VoFinishLayout, the end every builder shares.
+#include "VowxUIHelpers.h"
 
 // A nested page of a book or notebook: a borderless panel in the book, filled by the builder
 // (fit false, setSizer true) and added unselected under its caption. Returns the panel.

@@ -13,7 +13,9 @@
 #include "VoError.h"
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
+#include "VowxBook.h"
 #include "VowxTavik3Dlg.h"
+#include "VowxTestCommandChannel.h"
 #include "VowxUIHelpers.h"
 #include "VowxUIReceiver.h"
 
@@ -39,6 +41,22 @@ VoString FindLanguageFile(const char* name) {
 
 VoString Translate(const char* key, const char* defaultText) {
   return VoLanguage::Instance()->GetString(key, defaultText);
+}
+
+template <class Window>
+void ShowPageOf(Window* window, int page, int flags) {
+  if constexpr (requires { window->ShowPage(page, flags); })
+    window->ShowPage(page, flags);
+  else
+    DebugPrint(0, "The main window has no pages to show\n");
+}
+
+template <class Window>
+wxBookCtrlBase* BookOf(Window* window) {
+  if constexpr (requires { window->GetBook(); })
+    return window->GetBook();
+  else
+    return nullptr;
 }
 
 }  // namespace
@@ -103,6 +121,18 @@ void VoProfilerwxApp::CreateMainWindow() {
   mainWindow->Update();
   if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);
   mainWindow->StartupUpdateCheck(false);
+  commandChannel = VowxTestCommandChannel::CreateFromEnvironment();
+  if (commandChannel) {
+    VowxTavik3Dlg* window = mainWindow;
+    commandChannel->SetWindow(
+        window, [window](int page, int flags) { ShowPageOf(window, page, flags); },
+        [window] { return BookOf(window); });
+  }
+}
+
+void VoProfilerwxApp::OnTick(wxTimerEvent& event) {
+  VowxApp::OnTick(event);
+  if (commandChannel && !IsRequestActive()) commandChannel->OnTick();
 }
 
 bool VoProfilerwxApp::OnInit() {
@@ -133,6 +163,7 @@ void VoProfilerwxApp::HandleMessage(const VoCommMessage& message) {
 }
 
 int VoProfilerwxApp::OnExit() {
+  commandChannel.reset();
   SetUIReceiver(nullptr);
   CallAppDeInit();
   VoLanguage::DeleteInstance();
