@@ -10,6 +10,7 @@
 
 #include "VoStandInProfileChoice.h"
 #include "VoStandInProfileFolders.h"
+#include "VoStandInRecordingHost.h"
 #include "VoStandInTask.h"
 #include "VoStandInTestFolder.h"
 
@@ -18,43 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kSystemProfiles = "/usr/share/color/icc";
-
-struct Sent {
-  int32_t id;
-  VoCommId target;
-  int64_t param;
-  int64_t value;
-  std::string text;
-};
-
-class RecordingHost : public VoStandInTaskHost {
-public:
-  void Send(int32_t id, VoCommId target, int64_t param, int64_t value,
-            const VoString& text) override {
-    sent.push_back({id, target, param, value, text.GetCString()});
-  }
-  VoStandInProfileList ReadProfiles() override { return VoStandInProfileFolders::Scan(folders); }
-
-  std::vector<Sent> Of(int32_t id) const {
-    std::vector<Sent> found;
-    for (const Sent& s : sent)
-      if (s.id == id) found.push_back(s);
-    return found;
-  }
-
-  std::vector<std::string> folders;
-  std::vector<Sent> sent;
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Debian's sRGB profile with its header saying printer and CMYK: LittleCMS reads the header and
 // the description, which is all the lists use.
