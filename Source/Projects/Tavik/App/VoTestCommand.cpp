@@ -65,6 +65,11 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     if (count != 2 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
       return Invalid("a control id (a positive number) is needed");
     command.kind = verb == "click" ? VoTestCommand::Click : VoTestCommand::Report;
+  } else if (verb == "select") {
+    if (count != 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
+      return Invalid("select needs a control id (a positive number) and an index");
+    if (!ReadNumber(words[2], 0, INT32_MAX, &command.flags)) return Invalid("the index is not a number from 0");
+    command.kind = VoTestCommand::Select;
   } else if (verb == "wait") {
     if (count != 2 || !ReadNumber(words[1], 0, VoTestCommand::kMaxWaitTicks, &command.number))
       return Invalid("wait needs a number of ticks from 0 to 2400");

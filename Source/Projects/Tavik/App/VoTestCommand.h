@@ -2,6 +2,7 @@
 // plain function so that the grammar is tested without a display. One command a line:
 //   show <page> [<flags>]   the main window shows page 0-21 with the page flags (default 0)
 //   click <id>              a command event for the control or menu id, as a click sends it
+//   select <id> <index>     the item of a choice or the row of a list, as a user's choice of it
 //   screenshot <path>       a PNG picture of the main window
 //   report <id>             writes the control's text, items and state to the channel's log
 //   wait <ticks>            lets that many ticks pass before the next command
@@ -14,13 +15,13 @@
 #include "VoString.h"
 
 struct VoTestCommand {
-  enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit };
+  enum Kind { None, Invalid, Show, Click, Select, Screenshot, Report, Wait, Quit };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
 
   Kind kind = None;
   int32_t number = 0;  // the page, control id or ticks
-  int32_t flags = 0;   // the page flags of show
+  int32_t flags = 0;   // the page flags of show, the index of select
   VoString path;       // the file of screenshot
   VoString error;      // why an Invalid line is not a command
 };

@@ -9,6 +9,7 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/listctrl.h>
 
 #include "VoDebug.h"
 #include "VowxControlAccess.h"
@@ -36,6 +37,7 @@ bool HasItems(VowxControlAccess::Kind kind) {
     case VowxControlAccess::KindChoice:
     case VowxControlAccess::KindComboBox:
     case VowxControlAccess::KindListBox:
+    case VowxControlAccess::KindListCtrl:
     case VowxControlAccess::KindFilteredComboBox:
     case VowxControlAccess::KindOwnComboBox:
       return true;
@@ -138,6 +140,9 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     case VoTestCommand::Click:
       done = Click(command.number);
       break;
+    case VoTestCommand::Select:
+      done = Select(command.number, command.flags);
+      break;
     case VoTestCommand::Screenshot:
       done = Screenshot(command.path);
       break;
@@ -168,6 +173,32 @@ bool VowxTestCommandChannel::Click(int32_t id) {
   return true;
 }
 
+bool VowxTestCommandChannel::Select(int32_t id, int32_t index) {
+  wxWindow* control = wxWindow::FindWindowById(id, window);
+  if (auto* list = dynamic_cast<wxListCtrl*>(control)) {
+    if (index >= list->GetItemCount()) return false;
+    // As a click on the row: it alone is selected, and the list reports that itself.
+    for (long row = 0; row < list->GetItemCount(); ++row)
+      if (row != index) list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    list->SetItemState(index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->EnsureVisible(index);
+    return true;
+  }
+  auto* items = dynamic_cast<wxItemContainer*>(control);
+  if (!items || index >= static_cast<int32_t>(items->GetCount())) return false;
+  items->SetSelection(index);
+  const wxEventType type = dynamic_cast<wxComboBox*>(control) ? wxEVT_COMBOBOX
+                           : dynamic_cast<wxListBox*>(control) ? wxEVT_LISTBOX
+                                                               : wxEVT_CHOICE;
+  wxCommandEvent event(type, id);
+  event.SetEventObject(control);
+  event.SetInt(index);
+  event.SetString(items->GetString(index));
+  wxPostEvent(control, event);
+  return true;
+}
+
 bool VowxTestCommandChannel::Screenshot(const VoString& file) {
   wxRect area = window->GetScreenRect();
   if (area.IsEmpty() || !window->IsShownOnScreen()) return false;
@@ -186,9 +217,13 @@ VoString VowxTestCommandChannel::Report(int32_t id) {
   wxWindow* control = access.GetWindow();
   VoString items;
   int32_t count = control && HasItems(access.GetKind()) ? access.GetCount() : 0;
+  auto* rows = dynamic_cast<wxListCtrl*>(control);
   for (int32_t i = 0; i < count; ++i) {
     if (i) items += " | ";
     items += access.GetItemString(i);
+    // The other cells of a list's row follow its first, TAB-separated.
+    for (int column = 1; rows && column < rows->GetColumnCount(); ++column)
+      items += "\t" + FromWxString(rows->GetItemText(i, column));
   }
   VoString report;
   report.Format("%d\t%d\t%d\t", control ? 1 : 0, control && access.IsEnabled() ? 1 : 0,

@@ -8,7 +8,7 @@
 //       TAB <milliseconds the switch and its repaint took>
 //   <line number> TAB <line> TAB error TAB <why>
 //   <line number> TAB report <id> TAB <found 0/1> TAB <enabled 0/1> TAB <shown 0/1> TAB <text>
-//       TAB <item count> TAB <items joined by " | ">
+//       TAB <item count> TAB <items joined by " | "; a list's rows with their cells TAB-separated>
 // Texts in the log have backslash, TAB, CR and LF written as \\, \t, \r and \n.
 #pragma once
 
@@ -50,6 +50,7 @@ private:
   void ReadNewLines();
   void Run(const VoTestCommand& command, const VoString& line);
   bool Click(int32_t id);
+  bool Select(int32_t id, int32_t index);
   bool Screenshot(const VoString& path);
   VoString Report(int32_t id);
   void Log(const VoString& entry);

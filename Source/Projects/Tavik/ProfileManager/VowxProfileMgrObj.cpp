@@ -145,7 +145,7 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
   if (!panel) return;
 
   notebook = panel->FindWindow(10043);
-  if (auto* colorants = wxDynamicCast(panel->FindWindow(10148), wxScrolledWindow)) {
+  if (auto* colorants = dynamic_cast<wxScrolledWindow*>(panel->FindWindow(10148))) {
     wxSizer* tables = ColorantTableDialog(colorants, true, true);
     // The tables take the window's width and scroll vertically only, also once the tab, hidden
     // when the page was built, shows at its real size. Only their width bounds the window; their
@@ -157,7 +157,7 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
     colorantPage = colorants;
     colorants->Bind(wxEVT_SIZE, &VowxProfileMgrObj::OnColorantPageSize, this);
   }
-  profileList = wxDynamicCast(panel->FindWindow(10036), wxListCtrl);
+  profileList = dynamic_cast<wxListCtrl*>(panel->FindWindow(10036));
   if (profileList) {
     const struct {
       const char* heading;
@@ -166,7 +166,7 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
     for (const auto& column : kColumns)
       profileList->AppendColumn(column.heading, wxLIST_FORMAT_LEFT, column.width);
   }
-  headerList = wxDynamicCast(panel->FindWindow(10008), wxListCtrl);
+  headerList = dynamic_cast<wxListCtrl*>(panel->FindWindow(10008));
   if (headerList) {
     headerList->AppendColumn(ToWxString(Translate("Entry", "Entry")), wxLIST_FORMAT_LEFT, 200);
     headerList->AppendColumn(ToWxString(Translate("Value", "Value")), wxLIST_FORMAT_LEFT, 200);
@@ -193,7 +193,7 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
     VowxControlAccess(panel, id).SetToolTip(Translate("Invert the selection", "Invert the selection"));
   UpdateControlStates();
 
-  if (auto* splitter = wxDynamicCast(panel->FindWindow(10001), wxSplitterWindow)) {
+  if (auto* splitter = dynamic_cast<wxSplitterWindow*>(panel->FindWindow(10001))) {
     for (wxWindow* pane : {splitter->GetWindow1(), splitter->GetWindow2()})
       if (pane) pane->SetBackgroundColour(splitter->GetBackgroundColour());
   }
@@ -257,7 +257,7 @@ void VowxProfileMgrObj::LocalizePanel() {
 void VowxProfileMgrObj::PersistLayout(bool save) {
   if (!panel) return;
   VowxPrefs prefs;
-  if (auto* splitter = wxDynamicCast(panel->FindWindow(10001), wxSplitterWindow)) {
+  if (auto* splitter = dynamic_cast<wxSplitterWindow*>(panel->FindWindow(10001))) {
     const char* key = "ProfileMgr/MainSlashPos";
     if (save) {
       prefs.SetString(key, VoString().Format("%d", splitter->GetSashPosition()));
@@ -284,7 +284,7 @@ void VowxProfileMgrObj::PersistLayout(bool save) {
 
 void VowxProfileMgrObj::ApplyLayout() {
   if (panel && layoutPending) {
-    auto* splitter = wxDynamicCast(panel->FindWindow(10001), wxSplitterWindow);
+    auto* splitter = dynamic_cast<wxSplitterWindow*>(panel->FindWindow(10001));
     if (splitter && splitter->GetWindow2()) {
       if (wxSizer* buttons = HoldingSizer(panel, 10038)) {
         const int minimum = buttons->CalcMin().x;
@@ -331,7 +331,7 @@ void VowxProfileMgrObj::FitInfoTexts() {
 
 void VowxProfileMgrObj::FitColorantPage() {
   if (!panel) return;
-  auto* colorants = wxDynamicCast(panel->FindWindow(10148), wxScrolledWindow);
+  auto* colorants = dynamic_cast<wxScrolledWindow*>(panel->FindWindow(10148));
   wxSizer* tables = colorants ? colorants->GetSizer() : nullptr;
   FitHeightToText(panel, 10147, VoString(), tables);
   if (!colorants) return;

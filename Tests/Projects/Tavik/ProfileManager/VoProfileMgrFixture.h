@@ -1,6 +1,6 @@
 // The profile manager under test: its page built into a frame as the main window builds it, the
-// object bound to it, the fake library in place of the real one, and the frame routing the page's
-// events to the object as the main window does.
+// object bound to it, and the frame routing the page's events to the object as the main window
+// does (ProfileMgrPage); with the fake library in place of the real one (ProfileMgrHost).
 #pragma once
 
 #include <wx/listctrl.h>
@@ -19,9 +19,9 @@
 // The profile-manager context the fake library names: positive, outside the comm-id range.
 constexpr VoCommId kProfileMgrHandle = 300019;
 
-class ProfileMgrHost {
+class ProfileMgrPage {
 public:
-  explicit ProfileMgrHost(bool bind = true, bool addressed = true) {
+  explicit ProfileMgrPage(bool bind = true, bool addressed = true) {
     frame = new wxFrame(nullptr, wxID_ANY, "Tavik", wxDefaultPosition, wxSize(1190, 850));
     page = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
     ProfileMgrSplitterDialogFunc(page, false, true);
@@ -42,20 +42,12 @@ public:
     VoPumpEvents();
   }
   // The window goes first: its last events still reach the object.
-  ~ProfileMgrHost() {
+  ~ProfileMgrPage() {
     frame->Destroy();
     VoPumpEvents();
     object->Release();
   }
 
-  // As the library: a message to the profile-manager context.
-  void Receive(int id, int64_t param = 0, const std::string& text = std::string(), int64_t value = 0) {
-    library.Send(id, kProfileMgrHandle, param, text, value);
-  }
-  // Rows "Profile <n>.icc", "Output", "CMYK", "Lab" in the library's order.
-  void AddRows(int count) {
-    for (int i = 0; i < count; ++i) Receive(MsgProfileRow, 0, "Profile " + std::to_string(i) + ".icc\tOutput\tCMYK\tLab");
-  }
   // Selects exactly these rows as the user does (the list's own events follow).
   void SelectRows(std::initializer_list<int> rows) {
     wxListCtrl* list = object->GetProfileList();
@@ -119,12 +111,29 @@ public:
       if (list->GetItemState(i, wxLIST_STATE_SELECTED)) rows.push_back(i);
     return rows;
   }
-  std::vector<VoFakeCall> Sent(int id) const { return library.Calls(id); }
-
-  VoFakeLibrary library;
   wxFrame* frame = nullptr;
   wxPanel* page = nullptr;
   VowxProfileMgrObj* object = nullptr;
+};
+
+// Constructed before the page, which asks the library as it binds.
+struct VoFakeLibraryHolder {
+  VoFakeLibrary library;
+};
+
+class ProfileMgrHost : public VoFakeLibraryHolder, public ProfileMgrPage {
+public:
+  explicit ProfileMgrHost(bool bind = true, bool addressed = true) : ProfileMgrPage(bind, addressed) {}
+
+  // As the library: a message to the profile-manager context.
+  void Receive(int id, int64_t param = 0, const std::string& text = std::string(), int64_t value = 0) {
+    library.Send(id, kProfileMgrHandle, param, text, value);
+  }
+  // Rows "Profile <n>.icc", "Output", "CMYK", "Lab" in the library's order.
+  void AddRows(int count) {
+    for (int i = 0; i < count; ++i) Receive(MsgProfileRow, 0, "Profile " + std::to_string(i) + ".icc\tOutput\tCMYK\tLab");
+  }
+  std::vector<VoFakeCall> Sent(int id) const { return library.Calls(id); }
 };
 
 // A call as "param value text", for comparisons.
