@@ -76,8 +76,13 @@ fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suff
   const std::string stem = file.stem().string(), extension = file.extension().string();
   std::error_code error;
   for (int n = 1; n < 1000; ++n) {
-    std::string name = stem + suffix + (n > 1 ? " " + std::to_string(n) : "") + extension;
-    if (*suffix == 0 && n == 1) name = stem + extension;
+    std::string name = stem;
+    name += suffix;
+    if (n > 1) {
+      name += ' ';
+      name += std::to_string(n);
+    }
+    name += extension;
     if (!fs::exists(folder / name, error)) return folder / name;
   }
   return fs::path();

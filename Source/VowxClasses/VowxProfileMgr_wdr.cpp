@@ -8,6 +8,7 @@
 #include <wx/wx.h>
 
 #include "VowxBitmapButton.h"
+#include "VowxVirtualListCtrl.h"
 
 wxSizer* g_ProfileFilterSizer = nullptr;
 wxSizer* g_ProfileButtonRowSizer = nullptr;
@@ -129,8 +130,9 @@ wxSizer* ProfileMgrProfilesDialogFunc(wxWindow* parent, bool fit, bool setSizer)
                                  wxNullBitmap, wxNullBitmap),
             0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
   filter->Add(grid, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-  filter->Add(new wxListCtrl(parent, 10036, wxDefaultPosition, wxSize(400, 120), wxLC_REPORT | wxSUNKEN_BORDER,
-                             wxDefaultValidator, "listCtrl"),
+  // The page keeps the rows (there may be a thousand) and the list draws those that show.
+  filter->Add(new VowxVirtualListCtrl(parent, 10036, wxDefaultPosition, wxSize(400, 120),
+                                      wxLC_REPORT | wxSUNKEN_BORDER, "listCtrl"),
               1, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
   top->Add(filter, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 

@@ -17,6 +17,7 @@
 #include "VowxPrefs.h"
 #include "VowxProfileMgr_wdr.h"
 #include "VowxUIHelpers.h"
+#include "VowxVirtualListCtrl.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ void VowxProfileMgrObj::OnColorantPageSize(wxSizeEvent&) { FitColorantPage(); }
 
 void VowxProfileMgrObj::InitPanel(wxWindow* page) {
   panel = page;
-  profileList = headerList = nullptr;
+  profileList = nullptr;
+  headerList = nullptr;
   pendingRightClick.reset();
   pendingSelection.reset();
   notebook = nullptr;
@@ -157,7 +159,7 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
     colorantPage = colorants;
     colorants->Bind(wxEVT_SIZE, &VowxProfileMgrObj::OnColorantPageSize, this);
   }
-  profileList = dynamic_cast<wxListCtrl*>(panel->FindWindow(10036));
+  profileList = dynamic_cast<VowxVirtualListCtrl*>(panel->FindWindow(10036));
   if (profileList) {
     const struct {
       const char* heading;
@@ -370,7 +372,7 @@ void VowxProfileMgrObj::SendSingleSelection() {
 
 VoString VowxProfileMgrObj::GetSelectedRows(int& count) const {
   std::vector<long> numbers;
-  for (int row : GetSelectedRowIndexes()) numbers.push_back(static_cast<long>(profileList->GetItemData(row)));
+  for (int row : GetSelectedRowIndexes()) numbers.push_back(profileList->GetRowNumber(row));
   count = static_cast<int>(numbers.size());
   return MakeSelectionText(numbers);
 }

@@ -22,6 +22,7 @@
 
 #include "VoCommObject.h"
 #include "VoProfileMgrRules.h"
+#include "VowxVirtualListCtrl.h"
 
 class VowxGraphPane;
 class Vowx3DColorPane;
@@ -71,7 +72,7 @@ public:
 
   // State the main window and tests read.
   wxWindow* GetPanel() const { return panel; }
-  wxListCtrl* GetProfileList() const { return profileList; }
+  VowxVirtualListCtrl* GetProfileList() const { return profileList; }
   wxListCtrl* GetHeaderList() const { return headerList; }
   VowxGraphPane* GetGamutGraph() const { return gamutGraph; }
   Vowx3DColorPane* GetGamut3D() const { return gamut3D; }
@@ -117,7 +118,7 @@ private:
   void OnColorantPageSize(wxSizeEvent& event);
 
   wxWindow* panel = nullptr;
-  wxListCtrl* profileList = nullptr;
+  VowxVirtualListCtrl* profileList = nullptr;
   wxListCtrl* headerList = nullptr;
   std::unique_ptr<wxListEvent> pendingRightClick;
   std::unique_ptr<wxListEvent> pendingSelection;

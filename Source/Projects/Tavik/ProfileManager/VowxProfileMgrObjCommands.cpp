@@ -15,6 +15,7 @@
 #include "VowxPopupMenu.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxUIHelpers.h"
+#include "VowxVirtualListCtrl.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "VowxPopupMenu.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxUIHelpers.h"
+#include "VowxVirtualListCtrl.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "VowxProfileCompareDlg.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxUIHelpers.h"
+#include "VowxVirtualListCtrl.h"
 
 namespace {
 
@@ -199,17 +200,15 @@ void VowxProfileMgrObj::SetElementState(int param, int32_t value, bool enabled) 
 void VowxProfileMgrObj::AppendProfileRow(const VoString& text) {
   if (!profileList) return;
   if (text.IsEmpty()) {
-    profileList->DeleteAllItems();
+    profileList->ClearRows();
     return;
   }
   std::vector<VoString> cells;
   text.Split(cells, '\t');
+  std::vector<wxString> shown;
+  for (size_t column = 0; column < cells.size() && column < 4; ++column) shown.push_back(ToWxString(cells[column]));
   // Numbered in the library's order: the library reads the selection by these numbers.
-  const long number = profileList->GetItemCount();
-  const long row = profileList->InsertItem(number, ToWxString(cells.empty() ? VoString() : cells[0]));
-  profileList->SetItemData(row, number);
-  for (size_t column = 1; column < cells.size() && column < 4; ++column)
-    profileList->SetItem(row, static_cast<int>(column), ToWxString(cells[column]));
+  profileList->AppendRow(std::move(shown), profileList->GetItemCount());
 }
 
 void VowxProfileMgrObj::SelectProfile(int row, const VoString& name) {

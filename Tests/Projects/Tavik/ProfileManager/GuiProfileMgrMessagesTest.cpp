@@ -14,6 +14,7 @@
 #include "VowxColorPane.h"
 #include "VowxGraphPane.h"
 #include "VowxProfileCompareDlg.h"
+#include "VowxVirtualListCtrl.h"
 
 namespace {
 
@@ -196,18 +197,18 @@ TEST(ProfileMgrBinding, LayoutIsReadAndWrittenThroughThePreferences) {
 
 TEST(ProfileMgrMessages, RowsCountsAndSelection) {
   ProfileMgrHost host;
-  wxListCtrl* list = host.object->GetProfileList();
+  VowxVirtualListCtrl* list = host.object->GetProfileList();
   host.Receive(MsgProfileRow, 0, "sRGB.icc\tDisplay\tRGB\tXYZ\tsurplus");
   host.Receive(MsgProfileRow, 0, "Gray.icc\tDisplay");
   ASSERT_EQ(list->GetItemCount(), 2);
   EXPECT_EQ(ProfileMgrHost::Row(list, 0), "sRGB.icc|Display|RGB|XYZ") << "a fifth cell is dropped";
   EXPECT_EQ(ProfileMgrHost::Row(list, 1), "Gray.icc|Display||");
-  EXPECT_EQ(list->GetItemData(1), 1);
+  EXPECT_EQ(list->GetRowNumber(1), 1);
   host.Receive(MsgProfileRow);
   EXPECT_EQ(list->GetItemCount(), 0);
   host.AddRows(4);
-  EXPECT_EQ(list->GetItemData(0), 0) << "numbered from 0 again";
-  EXPECT_EQ(list->GetItemData(3), 3);
+  EXPECT_EQ(list->GetRowNumber(0), 0) << "numbered from 0 again";
+  EXPECT_EQ(list->GetRowNumber(3), 3);
 
   // Counts: each change of a number shows; the text by the numbers.
   const struct {
