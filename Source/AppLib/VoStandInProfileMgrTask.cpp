@@ -326,6 +326,8 @@ void VoStandInProfileMgrTask::HandleMessage(const VoStandInRequest& request, VoS
     break;
   case kMsgGamutView:
     lightness = param < 0 ? -1 : std::min(param, 100);
+    // The page's slider and projection box follow what is shown.
+    host.Send(kMsgGamutView, handle, lightness, 0, VoString());
     SendGamutOutlines(host, handle);
     break;
   case kMsgCurveChoice: SendCurve(host, handle, param); break;
@@ -357,7 +359,10 @@ void VoStandInProfileMgrTask::SendEverything(VoStandInTaskHost& host, VoCommId h
   for (int32_t id = kMsgSourceItems; id <= kMsgSourceItems + 4; ++id) host.Send(id, handle, -1, 0, VoString());
   SendReference(host, handle);
   host.Send(kMsgGamutIntent, handle, -2, intent, VoString());
-  if (selected >= 0) Select(host, handle, selected);
+  if (selected >= 0)
+    Select(host, handle, selected);
+  else
+    SendGamutOutlines(host, handle);
   SendStates(host, handle);
 }
 
@@ -503,6 +508,8 @@ void VoStandInProfileMgrTask::SendGamut(VoStandInTaskHost& host, VoCommId handle
 
 void VoStandInProfileMgrTask::SendGamutOutlines(VoStandInTaskHost& host, VoCommId handle) {
   host.Send(kMsgGamutScript, handle, -1, 0, VoString());
+  // The a*b* axes over the chart's picture of the plane, in place of the chart's own grid.
+  host.Send(kMsgGamutScript, handle, -2, 0, "grid off lw 1 c 140 140 140 m -120 0 l 120 0 m 0 -120 l 0 120");
   if (!selectedInfo || !selectedInfo->HasGamut()) return;
   // The reference's outline under the selected profile's, for comparing them at a glance.
   if (referenceInfo && referenceInfo->GetPath() != selectedInfo->GetPath()) {

@@ -260,16 +260,17 @@ TEST_F(StandInProfileMgrTest, TheSelectedProfileShowsItsFactsCurvesAndGamut) {
   EXPECT_NEAR(top, 1.0f, 0.01f) << "white reaches L* 100";
   EXPECT_EQ(Of(11141).back().param, -1) << "the projection";
   const std::vector<Sent> outlines = Of(11143);
-  ASSERT_EQ(outlines.size(), 2u);
+  ASSERT_EQ(outlines.size(), 3u);
   EXPECT_EQ(outlines[0].param, -1);
-  EXPECT_EQ(outlines[1].param, -2);
-  EXPECT_EQ(outlines[1].text.rfind("lw 2 c 30 30 30 m ", 0), 0u);
+  EXPECT_EQ(outlines[1].text.rfind("grid off", 0), 0u) << "the axes, not the chart's grid";
+  EXPECT_EQ(outlines[2].param, -2);
+  EXPECT_EQ(outlines[2].text.rfind("lw 2 c 30 30 30 m ", 0), 0u);
   EXPECT_FALSE(Of(11144).back().text.empty()) << "axes";
   // A section at L* 50 is narrower than the projection.
   Mark();
   Send(11141, 50);
-  EXPECT_EQ(Of(11143).size(), 2u);
-  EXPECT_NE(Of(11143)[1].text, outlines[1].text);
+  EXPECT_EQ(Of(11143).size(), 3u);
+  EXPECT_NE(Of(11143)[2].text, outlines[2].text);
 }
 
 TEST_F(StandInProfileMgrTest, ProfilesWithoutADeviceGamutShowNone) {
@@ -278,7 +279,7 @@ TEST_F(StandInProfileMgrTest, ProfilesWithoutADeviceGamutShowNone) {
     Mark();
     Send(5303, RowOf(name));
     EXPECT_EQ(Of(3011).back().text, "") << name;
-    EXPECT_EQ(Of(11143).size(), 1u) << name << ": cleared only";
+    EXPECT_EQ(Of(11143).size(), 2u) << name << ": cleared, with the axes only";
   }
   Mark();
   Send(5303, RowOf("Gray"));
