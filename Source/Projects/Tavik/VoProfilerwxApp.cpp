@@ -15,6 +15,7 @@
 #include "VoLanguage.h"
 #include "VowxBook.h"
 #include "VowxTavik3Dlg.h"
+#include "VowxTavikSplashDlg.h"
 #include "VowxTestCommandChannel.h"
 #include "VowxUIHelpers.h"
 #include "VowxUIReceiver.h"
@@ -120,6 +121,7 @@ void VoProfilerwxApp::CreateMainWindow() {
   mainWindow->Show();
   mainWindow->Update();
   if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);
+  // The splash screen lasts while the main window is built; the start-up update check ends it.
   mainWindow->StartupUpdateCheck(false);
   commandChannel = VowxTestCommandChannel::CreateFromEnvironment();
   if (commandChannel) {
@@ -157,9 +159,12 @@ bool VoProfilerwxApp::OnInit() {
 }
 
 void VoProfilerwxApp::HandleMessage(const VoCommMessage& message) {
-  // 1011 opens the splash dialog of the maker's edition; that dialog does not exist yet.
-  if (message.GetId() == kMsgAppStarted) return;
-  VowxApp::HandleMessage(message);
+  if (message.GetId() != kMsgAppStarted) {
+    VowxApp::HandleMessage(message);
+    return;
+  }
+  // The library's answer names the splash screen's handle (32 bits); the OEM edition has none.
+  if (!GetDataBase()->GetBool("RavensholtOEM", false)) ShowSplashDialog(VoCommId(message.GetParam()));
 }
 
 int VoProfilerwxApp::OnExit() {

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "VoPageHistory.h"
+#include "VoFileSpec.h"
 #include "VoString.h"
 #include "VoTavikPages.h"
 #include "VowxFrame.h"
@@ -36,8 +37,8 @@ class VowxDeviceLinkUpdaterObj;
 class VowxOptDeviceLinkObj;
 
 // The edition codes.
-constexpr int32_t kEditionMaker = 'harv';
-constexpr int32_t kEditionOEM = 'rvhl';
+constexpr int32_t kEditionMaker = VoFourCC("harv");
+constexpr int32_t kEditionOEM = VoFourCC("rvhl");
 
 class VowxTavik3Dlg : public VowxFrame {
 public:
@@ -99,6 +100,9 @@ public:
   void ShowPrinterView(int buttonId);
   void SetIlluminantText(int choiceId, int valueId);
   void EnableMenuItem(int id, bool enable);
+
+  // The look of the task whose page is shown (banner, line colour, OEM task texts and buttons).
+  void ApplySkin();
 
   // Window sizing and the update check.
   void FitToScreen(bool force);
@@ -174,16 +178,16 @@ private:
   VoEnableFacts GetEnableFacts() const;
   void SetStatusRow(int iconId, int textId, const wxBitmap& icon, const VoString& text, bool wrap);
 
+  // Dialogs the library opens (VowxTavik3DlgDialogs.cpp).
+  void OpenGlobals(VoCommId handle);
+  void OpenICCViewer(VoCommId handle);
+  void ChooseMeasurementCondition(const VoCommMessage& message);
+
   // Operations of later work, kept here so that the steps that use them stand in their place.
   void CreateMenus() {}       // the menu bars come with the menus' work
   void LocalizeMainWindow() {} // localisation of the pages comes later
   void AttachValidators() {}  // the page validators come later
   void BindCommitHandlers() {} // the ink-limit commit handlers come later
-  void ApplySkin() {}         // the task banner's skin comes later
-  void CloseSplashDialog() {} // the splash dialog comes later
-  void OpenGlobals(VoCommId) {} // the expert globals dialog comes later
-  void OpenICCViewer(VoCommId) {} // the profile viewer comes later
-  void ChooseMeasurementCondition(const VoCommMessage&) {} // the measurement-condition dialog comes later
 
   VowxTavik3SlidePanel* slidePanel = nullptr;
   VowxBook* book = nullptr;
