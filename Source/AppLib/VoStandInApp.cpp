@@ -76,6 +76,7 @@ void VoStandInApp::Start() {
   tasks.push_back(CreateStandInPrinterTask());
   tasks.push_back(CreateStandInInkSavingTask());
   tasks.push_back(CreateStandInColorMatchTask());
+  tasks.push_back(CreateStandInProfileMgrTask());
 }
 
 VoStandInProfileList VoStandInApp::ReadProfiles() {

@@ -54,6 +54,7 @@ private:
     SendToUI(id, target, param, value, text);
   }
   VoStandInProfileList ReadProfiles() override;
+  void OpenViewer(const VoString& path) override { profiles.Handle(6, path, 0, 0); }
   // The task whose handle the target is, when the scenario runs the task logic; else null.
   VoStandInTask* FindTask(VoCommId target);
   // requestTarget: the target of the message being answered (0 for ticks and shut-down).

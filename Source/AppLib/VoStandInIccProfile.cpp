@@ -143,6 +143,14 @@ VoString VoStandInIccProfile::GetVersion() const {
   return version;
 }
 
+int VoStandInIccProfile::FindTag(uint32_t signature) const {
+  for (size_t i = 0; i < tags.size(); ++i)
+    if (tags[i].signature == signature) return static_cast<int>(i);
+  return -1;
+}
+
+void* VoStandInIccProfile::GetHandle() const { return profile ? profile->handle : nullptr; }
+
 const void* VoStandInIccProfile::ReadTag(int index) const {
   if (!profile || index < 0 || index >= static_cast<int>(tags.size())) return nullptr;
   // LittleCMS reads a tag by its signature and only as a type that signature allows.

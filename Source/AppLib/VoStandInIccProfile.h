@@ -60,9 +60,15 @@ public:
   // "rTRC" from the four bytes.
   static VoString SignatureText(uint32_t signature);
 
+  // The index of the tag with the signature; -1 without one.
+  int FindTag(uint32_t signature) const;
+  // The big-endian number at the offset; 0 past the end.
+  uint32_t ReadUInt32(uint32_t offset) const;
+  // The LittleCMS profile (a cmsHPROFILE) while this object lives; null before a good Load.
+  void* GetHandle() const;
+
 private:
   bool Check(VoString* error);
-  uint32_t ReadUInt32(uint32_t offset) const;
   const void* ReadTag(int index) const;
 
   std::vector<uint8_t> bytes;

@@ -28,8 +28,8 @@ bool HasProfileExtension(const fs::path& path) {
   return extension == ".icc" || extension == ".icm";
 }
 
-void ScanFolder(const fs::path& folder, int depth, std::set<std::string>& seen,
-                VoStandInProfileList& out) {
+void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seen,
+                  std::vector<std::string>& out) {
   std::error_code error;
   fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
   if (error) return;
@@ -37,15 +37,14 @@ void ScanFolder(const fs::path& folder, int depth, std::set<std::string>& seen,
     if (static_cast<int>(out.size()) >= VoStandInProfileFolders::kMaxProfiles) return;
     std::error_code kindError;
     if (entry.is_directory(kindError)) {
-      if (depth < VoStandInProfileFolders::kMaxDepth) ScanFolder(entry.path(), depth + 1, seen, out);
+      if (depth < VoStandInProfileFolders::kMaxDepth) FindInFolder(entry.path(), depth + 1, seen, out);
       continue;
     }
     if (!entry.is_regular_file(kindError) || !HasProfileExtension(entry.path())) continue;
     // A file reached twice (a linked folder, a folder named twice) is listed once.
     fs::path real = fs::weakly_canonical(entry.path(), kindError);
     if (!seen.insert(kindError ? entry.path().string() : real.string()).second) continue;
-    VoStandInProfile profile;
-    if (VoStandInProfileFolders::Read(entry.path().string(), &profile)) out.push_back(profile);
+    out.push_back(entry.path().string());
   }
 }
 
@@ -90,10 +89,19 @@ bool VoStandInProfileFolders::Read(const std::string& path, VoStandInProfile* pr
   return true;
 }
 
+std::vector<std::string> VoStandInProfileFolders::FindFiles(const std::vector<std::string>& folders) {
+  std::vector<std::string> files;
+  std::set<std::string> seen;
+  for (const std::string& folder : folders) FindInFolder(folder, 0, seen, files);
+  return files;
+}
+
 VoStandInProfileList VoStandInProfileFolders::Scan(const std::vector<std::string>& folders) {
   VoStandInProfileList profiles;
-  std::set<std::string> seen;
-  for (const std::string& folder : folders) ScanFolder(folder, 0, seen, profiles);
+  for (const std::string& file : FindFiles(folders)) {
+    VoStandInProfile profile;
+    if (Read(file, &profile)) profiles.push_back(profile);
+  }
   std::stable_sort(profiles.begin(), profiles.end(),
                    [](const VoStandInProfile& a, const VoStandInProfile& b) {
                      return a.name.CompareNoCase(b.name) < 0;

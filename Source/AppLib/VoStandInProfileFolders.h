@@ -32,6 +32,9 @@ public:
   static constexpr int kMaxDepth = 4;
 
   static std::vector<std::string> GetFolders();
+  // The files named like profiles (*.icc, *.icm) in the folders and their subfolders, each once,
+  // at most kMaxProfiles of them.
+  static std::vector<std::string> FindFiles(const std::vector<std::string>& folders);
   // False when the file is no ICC profile LittleCMS can read.
   static bool Read(const std::string& path, VoStandInProfile* profile);
   // Every profile found in the folders and their subfolders, sorted by name, each file once.

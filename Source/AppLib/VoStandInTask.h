@@ -29,6 +29,8 @@ public:
                     const VoString& text) = 0;
   // Read afresh at each call: the user may have added profiles since.
   virtual VoStandInProfileList ReadProfiles() = 0;
+  // Opens the profile in a viewer of its own.
+  virtual void OpenViewer(const VoString& path) { (void)path; }
 };
 
 class VoStandInTask {
@@ -83,3 +85,4 @@ std::unique_ptr<VoStandInTask> CreateStandInEditLinkTask();
 std::unique_ptr<VoStandInTask> CreateStandInPrinterTask();
 std::unique_ptr<VoStandInTask> CreateStandInInkSavingTask();
 std::unique_ptr<VoStandInTask> CreateStandInColorMatchTask();
+std::unique_ptr<VoStandInTask> CreateStandInProfileMgrTask();

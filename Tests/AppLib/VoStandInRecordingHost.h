@@ -1,7 +1,9 @@
-// A host for the stand-in's task logic in unit tests: it records what a task sends and reads the
-// profiles of the folders a test names.
+// What the stand-in's task logic sends, recorded in place of the program, and the small file
+// helpers its tests share.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ public:
     sent.push_back({id, target, param, value, text.GetCString()});
   }
   VoStandInProfileList ReadProfiles() override { return VoStandInProfileFolders::Scan(folders); }
+  void OpenViewer(const VoString& path) override { viewed.push_back(path.GetCString()); }
 
   std::vector<Sent> Of(int32_t id) const {
     std::vector<Sent> found;
@@ -33,4 +36,15 @@ public:
 
   std::vector<std::string> folders;
   std::vector<Sent> sent;
+  std::vector<std::string> viewed;
 };
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "VoStandInProfileChoice.h"
-#include "VoStandInRecordingHost.h"
 #include "VoStandInProfileFolders.h"
+#include "VoStandInRecordingHost.h"
 #include "VoStandInTask.h"
 #include "VoStandInTestFolder.h"
 
@@ -19,16 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kSystemProfiles = "/usr/share/color/icc";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Debian's sRGB profile with its header saying printer and CMYK: LittleCMS reads the header and
 // the description, which is all the lists use.

@@ -4,6 +4,20 @@
 #include <cstdlib>
 
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+namespace {
+
+// The texts a dialog of the program's own shows, in creation order.
+void CollectLabels(wxWindow* window, wxString& text) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty())
+      text += (text.empty() ? "" : " | ") + label->GetLabel();
+    CollectLabels(child, text);
+  }
+}
+
+}  // namespace
 
 void VowxDialogLog::InstallFromEnvironment() {
   const char* path = getenv(kVariable);
@@ -18,6 +32,8 @@ int VowxDialogLog::Enter(wxDialog* dialog) {
   if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
     text = box->GetMessage();
     if (box->GetMessageDialogStyle() & wxYES_NO) answer = wxID_YES;
+  } else {
+    CollectLabels(dialog, text);
   }
   text.Replace("\n", "\\n");
   if (FILE* file = fopen(path.c_str(), "ae")) {

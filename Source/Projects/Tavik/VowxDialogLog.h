@@ -1,6 +1,7 @@
 // VowxDialogLog: a test seam. When the environment variable TAVIK_DIALOG_LOG names a file,
 // every modal dialog is answered at once instead of being shown (Yes for questions, else OK)
-// and one line "<title> TAB <message>" is appended to that file.
+// and one line "<title> TAB <message>" is appended to that file; for the program's own dialogs the
+// message is the texts of their labels, joined by " | ".
 #pragma once
 
 #include <string>

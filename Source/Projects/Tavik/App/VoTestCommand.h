@@ -2,6 +2,7 @@
 // plain function so that the grammar is tested without a display. One command a line:
 //   show <page> [<flags>]   the main window shows page 0-21 with the page flags (default 0)
 //   click <id>              a command event for the control or menu id, as a click sends it
+//   select <id> <index>     the item of a choice or the row of a list, as a user's choice of it
 //   screenshot <path>       a PNG picture of the main window
 //   report <id>             writes the control's text, items and state to the channel's log
 //   select <id> <index>     chooses the item of a choice, combo box or list, as a user does

@@ -10,6 +10,7 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/listctrl.h>
 
 #include "VoDebug.h"
 #include "VowxControlAccess.h"
@@ -37,6 +38,7 @@ bool HasItems(VowxControlAccess::Kind kind) {
     case VowxControlAccess::KindChoice:
     case VowxControlAccess::KindComboBox:
     case VowxControlAccess::KindListBox:
+    case VowxControlAccess::KindListCtrl:
     case VowxControlAccess::KindFilteredComboBox:
     case VowxControlAccess::KindOwnComboBox:
       return true;
@@ -176,6 +178,16 @@ bool VowxTestCommandChannel::Click(int32_t id) {
 }
 
 VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowById(id, window))) {
+    if (index >= list->GetItemCount()) return "error\tthe list has no row of that index";
+    // As a click on the row: it alone is selected, and the list reports that itself.
+    for (long row = 0; row < list->GetItemCount(); ++row)
+      if (row != index) list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    list->SetItemState(index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->EnsureVisible(index);
+    return "ok";
+  }
   VowxControlAccess access(window, id);
   wxWindow* control = access.GetWindow();
   if (!control || !HasItems(access.GetKind())) return "error\tno control with items has that id";
@@ -236,9 +248,13 @@ VoString VowxTestCommandChannel::Report(int32_t id) {
   wxWindow* control = access.GetWindow();
   VoString items;
   int32_t count = control && HasItems(access.GetKind()) ? access.GetCount() : 0;
+  auto* rows = dynamic_cast<wxListCtrl*>(control);
   for (int32_t i = 0; i < count; ++i) {
     if (i) items += " | ";
     items += access.GetItemString(i);
+    // The other cells of a list's row follow its first, TAB-separated.
+    for (int column = 1; rows && column < rows->GetColumnCount(); ++column)
+      items += "\t" + FromWxString(rows->GetItemText(i, column));
   }
   VoString report;
   report.Format("%d\t%d\t%d\t", control ? 1 : 0, control && access.IsEnabled() ? 1 : 0,

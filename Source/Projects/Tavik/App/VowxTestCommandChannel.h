@@ -8,7 +8,7 @@
 //       TAB <milliseconds the switch and its repaint took>
 //   <line number> TAB <line> TAB error TAB <why>
 //   <line number> TAB report <id> TAB <found 0/1> TAB <enabled 0/1> TAB <shown 0/1> TAB <text>
-//       TAB <item count> TAB <items joined by " | ">
+//       TAB <item count> TAB <items joined by " | "; a list's rows with their cells TAB-separated>
 // Texts in the log have backslash, TAB, CR and LF written as \\, \t, \r and \n.
 #pragma once
 

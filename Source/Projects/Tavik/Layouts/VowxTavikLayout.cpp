@@ -8,15 +8,6 @@
 #include <wx/panel.h>
 #include <wx/wx.h>
 
-wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
-                          wxSizer* (*builder)(wxWindow*, bool, bool)) {
-  auto* page = new wxPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                           wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
-  builder(page, false, true);
-  book->AddPage(page, caption, false);
-  return page;
-}
-
 wxBitmap VoSkinBitmap(const wxString& file) {
   wxBitmap bitmap;
   if (wxFileName::FileExists(file)) {
@@ -66,30 +57,9 @@ VoSaveForm VoBuildSaveForm(wxWindow* parent, int firstId, const VoSaveFormFlags&
   return form;
 }
 
-wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,
-                              int proportion, int flags, int border) {
-  wxWindow* window = parent->FindWindow(id);
-  wxASSERT_MSG(window != nullptr, wxString::Format("%s: window %d must exist before the build", builder, id));
-  if (window != nullptr) {
-    sizer->Add(window, proportion, flags, border);
-  }
-  return window;
-}
-
 wxWindow* VoCreateHelpButton(wxWindow* parent) {
   return new VowxBitmapButton(parent, wxID_HELP, wxSize(24, 24), VoSkinBitmap("HelpBtn.png"), wxNullBitmap,
                               wxNullBitmap, wxNullBitmap);
-}
-
-void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
-  slot = sizer;
-  // Forget the sizer with its page, unless a later build has published another one meanwhile.
-  page->Bind(wxEVT_DESTROY, [&slot, sizer, page](wxWindowDestroyEvent& event) {
-    if (event.GetEventObject() == page && slot == sizer) {
-      slot = nullptr;
-    }
-    event.Skip();
-  });
 }
 
 std::array<wxColour, VoTaskLineCount> TaskLineColours = [] {

@@ -17,6 +17,8 @@
 
 #include <array>
 
+#include "VowxLayoutTools.h"
+
 // The skin's task line colours, in the order of their keys "DLLineColor", "ELLineColor",
 // "PrinterLineColor", "RPLineColor", "SILineColor", "CMLineColor", "PMLineColor", "DLULineColor",
 // "BatchLineColor", "OtherLineColor", "DLOptLineColor", "KBXLineColor". The main window sets them
@@ -94,11 +96,6 @@ wxSizer* TavikPrefsDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 wxSizer* TavikSliderDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 wxSizer* TavikSplashDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 
-// A nested page of a book or notebook: a borderless panel in the book, filled by the builder
-// (fit false, setSizer true) and added unselected under its caption. Returns the panel.
-wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
-                          wxSizer* (*builder)(wxWindow*, bool, bool));
-
 // A skin picture (PNG) from the working directory; a null bitmap when the file is missing or
 // unreadable, so a missing picture never stops a page from being built.
 wxBitmap VoSkinBitmap(const wxString& file);
@@ -119,12 +116,6 @@ struct VoSaveForm {
 };
 VoSaveForm VoBuildSaveForm(wxWindow* parent, int firstId, const VoSaveFormFlags& flags);
 
-// Places a window that the caller created before the build (a banner, a header, a picture pane),
-// found by id among parent's descendants. A missing one is the caller's fault: a debug assertion
-// naming the builder, and its place stays empty. Returns the window or null.
-wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,
-                              int proportion, int flags, int border);
-
 // The 24 x 24 Help button (the toolkit's help id) showing the skin picture "HelpBtn.png".
 wxWindow* VoCreateHelpButton(wxWindow* parent);
 
@@ -138,12 +129,6 @@ struct VoTaskCell {
 };
 wxSizer* VoCreateTaskCell(wxWindow* parent, const VoTaskCell& cell, long captionStyle,
                           int captionProportion, int captionFlags, int captionBorder);
-
-// Published sizers: groups that the owning window reaches as a whole (captions of static boxes,
-// showing, enabling and re-laying out a group). Each points into the tree of the page built last
-// and is null before the first build and once that page's window is destroyed. Builders set them
-// with VoPublishSizer.
-void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page);
 
 // Main layouts.
 extern wxSizer* MainNavigationRowSizer;

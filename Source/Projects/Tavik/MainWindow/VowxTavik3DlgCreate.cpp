@@ -23,6 +23,7 @@
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxPrefs.h"
 #include "VowxProfileMgrObj.h"
+#include "VowxProfileMgr_wdr.h"
 #include "VowxSliderHomeButton.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik3SlidePanel.h"
@@ -286,6 +287,7 @@ void VowxTavik3Dlg::AppendTaskPages() {
   if (book->GetPageCount() == TavikPage::Batch) AppendBatchPage();
   if (book->GetPageCount() == TavikPage::ProfileMgr) {
     wxWindow* panel = NewPagePanel();
+    ProfileMgrSplitterDialogFunc(panel, false, true);
     const wxColour back = MainBackColour();
     std::vector<wxWindow*> backed{panel->FindWindow(10001)};
     if (auto* notebook = dynamic_cast<wxBookCtrlBase*>(panel->FindWindow(10043))) {

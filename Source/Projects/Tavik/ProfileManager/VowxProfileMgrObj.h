@@ -1,10 +1,31 @@
 // VowxProfileMgrObj: the profile-manager page's partner in the message exchange, a member of the
-// main window. Its comm id is the library's profile-manager context once bound (5300).
+// main window. It binds to the page that ProfileMgrSplitterDialogFunc builds, shows what the
+// library sends (the profile list, its filters and counts, the header, colorant tables, curves,
+// gamut views and workflow fields of the selected profile) and turns the user's actions, which
+// the main window forwards, into messages to the profile-manager context. Its comm id is that
+// context's handle once the library has named it (5300).
+//
+// The class is split by concern, one file each:
+//   VowxProfileMgrObj.cpp          binding, localisation, persistence, layout, counts
+//   VowxProfileMgrObjMessages.cpp  the library's messages
+//   VowxProfileMgrObjCommands.cpp  commands, popup menus and the free filter's placeholder
+//   VowxProfileMgrObjEvents.cpp    list events, the idle step, the context menu, size and timer
+// The rules that need no toolkit live in VoProfileMgrRules and VoGamutComparison.
 #pragma once
 
+#include <wx/listctrl.h>
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
+#include <memory>
+#include <vector>
+
 #include "VoCommObject.h"
+#include "VoProfileMgrRules.h"
+#include "VowxVirtualListCtrl.h"
+
+class VowxGraphPane;
+class Vowx3DColorPane;
 
 class VowxProfileMgrObj : public VoCommObject {
 public:
@@ -13,12 +34,113 @@ public:
   VowxProfileMgrObj();
   ~VowxProfileMgrObj() override;
 
-  // Binds the page panel (null leaves the object unbound).
+  // Binds the page panel (null leaves the object unbound), localises the page, restores its
+  // layout and asks the library for its selection.
   void InitPanel(wxWindow* page);
   void HandleMessage(const VoCommMessage& message) override;
 
+  // Page operations; each does nothing while the object is unbound.
+  void LocalizePanel();
+  // Writes (true) or reads (false) the sash position and the two lists' column widths.
+  void PersistLayout(bool save);
+  // Applies a pending layout (splitter, path text, columns, info texts), then commits a pending
+  // free filter text.
+  void ApplyLayout();
+  void FitInfoTexts();
+  void FitColorantPage();
+  void UpdateControlStates();
+  void CommitFilterText();
+  // Reports a single selected row to the library (not while a right click waits).
+  void SendSingleSelection();
+  // " 3 7" for the selected rows whose numbers are 3 and 7; the count of selected rows in count.
+  VoString GetSelectedRows(int& count) const;
+  void UpdateCountText();
+  void ResetFreeFilter();
+  VoString GetProfilePath() const { return profilePath; }
+  void SetHeaderRow(int row, const VoString& caption, const VoString& value);
+
+  // The user's actions, forwarded by the main window.
+  void OnCommand(wxCommandEvent& event);
+  void OnFilterFocus(wxChildFocusEvent& event);
+  // Keeps a selection or right click of the profile list for the idle step.
+  void OnListEvent(wxListEvent& event);
+  void OnIdle();
+  void SyncZoomSlider(wxMouseEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void InvalidateLayout();
+  void OnLayoutTimer();
+
+  // State the main window and tests read.
   wxWindow* GetPanel() const { return panel; }
+  VowxVirtualListCtrl* GetProfileList() const { return profileList; }
+  wxListCtrl* GetHeaderList() const { return headerList; }
+  VowxGraphPane* GetGamutGraph() const { return gamutGraph; }
+  Vowx3DColorPane* GetGamut3D() const { return gamut3D; }
+  const VoProfileMenuFlags& GetMenuFlags() const { return menuFlags; }
+  bool IsLayoutPending() const { return layoutPending; }
+  bool IsFilterTextPending() const { return filterTextPending; }
+  bool IsNameColumnAutoFit() const { return autoFitNameColumn; }
+  bool HasPendingSelection() const { return pendingSelection != nullptr; }
+  bool HasPendingRightClick() const { return pendingRightClick != nullptr; }
+  int GetFoundCount() const { return foundCount; }
+  int GetListedCount() const { return listedCount; }
+  int GetChosenPopupItem() const { return chosenPopupItem; }
 
 private:
+  // Messages.
+  void AppendProfileRow(const VoString& text);
+  void SelectProfile(int row, const VoString& name);
+  void UpdateFilter(const VoCommMessage& message, int choice, int invert, int label);
+  void UpdateSearchFilter(const VoCommMessage& message);
+  void SetElementState(int param, int32_t value, bool enabled);
+  void SetHeaderField(int param, const VoString& text);
+  void ShowColorantTable(int count, int32_t tag);
+  void SetColorantSwatch(int row, int32_t tag, const VoString& text);
+  void ShowComparison(const VoString& text);
+
+  // Commands.
+  void Send(int id, int64_t param = 0, const VoString& text = VoString(), int64_t value = 0) const;
+  bool RunCommand(int id);
+  std::vector<int> GetSelectedRowIndexes() const;
+  VoString GetRowName(int row) const;
+  // Sends after asking when more than one profile is selected.
+  void AskAndSend(int message, int command);
+  void SendSearchFilter();
+  void SendColorantName(int id);
+  void SendColorantValues(int id);
+  std::vector<VoString> GetPopupItems(int button) const;
+  void RunPopup(int button);
+  void ChooseSampleFile();
+  bool IsPlaceholder(const VoString& text) const;
+
+  // Context menu.
+  void ShowContextMenu(const wxPoint& at);
+  void OnColorantPageSize(wxSizeEvent& event);
+
   wxWindow* panel = nullptr;
+  VowxVirtualListCtrl* profileList = nullptr;
+  wxListCtrl* headerList = nullptr;
+  std::unique_ptr<wxListEvent> pendingRightClick;
+  std::unique_ptr<wxListEvent> pendingSelection;
+  wxWindow* notebook = nullptr;
+  VowxGraphPane* gamutGraph = nullptr;
+  Vowx3DColorPane* gamut3D = nullptr;
+  std::vector<VoString> sourceProfileItems;
+  std::vector<VoString> destinationProfileItems;
+  std::vector<VoString> outputIntentItems;
+  std::vector<VoString> colorantTableItems;
+  std::vector<VoString> outColorantTableItems;
+  int chosenPopupItem = -1;
+  VoProfileMenuFlags menuFlags = {};
+  bool layoutPending = false;
+  bool filterTextPending = false;
+  bool autoFitNameColumn = true;
+  wxColour activeFilterColour;
+  wxColour inactiveFilterColour;
+  int foundCount = 0;
+  int listedCount = 0;
+  int selectedCount = 0;
+  VoString profilePath;
+  // The colorant tab's scrolled window while it lives, for its size events.
+  wxWeakRef<wxScrolledWindow> colorantPage;
 };

@@ -11,6 +11,7 @@
 
 #include <wx/dnd.h>
 #include <wx/image.h>
+#include <wx/listctrl.h>
 #include <wx/simplebook.h>
 
 #include "VoGuiTest.h"
@@ -112,6 +113,30 @@ TEST_F(TestCommandChannelTest, CarriesOutOneCommandPerTickAndLogsIt) {
       "8\treport 777\t0\t0\t0\t\t0\t",
   };
   EXPECT_EQ(log, expected);
+}
+
+TEST_F(TestCommandChannelTest, SelectsARowOrAnItemAsAUserDoesAndReportsAListsRows) {
+  auto* list = new wxListCtrl(book->GetPage(0), 10036, wxPoint(10, 100), wxSize(200, 80), wxLC_REPORT);
+  list->AppendColumn("Name");
+  list->AppendColumn("Type");
+  for (const char* name : {"sRGB", "Gray"}) list->SetItem(list->InsertItem(list->GetItemCount(), name), 1, "Display");
+  std::vector<std::string> events;
+  frame->Bind(wxEVT_LIST_ITEM_SELECTED, [&](wxListEvent& e) { events.push_back("row " + std::to_string(e.GetIndex())); });
+  frame->Bind(wxEVT_CHOICE, [&](wxCommandEvent& e) {
+    events.push_back("choice " + std::to_string(e.GetInt()) + " " + VoUtf8(e.GetString()));
+  });
+  Append("select 10036 1\nselect 10238 0\nselect 10036 9\nselect 10233 0\nreport 10036\n");
+  Ticks(5);
+  EXPECT_EQ(events, (std::vector<std::string>{"row 1", "choice 0 sRGB"}));
+  EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 1);
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0], "1\tselect 10036 1\tok");
+  EXPECT_EQ(log[1], "2\tselect 10238 0\tok");
+  EXPECT_EQ(log[2], "3\tselect 10036 9\terror\tthe list has no row of that index") << "no such row";
+  EXPECT_EQ(log[3], "4\tselect 10233 0\terror\tno control with items has that id") << "a button has no items";
+  const std::string rows = log[4].substr(log[4].rfind('\t') + 1);
+  EXPECT_EQ(rows, "sRGB\\tDisplay | Gray\\tDisplay") << log[4];
 }
 
 TEST_F(TestCommandChannelTest, ReadsLinesAddedLaterWaitsAndRefusesRunawayLines) {

@@ -19,6 +19,8 @@ TEST(TestCommand, ReadsEachCommandWithItsArguments) {
       {"show 6 1", VoTestCommand::Show, 6, 1, ""},
       {"click 10233", VoTestCommand::Click, 10233, 0, ""},
       {"report 10238", VoTestCommand::Report, 10238, 0, ""},
+      {"select 10036 3", VoTestCommand::Select, 10036, 3, ""},
+      {"select 10023 0", VoTestCommand::Select, 10023, 0, ""},
       {"wait 0", VoTestCommand::Wait, 0, 0, ""},
       {"wait 2400", VoTestCommand::Wait, 2400, 0, ""},
       {"quit", VoTestCommand::Quit, 0, 0, ""},
@@ -44,6 +46,7 @@ TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
   for (const char* line :
        {"show", "show 22", "show -1", "show 1x", "show 1 2 3", "show 1 4294967296", "show 0x1",
         "click", "click 0", "click -5", "click 99999999999", "click 1 2", "report abc",
+        "select", "select 10036", "select 10036 -1", "select 0 1", "select 1 2 3", "select x 1",
         "wait -1", "wait 2401", "wait", "quit now", "screenshot", "screenshot   ", "Show 1",
         "jump 3", "\"show\" 1", "select 10638", "select 10638 -1", "select x 1", "select 1 2 3",
         "drop 10630", "drop x /tmp/a.jpg", "drop 0 /tmp/a.jpg"}) {

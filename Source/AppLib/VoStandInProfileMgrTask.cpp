@@ -1,0 +1,659 @@
+#include "VoStandInProfileMgrTask.h"
+
+#include <lcms2.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <system_error>
+
+#include "VoDebug.h"
+#include "VoFileSpec.h"
+#include "VoStandInProfileFolders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum : int32_t {
+  kMsgElementState = 3,
+  kMsgAction = 7,
+  kMsgViewData = 3011,
+  kMsgGraphScript = 4331,
+  kMsgOpenViewer = 4985,
+  kMsgCounts = 5301,
+  kMsgRow = 5302,
+  kMsgSelect = 5303,
+  kMsgDelete = 5304,
+  kMsgDuplicate = 5305,
+  kMsgFilterClass = 5307,
+  kMsgFilterSpace = 5308,
+  kMsgFilterPcs = 5309,
+  kMsgFilterSearch = 5310,
+  kMsgShowSimilar = 5311,
+  kMsgFilterReset = 5312,
+  kMsgHeaderField = 5313,
+  kMsgColorantTable = 5314,
+  kMsgColorantName = 5315,
+  kMsgColorantValue = 5316,
+  kMsgColorantSwatch = 5317,
+  kMsgCurveChoice = 5321,
+  kMsgSourceItems = 5329,
+  kMsgReference = 5336,
+  kMsgGamutView = 11141,
+  kMsgGamutScript = 11143,
+  kMsgGamut3DScript = 11144,
+  kMsgGamutIntent = 11146,
+  kMsgGamutCompare = 11148,
+  kMsgGamutSample = 11149,
+};
+
+constexpr int32_t kTagIn = 0x636C7274;   // 'clrt'
+constexpr int32_t kTagOut = 0x636C6F74;  // 'clot'
+// Viewers opened by one request at the most.
+constexpr size_t kMaxViewers = 8;
+
+const char* const kClasses[] = {"All Classes", "Input",       "Display",    "Output",
+                                "Device Link", "Abstract",    "Color Space", "Named Color"};
+const char* const kConnectionSpaces[] = {"All Connection Spaces", "Lab", "XYZ"};
+// The order the data colour spaces are offered in; others follow by name.
+const char* const kSpaceOrder[] = {"Gray", "RGB", "CMY", "CMYK", "Lab", "XYZ"};
+const char* const kDamaged = "Damaged";
+
+VoString Lines(const std::vector<VoString>& items) {
+  VoString text;
+  for (size_t i = 0; i < items.size(); ++i) text += (i ? "\n" : "") + items[i];
+  return text;
+}
+
+bool Contains(const VoString& text, const VoString& part) { return text.Find(part, 0, true) >= 0; }
+
+// An unused name beside the file: "<stem> copy.icc", "<stem> copy 2.icc", ...
+fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suffix) {
+  const std::string stem = file.stem().string(), extension = file.extension().string();
+  std::error_code error;
+  for (int n = 1; n < 1000; ++n) {
+    std::string name = stem;
+    name += suffix;
+    if (n > 1) {
+      name += ' ';
+      name += std::to_string(n);
+    }
+    name += extension;
+    if (!fs::exists(folder / name, error)) return folder / name;
+  }
+  return fs::path();
+}
+
+bool CopyFile(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  return !to.empty() && fs::copy_file(from, to, fs::copy_options::none, error) && !error;
+}
+
+// Moves the file into the user's trash (the freedesktop.org layout), with its record of where it
+// came from.
+bool MoveToTrash(const fs::path& file) {
+  const char* data = getenv("XDG_DATA_HOME");
+  const char* home = getenv("HOME");
+  fs::path trash = data && *data ? fs::path(data) / "Trash" : fs::path(home ? home : "/tmp") / ".local/share/Trash";
+  std::error_code error;
+  fs::create_directories(trash / "files", error);
+  fs::create_directories(trash / "info", error);
+  const fs::path target = FreeName(trash / "files", file.filename(), "");
+  if (target.empty()) return false;
+  char date[32] = {};
+  const time_t now = time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
+  std::ofstream(trash / "info" / (target.filename().string() + ".trashinfo"))
+      << "[Trash Info]\nPath=" << VoString(fs::absolute(file).string().c_str()).PercentEncode().GetCString()
+      << "\nDeletionDate=" << date << "\n";
+  fs::rename(file, target, error);
+  if (!error) return true;
+  // Another file system: copied, then removed.
+  if (!CopyFile(file, target)) return false;
+  return fs::remove(file, error);
+}
+
+}  // namespace
+
+VoStandInProfileMgrTask::VoStandInProfileMgrTask() : VoStandInTask(kContextId) {}
+VoStandInProfileMgrTask::~VoStandInProfileMgrTask() = default;
+
+std::unique_ptr<VoStandInTask> CreateStandInProfileMgrTask() { return std::make_unique<VoStandInProfileMgrTask>(); }
+
+const std::vector<const char*>& VoStandInProfileMgrTask::SearchKinds() {
+  static const std::vector<const char*> kinds = {"All Profiles", "Name",          "File Name",     "Copyright",
+                                                 "Manufacturer", "ICC Version 2", "ICC Version 4", "Creator"};
+  return kinds;
+}
+
+std::vector<std::string> VoStandInProfileMgrTask::GetWritableFolders() {
+  if (getenv(VoStandInProfileFolders::kFoldersVariable)) {
+    // Never the system's profiles, even where a test names their folder.
+    std::vector<std::string> folders;
+    for (const std::string& folder : VoStandInProfileFolders::GetFolders()) {
+      std::error_code error;
+      const std::string real = fs::weakly_canonical(folder, error).string();
+      if (!error && real.rfind("/usr/", 0) != 0) folders.push_back(folder);
+    }
+    return folders;
+  }
+  const VoString user = VoFileSpec::GetFolderPath(VoFolderColor);
+  return user.IsEmpty() ? std::vector<std::string>() : std::vector<std::string>{user.GetCString()};
+}
+
+bool VoStandInProfileMgrTask::IsWritable(const std::string& path) {
+  std::error_code error;
+  const fs::path file = fs::weakly_canonical(path, error);
+  if (error) return false;
+  for (const std::string& folder : GetWritableFolders()) {
+    const fs::path root = fs::weakly_canonical(folder, error);
+    if (error) continue;
+    // Inside the folder: the relative path does not climb out of it.
+    const fs::path relative = file.lexically_relative(root);
+    if (!relative.empty() && *relative.begin() != ".." && relative != ".") return true;
+  }
+  return false;
+}
+
+std::string VoStandInProfileMgrTask::TargetFolder() const {
+  const std::vector<std::string> folders = GetWritableFolders();
+  return folders.empty() ? std::string() : folders.front();
+}
+
+void VoStandInProfileMgrTask::Scan() {
+  entries.clear();
+  for (const std::string& file : VoStandInProfileFolders::FindFiles(VoStandInProfileFolders::GetFolders())) {
+    Entry entry;
+    entry.path = file;
+    VoStandInProfileInfo info;
+    if (info.Load(file, &entry.error)) {
+      entry.name = info.GetName();
+      entry.fileName = info.GetFileName();
+      entry.row = info.GetRow();
+      entry.copyright = info.GetCopyright();
+      entry.manufacturer = info.GetManufacturer();
+      entry.creator = info.GetCreator();
+      entry.className = VoStandInProfileInfo::ClassName(info.GetDeviceClass());
+      entry.spaceName = VoStandInProfileInfo::SpaceName(info.GetColorSpace());
+      entry.pcsName = VoStandInProfileInfo::SpaceName(info.GetConnectionSpace());
+      entry.majorVersion = info.GetMajorVersion();
+    } else {
+      // Listed all the same, so that the user sees what is wrong with it.
+      entry.damaged = true;
+      entry.fileName = entry.name = fs::path(file).filename().string().c_str();
+      entry.className = kDamaged;
+      entry.spaceName = entry.pcsName = "-";
+      entry.row = entry.name.ReplaceChar('\t', ' ') + "\t" + kDamaged + "\t-\t-";
+    }
+    entries.push_back(std::move(entry));
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.name.CompareNoCase(b.name) < 0; });
+}
+
+std::vector<VoString> VoStandInProfileMgrTask::SpaceItems() const {
+  std::set<std::string> present;
+  for (const Entry& entry : entries)
+    if (!entry.damaged) present.insert(entry.spaceName.GetCString());
+  std::vector<VoString> items = {"All Color Spaces"};
+  for (const char* space : kSpaceOrder)
+    if (present.erase(space)) items.push_back(space);
+  for (const std::string& space : present) items.push_back(space.c_str());
+  return items;
+}
+
+bool VoStandInProfileMgrTask::Passes(const Entry& entry) const {
+  auto apply = [](bool active, bool match, bool invert) { return !active || match != invert; };
+  if (!apply(filters.deviceClass > 0, entry.className == kClasses[filters.deviceClass], filters.invertClass))
+    return false;
+  if (!apply(!filters.space.IsEmpty(), entry.spaceName == filters.space, filters.invertSpace)) return false;
+  if (!apply(filters.pcs > 0, entry.pcsName == kConnectionSpaces[filters.pcs], filters.invertPcs)) return false;
+  const VoString& text = filters.searchText;
+  bool active = !text.IsEmpty(), match = false;
+  switch (filters.searchKind) {
+  case 1: match = Contains(entry.name, text); break;
+  case 2: match = Contains(entry.fileName, text); break;
+  case 3: match = Contains(entry.copyright, text); break;
+  case 4: match = Contains(entry.manufacturer, text); break;
+  case 5:
+  case 6:
+    active = true;
+    match = !entry.damaged && entry.majorVersion == (filters.searchKind == 5 ? 2 : 4);
+    break;
+  case 7: match = Contains(entry.creator, text); break;
+  default: active = false;
+  }
+  return apply(active, match, filters.invertSearch);
+}
+
+void VoStandInProfileMgrTask::ApplyFilters() {
+  listed.clear();
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (Passes(entries[i])) listed.push_back(static_cast<int>(i));
+}
+
+int VoStandInProfileMgrTask::EntryOfRow(int64_t row) const {
+  return row >= 0 && row < static_cast<int64_t>(listed.size()) ? listed[static_cast<size_t>(row)] : -1;
+}
+
+int VoStandInProfileMgrTask::RowOfEntry(int entry) const {
+  const auto found = std::find(listed.begin(), listed.end(), entry);
+  return found == listed.end() ? -1 : static_cast<int>(found - listed.begin());
+}
+
+std::vector<int> VoStandInProfileMgrTask::EntriesOfSelection(const VoString& rows) const {
+  std::vector<int> chosen;
+  const int count = rows.CountTokens(false, " ");
+  for (int i = 0; i < count; ++i) {
+    const VoString token = rows.GetToken(i, false, " ");
+    const int entry = EntryOfRow(token.ToInt());
+    // Only numbers name rows.
+    if (token.FindOneOf("0123456789") == 0 && entry >= 0 && std::find(chosen.begin(), chosen.end(), entry) == chosen.end())
+      chosen.push_back(entry);
+  }
+  return chosen;
+}
+
+void VoStandInProfileMgrTask::HandleMessage(const VoStandInRequest& request, VoStandInTaskHost& host) {
+  const VoCommId handle = request.target;
+  const int param = static_cast<int>(request.param);
+  switch (request.id) {
+  case kMsgUpdateProfileLists: Refresh(host, handle); break;
+  case kMsgSelect:
+    if (request.param == -2) {
+      Install(host, handle, request.text);
+    } else if (request.value == 1) {
+      // Opening a profile shows it in the viewer.
+      if (const int entry = EntryOfRow(request.param); entry >= 0) host.OpenViewer(entries[entry].path.c_str());
+    } else if (request.value == 0) {
+      Select(host, handle, EntryOfRow(request.param));
+    }
+    break;
+  case kMsgFilterClass:
+    filters.deviceClass = param > 0 && param < static_cast<int>(std::size(kClasses)) ? param : 0;
+    filters.invertClass = request.value != 0;
+    ApplyFilters();
+    SendRows(host, handle);
+    break;
+  case kMsgFilterSpace: {
+    const std::vector<VoString> items = SpaceItems();
+    filters.space = param > 0 && param < static_cast<int>(items.size()) ? items[param] : VoString();
+    filters.invertSpace = request.value != 0;
+    ApplyFilters();
+    SendRows(host, handle);
+    break;
+  }
+  case kMsgFilterPcs:
+    filters.pcs = param > 0 && param < static_cast<int>(std::size(kConnectionSpaces)) ? param : 0;
+    filters.invertPcs = request.value != 0;
+    ApplyFilters();
+    SendRows(host, handle);
+    break;
+  case kMsgFilterSearch:
+    filters.searchKind = param > 0 && param < static_cast<int>(SearchKinds().size()) ? param : 0;
+    filters.invertSearch = request.value != 0;
+    filters.searchText = request.text;
+    ApplyFilters();
+    SendRows(host, handle);
+    break;
+  case kMsgFilterReset:
+    filters.searchText = VoString();
+    ApplyFilters();
+    SendRows(host, handle);
+    break;
+  case kMsgShowSimilar: ShowSimilar(host, handle, request.param); break;
+  case kMsgDelete: Delete(host, handle, request.text); break;
+  case kMsgDuplicate: Duplicate(host, handle, request.text); break;
+  case kMsgHeaderField:
+    if (param != 18 && param != 19) break;
+    (param == 18 ? editedDescription : editedCopyright) = request.text;
+    edited = selected >= 0;
+    host.Send(kMsgElementState, handle, kMsgAction, 0, edited ? "1" : "0");
+    break;
+  case kMsgAction: SaveTexts(host, handle); break;
+  case kMsgReference: SetReference(host, handle, request); break;
+  case kMsgGamutCompare: Compare(host, handle); break;
+  case kMsgGamutIntent:
+    // The intent's sixth entry, black point compensation, has no gamut of its own.
+    intent = request.value >= 0 && request.value <= 3 ? static_cast<int>(request.value) : intent;
+    SendGamut(host, handle);
+    break;
+  case kMsgGamutView:
+    lightness = param < 0 ? -1 : std::min(param, 100);
+    // The page's slider and projection box follow what is shown.
+    host.Send(kMsgGamutView, handle, lightness, 0, VoString());
+    SendGamutOutlines(host, handle);
+    break;
+  case kMsgCurveChoice: SendCurve(host, handle, param); break;
+  case kMsgOpenViewer: {
+    std::vector<int> chosen = EntriesOfSelection(request.text);
+    if (chosen.size() > kMaxViewers) chosen.resize(kMaxViewers);
+    for (int entry : chosen) host.OpenViewer(entries[entry].path.c_str());
+    break;
+  }
+  default: break;
+  }
+}
+
+void VoStandInProfileMgrTask::Refresh(VoStandInTaskHost& host, VoCommId handle, const std::string& select) {
+  const std::string keep = !select.empty() ? select : selected >= 0 ? entries[selected].path : std::string();
+  Scan();
+  ApplyFilters();
+  selected = -1;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (!keep.empty() && entries[i].path == keep) selected = static_cast<int>(i);
+  // The reference file may be gone.
+  if (referenceInfo && !fs::exists(referenceInfo->GetPath())) referenceInfo.reset();
+  SendEverything(host, handle);
+}
+
+void VoStandInProfileMgrTask::SendEverything(VoStandInTaskHost& host, VoCommId handle) {
+  SendFilters(host, handle);
+  SendRows(host, handle);
+  for (int32_t id = kMsgSourceItems; id <= kMsgSourceItems + 4; ++id) host.Send(id, handle, -1, 0, VoString());
+  SendReference(host, handle);
+  host.Send(kMsgGamutIntent, handle, -2, intent, VoString());
+  if (selected >= 0)
+    Select(host, handle, selected);
+  else
+    SendGamutOutlines(host, handle);
+  SendStates(host, handle);
+}
+
+void VoStandInProfileMgrTask::SendFilters(VoStandInTaskHost& host, VoCommId handle) {
+  const std::vector<VoString> spaces = SpaceItems();
+  int space = 0;
+  for (size_t i = 1; i < spaces.size(); ++i)
+    if (spaces[i] == filters.space) space = static_cast<int>(i);
+  const std::vector<VoString> classes(std::begin(kClasses), std::end(kClasses));
+  const std::vector<VoString> pcs(std::begin(kConnectionSpaces), std::end(kConnectionSpaces));
+  const std::vector<VoString> kinds(SearchKinds().begin(), SearchKinds().end());
+  const struct {
+    int32_t id;
+    const std::vector<VoString>& items;
+    int selection;
+    bool invert;
+  } kFilters[] = {{kMsgFilterClass, classes, filters.deviceClass, filters.invertClass},
+                  {kMsgFilterSpace, spaces, space, filters.invertSpace},
+                  {kMsgFilterPcs, pcs, filters.pcs, filters.invertPcs},
+                  {kMsgFilterSearch, kinds, filters.searchKind, filters.invertSearch}};
+  for (const auto& filter : kFilters) {
+    host.Send(filter.id, handle, -5, 0, Lines(filter.items));
+    host.Send(filter.id, handle, filter.selection, filter.invert ? 1 : 0, VoString());
+  }
+}
+
+void VoStandInProfileMgrTask::SendRows(VoStandInTaskHost& host, VoCommId handle) {
+  host.Send(kMsgRow, handle, 0, 0, VoString());
+  for (int entry : listed) host.Send(kMsgRow, handle, 0, 0, entries[entry].row);
+  host.Send(kMsgCounts, handle, 1, static_cast<int64_t>(entries.size()), VoString());
+  host.Send(kMsgCounts, handle, 2, static_cast<int64_t>(listed.size()), VoString());
+  // The selection stays shown while it is listed.
+  if (const int row = RowOfEntry(selected); row >= 0) host.Send(kMsgSelect, handle, row, 0, VoString());
+}
+
+void VoStandInProfileMgrTask::SendStates(VoStandInTaskHost& host, VoCommId handle) {
+  const bool comparable = selectedInfo && referenceInfo && selectedInfo->HasGamut() && referenceInfo->HasGamut();
+  const struct {
+    int32_t element;
+    bool on;
+    int32_t value;
+  } kStates[] = {
+      {kMsgAction, edited, 0},
+      {kMsgOpenViewer, true, 0},
+      {kMsgReference, true, 0},
+      {kMsgGamutCompare, comparable, 0},
+      // What this library cannot do: reports, derived profiles, the device-link tasks' entries,
+      // colorant-table and workflow edits.
+      {5334, false, 0},
+      {5476, false, 0},
+      {5335, false, 0},
+      {12401, false, 0},
+      {12402, false, 0},
+      {4231, false, 0},
+      {4233, false, 0},
+      {5472, false, 0},
+      {5318, false, kTagIn},
+      {5318, false, kTagOut},
+      {5319, false, kTagIn},
+      {5319, false, kTagOut},
+      {5322, false, 0},
+      {5323, false, 0},
+      {5324, false, 0},
+      {5325, false, 0},
+      {5326, false, 0},
+      {5327, false, 0},
+      {5328, false, 0},
+  };
+  for (const auto& state : kStates) host.Send(kMsgElementState, handle, state.element, state.value, state.on ? "1" : "0");
+}
+
+void VoStandInProfileMgrTask::SendReference(VoStandInTaskHost& host, VoCommId handle) {
+  host.Send(kMsgReference, handle, referenceInfo ? 1 : 0, 0, referenceInfo ? referenceInfo->GetName() : VoString("-"));
+}
+
+void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, int entry) {
+  if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
+  if (entry != selected) edited = false;
+  selected = entry;
+  const Entry& chosen = entries[entry];
+  selectedInfo = std::make_unique<VoStandInProfileInfo>();
+  VoString error;
+  if (!selectedInfo->Load(chosen.path, &error)) {
+    selectedInfo.reset();
+    for (int field = 1; field <= 17; ++field)
+      if (field != 8) host.Send(kMsgHeaderField, handle, field, 0, "-");
+    host.Send(kMsgHeaderField, handle, 18, 0, "Damaged profile: " + error);
+    host.Send(kMsgHeaderField, handle, 19, 0, VoString());
+  } else {
+    for (const auto& [field, text] : selectedInfo->GetHeaderFields()) host.Send(kMsgHeaderField, handle, field, 0, text);
+    host.Send(kMsgHeaderField, handle, 18, 0, selectedInfo->GetDescription());
+    host.Send(kMsgHeaderField, handle, 19, 0, selectedInfo->GetCopyright());
+  }
+  host.Send(kMsgHeaderField, handle, 20, 0, chosen.path.c_str());
+  SendSelected(host, handle);
+  SendStates(host, handle);
+}
+
+void VoStandInProfileMgrTask::SendSelected(VoStandInTaskHost& host, VoCommId handle) {
+  for (const bool output : {false, true}) {
+    const int32_t tag = output ? kTagOut : kTagIn;
+    const std::vector<VoStandInProfileInfo::Colorant> colorants =
+        selectedInfo ? selectedInfo->GetColorants(output) : std::vector<VoStandInProfileInfo::Colorant>();
+    const int shown = static_cast<int>(std::min<size_t>(colorants.size(), 8));
+    host.Send(kMsgColorantTable, handle, shown, tag, VoString());
+    for (int row = 0; row < shown; ++row) {
+      const auto& colorant = colorants[static_cast<size_t>(row)];
+      host.Send(kMsgColorantName, handle, row, tag, colorant.name);
+      host.Send(kMsgColorantValue, handle, row, tag,
+                VoString().Format("%.1f %.1f %.1f", colorant.lightness, colorant.a, colorant.b));
+      host.Send(kMsgColorantSwatch, handle, row, tag,
+                VoStandInProfileInfo::ScreenColour(colorant.lightness, colorant.a, colorant.b));
+    }
+  }
+  host.Send(kMsgCurveChoice, handle, -1, 0, VoString());
+  const std::vector<VoString> curves = selectedInfo ? selectedInfo->GetCurveNames() : std::vector<VoString>();
+  if (!curves.empty()) {
+    host.Send(kMsgCurveChoice, handle, -5, 0, Lines(curves));
+    host.Send(kMsgCurveChoice, handle, 0, 0, VoString());
+  }
+  SendCurve(host, handle, 0);
+  SendGamut(host, handle);
+}
+
+void VoStandInProfileMgrTask::SendCurve(VoStandInTaskHost& host, VoCommId handle, int entry) {
+  // The chart starts over with each curve: "clear" and "show" work only as words of their own.
+  host.Send(kMsgGraphScript, handle, 0, 0, "clear");
+  const VoString script = selectedInfo ? selectedInfo->GetCurveScript(entry) : VoString();
+  if (!script.IsEmpty()) host.Send(kMsgGraphScript, handle, 0, 0, script);
+  host.Send(kMsgGraphScript, handle, 0, 0, "show");
+}
+
+void VoStandInProfileMgrTask::SendGamut(VoStandInTaskHost& host, VoCommId handle) {
+  const bool gamut = selectedInfo && selectedInfo->HasGamut();
+  host.Send(kMsgGamut3DScript, handle, 0, 0, gamut ? VoStandInProfileInfo::GetGamutAxesScript() : VoString());
+  const std::vector<float> points = gamut ? selectedInfo->GetGamutPoints(intent) : std::vector<float>();
+  VoString hex;
+  if (!points.empty()) hex.AssignHex(points.data(), static_cast<int>(points.size() * sizeof(float)));
+  host.Send(kMsgViewData, handle, 0, 0, hex);
+  host.Send(kMsgGamutView, handle, lightness, 0, VoString());
+  SendGamutOutlines(host, handle);
+}
+
+void VoStandInProfileMgrTask::SendGamutOutlines(VoStandInTaskHost& host, VoCommId handle) {
+  host.Send(kMsgGamutScript, handle, -1, 0, VoString());
+  // The a*b* axes over the chart's picture of the plane, in place of the chart's own grid.
+  host.Send(kMsgGamutScript, handle, -2, 0, "grid off lw 1 c 140 140 140 m -120 0 l 120 0 m 0 -120 l 0 120");
+  if (!selectedInfo || !selectedInfo->HasGamut()) return;
+  // The reference's outline under the selected profile's, for comparing them at a glance.
+  if (referenceInfo && referenceInfo->GetPath() != selectedInfo->GetPath()) {
+    const VoString outline = referenceInfo->GetGamutOutline(intent, lightness, "200 40 40");
+    if (!outline.IsEmpty()) host.Send(kMsgGamutScript, handle, -2, 0, outline);
+  }
+  const VoString outline = selectedInfo->GetGamutOutline(intent, lightness, "30 30 30");
+  if (!outline.IsEmpty()) host.Send(kMsgGamutScript, handle, -2, 0, outline);
+}
+
+void VoStandInProfileMgrTask::SetReference(VoStandInTaskHost& host, VoCommId handle, const VoStandInRequest& request) {
+  std::string path;
+  if (request.param >= 0)
+    path = EntryOfRow(request.param) >= 0 ? entries[EntryOfRow(request.param)].path : std::string();
+  else if (request.param == -1)
+    path = !request.text.IsEmpty() ? request.text.GetCString() : selected >= 0 ? entries[selected].path : std::string();
+  if (request.param == -2) {
+    referenceInfo.reset();
+  } else if (!path.empty()) {
+    auto info = std::make_unique<VoStandInProfileInfo>();
+    VoString error;
+    if (info->Load(path, &error))
+      referenceInfo = std::move(info);
+    else
+      Refuse(host, handle, "The reference profile cannot be used: " + error + ".");
+  }
+  SendReference(host, handle);
+  SendGamutOutlines(host, handle);
+  SendStates(host, handle);
+}
+
+void VoStandInProfileMgrTask::Compare(VoStandInTaskHost& host, VoCommId handle) {
+  if (!selectedInfo || !referenceInfo || !selectedInfo->HasGamut() || !referenceInfo->HasGamut()) {
+    Refuse(host, handle, "Choose a profile and a reference profile that both describe a device's gamut.");
+    return;
+  }
+  host.Send(kMsgGamutCompare, handle, 0, 0, CompareGamuts(*selectedInfo, *referenceInfo, intent));
+}
+
+void VoStandInProfileMgrTask::Delete(VoStandInTaskHost& host, VoCommId handle, const VoString& rows) {
+  for (int entry : EntriesOfSelection(rows)) {
+    const std::string& path = entries[entry].path;
+    if (!IsWritable(path)) {
+      Refuse(host, handle, "\"" + entries[entry].fileName + "\" lies outside the folders whose profiles may be changed.");
+    } else if (!MoveToTrash(path)) {
+      Refuse(host, handle, "\"" + entries[entry].fileName + "\" could not be moved into the trash.");
+    }
+  }
+  Refresh(host, handle);
+}
+
+void VoStandInProfileMgrTask::Duplicate(VoStandInTaskHost& host, VoCommId handle, const VoString& rows) {
+  std::string last;
+  for (int entry : EntriesOfSelection(rows)) {
+    const fs::path file = entries[entry].path;
+    if (!IsWritable(file.string())) {
+      Refuse(host, handle, "\"" + entries[entry].fileName + "\" lies outside the folders whose profiles may be changed.");
+      continue;
+    }
+    const fs::path copy = FreeName(file.parent_path(), file.filename(), " copy");
+    if (CopyFile(file, copy))
+      last = copy.string();
+    else
+      Refuse(host, handle, "\"" + entries[entry].fileName + "\" could not be duplicated.");
+  }
+  Refresh(host, handle, last);
+}
+
+void VoStandInProfileMgrTask::Install(VoStandInTaskHost& host, VoCommId handle, const VoString& path) {
+  VoStandInProfileInfo info;
+  VoString error;
+  const std::string folder = TargetFolder();
+  if (!info.Load(path.GetCString(), &error)) {
+    Refuse(host, handle, "The file cannot be installed: " + error + ".");
+    return;
+  }
+  std::error_code made;
+  fs::create_directories(folder, made);
+  const fs::path target = folder.empty() ? fs::path() : FreeName(folder, fs::path(path.GetCString()).filename(), "");
+  if (!CopyFile(path.GetCString(), target)) {
+    Refuse(host, handle, "The profile could not be copied into the colour profile folder.");
+    return;
+  }
+  Refresh(host, handle, target.string());
+}
+
+void VoStandInProfileMgrTask::SaveTexts(VoStandInTaskHost& host, VoCommId handle) {
+  if (selected < 0 || !edited) return;
+  const std::string path = entries[selected].path;
+  edited = false;
+  if (!IsWritable(path)) {
+    Refuse(host, handle, "\"" + entries[selected].fileName + "\" lies outside the folders whose profiles may be changed.");
+    SendStates(host, handle);
+    return;
+  }
+  cmsHPROFILE profile = cmsOpenProfileFromFile(path.c_str(), "r");
+  bool saved = false;
+  if (profile) {
+    const struct {
+      cmsTagSignature tag;
+      const VoString& text;
+    } kTexts[] = {{cmsSigProfileDescriptionTag, editedDescription}, {cmsSigCopyrightTag, editedCopyright}};
+    for (const auto& text : kTexts) {
+      if (text.text.IsEmpty()) continue;
+      std::vector<uint32_t> wide;
+      text.text.ToWide(wide);
+      std::wstring value(wide.begin(), wide.end());
+      cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
+      cmsMLUsetWide(mlu, "en", "US", value.c_str());
+      cmsWriteTag(profile, text.tag, mlu);
+      cmsMLUfree(mlu);
+    }
+    // Written beside it and renamed over it: a failure never leaves half a profile.
+    const std::string temporary = path + ".saving";
+    saved = cmsSaveProfileToFile(profile, temporary.c_str());
+    cmsCloseProfile(profile);
+    std::error_code error;
+    if (saved) fs::rename(temporary, path, error);
+    if (!saved || error) {
+      fs::remove(temporary, error);
+      saved = false;
+    }
+  }
+  if (!saved) Refuse(host, handle, "\"" + entries[selected].fileName + "\" could not be saved.");
+  editedDescription = editedCopyright = VoString();
+  Refresh(host, handle, path);
+}
+
+void VoStandInProfileMgrTask::ShowSimilar(VoStandInTaskHost& host, VoCommId handle, int64_t row) {
+  filters = Filters();
+  if (const int entry = EntryOfRow(row); entry >= 0 && !entries[entry].damaged) {
+    const Entry& like = entries[entry];
+    for (size_t i = 1; i < std::size(kClasses); ++i)
+      if (like.className == kClasses[i]) filters.deviceClass = static_cast<int>(i);
+    filters.space = like.spaceName;
+    for (size_t i = 1; i < std::size(kConnectionSpaces); ++i)
+      if (like.pcsName == kConnectionSpaces[i]) filters.pcs = static_cast<int>(i);
+  }
+  ApplyFilters();
+  SendFilters(host, handle);
+  SendRows(host, handle);
+}
+
+void VoStandInProfileMgrTask::Refuse(VoStandInTaskHost& host, VoCommId handle, const VoString& why) {
+  DebugPrint(0, "Profile manager: %s\n", why.GetCString());
+  SendStatus(host, handle, kKindAlert, why);
+}

@@ -1,0 +1,88 @@
+// The profile list's events, the idle step that acts on them, the context menu, the zoom slider's
+// sync with the 3D view and the deferred layout.
+#include <wx/listctrl.h>
+
+#include <optional>
+
+#include "VoDataBase.h"
+#include "Vowx3DColorPane.h"
+#include "VowxApp.h"
+#include "VowxControlAccess.h"
+#include "VowxPopupMenu.h"
+#include "VowxProfileMgrObj.h"
+#include "VowxUIHelpers.h"
+#include "VowxVirtualListCtrl.h"
+
+namespace {
+
+bool IsOEMEdition() {
+  VowxApp* app = VowxApp::Instance();
+  return app && app->GetDataBase() && app->GetDataBase()->GetBool("RavensholtOEM", false);
+}
+
+}  // namespace
+
+void VowxProfileMgrObj::OnListEvent(wxListEvent& event) {
+  // A selection the library makes while its message is handled is never reported back to it.
+  if (!panel || GetBroadcastDepth() != 0) return;
+  const wxEventType type = event.GetEventType();
+  if (!pendingSelection && type == wxEVT_LIST_ITEM_SELECTED && event.GetId() == 10036) {
+    pendingSelection.reset(static_cast<wxListEvent*>(event.Clone()));
+  } else if (!pendingRightClick && type == wxEVT_LIST_ITEM_RIGHT_CLICK) {
+    SendSingleSelection();
+    pendingRightClick.reset(static_cast<wxListEvent*>(event.Clone()));
+  } else if (type == wxEVT_LIST_COL_END_DRAG) {
+    autoFitNameColumn = false;
+  }
+}
+
+void VowxProfileMgrObj::OnIdle() {
+  if (GetBroadcastDepth() != 0) return;
+  if (pendingSelection) {
+    // Only a busy cursor begun here is ended here.
+    std::optional<wxBusyCursor> busy;
+    if (!wxIsBusy()) busy.emplace();
+    pendingSelection.reset();
+    SendSingleSelection();
+  }
+  if (pendingRightClick) {
+    const int id = pendingRightClick->GetId();
+    const wxPoint at = pendingRightClick->GetPoint();
+    pendingRightClick.reset();
+    if (id == 10036 && profileList) ShowContextMenu(at);
+  }
+}
+
+void VowxProfileMgrObj::ShowContextMenu(const wxPoint& at) {
+  wxMenu menu;
+  for (const VoProfileMenuEntry& entry : BuildProfileMenu(menuFlags, IsOEMEdition())) {
+    if (entry.id == 0)
+      menu.AppendSeparator();
+    else
+      menu.Append(entry.id, ToWxString(entry.label));
+  }
+  ShowPopupMenu(profileList, menu, at);
+}
+
+void VowxProfileMgrObj::SyncZoomSlider(wxMouseEvent& event) {
+  if (gamut3D && (event.ControlDown() || event.RightIsDown()))
+    VowxControlAccess(panel, 10066).SetInt(static_cast<int32_t>(gamut3D->GetZoomPercent()));
+  event.Skip();
+}
+
+void VowxProfileMgrObj::OnSize(wxSizeEvent& event) {
+  layoutPending = true;
+  autoFitNameColumn = true;
+  FitInfoTexts();
+  event.Skip();
+}
+
+void VowxProfileMgrObj::InvalidateLayout() {
+  layoutPending = true;
+  autoFitNameColumn = true;
+}
+
+void VowxProfileMgrObj::OnLayoutTimer() {
+  ApplyLayout();
+  CommitFilterText();
+}

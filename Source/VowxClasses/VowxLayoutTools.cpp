@@ -1,0 +1,33 @@
+#include "VowxLayoutTools.h"
+
+#include <wx/panel.h>
+
+wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
+                          wxSizer* (*builder)(wxWindow*, bool, bool)) {
+  auto* page = new wxPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                           wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+  builder(page, false, true);
+  book->AddPage(page, caption, false);
+  return page;
+}
+
+wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,
+                              int proportion, int flags, int border) {
+  wxWindow* window = parent->FindWindow(id);
+  wxASSERT_MSG(window != nullptr, wxString::Format("%s: window %d must exist before the build", builder, id));
+  if (window != nullptr) {
+    sizer->Add(window, proportion, flags, border);
+  }
+  return window;
+}
+
+void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
+  slot = sizer;
+  // Forget the sizer with its page, unless a later build has published another one meanwhile.
+  page->Bind(wxEVT_DESTROY, [&slot, sizer, page](wxWindowDestroyEvent& event) {
+    if (event.GetEventObject() == page && slot == sizer) {
+      slot = nullptr;
+    }
+    event.Skip();
+  });
+}

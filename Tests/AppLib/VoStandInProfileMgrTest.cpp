@@ -1,0 +1,422 @@
+// The stand-in's profile manager on Debian's free ICC profiles (copied into a test folder) and on
+// damaged copies: the list, its filters, the selected profile's facts, curves and gamut, the gamut
+// comparison, and the file operations that stay inside the test folder.
+#include <gtest/gtest.h>
+#include <lcms2.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VoStandInProfileInfo.h"
+#include "VoStandInProfileMgrTask.h"
+#include "VoStandInRecordingHost.h"
+#include "VoStandInTestFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSystemProfiles = "/usr/share/color/icc";
+constexpr VoCommId kHandle = 0x010014B4;
+
+// Copies of the package's profiles, and damaged ones beside them.
+std::vector<std::string> CopyFreeProfiles(const fs::path& folder) {
+  std::vector<std::string> names;
+  fs::create_directories(folder);
+  for (const fs::directory_entry& entry : fs::directory_iterator(kSystemProfiles)) {
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    if (extension != ".icc" && extension != ".icm") continue;
+    fs::copy_file(entry.path(), folder / entry.path().filename());
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A CMYK output profile with both colorant tables, made with LittleCMS.
+void WriteColorantProfile(const fs::path& path) {
+  cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+  cmsSetDeviceClass(profile, cmsSigOutputClass);
+  cmsSetColorSpace(profile, cmsSigCmykData);
+  cmsSetPCS(profile, cmsSigLabData);
+  cmsNAMEDCOLORLIST* inks = cmsAllocNamedColorList(nullptr, 4, 4, "", "");
+  const struct {
+    const char* name;
+    double lab[3];
+  } kInks[] = {{"Cyan", {55, -37, -50}}, {"Magenta", {48, 74, -3}}, {"Yellow", {89, -5, 93}}, {"Black", {16, 0, 0}}};
+  for (const auto& ink : kInks) {
+    cmsCIELab lab{ink.lab[0], ink.lab[1], ink.lab[2]};
+    cmsUInt16Number pcs[3];
+    cmsFloat2LabEncoded(pcs, &lab);
+    cmsAppendNamedColor(inks, ink.name, pcs, nullptr);
+  }
+  cmsWriteTag(profile, cmsSigColorantTableTag, inks);
+  cmsWriteTag(profile, cmsSigColorantTableOutTag, inks);
+  cmsFreeNamedColorList(inks);
+  cmsMLU* description = cmsMLUalloc(nullptr, 1);
+  cmsMLUsetASCII(description, "en", "US", "Four inks");
+  cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
+  cmsMLUfree(description);
+  ASSERT_TRUE(cmsSaveProfileToFile(profile, path.c_str()));
+  cmsCloseProfile(profile);
+}
+
+void PutUInt32(std::string& bytes, size_t offset, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+class StandInProfileMgrTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = StandInTestFolder("standin-profilemgr");
+    ASSERT_TRUE(fs::exists(kSystemProfiles / "sRGB.icc")) << "icc-profiles-free is missing";
+    free = CopyFreeProfiles(folder / "profiles");
+    setenv("VO_APPLIB_PROFILE_FOLDERS", (folder / "profiles").c_str(), 1);
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("VO_APPLIB_PROFILE_FOLDERS");
+    fs::remove_all(folder);
+  }
+
+  void Send(int32_t id, int64_t param = 0, const std::string& text = "", int64_t value = 0) {
+    task.HandleMessage({id, kHandle, param, value, text.c_str()}, host);
+  }
+  // What was sent since the mark.
+  void Mark() { mark = host.sent.size(); }
+  std::vector<Sent> Of(int32_t id) const {
+    std::vector<Sent> found;
+    for (size_t i = mark; i < host.sent.size(); ++i)
+      if (host.sent[i].id == id) found.push_back(host.sent[i]);
+    return found;
+  }
+  // The rows the list shows, in order, from the last fill whenever it was.
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    for (const Sent& s : host.Of(5302)) {
+      if (s.text.empty())
+        rows.clear();
+      else
+        rows.push_back(s.text);
+    }
+    return rows;
+  }
+  int RowOf(const std::string& name) const {
+    const std::vector<std::string> rows = Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].rfind(name + "\t", 0) == 0) return static_cast<int>(i);
+    return -1;
+  }
+  std::map<int64_t, std::string> Header() const {
+    std::map<int64_t, std::string> header;
+    for (const Sent& s : Of(5313)) header[s.param] = s.text;
+    return header;
+  }
+  std::string LastText(int32_t id, int64_t param) const {
+    std::string text = "<none>";
+    for (const Sent& s : Of(id))
+      if (s.param == param) text = s.text;
+    return text;
+  }
+
+  fs::path folder;
+  std::vector<std::string> free;
+  RecordingHost host;
+  size_t mark = 0;
+  VoStandInProfileMgrTask task;
+};
+
+}  // namespace
+
+TEST_F(StandInProfileMgrTest, ListsEveryProfileWithItsClassAndSpaces) {
+  Send(12152);
+  const std::vector<std::string> rows = Rows();
+  ASSERT_EQ(rows.size(), free.size());
+  EXPECT_EQ(free.size(), 14u);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "sRGB\tDisplay\tRGB\tXYZ"), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "CineLogCurve\tAbstract\tLab\tLab"), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "ITULab\tColor Space\tLab\tLab"), rows.end());
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
+    return strcasecmp(a.c_str(), b.c_str()) < 0;
+  }));
+  ASSERT_EQ(Of(5301).size(), 2u);
+  EXPECT_EQ(Of(5301)[0].param, 1);
+  EXPECT_EQ(Of(5301)[0].value, 14) << "found";
+  EXPECT_EQ(Of(5301)[1].value, 14) << "listed";
+  // The filters offer what the folders hold.
+  EXPECT_EQ(Of(5308).front().text, "All Color Spaces\nGray\nRGB\nLab\nXYZ");
+  EXPECT_EQ(Of(5307).front().param, -5);
+  for (const Sent& s : host.sent) EXPECT_EQ(s.target, kHandle) << s.id;
+}
+
+TEST_F(StandInProfileMgrTest, DamagedProfilesAreListedWithTheirError) {
+  const std::string srgb = ReadBytes(kSystemProfiles / "sRGB.icc");
+  std::string tags = srgb, offset = srgb;
+  PutUInt32(tags, 128, 100000);  // more tags than the file holds
+  PutUInt32(offset, 128 + 4 + 4, 1u << 30);  // the first tag far past the end
+  const std::map<std::string, std::string> kDamaged = {
+      {"Truncated.icc", srgb.substr(0, 200)}, {"TagCount.icc", tags}, {"TagOffset.icc", offset},
+      {"Text.icc", "not a profile at all\n"}, {"Empty.icm", ""}};
+  for (const auto& [name, bytes] : kDamaged) WriteBytes(folder / "profiles" / name, bytes);
+  Send(12152);
+  ASSERT_EQ(Rows().size(), free.size() + kDamaged.size());
+  for (const auto& [name, bytes] : kDamaged) {
+    const int row = RowOf(name);
+    ASSERT_GE(row, 0) << name;
+    EXPECT_EQ(Rows()[row], name + "\tDamaged\t-\t-");
+    Mark();
+    Send(5303, row);
+    EXPECT_EQ(Header()[18].rfind("Damaged profile: it ", 0), 0u) << Header()[18];
+    EXPECT_EQ(Header()[20], (folder / "profiles" / name).string());
+    EXPECT_EQ(Of(3011).back().text, "") << "no gamut";
+  }
+  // A class filter leaves them out; its inversion shows them.
+  Send(5307, 2);
+  EXPECT_EQ(RowOf("Truncated.icc"), -1);
+  Send(5307, 2, "", 1);
+  EXPECT_GE(RowOf("Truncated.icc"), 0);
+}
+
+TEST_F(StandInProfileMgrTest, FiltersNarrowTheList) {
+  Send(12152);
+  const struct {
+    int32_t id;
+    int64_t param;
+    std::string text;
+    int64_t invert;
+    size_t rows;
+  } kFilters[] = {
+      {5307, 2, "", 0, 12},   // Display
+      {5307, 5, "", 0, 1},    // Abstract
+      {5307, 5, "", 1, 13},   // not Abstract
+      {5307, 0, "", 0, 14},   // all
+      {5308, 1, "", 0, 2},    // Gray
+      {5308, 2, "", 1, 6},    // not RGB
+      {5308, 0, "", 0, 14},
+      {5309, 1, "", 0, 4},    // connection space Lab
+      {5309, 0, "", 0, 14},
+      {5310, 1, "knee", 0, 4},
+      {5310, 2, ".ICM", 0, 2},  // file names
+      {5312, 0, "", 0, 14},  // the free text reset
+      {5310, 6, "", 0, 0},   // version 4
+      {5310, 5, "", 0, 14},  // version 2
+  };
+  for (const auto& filter : kFilters) {
+    Send(filter.id, filter.param, filter.text, filter.invert);
+    EXPECT_EQ(Rows().size(), filter.rows) << filter.id << " " << filter.param << " " << filter.text;
+    EXPECT_EQ(Of(5301).back().value, static_cast<int64_t>(filter.rows));
+  }
+  // Similar to the sRGB profile: displays of RGB with XYZ.
+  Send(5310, 0);
+  Send(5311, RowOf("sRGB"));
+  EXPECT_EQ(Rows().size(), 8u);
+  Send(5311, -1);
+  EXPECT_EQ(Rows().size(), 14u);
+}
+
+TEST_F(StandInProfileMgrTest, TheSelectedProfileShowsItsFactsCurvesAndGamut) {
+  Send(12152);
+  Mark();
+  Send(5303, RowOf("sRGB"));
+  const std::map<int64_t, std::string> header = Header();
+  EXPECT_EQ(header.at(4), "Display");
+  EXPECT_EQ(header.at(5), "RGB");
+  EXPECT_EQ(header.at(6), "XYZ");
+  EXPECT_EQ(header.at(3), "2.3.0");
+  EXPECT_EQ(header.at(18), "sRGB");
+  EXPECT_EQ(header.at(20), (folder / "profiles" / "sRGB.icc").string());
+  EXPECT_EQ(header.count(8), 0u);
+  // Its curves: all three and each one.
+  EXPECT_EQ(LastText(5321, -5), "All Channels\nRed\nGreen\nBlue");
+  const std::vector<Sent> scripts = Of(4331);
+  ASSERT_EQ(scripts.size(), 3u);
+  EXPECT_EQ(scripts[0].text, "clear");
+  EXPECT_EQ(scripts[2].text, "show");
+  EXPECT_EQ(std::count(scripts[1].text.begin(), scripts[1].text.end(), 'm'), 3) << "three curves";
+  EXPECT_NE(scripts[1].text.find("m 0.0000 0.0000"), std::string::npos);
+  EXPECT_NE(scripts[1].text.find("l 1.0000 1.0000"), std::string::npos);
+  Mark();
+  Send(5321, 2);
+  const std::string green = Of(4331).at(1).text;
+  EXPECT_EQ(std::count(green.begin(), green.end(), 'm'), 1);
+  EXPECT_NE(green.find("c 0 160 0"), std::string::npos) << "green";
+
+  // Its gamut: the faces of the RGB cube, white at the top, and the outline in the a*b* plane.
+  Mark();
+  Send(5303, RowOf("sRGB"));
+  const std::string hex = Of(3011).back().text;
+  ASSERT_EQ(hex.size() % 48, 0u);
+  EXPECT_EQ(hex.size() / 48, 17u * 17 * 17 - 15u * 15 * 15);
+  VoStandInProfileInfo srgb;
+  VoString error;
+  ASSERT_TRUE(srgb.Load((folder / "profiles" / "sRGB.icc").string(), &error));
+  const std::vector<float> points = srgb.GetGamutPoints(1);
+  float top = 0;
+  for (size_t i = 0; i < points.size(); i += 6) top = std::max(top, points[i + 4]);
+  EXPECT_NEAR(top, 1.0f, 0.01f) << "white reaches L* 100";
+  EXPECT_EQ(Of(11141).back().param, -1) << "the projection";
+  const std::vector<Sent> outlines = Of(11143);
+  ASSERT_EQ(outlines.size(), 3u);
+  EXPECT_EQ(outlines[0].param, -1);
+  EXPECT_EQ(outlines[1].text.rfind("grid off", 0), 0u) << "the axes, not the chart's grid";
+  EXPECT_EQ(outlines[2].param, -2);
+  EXPECT_EQ(outlines[2].text.rfind("lw 2 c 30 30 30 m ", 0), 0u);
+  EXPECT_FALSE(Of(11144).back().text.empty()) << "axes";
+  // A section at L* 50 is narrower than the projection.
+  Mark();
+  Send(11141, 50);
+  EXPECT_EQ(Of(11143).size(), 3u);
+  EXPECT_NE(Of(11143)[2].text, outlines[2].text);
+}
+
+TEST_F(StandInProfileMgrTest, ProfilesWithoutADeviceGamutShowNone) {
+  Send(12152);
+  for (const char* name : {"CineLogCurve", "ITULab", "little cms Relative XYZ identity profile"}) {
+    Mark();
+    Send(5303, RowOf(name));
+    EXPECT_EQ(Of(3011).back().text, "") << name;
+    EXPECT_EQ(Of(11143).size(), 2u) << name << ": cleared, with the axes only";
+  }
+  Mark();
+  Send(5303, RowOf("Gray"));
+  EXPECT_EQ(LastText(5321, -5), "Gray") << "one channel, one curve";
+  EXPECT_EQ(Of(3011).back().text.size() / 48, 17u) << "a gray ramp";
+}
+
+TEST_F(StandInProfileMgrTest, ColorantTables) {
+  WriteColorantProfile(folder / "profiles" / "Inks.icc");
+  Send(12152);
+  Mark();
+  Send(5303, RowOf("Four inks"));
+  const std::vector<Sent> tables = Of(5314);
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0].param, 4);
+  EXPECT_EQ(tables[0].value, 0x636C7274);
+  EXPECT_EQ(tables[1].value, 0x636C6F74);
+  EXPECT_EQ(Of(5315)[1].text, "Magenta");
+  EXPECT_EQ(Of(5316)[1].text, "48.0 74.0 -3.0");
+  // Magenta on the screen: much red and blue, little green.
+  int r = 0, g = 0, b = 0;
+  ASSERT_EQ(sscanf(Of(5317)[1].text.c_str(), "%d %d %d", &r, &g, &b), 3);
+  EXPECT_GT(r, 180);
+  EXPECT_LT(g, 60);
+  EXPECT_GT(b, 80);
+  Mark();
+  Send(5303, RowOf("sRGB"));
+  EXPECT_EQ(Of(5314)[0].param, 0) << "none for a profile without tables";
+}
+
+TEST_F(StandInProfileMgrTest, GamutComparisonOfTwoProfiles) {
+  Send(12152);
+  Send(5303, RowOf("sRGB"));
+  Mark();
+  Send(11148, -1, "", -1);
+  EXPECT_EQ(Of(11148).size(), 0u);
+  ASSERT_EQ(Of(1017).size(), 1u) << "without a reference: an alert";
+  EXPECT_EQ(Of(1017)[0].param, 1001);
+
+  Send(5336, RowOf("Compatible with Adobe RGB (1998)"));
+  EXPECT_EQ(Of(5336).back().param, 1);
+  EXPECT_EQ(Of(5336).back().text, "Compatible with Adobe RGB (1998)");
+  EXPECT_EQ(Of(11143).back().text.rfind("lw 2 c 30 30 30", 0), 0u);
+  EXPECT_NE(Of(11143)[Of(11143).size() - 2].text.find("c 200 40 40"), std::string::npos)
+      << "the reference's outline beneath";
+  Mark();
+  Send(11148, -1, "", -1);
+  ASSERT_EQ(Of(11148).size(), 1u);
+  std::map<std::string, std::string> results;
+  std::vector<VoString> fields;
+  VoString(Of(11148)[0].text.c_str()).Split(fields, '\t');
+  for (size_t i = 0; i + 1 < fields.size(); i += 2) results[fields[i].GetCString()] = fields[i + 1].GetCString();
+  EXPECT_EQ(results["Name1"], "sRGB");
+  EXPECT_EQ(results["Name2"], "Compatible with Adobe RGB (1998)");
+  EXPECT_EQ(results["Rendering"], "Relative Colorimetric");
+  const double v1 = atof(results["Volume1"].c_str()), v2 = atof(results["Volume2"].c_str());
+  const double both = atof(results["Intersection"].c_str()), either = atof(results["Union"].c_str());
+  // The published sizes of these gamuts in CIELAB, within the grid's coarseness.
+  EXPECT_GT(v1, 700000);
+  EXPECT_LT(v1, 950000);
+  EXPECT_GT(v2, 1050000);
+  EXPECT_LT(v2, 1400000);
+  EXPECT_GT(both, 0.95 * v1) << "sRGB lies almost wholly inside Adobe RGB";
+  EXPECT_NEAR(either, v1 + v2 - both, 1);
+  // Absolute colorimetric is its own comparison.
+  Send(11146, -2, "", 3);
+  Mark();
+  Send(11148, -1, "", -1);
+  EXPECT_NE(Of(11148)[0].text.find("Rendering\tAbsolute Colorimetric"), std::string::npos);
+  // Unchecking the reference clears it.
+  Send(5336, -2);
+  EXPECT_EQ(Of(5336).back().param, 0);
+}
+
+TEST_F(StandInProfileMgrTest, FileOperationsStayInsideTheWritableFolders) {
+  Send(12152);
+  // Duplicating and deleting in the test folder.
+  Send(5305, 0, " " + std::to_string(RowOf("sRGB")));
+  EXPECT_TRUE(fs::exists(folder / "profiles" / "sRGB copy.icc"));
+  EXPECT_EQ(Rows().size(), 15u);
+  Send(5305, 0, " " + std::to_string(RowOf("sRGB")));
+  EXPECT_TRUE(fs::exists(folder / "profiles" / "sRGB copy 2.icc"));
+  Send(5304, 0, " " + std::to_string(RowOf("Gray")));
+  EXPECT_FALSE(fs::exists(folder / "profiles" / "Gray.icc"));
+  EXPECT_TRUE(fs::exists(folder / "data" / "Trash" / "files" / "Gray.icc")) << "in the trash, not gone";
+  EXPECT_TRUE(fs::exists(folder / "data" / "Trash" / "info" / "Gray.icc.trashinfo"));
+  EXPECT_EQ(Rows().size(), 15u);
+
+  // Renaming: the description is written into the file.
+  Send(5303, RowOf("Lstar-RGB.icc"));
+  Send(5313, 18, "My L* RGB");
+  EXPECT_EQ(Of(3).back().param, 7);
+  EXPECT_EQ(Of(3).back().text, "1") << "Save... enabled";
+  Send(7);
+  VoStandInProfileInfo renamed;
+  VoString error;
+  ASSERT_TRUE(renamed.Load((folder / "profiles" / "LStar-RGB.icc").string(), &error)) << error.GetCString();
+  EXPECT_EQ(std::string(renamed.GetName().GetCString()), "My L* RGB");
+  EXPECT_GE(RowOf("My L* RGB"), 0);
+
+  // Installing a dropped profile copies it into the test folder.
+  Send(5303, -2, (kSystemProfiles / "sRGB.icc").string());
+  EXPECT_TRUE(fs::exists(folder / "profiles" / "sRGB 2.icc"));
+
+  // The system's folder is read but never changed, even where a test names it.
+  setenv("VO_APPLIB_PROFILE_FOLDERS", ((folder / "profiles").string() + ":" + kSystemProfiles.string()).c_str(), 1);
+  EXPECT_FALSE(VoStandInProfileMgrTask::IsWritable((kSystemProfiles / "sRGB.icc").string()));
+  EXPECT_TRUE(VoStandInProfileMgrTask::IsWritable((folder / "profiles" / "sRGB.icc").string()));
+  EXPECT_FALSE(VoStandInProfileMgrTask::IsWritable((folder / "profiles" / ".." / "elsewhere.icc").string()));
+  Send(12152);
+  const int system = RowOf("Gray");
+  ASSERT_GE(system, 0) << "the system's Gray is listed";
+  Mark();
+  Send(5304, 0, " " + std::to_string(system));
+  EXPECT_TRUE(fs::exists(kSystemProfiles / "Gray.icc"));
+  EXPECT_EQ(Of(1017).size(), 1u) << "refused with an alert";
+}
+
+TEST_F(StandInProfileMgrTest, ViewerAndBadRequests) {
+  Send(12152);
+  Send(4985, 0, " " + std::to_string(RowOf("sRGB")) + " " + std::to_string(RowOf("Gray")));
+  ASSERT_EQ(host.viewed.size(), 2u);
+  EXPECT_EQ(fs::path(host.viewed[0]).filename(), "sRGB.icc");
+  // Rows, indexes and texts that name nothing are ignored.
+  Mark();
+  for (int64_t row : {int64_t(-5), int64_t(14), int64_t(999), int64_t(1) << 40}) Send(5303, row);
+  Send(5304, 0, "abc -1 999 9999999999");
+  Send(5305, 0, "");
+  Send(4985, 0, "x");
+  Send(5336, 77);
+  Send(5321, 42);
+  Send(11141, 5000);
+  Send(5307, 99);
+  Send(5308, -7);
+  Send(5310, 42, "text");
+  Send(7);
+  EXPECT_EQ(Of(5313).size(), 0u);
+  EXPECT_EQ(Rows().size(), 14u);
+  EXPECT_EQ(host.viewed.size(), 2u);
+}

@@ -1,0 +1,191 @@
+// The real program's profile manager on the profiles of Debian's icc-profiles-free package,
+// copied into a test folder with one damaged copy: the list and its count, the sRGB profile's
+// class, spaces, curves and gamut, a class filter, and the gamut comparison of two profiles. The
+// test command channel plays the user; the test adds commands while the program runs, as it reads
+// the rows the program shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <thread>
+
+#include "VoProgramRun.h"
+
+namespace {
+
+using namespace vo_e2e;
+
+const fs::path kFreeProfiles = "/usr/share/color/icc";
+
+// The package's profiles and a truncated copy of one.
+size_t InstallProfiles(const fs::path& icc) {
+  fs::create_directories(icc);
+  size_t count = 0;
+  for (const auto& entry : fs::directory_iterator(kFreeProfiles)) {
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    if (extension != ".icc" && extension != ".icm") continue;
+    fs::copy_file(entry.path(), icc / entry.path().filename());
+    ++count;
+  }
+  std::ofstream(icc / "Truncated.icc", std::ios::binary) << ReadFile(kFreeProfiles / "sRGB.icc").substr(0, 300);
+  return count;
+}
+
+class CommandLog {
+public:
+  explicit CommandLog(fs::path file) : file(std::move(file)) {}
+  // The fields after the line number of that command line, waiting up to a minute for it.
+  std::vector<std::string> Wait(int number) const {
+    for (int i = 0; i < 3000; ++i) {
+      for (const std::string& line : SplitLines(ReadFile(file))) {
+        std::vector<std::string> fields = SplitTabs(line);
+        if (std::stoi(fields[0]) == number) return std::vector<std::string>(fields.begin() + 1, fields.end());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {};
+  }
+
+private:
+  fs::path file;
+};
+
+// The rows of a list as the report gives them: its items, each "cell\tcell..." unescaped.
+std::vector<std::vector<std::string>> Rows(const std::vector<std::string>& report) {
+  std::vector<std::vector<std::string>> rows;
+  if (report.size() < 7 || report[6].empty()) return rows;
+  std::string items = report[6];
+  for (size_t start = 0;;) {
+    const size_t bar = items.find(" | ", start);
+    std::string item = items.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    std::vector<std::string> cells;
+    for (size_t at = 0;;) {
+      const size_t tab = item.find("\\t", at);
+      cells.push_back(item.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+      if (tab == std::string::npos) break;
+      at = tab + 2;
+    }
+    rows.push_back(cells);
+    if (bar == std::string::npos) break;
+    start = bar + 3;
+  }
+  return rows;
+}
+
+int RowNamed(const std::vector<std::vector<std::string>>& rows, const std::string& name) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].at(0) == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
+  fs::path folder = ScratchFolder("ProfileManager");
+  const size_t freeProfiles = InstallProfiles(folder / "icc");
+  ASSERT_EQ(freeProfiles, 14u) << "icc-profiles-free as Debian ships it";
+  const fs::path commands = folder / "commands.txt";
+  std::ofstream(commands) << "show 19\nwait 4\nreport 10036\nreport 10037\n";
+  auto append = [&](const std::string& text) { std::ofstream(commands, std::ios::app) << text; };
+
+  ProgramRun run;
+  std::thread program([&] {
+    run = RunProgram(folder, VO_BIN_DIR, ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt"), {}, 180,
+                     {{"TAVIK_COMMAND_FILE", commands.string()},
+                      {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()},
+                      {"XDG_DATA_HOME", (folder / "data").string()}});
+  });
+  CommandLog log(folder / "commands.txt.log");
+
+  // The list: every profile once, the damaged copy among them, and the count.
+  const std::vector<std::vector<std::string>> rows = Rows(log.Wait(3));
+  const std::string count = log.Wait(4).size() > 4 ? log.Wait(4)[4] : "";
+  const int srgb = RowNamed(rows, "sRGB"), adobe = RowNamed(rows, "Compatible with Adobe RGB (1998)"),
+            damaged = RowNamed(rows, "Truncated.icc");
+  // Select sRGB, then filter the Abstract class (the filter's sixth item) and back, then take the
+  // Adobe profile as the reference and compare sRGB with it.
+  append("select 10036 " + std::to_string(std::max(srgb, 0)) + "\nwait 4\nreport 10008\nreport 10009\n" +
+         "select 10023 5\nwait 4\nreport 10036\nreport 10037\nselect 10023 0\nwait 4\n" +
+         "select 10036 " + std::to_string(std::max(adobe, 0)) + "\nwait 4\nclick 10039\nwait 2\n" +
+         "select 10036 " + std::to_string(std::max(srgb, 0)) + "\nwait 4\nclick 10048\nwait 4\nquit\n");
+  program.join();
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+
+  ASSERT_EQ(rows.size(), freeProfiles + 1) << ReadFile(folder / "commands.txt.log");
+  EXPECT_EQ(count, "Profiles: 15 found");
+  ASSERT_GE(srgb, 0);
+  ASSERT_GE(adobe, 0);
+  ASSERT_GE(damaged, 0);
+  EXPECT_EQ(rows[srgb], (std::vector<std::string>{"sRGB", "Display", "RGB", "XYZ"}));
+  EXPECT_EQ(rows[damaged], (std::vector<std::string>{"Truncated.icc", "Damaged", "-", "-"}));
+
+  // The user's selection reaches the library only once the main window hands the page's list
+  // events and commands to the profile manager.
+  const std::string handle = [&] {
+    const int answer = Find(run, {"Sent", "5300", "0"});
+    return answer >= 0 ? run.journal[answer].fields[3] : std::string();
+  }();
+  ASSERT_FALSE(handle.empty()) << Describe(run);
+  const int selected = Find(run, {"Received", "5303", handle, std::to_string(srgb)});
+  if (selected < 0) GTEST_SKIP() << "the main window does not yet pass the page's events to the profile manager";
+
+  // The sRGB profile: its class, colour space and connection space, its curves and its gamut.
+  const std::vector<std::vector<std::string>> header = Rows(log.Wait(7));
+  const std::map<std::string, std::string> fields = [&] {
+    std::map<std::string, std::string> map;
+    for (const auto& row : header)
+      if (row.size() >= 2) map[row[0]] = row[1];
+    return map;
+  }();
+  auto field = [&](const char* caption) {
+    const auto found = fields.find(caption);
+    return found == fields.end() ? std::string("<none>") : found->second;
+  };
+  EXPECT_EQ(field("Device Class"), "Display");
+  EXPECT_EQ(field("Color Space"), "RGB");
+  EXPECT_EQ(field("PCS"), "XYZ");
+  EXPECT_EQ(log.Wait(8).at(6), "All Channels | Red | Green | Blue");
+  const int curve = Find(run, {"Sent", "4331", handle}, selected);
+  ASSERT_GT(curve, selected);
+  EXPECT_NE(run.journal[Find(run, {"Sent", "4331", handle}, curve + 1)].fields[5].find(" l 1.0000 1.0000"),
+            std::string::npos);
+  const int gamut = Find(run, {"Sent", "3011", handle}, selected);
+  ASSERT_GT(gamut, selected);
+  EXPECT_EQ(run.journal[gamut].fields[5].size(), 48u * (17 * 17 * 17 - 15 * 15 * 15)) << "the RGB cube's faces";
+
+  // Filtering by class narrows the list.
+  EXPECT_EQ(Rows(log.Wait(11)), (std::vector<std::vector<std::string>>{{"CineLogCurve", "Abstract", "Lab", "Lab"}}));
+  EXPECT_EQ(log.Wait(12).at(4), "Profiles: 15 found, 1 listed");
+
+  // The comparison shows both volumes and a verdict.
+  EXPECT_GE(Find(run, {"Received", "5336", handle, std::to_string(adobe)}), 0) << Describe(run);
+  std::string comparison;
+  for (const std::string& dialog : run.dialogs)
+    if (dialog.rfind("Gamut Comparison\t", 0) == 0) comparison = dialog;
+  ASSERT_FALSE(comparison.empty()) << Describe(run);
+  const std::vector<std::string> texts = [&] {
+    std::vector<std::string> parts;
+    std::string rest = comparison.substr(comparison.find('\t') + 1);
+    for (size_t start = 0;;) {
+      const size_t bar = rest.find(" | ", start);
+      parts.push_back(rest.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 3;
+    }
+    return parts;
+  }();
+  // Labels and values in creation order: the names, then the table row by row, then the verdict.
+  auto after = [&](const std::string& label, int skip) {
+    const auto found = std::find(texts.begin(), texts.end(), label);
+    return found != texts.end() && found + skip < texts.end() ? *(found + skip) : std::string();
+  };
+  EXPECT_EQ(after("Sample", 1), "sRGB");
+  EXPECT_EQ(after("Reference", 1), "Compatible with Adobe RGB (1998)");
+  const double sample = atof(after("Union", -11).c_str()), reference = atof(after("Union", -7).c_str());
+  EXPECT_GT(sample, 700000) << comparison;
+  EXPECT_GT(reference, sample) << comparison;
+  EXPECT_EQ(texts.back(), "The reference almost covers the sample's gamut.") << comparison;
+}

@@ -1,0 +1,128 @@
+// The profile manager with the real stand-in library bound as the program binds it, on copies of
+// Debian's free ICC profiles: the page lists them, and the user's selection, filter, reference and
+// comparison reach the library and come back as the profile's facts, curves, gamut and volumes.
+#include <wx/listctrl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "../../../AppLib/VoBoundStandIn.h"
+#include "VoProfileMgrFixture.h"
+#include "Vowx3DColorPane.h"
+#include "VowxGraphPane.h"
+#include "VowxProfileCompareDlg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Gives the page its context when the library names it, as the main window does.
+class ContextHolder : public VoCommObject {
+public:
+  explicit ContextHolder(VowxProfileMgrObj* object) : VoCommObject(0, true), object(object) {}
+  void HandleMessage(const VoCommMessage& message) override {
+    if (message.GetId() == MsgProfileMgrTask && message.GetParam() >= 1) object->SetCommId(message.GetParam64());
+  }
+
+private:
+  VowxProfileMgrObj* object;
+};
+
+class StandInProfileManager : public VoBoundStandInTest {
+protected:
+  void SetUp() override {
+    VoBoundStandInTest::SetUp();
+    const fs::path icc = folder / "icc";
+    fs::create_directories(icc);
+    for (const char* name : {"sRGB.icc", "compatibleWithAdobeRGB1998.icc", "Gray.icc", "CineLogCurve.icc"})
+      fs::copy_file(fs::path("/usr/share/color/icc") / name, icc / name);
+    std::ofstream(icc / "Broken.icc") << "no profile";
+    setenv("VO_APPLIB_PROFILE_FOLDERS", icc.c_str(), 1);
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("VO_APPLIB_PROFILE_FOLDERS");
+    VoBoundStandInTest::TearDown();
+  }
+  // The page shown: the context asked for, then the lists.
+  void Show(ProfileMgrPage& page) {
+    page.object->SendToApp(VoCommMessage(MsgProfileMgrTask));
+    ASSERT_NE(page.object->GetCommId(), VoCommId()) << "the library names the context";
+    page.object->SendToApp(VoCommMessage(MsgUpdateProfileLists, page.object->GetCommId()));
+  }
+  static int RowNamed(ProfileMgrPage& page, const char* name) {
+    return static_cast<int>(page.object->GetProfileList()->FindItem(-1, name));
+  }
+  static std::string HeaderValue(ProfileMgrPage& page, const char* caption) {
+    wxListCtrl* header = page.object->GetHeaderList();
+    const long row = header->FindItem(-1, caption);
+    return row < 0 ? "<none>" : VoUtf8(header->GetItemText(row, 1));
+  }
+};
+
+TEST_F(StandInProfileManager, ListsSelectsFiltersAndCompares) {
+  ProfileMgrPage page(true, false);
+  ContextHolder context(page.object);
+  Show(page);
+  wxListCtrl* list = page.object->GetProfileList();
+  ASSERT_EQ(list->GetItemCount(), 5);
+  EXPECT_EQ(page.Text(10037), "Profiles: 5 found");
+  EXPECT_EQ(ProfileMgrPage::Row(list, RowNamed(page, "Broken.icc")), "Broken.icc|Damaged|-|-");
+
+  // The sRGB profile, clicked: its class and spaces, its curves and its gamut.
+  page.SelectRows({RowNamed(page, "sRGB")});
+  page.object->OnIdle();
+  EXPECT_EQ(HeaderValue(page, "Device Class"), "Display");
+  EXPECT_EQ(HeaderValue(page, "Color Space"), "RGB");
+  EXPECT_EQ(HeaderValue(page, "PCS"), "XYZ");
+  EXPECT_EQ(page.Text(10004), "sRGB");
+  EXPECT_EQ(VoUtf8(page.Get<wxChoice>(10009)->GetString(1)), "Red");
+  EXPECT_NE(page.Get<VowxGraphPane>(10010)->GetScript().find(" l 1.0000 1.0000"), std::string::npos);
+  EXPECT_EQ(page.object->GetGamut3D()->GetModel().GetPoints().size(), 17u * 17 * 17 - 15 * 15 * 15);
+  EXPECT_NE(page.object->GetGamutGraph()->GetScript().find("lw 2 c 30 30 30"), std::string::npos);
+  EXPECT_TRUE(page.Control(10080).GetBool()) << "the a*b* projection";
+  EXPECT_FALSE(page.Control(10048).IsEnabled()) << "no reference yet";
+
+  // The damaged file says what is wrong with it.
+  page.SelectRows({RowNamed(page, "Broken.icc")});
+  page.object->OnIdle();
+  EXPECT_EQ(page.Text(10004).rfind("Damaged profile: it ", 0), 0u) << page.Text(10004);
+  EXPECT_TRUE(page.object->GetGamut3D()->GetModel().GetPoints().empty());
+
+  // A class filter narrows the list; all classes again.
+  page.Choose(10023, 5);
+  ASSERT_EQ(list->GetItemCount(), 1);
+  EXPECT_EQ(ProfileMgrPage::Row(list, 0), "CineLogCurve|Abstract|Lab|Lab");
+  EXPECT_EQ(page.Text(10037), "Profiles: 5 found, 1 listed");
+  page.Choose(10023, 0);
+  EXPECT_EQ(list->GetItemCount(), 5);
+
+  // The Adobe profile as the reference, then sRGB compared with it.
+  page.SelectRows({RowNamed(page, "Compatible with Adobe RGB (1998)")});
+  page.object->OnIdle();
+  page.Click(10039);
+  EXPECT_EQ(page.Text(10047), "Compatible with Adobe RGB (1998)");
+  EXPECT_TRUE(page.Control(10046).GetBool());
+  page.SelectRows({RowNamed(page, "sRGB")});
+  page.object->OnIdle();
+  ASSERT_TRUE(page.Control(10048).IsEnabled());
+  std::map<int, std::string> shown;
+  wxTEST_DIALOG(page.Click(10048), VoExpectDialog<VowxProfileCompareDlg>([&](VowxProfileCompareDlg* dialog) {
+                  for (int id : {10100, 10047, 10107, 10111, 10115, 10122})
+                    shown[id] = VoUtf8(dialog->FindWindow(id)->GetLabel());
+                  return wxID_OK;
+                }));
+  EXPECT_EQ(shown[10100], "sRGB");
+  EXPECT_EQ(shown[10047], "Compatible with Adobe RGB (1998)");
+  // The volumes of these gamuts as they are published, within the cells' coarseness.
+  const double sample = atof(shown[10107].c_str()), reference = atof(shown[10111].c_str());
+  EXPECT_GT(sample, 800000);
+  EXPECT_LT(sample, 950000);
+  EXPECT_GT(reference, 1150000);
+  EXPECT_LT(reference, 1350000);
+  EXPECT_GT(atof(shown[10115].c_str()), 0.99 * sample) << "sRGB lies inside Adobe RGB but for a sliver";
+  EXPECT_EQ(shown[10122], "ReferenceApproximatelyCoversSample");
+}
+
+}  // namespace
