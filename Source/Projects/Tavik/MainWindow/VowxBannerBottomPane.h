@@ -14,7 +14,11 @@ public:
 
   const VoString& GetCentreText() const { return centreText; }
   void SetCentreText(const VoString& text) { centreText = text; }
+  // Where the centre text was drawn last; a click there opens the batch page.
+  const wxRect& GetCentreRect() const { return centreRect; }
+  void SetCentreRect(const wxRect& rect) { centreRect = rect; }
 
 private:
   VoString centreText;
+  wxRect centreRect;
 };

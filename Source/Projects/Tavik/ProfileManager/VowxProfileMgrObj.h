@@ -6,6 +6,8 @@
 
 #include "VoCommObject.h"
 
+class wxListEvent;
+
 class VowxProfileMgrObj : public VoCommObject {
 public:
   VO_DECLARE_CLASS(VowxProfileMgrObj, VoCommObject)
@@ -16,6 +18,15 @@ public:
   // Binds the page panel (null leaves the object unbound).
   void InitPanel(wxWindow* page);
   void HandleMessage(const VoCommMessage& message) override;
+  // The page's commands and window events; the profile manager's work fills them.
+  void OnCommand(wxCommandEvent& event);
+  void OnListEvent(wxListEvent& event);
+  void OnFilterFocus(wxChildFocusEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnIdle();
+  void InvalidateLayout();
+  void OnLayoutTimer();
+  void SyncZoomSlider();
 
   wxWindow* GetPanel() const { return panel; }
 

@@ -28,3 +28,7 @@ void VowxColorMatchObj::SetContext(VoCommId handle) {
 }
 
 void VowxColorMatchObj::HandleMessage(const VoCommMessage& message) { TraceTaskMessage(*this, message); }
+
+void VowxColorMatchObj::OnCommand(wxCommandEvent&) {}
+
+void VowxColorMatchObj::RequestPreview() {}

@@ -6,6 +6,8 @@
 
 #include "VoCommObject.h"
 
+class wxCommandEvent;
+
 class VowxColorMatchObj : public VoCommObject {
 public:
   VO_DECLARE_CLASS(VowxColorMatchObj, VoCommObject)
@@ -18,6 +20,10 @@ public:
   // areas for that context.
   void SetContext(VoCommId handle);
   void HandleMessage(const VoCommMessage& message) override;
+  // The page's commands and a new preview at the window's size; the colour-match page's work
+  // fills them.
+  void OnCommand(wxCommandEvent& event);
+  void RequestPreview();
 
   wxStaticBitmap* GetPreview() const { return preview; }
 
