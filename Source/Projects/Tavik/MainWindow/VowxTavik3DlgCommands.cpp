@@ -257,6 +257,8 @@ void VowxTavik3Dlg::SaveSupportData() {
   wxFileDialog dialog(this, title, wxString(), ToWxString(Translate("SaveSupportData.txt", "SaveSupportData.txt")),
                       ToWxString(Translate("Text files (*.txt)|*.txt", "Text files (*.txt)|*.txt")), wxFD_SAVE,
                       wxDefaultPosition, wxDefaultSize, "filedlg");
+  // The chooser of this toolkit does not take the name from its constructor.
+  dialog.SetName("filedlg");
   VoString path;
   {
     SlidePanelAside aside(slidePanel);
