@@ -106,7 +106,7 @@ private:
 
 // The selected tab of a page's settings notebook; -1 without one.
 int SelectedTab(wxWindow* window, int id) {
-  auto* notebook = wxDynamicCast(window->FindWindow(id), wxBookCtrlBase);
+  auto* notebook = dynamic_cast<wxBookCtrlBase*>(window->FindWindow(id));
   return notebook ? notebook->GetSelection() : -1;
 }
 
@@ -115,7 +115,7 @@ wxBookCtrlBase* FindBackNotebook(wxWindow* window, int page) {
   wxWindow* found = nullptr;
   if (page == TavikPage::DLMode) found = window->FindWindow(10347);
   if (page == TavikPage::ICCCMYKMode || (page == TavikPage::DLMode && !found)) found = window->FindWindow(10552);
-  return wxDynamicCast(found, wxBookCtrlBase);
+  return dynamic_cast<wxBookCtrlBase*>(found);
 }
 
 // Opens a file or folder in the shell; a missing one or a refusal is no concern of the user.

@@ -131,7 +131,7 @@ void VowxTavik3Dlg::OnLayoutTimer(wxTimerEvent& event) {
   case TavikPage::DLUpdater: linkUpdater->FitColumns(); break;
   default: break;
   }
-  auto* icon = wxDynamicCast(FindWindow(kStatusIconId), wxStaticBitmap);
+  auto* icon = dynamic_cast<wxStaticBitmap*>(FindWindow(kStatusIconId));
   if (!icon || !icon->IsShown()) return;
   if (MainInfoSizer) MainInfoSizer->Layout();
   // The label may show the text shortened; its tool tip holds it whole.
@@ -148,7 +148,7 @@ void VowxTavik3Dlg::OnMouse(wxMouseEvent& event) {
   if (page == TavikPage::ProfileMgr) profileMgr->SyncZoomSlider();
   if (!bottomBanner || !event.LeftIsDown()) return;
   // The event may come from a child that passed it on: its position is in that child's terms.
-  auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+  auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
   const wxPoint screen = source ? source->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
   const wxPoint point = bottomBanner->ScreenToClient(screen);
   const wxRect client(wxPoint(0, 0), bottomBanner->GetClientSize());
@@ -159,7 +159,7 @@ void VowxTavik3Dlg::OnMouse(wxMouseEvent& event) {
 }
 
 void VowxTavik3Dlg::SetButtonBitmapFromFile(int id, const VoString& file) {
-  auto* button = wxDynamicCast(FindWindow(id), wxButton);
+  auto* button = dynamic_cast<wxButton*>(FindWindow(id));
   if (!button || !FileExists(VoFileSpec(file))) return;
   wxBitmap picture(ToWxString(file), wxBITMAP_TYPE_PNG);
   if (!picture.IsOk()) return;

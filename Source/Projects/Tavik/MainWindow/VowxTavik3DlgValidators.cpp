@@ -81,7 +81,7 @@ void Attach(wxWindow* window, int id, Rule rule) {
     wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
     validator.SetCharExcludes(kFileNameRefused);
     field.SetValidator(validator);
-    if (auto* text = wxDynamicCast(field.GetWindow(), wxTextCtrl)) text->SetMaxLength(kFileNameMaxLength);
+    if (auto* text = dynamic_cast<wxTextCtrl*>(field.GetWindow())) text->SetMaxLength(kFileNameMaxLength);
     return;
   }
   }
