@@ -147,6 +147,8 @@ public:
   void OnMove(wxMoveEvent& event) override;
   void OnSize(wxSizeEvent& event) override;
 
+  // The texts of every page in the current language; run once by the creation.
+  void LocalizeMainWindow();
   // Menus: the menu bar of the edition with its accelerator table.
   void BuildMenus();
   void BuildForvaMenus();
@@ -257,9 +259,8 @@ private:
   int lastMonitor = -1;
   wxSizer* topSizer = nullptr;
 
-  // Menus, localisation and validators of the creation.
+  // Menus and validators of the creation.
   void CreateMenus();
-  void LocalizeMainWindow();
   void AttachValidators();
   // The commands of the window as a whole; false when the command ends there.
   bool RunWindowCommand(int id, int page);

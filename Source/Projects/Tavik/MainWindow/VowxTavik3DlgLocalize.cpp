@@ -1,6 +1,8 @@
 // The texts of every page in the current language, set once while the window is built: one
 // ordered table of rows, worked through by one loop. The order matters: a key no language file
 // holds is recorded with the first text offered for it, and later rows with that key show it.
+#include <unordered_map>
+
 #include "VoDataBase.h"
 #include "VoError.h"
 #include "VoLanguage.h"
@@ -358,6 +360,25 @@ void SetText(VowxControlAccess& target, const Row& row) {
   }
 }
 
+// The windows below the main window by id, each id the first in the order the toolkit's search
+// by id visits them: one walk instead of one search per row.
+class WindowIndex {
+public:
+  explicit WindowIndex(wxWindow* root) { Add(root); }
+  wxWindow* Find(int id) const {
+    const auto found = windows.find(id);
+    return found == windows.end() ? nullptr : found->second;
+  }
+
+private:
+  void Add(wxWindow* window) {
+    windows.emplace(window->GetId(), window);
+    for (wxWindow* child : window->GetChildren())
+      if (!child->IsTopLevel()) Add(child);
+  }
+  std::unordered_map<int, wxWindow*> windows;
+};
+
 void SetRowFont(wxWindow* window, int percent, int pointSize, int weight) {
   if (window) SetWindowFont(window, percent, pointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, weight, false, wxString());
 }
@@ -365,6 +386,7 @@ void SetRowFont(wxWindow* window, int percent, int pointSize, int weight) {
 }  // namespace
 
 void VowxTavik3Dlg::LocalizeMainWindow() {
+  const WindowIndex index(this);
   for (const Row& row : kRows) {
     if (row.oemOnly && !IsOEMEdition()) continue;
     if (row.op == Op::FollowupOptions) {
@@ -372,7 +394,7 @@ void VowxTavik3Dlg::LocalizeMainWindow() {
       continue;
     }
     // A published sizer the layout did not keep leaves its row without a target.
-    VowxControlAccess target = row.box ? VowxControlAccess(*row.box) : VowxControlAccess(this, row.id);
+    VowxControlAccess target = row.box ? VowxControlAccess(*row.box) : VowxControlAccess(index.Find(row.id));
     wxWindow* window = target.GetWindow();
     switch (row.op) {
     case Op::Grey8: target.SetForegroundColour(kGrey, 8); break;
