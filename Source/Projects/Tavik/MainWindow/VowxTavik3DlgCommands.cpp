@@ -34,12 +34,23 @@
 
 namespace {
 
-constexpr int kBackId = 10232;
-constexpr int kSliderButtonId = 10235;
-constexpr int kFilterTextId = 10034;
-constexpr int kHelpId = 5009;
+// Commands of the menus and the pages that the window carries out itself.
+enum : int {
+  kSaveSupportDataId = 34,
+  kHelpId = 5009,
+  kAboutId = 5014,
+  kPreferencesId = 5022,
+  kImportConfigurationId = 5051,
+  kExportConfigurationId = 5052,
+  kFilterTextId = 10034,
+  kBackId = 10232,
+  kSliderButtonId = 10235,
+  kCleanupConfigurationsId = 25004,
+  kSupportId = 25006,
+  kPreferencesMenuId = 25009,
+};
+
 constexpr int kFilterDelay = 1000;
-constexpr int kSaveSupportDataId = 34;
 constexpr int kAboutMessage = 9000;
 constexpr int kCleanupConfigurations = 2010;
 constexpr int kColorMatchOpened = 12311;
@@ -159,12 +170,13 @@ bool VowxTavik3Dlg::RunWindowCommand(int id, int page) {
   case kSaveSupportDataId: SaveSupportData(); return false;
   case MsgOpenGlobals: SendToApp(VoCommMessage(MsgOpenGlobals)); return true;
   case kHelpId: ShowPageHelp(page); return true;
-  case 5014: ShowAbout(); return false;
-  case 5022:
-  case 25009: OpenPreferences(); return true;
-  case 5051: SendConfigurationMessage(page, id, 5); return true;
-  case 5052: SendConfigurationMessage(page, id, 4); return true;
-  case 25004: SendConfigurationMessage(page, id, 0); return true;
+  case kAboutId: ShowAbout(); return false;
+  case kPreferencesId:
+  case kPreferencesMenuId: OpenPreferences(); return true;
+  // The library asks for the file: import is value 5, export value 4.
+  case kImportConfigurationId: SendConfigurationMessage(page, id, 5); return true;
+  case kExportConfigurationId: SendConfigurationMessage(page, id, 4); return true;
+  case kCleanupConfigurationsId: SendConfigurationMessage(page, id, 0); return true;
   case kFilterTextId:
     // The profile manager applies its free filter once the typing pauses.
     layoutTimer.StartOnce(kFilterDelay);
@@ -173,7 +185,7 @@ bool VowxTavik3Dlg::RunWindowCommand(int id, int page) {
   case kSliderButtonId:
     if (slidePanel) slidePanel->Slide(true);
     return true;
-  case 25006:
+  case kSupportId:
     if (IsOEM()) CallPartnerPlugin("6");
     return false;
   default: return true;
@@ -245,7 +257,7 @@ void VowxTavik3Dlg::SendConfigurationMessage(int page, int id, int64_t value) {
   case VoTavikTask::Linearisation: task = LinearisationTask; break;
   default: return;
   }
-  if (id == 25004)
+  if (id == kCleanupConfigurationsId)
     SendToTask(task, kCleanupConfigurations);
   else
     SendToTask(task, target.presetMessage, -1, value);
