@@ -8,9 +8,14 @@
 
 #include "VoString.h"
 
+class wxDirDialog;
 class wxFileDialog;
 
 // Text crosses to the toolkit as UTF-8.
+// The end every layout builder shares: with setSizer, installs top on parent (and with fit sets
+// parent's size hints from it). Returns top.
+wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
+
 wxString ToWxString(const VoString& text);
 VoString FromWxString(const wxString& text);
 // A path from the toolkit with "/" separators and doubled slashes collapsed.
@@ -55,6 +60,10 @@ inline wxFileDialog* ShowFileDialog(bool save, const VoString& request, wxWindow
 int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths);
 using VowxFileDialogRunner = std::function<int(wxFileDialog& dialog, wxArrayString& paths)>;
 void SetFileDialogRunner(VowxFileDialogRunner runner);
+// The same seam for the toolkit's folder chooser: on OK path holds the chosen folder.
+int RunDirDialog(wxDirDialog& dialog, wxString& path);
+using VowxDirDialogRunner = std::function<int(wxDirDialog& dialog, wxString& path)>;
+void SetDirDialogRunner(VowxDirDialogRunner runner);
 
 // Centres the window on the monitor of that index; nothing for an unknown monitor.
 void CentreOnMonitor(wxTopLevelWindow* window, int monitor);

@@ -18,13 +18,10 @@
 #include "VoSystem.h"
 #include "VowxColorMatchObj.h"
 #include "VowxMessageIds.h"
+#include "VowxTavik3PrefsDlg.h"
 #include "VowxTavik3SlidePanel.h"
 #include "VowxUIHelpers.h"
 
-#if __has_include("VowxTavik3PrefsDlg.h")
-#include "VowxTavik3PrefsDlg.h"
-#define VO_HAVE_PREFERENCES_DIALOG 1
-#endif
 
 namespace fs = std::filesystem;
 
@@ -510,20 +507,14 @@ TEST_F(MainWindowCommands, TheOEMCommandsRunThePartnersPlugIn) {
 TEST_F(MainWindowCommands, PreferencesRefreshTheSavePagesAndTellTheTaskContextsAfterAnyClose) {
   Open();
   library.Clear();
-#ifdef VO_HAVE_PREFERENCES_DIALOG
   library.preferences["PrefsReportOptions/DefaultReportFormat"] = "1";
-  wxTEST_DIALOG(Menu(25009), wxExpectModal<VowxTavik3PrefsDlg>(wxID_CLOSE));
+  wxTEST_DIALOG(Menu(25009), VoExpectDialog<VowxTavik3PrefsDlg>([](VowxTavik3PrefsDlg*) { return wxID_CLOSE; }));
   std::vector<std::pair<int, int64_t>> sent;
   for (const VoFakeCall& call : library.calls)
     if (call.id == MsgElementState || call.id == 12152 || call.id == 12151) sent.push_back({call.id, call.param});
   EXPECT_EQ(sent, (std::vector<std::pair<int, int64_t>>{{3, 12152}, {12152, 0}, {12151, 0}}));
   EXPECT_NE(VoUtf8(window->FindWindow(10357)->GetLabel()).find("(XML)"), std::string::npos);
   EXPECT_TRUE(window->GetSlidePanel()->IsShown());
-#else
-  // Until the preferences dialog is part of the program the command shows nothing.
-  VO_EXPECT_NO_DIALOG(Menu(25009));
-  EXPECT_EQ(library.Count(12152), 0);
-#endif
 }
 
 TEST_F(MainWindowCommands, PageHandlersGetTheCommandsOfTheirPagesAndTheHomePageForwardsThem) {

@@ -58,7 +58,7 @@ struct MemberDeliveries {
 };
 
 wxBitmap Icon(wxWindow* window, int id) {
-  auto* icon = wxDynamicCast(window->FindWindow(id), wxStaticBitmap);
+  auto* icon = dynamic_cast<wxStaticBitmap*>(window->FindWindow(id));
   return icon ? icon->GetBitmap() : wxNullBitmap;
 }
 

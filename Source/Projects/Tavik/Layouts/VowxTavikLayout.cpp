@@ -8,16 +8,6 @@
 #include <wx/panel.h>
 #include <wx/wx.h>
 
-wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer) {
-  if (setSizer) {
-    parent->SetSizer(top);
-    if (fit) {
-      top->SetSizeHints(parent);
-    }
-  }
-  return top;
-}
-
 wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                           wxSizer* (*builder)(wxWindow*, bool, bool)) {
   auto* page = new wxPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,

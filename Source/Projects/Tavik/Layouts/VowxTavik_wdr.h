@@ -13,6 +13,8 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
+#include "VowxUIHelpers.h"
+
 #include <array>
 
 // The skin's task line colours, in the order of their keys "DLLineColor", "ELLineColor",
@@ -91,10 +93,6 @@ wxSizer* TavikCEDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 wxSizer* TavikPrefsDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 wxSizer* TavikSliderDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 wxSizer* TavikSplashDialogFunc(wxWindow* parent, bool fit, bool setSizer);
-
-// The end every builder shares: with setSizer, installs top on parent (and with fit sets parent's
-// size hints from it). Returns top.
-wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
 
 // A nested page of a book or notebook: a borderless panel in the book, filled by the builder
 // (fit false, setSizer true) and added unselected under its caption. Returns the panel.

@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "VoPageHistory.h"
+#include "VoFileSpec.h"
 #include "VoString.h"
 #include "VoTavikPages.h"
 #include "VowxFrame.h"
@@ -48,8 +49,8 @@ class wxListEvent;
 class wxSplitterEvent;
 
 // The edition codes.
-constexpr int32_t kEditionMaker = 'harv';
-constexpr int32_t kEditionOEM = 'rvhl';
+constexpr int32_t kEditionMaker = VoFourCC("harv");
+constexpr int32_t kEditionOEM = VoFourCC("rvhl");
 
 class VowxTavik3Dlg : public VowxFrame {
 public:
@@ -222,7 +223,6 @@ private:
   // Operations of later work, kept here so that the steps that use them stand in their place.
   void BindCommitHandlers() {} // the ink-limit commit handlers come later
   void ApplySkin() {}         // the task banner's skin comes later
-  void CloseSplashDialog() {} // the splash dialog comes later
   void OpenGlobals(VoCommId) {} // the expert globals dialog comes later
   void OpenICCViewer(VoCommId) {} // the profile viewer comes later
   void ChooseMeasurementCondition(const VoCommMessage&) {} // the measurement-condition dialog comes later

@@ -22,15 +22,10 @@
 #include "VowxPrefs.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxTavik3Dlg.h"
+#include "VowxTavik3PrefsDlg.h"
 #include "VowxTavik3SlidePanel.h"
 #include "VowxUIHelpers.h"
 
-// The preferences dialog is built apart from the main window; until it is part of the program
-// the Preferences command shows nothing.
-#if __has_include("VowxTavik3PrefsDlg.h")
-#include "VowxTavik3PrefsDlg.h"
-#define VO_HAVE_PREFERENCES_DIALOG 1
-#endif
 
 namespace {
 
@@ -288,7 +283,6 @@ void VowxTavik3Dlg::SaveSupportData() {
 }
 
 void VowxTavik3Dlg::OpenPreferences() {
-#ifdef VO_HAVE_PREFERENCES_DIALOG
   SlidePanelAside aside(slidePanel);
   auto* dialog = new VowxTavik3PrefsDlg(this);
   // OK, Cancel and the close box all end with the close code.
@@ -304,7 +298,6 @@ void VowxTavik3Dlg::OpenPreferences() {
     VowxPrefs prefs;
     slidePanel->SetShowPopups(prefs.GetBool("PrefsViewOptions/DoShowPopups", true));
   }
-#endif
 }
 
 void VowxTavik3Dlg::ShowAbout() {

@@ -19,7 +19,7 @@ void VowxOptDeviceLinkObj::SetContext(VoCommId handle) {
   SetCommId(handle);
   if (!panel) return;
   wxWindow* grid = panel->FindWindow(kComparisonGridId);
-  if (auto* messages = dynamic_cast<VoCommObject*>(wxDynamicCast(grid, wxScrolledWindow))) messages->SetCommId(handle);
+  if (auto* messages = dynamic_cast<VoCommObject*>(dynamic_cast<wxScrolledWindow*>(grid))) messages->SetCommId(handle);
 }
 
 void VowxOptDeviceLinkObj::HandleMessage(const VoCommMessage& message) { TraceTaskMessage(*this, message); }
