@@ -12,16 +12,6 @@ namespace {
 
 using namespace vo_e2e;
 
-// The channel's log: one entry per command line number, its fields after the line number.
-std::map<int, std::vector<std::string>> ReadCommandLog(const fs::path& file) {
-  std::map<int, std::vector<std::string>> log;
-  for (const std::string& line : SplitLines(ReadFile(file))) {
-    std::vector<std::string> fields = SplitTabs(line);
-    log[std::stoi(fields[0])] = std::vector<std::string>(fields.begin() + 1, fields.end());
-  }
-  return log;
-}
-
 // Runs the program on the commands, which end with "quit"; the log comes back in `log`.
 ProgramRun RunCommands(const fs::path& folder, const fs::path& program, const std::vector<std::string>& commands,
                        const Environment& environment, std::map<int, std::vector<std::string>>& log) {

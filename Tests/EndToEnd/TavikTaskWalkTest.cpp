@@ -32,16 +32,6 @@ fs::path InstallProfiles(const fs::path& folder) {
   return icc;
 }
 
-// The channel's log: one entry per command line number, its fields after the line number.
-std::map<int, std::vector<std::string>> ReadCommandLog(const fs::path& file) {
-  std::map<int, std::vector<std::string>> log;
-  for (const std::string& line : SplitLines(ReadFile(file))) {
-    std::vector<std::string> fields = SplitTabs(line);
-    log[std::stoi(fields[0])] = std::vector<std::string>(fields.begin() + 1, fields.end());
-  }
-  return log;
-}
-
 struct Edition {
   const char* name;
   bool oem;

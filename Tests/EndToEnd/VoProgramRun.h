@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -57,6 +58,17 @@ inline std::vector<std::string> SplitTabs(const std::string& line) {
     fields.push_back(line.substr(start, tab - start));
   fields.push_back(line.substr(start));
   return fields;
+}
+
+// The test command channel's log: one entry per command line number, its fields after the line
+// number.
+inline std::map<int, std::vector<std::string>> ReadCommandLog(const fs::path& file) {
+  std::map<int, std::vector<std::string>> log;
+  for (const std::string& line : SplitLines(ReadFile(file))) {
+    std::vector<std::string> fields = SplitTabs(line);
+    log[std::stoi(fields[0])] = std::vector<std::string>(fields.begin() + 1, fields.end());
+  }
+  return log;
 }
 
 // A scratch folder of the test inside the build tree (the program's copy must lie on the same
