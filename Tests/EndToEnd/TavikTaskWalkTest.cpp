@@ -94,7 +94,7 @@ TEST_P(TavikTaskWalk, VisitsTheFirstPageOfEveryTask) {
 
   auto log = ReadCommandLog(folder / "commands.txt.log");
   ASSERT_EQ(log.size(), commands.size()) << ReadFile(folder / "commands.txt.log");
-  if (log[1].size() < 3) GTEST_SKIP() << "the main window has no page book yet";
+  ASSERT_GE(log[1].size(), 3u) << "the page book answers";
   for (const auto& [number, fields] : log) ASSERT_NE(fields.at(1), "error") << fields[0];
 
   // 22 pages; the OEM edition shows its start page 1 for the home page.

@@ -79,7 +79,7 @@ TEST_F(TavikUpdateCheck, TheMakersEditionAsksTheServerAtStartUp) {
   ProgramRun run = RunProgram(folder, VO_BIN_DIR, quit, {});
   ASSERT_TRUE(run.exited) << Describe(run);
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
-  if (!AskedForTheCheck(run)) GTEST_SKIP() << "the program does not run the update check yet";
+  ASSERT_TRUE(AskedForTheCheck(run)) << Describe(run);
   EXPECT_EQ(server.Requests(), 1) << Describe(run);
   EXPECT_TRUE(run.dialogs.empty()) << "an older version shows nothing\n" << Describe(run);
   EXPECT_TRUE(Wrote(run, "UpdateCheck/LastUpdateCheck = " + std::to_string(Year()) + "-"))
@@ -92,7 +92,7 @@ TEST_F(TavikUpdateCheck, AServerThatDoesNotAnswerDelaysStartUpOnlyByTheTimeOut) 
   ProgramRun run = RunProgram(folder, VO_BIN_DIR, quit, {});
   ASSERT_TRUE(run.exited) << Describe(run);
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
-  if (!AskedForTheCheck(run)) GTEST_SKIP() << "the program does not run the update check yet";
+  ASSERT_TRUE(AskedForTheCheck(run)) << Describe(run);
   EXPECT_EQ(server.Requests(), 1);
   int64_t startUp = StartUpTime(run);
   EXPECT_GE(startUp, 0) << Describe(run);

@@ -40,8 +40,6 @@ TEST(TavikViewer, TheSRGBProfileOnTheCommandLineOpensTheViewer) {
     if (line->fields[2] == viewer && line->fields.size() > 5) rows.push_back(line->fields[5]);
   ASSERT_EQ(rows.size(), 13u) << "the list emptied, then the 12 tags";
 
-  // Opening the viewer is the main window's part (4985), which has not come yet.
-  GTEST_SKIP() << "the main window does not open viewers on 4985 yet";
   // The viewer, once opened, restores its geometry and so asks for its preference.
   bool viewerAsked = false;
   for (const JournalLine* line : Lines(run, "Received", "1013"))

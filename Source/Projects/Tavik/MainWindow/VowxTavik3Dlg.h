@@ -16,6 +16,8 @@
 //   VowxTavik3DlgEvents.cpp    close, size, move, idle, list, grid, splitter, mouse and timer
 //   VowxTavik3DlgLocalize.cpp  the texts of every page in the current language
 //   VowxTavik3DlgValidators.cpp the validators of the pages' value and name fields
+//   VowxTavik3DlgDialogs.cpp   the dialogs the library opens
+//   VowxTavik3DlgSkin.cpp      the look of the task whose page is shown
 // The rules that need no toolkit live in VoPageHistory, VoTavikPages and VoTavikTexts.
 #pragma once
 
@@ -112,6 +114,9 @@ public:
   void ShowPrinterView(int buttonId);
   void SetIlluminantText(int choiceId, int valueId);
   void EnableMenuItem(int id, bool enable);
+
+  // The look of the task whose page is shown (banner, line colour, OEM task texts and buttons).
+  void ApplySkin();
 
   // Window sizing and the update check.
   void FitToScreen(bool force);
@@ -220,12 +225,13 @@ private:
   VoEnableFacts GetEnableFacts() const;
   void SetStatusRow(int iconId, int textId, const wxBitmap& icon, const VoString& text, bool wrap);
 
+  // Dialogs the library opens (VowxTavik3DlgDialogs.cpp).
+  void OpenGlobals(VoCommId handle);
+  void OpenICCViewer(VoCommId handle);
+  void ChooseMeasurementCondition(const VoCommMessage& message);
+
   // Operations of later work, kept here so that the steps that use them stand in their place.
   void BindCommitHandlers() {} // the ink-limit commit handlers come later
-  void ApplySkin() {}         // the task banner's skin comes later
-  void OpenGlobals(VoCommId) {} // the expert globals dialog comes later
-  void OpenICCViewer(VoCommId) {} // the profile viewer comes later
-  void ChooseMeasurementCondition(const VoCommMessage&) {} // the measurement-condition dialog comes later
 
   VowxTavik3SlidePanel* slidePanel = nullptr;
   VowxBook* book = nullptr;
