@@ -60,6 +60,17 @@ inline std::vector<std::string> SplitTabs(const std::string& line) {
   return fields;
 }
 
+// The test command channel's log: one entry per command line number, its fields after the line
+// number.
+inline std::map<int, std::vector<std::string>> ReadCommandLog(const fs::path& file) {
+  std::map<int, std::vector<std::string>> log;
+  for (const std::string& line : SplitLines(ReadFile(file))) {
+    std::vector<std::string> fields = SplitTabs(line);
+    log[std::stoi(fields[0])] = std::vector<std::string>(fields.begin() + 1, fields.end());
+  }
+  return log;
+}
+
 // A scratch folder of the test inside the build tree (the program's copy must lie on the same
 // file system as the original to be hard-linked).
 inline fs::path ScratchFolder(const std::string& name) {
@@ -164,17 +175,6 @@ inline int Find(const ProgramRun& run, const std::vector<std::string>& fields, i
       return i;
   }
   return -1;
-}
-
-// The test command channel's log: one entry per command line number, its fields after the line
-// number.
-inline std::map<int, std::vector<std::string>> ReadCommandLog(const fs::path& file) {
-  std::map<int, std::vector<std::string>> log;
-  for (const std::string& line : SplitLines(ReadFile(file))) {
-    std::vector<std::string> fields = SplitTabs(line);
-    log[std::stoi(fields[0])] = std::vector<std::string>(fields.begin() + 1, fields.end());
-  }
-  return log;
 }
 
 inline std::string Describe(const ProgramRun& run) {

@@ -263,7 +263,7 @@ TEST_F(MainWindowSkin, MakersBannerShowsTheTaskOfThePage) {
 
   window->ShowPage(TavikPage::ICCData, 1);
   EXPECT_EQ(banner->GetBackColour(), wxColour(224, 64, 224)) << "reprofiling";
-  EXPECT_EQ(banner->GetTitle(), "");
+  EXPECT_EQ(banner->GetTitle(), "MenuPrinterReprofiling") << "the menu recorded the untranslated key as its text";
 
   window->ShowPage(TavikPage::LINSelect, 0);
   auto* rule = dynamic_cast<VowxColorPane*>(window->FindWindow(10229));

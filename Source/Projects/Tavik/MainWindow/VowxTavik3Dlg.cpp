@@ -1,6 +1,9 @@
 #include "VowxTavik3Dlg.h"
 
-#include <wx/notebook.h>
+#include <wx/grid.h>
+#include <wx/hyperlink.h>
+#include <wx/listctrl.h>
+#include <wx/splitter.h>
 
 #include "VoDebug.h"
 #include "VowxBook.h"
@@ -14,26 +17,17 @@
 #include "VowxProfileMgrObj.h"
 #include "VowxTavik3SlidePanel.h"
 
-namespace {
-
-constexpr int kBackId = 10232;
-constexpr int kStatusIconId = 10230;
-constexpr int kStatusTextId = 10231;
-
-// The notebook whose tabs Back steps through before it leaves the page.
-wxBookCtrlBase* FindBackNotebook(wxWindow* window, int page) {
-  wxWindow* found = nullptr;
-  if (page == TavikPage::DLMode) found = window->FindWindow(10347);
-  if (page == TavikPage::ICCCMYKMode || (page == TavikPage::DLMode && !found)) found = window->FindWindow(10552);
-  return dynamic_cast<wxBookCtrlBase*>(found);
-}
-
-} // namespace
-
 wxBEGIN_EVENT_TABLE(VowxTavik3Dlg, VowxFrame)
   EVT_ACTIVATE(VowxTavik3Dlg::OnActivate)
+  EVT_MOUSE_EVENTS(VowxTavik3Dlg::OnMouse)
+  EVT_ICONIZE(VowxTavik3Dlg::OnIconize)
+  EVT_MAXIMIZE(VowxTavik3Dlg::OnMaximize)
   EVT_TIMER(wxID_ANY, VowxTavik3Dlg::OnLayoutTimer)
-  EVT_WINDOW_CREATE(VowxTavik3Dlg::OnCreate)
+  // The menu entries with handlers of their own stand before the generic one.
+  EVT_MENU(25003, VowxTavik3Dlg::OnCheckForUpdate)
+  EVT_MENU(25001, VowxTavik3Dlg::OnOpenEditTargets)
+  EVT_MENU(25002, VowxTavik3Dlg::OnOpenTestcharts)
+  EVT_MENU(5020, VowxTavik3Dlg::OnOpenReadme)
   EVT_MENU(wxID_ANY, VowxTavik3Dlg::OnCommand)
   EVT_BUTTON(wxID_ANY, VowxTavik3Dlg::OnCommand)
   EVT_CHOICE(wxID_ANY, VowxTavik3Dlg::OnCommand)
@@ -43,6 +37,20 @@ wxBEGIN_EVENT_TABLE(VowxTavik3Dlg, VowxFrame)
   EVT_COMBOBOX(wxID_ANY, VowxTavik3Dlg::OnCommand)
   EVT_CHECKBOX(wxID_ANY, VowxTavik3Dlg::OnCommand)
   EVT_TEXT(wxID_ANY, VowxTavik3Dlg::OnCommand)
+  EVT_HYPERLINK(wxID_ANY, VowxTavik3Dlg::OnHyperlink)
+  EVT_LIST_ITEM_SELECTED(10103, VowxTavik3Dlg::OnListEvent)
+  EVT_LIST_ITEM_DESELECTED(10103, VowxTavik3Dlg::OnListEvent)
+  EVT_LIST_ITEM_RIGHT_CLICK(10103, VowxTavik3Dlg::OnListEvent)
+  EVT_WINDOW_CREATE(VowxTavik3Dlg::OnCreate)
+  EVT_CHILD_FOCUS(VowxTavik3Dlg::OnChildFocus)
+  EVT_LIST_ITEM_SELECTED(10036, VowxTavik3Dlg::OnListEvent)
+  EVT_LIST_ITEM_DESELECTED(10036, VowxTavik3Dlg::OnListEvent)
+  EVT_LIST_ITEM_RIGHT_CLICK(10036, VowxTavik3Dlg::OnListEvent)
+  EVT_LIST_COL_END_DRAG(10036, VowxTavik3Dlg::OnListEvent)
+  EVT_SPLITTER_SASH_POS_CHANGED(10001, VowxTavik3Dlg::OnSplitter)
+  EVT_SPLITTER_SASH_POS_CHANGING(10001, VowxTavik3Dlg::OnSplitter)
+  EVT_GRID_CELL_LEFT_CLICK(VowxTavik3Dlg::OnGridClick)
+  EVT_GRID_CELL_RIGHT_CLICK(VowxTavik3Dlg::OnGridContextMenu)
 wxEND_EVENT_TABLE()
 
 VowxTavik3Dlg::VowxTavik3Dlg(wxWindow* parent, VoCommId commId, const wxString& title, bool build)
@@ -84,31 +92,6 @@ bool VowxTavik3Dlg::IsForMe(const VoCommMessage& message) const {
 
 int VowxTavik3Dlg::GetCurrentPage() const { return book ? book->GetSelection() : -1; }
 
-void VowxTavik3Dlg::OnClose(wxCloseEvent& event) {
-  layoutTimer.Stop();
-  if (slidePanel) {
-    slidePanel->Hide();
-    RemoveChild(slidePanel);
-    slidePanel->Destroy();
-    slidePanel = nullptr;
-  }
-  SendToApp(VoCommMessage(MsgClose));
-  Close();
-  if (event.CanVeto()) event.Veto();
-}
-
-void VowxTavik3Dlg::OnMove(wxMoveEvent& event) {
-  FitToScreen(false);
-  if (slidePanel) slidePanel->OnParentMove(event);
-  VowxFrame::OnMove(event);
-}
-
-void VowxTavik3Dlg::OnSize(wxSizeEvent& event) {
-  // The pages' own size work comes with the event handlers' work.
-  layoutTimer.StartOnce(50);
-  VowxFrame::OnSize(event);
-}
-
 void VowxTavik3Dlg::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) {
@@ -122,38 +105,6 @@ void VowxTavik3Dlg::OnActivate(wxActivateEvent& event) {
 void VowxTavik3Dlg::OnCreate(wxWindowCreateEvent& event) {
   event.Skip();
   if (book && book->GetPageCount() > TavikPage::DLOptimizer) windowComplete = true;
-}
-
-void VowxTavik3Dlg::OnLayoutTimer(wxTimerEvent& event) {
-  if (event.GetTimer().GetId() != layoutTimer.GetId()) {
-    event.Skip();
-    return;
-  }
-  // The pages' own layout steps come with the event handlers' work.
-  if (VowxControlAccess(this, kStatusIconId).IsShown())
-    SetStaticTextFitted(this, kStatusTextId, lastStatusText, true);
-}
-
-void VowxTavik3Dlg::OnCommand(wxCommandEvent& event) {
-  if (!book) return;
-  const int id = event.GetId();
-  if (id != kBackId) {
-    recordHistory = true;
-    // The commands of the menus and the pages come with the command handler's work.
-    event.Skip();
-    return;
-  }
-  const int page = GetCurrentPage();
-  wxBookCtrlBase* notebook = FindBackNotebook(this, page);
-  if (notebook && notebook->GetSelection() >= 1) {
-    notebook->SetSelection(notebook->GetSelection() - 1);
-    return;
-  }
-  // Going back records nothing: the page left is the one Back returns from.
-  recordHistory = false;
-  const int previous = PopPageHistory();
-  ShowPage(previous, pageFlags);
-  recordHistory = true;
 }
 
 void VowxTavik3Dlg::PushPageHistory(int page) {

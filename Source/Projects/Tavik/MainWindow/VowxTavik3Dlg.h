@@ -10,11 +10,20 @@
 //   VowxTavik3DlgRouting.cpp   routing by target, busy pages, profile-list updates
 //   VowxTavik3DlgPages.cpp     the page switch, information area and status rows
 //   VowxTavik3DlgControls.cpp  enabling rules and control helpers of the pages
-//   VowxTavik3DlgTasks.cpp     the task handlers (each task's own messages)
+//   VowxTavik3DlgTasks.cpp     the task handlers (each task's own messages and commands)
+//   VowxTavik3DlgMenus.cpp     the menu bars of both editions and their accelerators
+//   VowxTavik3DlgCommands.cpp  the generic command handler, help, folders, support data
+//   VowxTavik3DlgEvents.cpp    close, size, move, idle, list, grid, splitter, mouse and timer
+//   VowxTavik3DlgLocalize.cpp  the texts of every page in the current language
+//   VowxTavik3DlgValidators.cpp the validators of the pages' value and name fields
+//   VowxTavik3DlgDialogs.cpp   the dialogs the library opens
+//   VowxTavik3DlgSkin.cpp      the look of the task whose page is shown
 // The rules that need no toolkit live in VoPageHistory, VoTavikPages and VoTavikTexts.
 #pragma once
 
 #include <wx/timer.h>
+
+#include <cstdint>
 
 #include <functional>
 
@@ -35,6 +44,11 @@ class VowxKBXBatchObj;
 class VowxProfileMgrObj;
 class VowxDeviceLinkUpdaterObj;
 class VowxOptDeviceLinkObj;
+class VoEnabledRecord;
+class wxGridEvent;
+class wxHyperlinkEvent;
+class wxListEvent;
+class wxSplitterEvent;
 
 // The edition codes.
 constexpr int32_t kEditionMaker = VoFourCC("harv");
@@ -139,11 +153,44 @@ public:
   void OnMove(wxMoveEvent& event) override;
   void OnSize(wxSizeEvent& event) override;
 
+  // The texts of every page in the current language; run once by the creation.
+  void LocalizeMainWindow();
+  // Menus: the menu bar of the edition with its accelerator table.
+  void BuildMenus();
+  void BuildForvaMenus();
+  void InstallAccelerators();
+  // The caption, labels and tool tips of a save page's "Further processing" group (pages 3, 5,
+  // 10, 13 and 17); any other page raises ErrGeneral.
+  void LocalizeFollowupOptions(int page);
+  // The commands each task's pages handle themselves; the page handlers fill them.
+  virtual void OnDeviceLinkCommand(wxCommandEvent& event);
+  virtual void OnEditLinkCommand(wxCommandEvent& event);
+  virtual void OnPrinterCommand(wxCommandEvent& event);
+  virtual void OnInkSavingCommand(wxCommandEvent& event);
+  virtual void OnLinearisationCommand(wxCommandEvent& event);
+  // Window helpers.
+  void SetButtonBitmapFromFile(int id, const VoString& file);
+  void RecordControlEnabled(VoEnabledRecord& record, int id);
+  void OnInternalIdle() override;
+
 protected:
   void OnActivate(wxActivateEvent& event);
   void OnCreate(wxWindowCreateEvent& event);
   void OnLayoutTimer(wxTimerEvent& event);
   void OnCommand(wxCommandEvent& event);
+  void OnHyperlink(wxHyperlinkEvent& event);
+  void OnOpenEditTargets(wxCommandEvent& event);
+  void OnOpenTestcharts(wxCommandEvent& event);
+  void OnOpenReadme(wxCommandEvent& event);
+  void OnCheckForUpdate(wxCommandEvent& event);
+  void OnIconize(wxIconizeEvent& event);
+  void OnMaximize(wxMaximizeEvent& event);
+  void OnChildFocus(wxChildFocusEvent& event);
+  void OnListEvent(wxListEvent& event);
+  void OnGridClick(wxGridEvent& event);
+  void OnGridContextMenu(wxGridEvent& event);
+  void OnSplitter(wxSplitterEvent& event);
+  void OnMouse(wxMouseEvent& event);
 
 private:
   // Creation steps.
@@ -184,9 +231,6 @@ private:
   void ChooseMeasurementCondition(const VoCommMessage& message);
 
   // Operations of later work, kept here so that the steps that use them stand in their place.
-  void CreateMenus() {}       // the menu bars come with the menus' work
-  void LocalizeMainWindow() {} // localisation of the pages comes later
-  void AttachValidators() {}  // the page validators come later
   void BindCommitHandlers() {} // the ink-limit commit handlers come later
 
   VowxTavik3SlidePanel* slidePanel = nullptr;
@@ -220,6 +264,22 @@ private:
   // The monitor the minimum size was last fitted to; -1 before the first fit.
   int lastMonitor = -1;
   wxSizer* topSizer = nullptr;
+
+  // Menus and validators of the creation.
+  void CreateMenus();
+  void AttachValidators();
+  // The commands of the window as a whole; false when the command ends there.
+  bool RunWindowCommand(int id, int page);
+  void SkipSeparator(wxCommandEvent& event);
+  void DispatchToPage(int page, wxCommandEvent& event);
+  void GoBack(int page);
+  void ShowPageHelp(int page);
+  void SendConfigurationMessage(int page, int id, int64_t value);
+  void SaveSupportData();
+  void OpenPreferences();
+  void ShowAbout();
+  // Runs a command of the partner's framework plug-in; tells the user when it is not there.
+  void CallPartnerPlugin(const char* command);
 
   wxDECLARE_EVENT_TABLE();
 };

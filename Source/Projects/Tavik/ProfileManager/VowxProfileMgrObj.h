@@ -27,6 +27,8 @@
 class VowxGraphPane;
 class Vowx3DColorPane;
 
+class wxListEvent;
+
 class VowxProfileMgrObj : public VoCommObject {
 public:
   VO_DECLARE_CLASS(VowxProfileMgrObj, VoCommObject)

@@ -6,6 +6,9 @@
 
 #include "VoCommObject.h"
 
+class wxGridEvent;
+class wxHyperlinkEvent;
+
 class VowxDeviceLinkUpdaterObj : public VoCommObject {
 public:
   VO_DECLARE_CLASS(VowxDeviceLinkUpdaterObj, VoCommObject)
@@ -16,6 +19,14 @@ public:
   // Binds the page panel.
   void InitPanel(wxWindow* page);
   void HandleMessage(const VoCommMessage& message) override;
+  // The page's commands, selection links, grid events and column widths; the updater page's
+  // work fills them.
+  void OnCommand(wxCommandEvent& event);
+  void OnSelectLink(wxHyperlinkEvent& event);
+  void OnGridClick(wxGridEvent& event);
+  void OnGridContextMenu(wxGridEvent& event);
+  void OnGridMouseMove(wxMouseEvent& event);
+  void FitColumns();
 
   wxWindow* GetPanel() const { return panel; }
 

@@ -18,3 +18,11 @@ void VowxKBXBatchObj::InitPanel(wxWindow* page, bool popup) {
 }
 
 void VowxKBXBatchObj::HandleMessage(const VoCommMessage& message) { TraceTaskMessage(*this, message); }
+
+void VowxKBXBatchObj::OnCommand(wxCommandEvent&) {}
+
+void VowxKBXBatchObj::OnListEvent(wxListEvent& event) { event.Skip(); }
+
+void VowxKBXBatchObj::OnIdle() {}
+
+void VowxKBXBatchObj::FitColumns() {}

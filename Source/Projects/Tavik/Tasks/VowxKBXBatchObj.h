@@ -30,6 +30,12 @@ public:
   // Binds the page panel.
   void InitPanel(wxWindow* panel, bool popupEnabled);
   void HandleMessage(const VoCommMessage& message) override;
+  // The page's commands, list events, deferred work at idle time and the job list's column
+  // widths; the batch page's work fills them.
+  void OnCommand(wxCommandEvent& event);
+  void OnListEvent(wxListEvent& event);
+  void OnIdle();
+  void FitColumns();
 
   wxWindow* GetPanel() const { return panel; }
   wxListCtrl* GetJobList() const { return jobList; }

@@ -23,3 +23,5 @@ void VowxOptDeviceLinkObj::SetContext(VoCommId handle) {
 }
 
 void VowxOptDeviceLinkObj::HandleMessage(const VoCommMessage& message) { TraceTaskMessage(*this, message); }
+
+void VowxOptDeviceLinkObj::OnCommand(wxCommandEvent&) {}

@@ -19,6 +19,8 @@ public:
   // context's messages reach the grid.
   void SetContext(VoCommId handle);
   void HandleMessage(const VoCommMessage& message) override;
+  // The page's commands; the optimiser page's work fills it.
+  void OnCommand(wxCommandEvent& event);
 
   wxWindow* GetPanel() const { return panel; }
 

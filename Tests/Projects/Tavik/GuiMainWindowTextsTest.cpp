@@ -1,0 +1,188 @@
+// The main window's texts: the shipped language files hold every key the window, its menus and
+// its pages look up; the localisation's rules without and with translations; the labels of the
+// "Further processing" groups.
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "VoError.h"
+#include "VoMainWindowFixture.h"
+#include "VoStringDB.h"
+#include "VowxTavik_wdr.h"
+
+namespace {
+
+class MainWindowTexts : public VoMainWindowTest {};
+
+const char* const kLanguageFiles[] = {"VoStrings-UTF8.txt", "ProfileMgr-UTF8.txt", "ApplicationStrings-UTF8.txt"};
+
+std::string ReadLanguageFile(const char* name) {
+  std::ifstream in(std::string(VO_SOURCE_DIR) + "/Resources/Languages/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Loads the shipped files. For another language than English the English texts are left out,
+// so that a key without a text of its own in that language counts as missing.
+void LoadShippedLanguage(const char* code) {
+  VoLanguage* language = VoLanguage::Instance();
+  for (const char* name : kLanguageFiles) {
+    std::string text = ReadLanguageFile(name);
+    ASSERT_FALSE(text.empty()) << name;
+    if (std::string(code) != "eng") text = std::regex_replace(text, std::regex("\n[ \t]*eng[ \t]*=[^\n]*"), "");
+    language->AddStringDB(text.c_str(), true);
+  }
+  language->ChooseLanguage(code);
+}
+
+// The keys looked up so far that no language data base holds.
+std::vector<std::string> MissingKeys() {
+  VoLanguage* language = VoLanguage::Instance();
+  std::vector<std::string> keys;
+  if (language->GetMissingStringsIndex() < 0) return keys;
+  const VoStringDB& missing = language->GetStringDB(language->GetMissingStringsIndex());
+  for (int i = 0; i < missing.GetCount(); ++i) keys.push_back(missing.GetKey(i).GetCString());
+  return keys;
+}
+
+std::string Text(const VoString& text) { return text.GetCString(); }
+std::string Label(wxWindow* window, int id) { return Text(VowxControlAccess(window, id).GetString()); }
+std::string ToolTip(wxWindow* window, int id) {
+  wxWindow* control = window->FindWindow(id);
+  return control ? VoUtf8(control->GetToolTipText()) : "<none>";
+}
+std::string Item(wxWindow* window, int id, int index) {
+  return Text(VowxControlAccess(window, id).GetItemString(index));
+}
+std::string BoxTitle(wxSizer* sizer) { return Text(VowxControlAccess(sizer).GetString()); }
+
+}  // namespace
+
+TEST_F(MainWindowTexts, ShippedLanguagesHoldEveryKeyOfTheWindowItsMenusAndItsPages) {
+  for (const char* code : {"eng", "ger"}) {
+    for (bool oem : {false, true}) {
+      SCOPED_TRACE(std::string(code) + (oem ? " OEM edition" : " maker's edition"));
+      VoLanguage::DeleteInstance();
+      LoadShippedLanguage(code);
+      Open(oem);
+      for (int page = 0; page < TavikPage::Count; ++page) window->ShowPage(page, page == TavikPage::ICCReprofiler ? 1 : 0);
+      std::string keys;
+      for (const std::string& key : MissingKeys()) keys += "\n  " + key;
+      EXPECT_TRUE(keys.empty()) << "keys without a text:" << keys;
+      VoDestroyTopLevelWindows();
+    }
+  }
+}
+
+TEST_F(MainWindowTexts, WithoutLanguageFilesKeyedRowsKeepTheLayoutsTextsAndDirectRowsTheirDefaults) {
+  Open();
+  struct Case {
+    int id;
+    std::string label;
+  } labels[] = {
+      {10237, "Source-Profile:"},  // keyed: the layout's text
+      {10319, "Used Channels:"},   // direct: its default
+      {10257, "DLAdvancedRenderingOptionsCaption"},  // direct, the key its own default
+      {10345, "SharedCheck"},
+      // A key recorded by an earlier row gives later rows that text, not their defaults.
+      {10466, "Mode:"},
+      {10576, "Mode:"},
+      {10361, "Load..."},
+      {10362, "Measure..."},
+      {10632, "-"},  // fixed
+  };
+  for (const Case& c : labels) EXPECT_EQ(Label(window, c.id), c.label) << c.id;
+  EXPECT_EQ(ToolTip(window, 10269), " ") << "the exceptions' tool tips default to one blank";
+  EXPECT_EQ(ToolTip(window, 10345), "SharedCheckTip");
+  EXPECT_EQ(ToolTip(window, 10456), "Resize the chart to fit the width");
+  EXPECT_EQ(ToolTip(window, 10361), "") << "a direct tool tip with an empty default";
+
+  // Items: keys where the layout has none, fixed texts in every language.
+  EXPECT_EQ(Item(window, 10397, 3), "Large");
+  EXPECT_EQ(Item(window, 10252, 4), "-----------------");
+  EXPECT_EQ(Item(window, 10508, 1), "D65");
+  auto* modeBook = wxDynamicCast(window->FindWindow(10347), wxBookCtrlBase);
+  ASSERT_NE(modeBook, nullptr);
+  EXPECT_EQ(VoUtf8(modeBook->GetPageText(0)), "dDLRenderingBox");
+
+  // The colour-match page's boxes lose their titles; their headings are black and bold.
+  for (wxSizer* box : {gColorMatchImageBoxSizer, gColorMatchProfileBoxSizer, gColorMatchSaveBoxSizer})
+    EXPECT_EQ(BoxTitle(box), "");
+  EXPECT_EQ(BoxTitle(gLINOptionsBoxSizer), "Linearization Options");
+  wxWindow* heading = window->FindWindow(10627);
+  EXPECT_EQ(heading->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+  EXPECT_EQ(heading->GetForegroundColour(), *wxBLACK);
+  wxWindow* note = window->FindWindow(10449);
+  EXPECT_EQ(note->GetForegroundColour(), wxColour(64, 64, 64));
+  EXPECT_EQ(note->GetFont().GetPointSize(), 8);
+  EXPECT_EQ(window->FindWindow(10412)->GetFont().GetPointSize(), 7) << "90 % of 8 points, rounded";
+}
+
+TEST_F(MainWindowTexts, TheMeasureButtonsAreOnlyInTheMakersEditionAndTheOEMHeadlinesAreBold) {
+  for (bool oem : {false, true}) {
+    SCOPED_TRACE(oem ? "OEM edition" : "maker's edition");
+    Open(oem);
+    for (int id : {10444, 10362}) {
+      EXPECT_EQ(Control(id).IsShown(), !oem) << id;
+      EXPECT_EQ(Control(id).IsEnabled(), !oem) << id;
+    }
+    EXPECT_FALSE(Control(10448).IsEnabled()) << "in both editions";
+    if (oem) {
+      EXPECT_EQ(Label(window, 10201), "Headline1Label");
+      EXPECT_EQ(window->FindWindow(10201)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+      EXPECT_EQ(Label(window, 10222), "Profile Manager");
+    }
+    VoDestroyTopLevelWindows();
+  }
+}
+
+TEST_F(MainWindowTexts, TranslationsReplaceTheTextsAndAnEmptyOneOnlyEmptiesDirectRows) {
+  VoLanguage::Instance()->AddStringDB(
+      "dDLSrcProfileCaption =\n{\n\tger = Quellprofil:\n}\n"
+      "dDLDstProfileCaption =\n{\n\tger = $EMPTY\n}\n"
+      "UsedChannelsLabel =\n{\n\tger = $EMPTY\n}\n"
+      "FitWidthCheckTip =\n{\n\tger = $EMPTY\n}\n"
+      "Perceptual =\n{\n\tger = Wahrnehmungsorientiert\n}\n"
+      "dDLRenderingBox =\n{\n\tger = Umrechnung\n}\n"
+      "dDLCorrProfileCaption =\n{\n\tger = Korrekturprofil:\n}\n",
+      true);
+  VoLanguage::Instance()->ChooseLanguage("ger");
+  Open();
+  EXPECT_EQ(Label(window, 10237), "Quellprofil:");
+  EXPECT_EQ(Label(window, 10240), "Destination-Profile:") << "a keyed row keeps the layout's text";
+  EXPECT_EQ(Label(window, 10319), "") << "a direct row is emptied";
+  EXPECT_EQ(ToolTip(window, 10456), "");
+  EXPECT_EQ(Item(window, 10252, 0), "Wahrnehmungsorientiert");
+  EXPECT_EQ(VoUtf8(wxDynamicCast(window->FindWindow(10347), wxBookCtrlBase)->GetPageText(0)), "Umrechnung");
+  EXPECT_EQ(BoxTitle(gDLCorrectionProfileBoxSizer), "Korrekturprofil:");
+}
+
+TEST_F(MainWindowTexts, FurtherProcessingLabelsCarryTheReportFormat) {
+  Open();
+  // Unset: PDF.
+  EXPECT_EQ(Label(window, 10357), "ProfileReportOption (PDF)");
+  EXPECT_EQ(ToolTip(window, 10357), "ProfileReportOptionToolTip");
+  EXPECT_EQ(Label(window, 10561), "CalculateDeviceLinkOption") << "no suffix on the other options";
+  EXPECT_EQ(Label(window, 10615), "ProfileReportOption") << "the ink-saving save page shows no format";
+  EXPECT_EQ(ToolTip(window, 10615), "");
+  EXPECT_EQ(BoxTitle(gDLSaveOptionsBoxSizer), "Further processing");
+
+  // The preference is read afresh on each call.
+  library.preferences["PrefsReportOptions/DefaultReportFormat"] = "1";
+  for (int page : {3, 5, 10, 13, 17}) window->LocalizeFollowupOptions(page);
+  EXPECT_EQ(Label(window, 10357), "ProfileReportOption (XML)");
+  EXPECT_EQ(Label(window, 10440), "ProfileReportRPOption (XML)");
+  EXPECT_EQ(Label(window, 10398), "ProfileReportOption (XML)");
+  EXPECT_EQ(Label(window, 10615), "ProfileReportOption");
+
+  // Any other page is an error, before anything changes.
+  library.preferences["PrefsReportOptions/DefaultReportFormat"] = "0";
+  try {
+    window->LocalizeFollowupOptions(4);
+    ADD_FAILURE() << "page 4 has no such group";
+  } catch (const VoError& error) {
+    EXPECT_EQ(error.code, ErrGeneral);
+  }
+  EXPECT_EQ(Label(window, 10357), "ProfileReportOption (XML)");
+}
