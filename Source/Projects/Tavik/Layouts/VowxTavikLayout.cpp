@@ -8,16 +8,6 @@
 #include <wx/panel.h>
 #include <wx/wx.h>
 
-wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer) {
-  if (setSizer) {
-    parent->SetSizer(top);
-    if (fit) {
-      top->SetSizeHints(parent);
-    }
-  }
-  return top;
-}
-
 wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                           wxSizer* (*builder)(wxWindow*, bool, bool)) {
   auto* page = new wxPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -89,17 +79,6 @@ wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const ch
 wxWindow* VoCreateHelpButton(wxWindow* parent) {
   return new VowxBitmapButton(parent, wxID_HELP, wxSize(24, 24), VoSkinBitmap("HelpBtn.png"), wxNullBitmap,
                               wxNullBitmap, wxNullBitmap);
-}
-
-void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
-  slot = sizer;
-  // Forget the sizer with its page, unless a later build has published another one meanwhile.
-  page->Bind(wxEVT_DESTROY, [&slot, sizer, page](wxWindowDestroyEvent& event) {
-    if (event.GetEventObject() == page && slot == sizer) {
-      slot = nullptr;
-    }
-    event.Skip();
-  });
 }
 
 std::array<wxColour, VoTaskLineCount> TaskLineColours = [] {

@@ -15,6 +15,8 @@
 
 #include <array>
 
+#include "VowxLayoutHelpers.h"
+
 // The skin's task line colours, in the order of their keys "DLLineColor", "ELLineColor",
 // "PrinterLineColor", "RPLineColor", "SILineColor", "CMLineColor", "PMLineColor", "DLULineColor",
 // "BatchLineColor", "OtherLineColor", "DLOptLineColor", "KBXLineColor". The main window sets them
@@ -92,10 +94,6 @@ wxSizer* TavikPrefsDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 wxSizer* TavikSliderDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 wxSizer* TavikSplashDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 
-// The end every builder shares: with setSizer, installs top on parent (and with fit sets parent's
-// size hints from it). Returns top.
-wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
-
 // A nested page of a book or notebook: a borderless panel in the book, filled by the builder
 // (fit false, setSizer true) and added unselected under its caption. Returns the panel.
 wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
@@ -141,12 +139,7 @@ struct VoTaskCell {
 wxSizer* VoCreateTaskCell(wxWindow* parent, const VoTaskCell& cell, long captionStyle,
                           int captionProportion, int captionFlags, int captionBorder);
 
-// Published sizers: groups that the owning window reaches as a whole (captions of static boxes,
-// showing, enabling and re-laying out a group). Each points into the tree of the page built last
-// and is null before the first build and once that page's window is destroyed. Builders set them
-// with VoPublishSizer.
-void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page);
-
+// Published sizers (VoPublishSizer, VowxLayoutHelpers.h).
 // Main layouts.
 extern wxSizer* MainNavigationRowSizer;
 extern wxSizer* MainInfoSizer;

@@ -1,0 +1,25 @@
+// What every layout builder shares, in the program's page layouts and in the framework's own.
+#pragma once
+
+#include <wx/sizer.h>
+#include <wx/window.h>
+
+// The end every builder shares: with setSizer, installs top on parent (and with fit sets parent's
+// size hints from it). Returns top.
+wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
+
+// Published sizers: groups that the owning window reaches as a whole (captions of static boxes,
+// showing, enabling and re-laying out a group). Each points into the tree of the page built last
+// and is null before the first build and once that page's window is destroyed. Builders set them
+// with VoPublishSizer.
+void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page);
+
+// The two buttons "Load..." (loadId) and "Measure..." (loadId + 1) of the measurement pages, 150
+// wide, side by side in a grid of two columns that they fill.
+wxSizer* VoBuildLoadMeasureButtons(wxWindow* parent, int loadId);
+
+// The band of the measurement pages: the patch counter ("Patch" over "0 / 0"), the grid of two
+// information rows (caption and value each, empty) and the view check boxes "Fit to width" and
+// "Show reference", both checked; ids firstId to firstId + 7 in that order. The grid takes three
+// parts of the band's width to the counter's one and is published in infoGrid.
+wxSizer* VoBuildPatchInfoBand(wxWindow* parent, int firstId, wxSizer*& infoGrid);
