@@ -156,7 +156,7 @@ VowxControlAccess::VowxControlAccess(wxWindow* parent, int id) {
 VowxControlAccess::VowxControlAccess(wxWindow* window) : window(window) { DetectKind(); }
 
 VowxControlAccess::VowxControlAccess(wxSizer* sizer) : sizer(sizer) {
-  if (wxStaticBoxSizer* box = wxDynamicCast(sizer, wxStaticBoxSizer)) control = box->GetStaticBox();
+  if (wxStaticBoxSizer* box = dynamic_cast<wxStaticBoxSizer*>(sizer)) control = box->GetStaticBox();
 }
 
 void VowxControlAccess::DetectKind() {
@@ -755,7 +755,7 @@ void VowxControlAccess::SetInsertionPoint(long position) {
 // ---- Item editing ----
 
 void EditChoiceItems(wxWindow* window, int32_t index, const VoString& text) {
-  if (wxChoice* choice = wxDynamicCast(window, wxChoice)) EditContainerItems(choice, window, index, text);
+  if (wxChoice* choice = dynamic_cast<wxChoice*>(window)) EditContainerItems(choice, window, index, text);
 }
 
 void EditContainerItems(wxItemContainer* items, wxWindow* window, int32_t index, const VoString& text) {
