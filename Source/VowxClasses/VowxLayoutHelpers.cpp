@@ -2,16 +2,6 @@
 
 #include <wx/wx.h>
 
-wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer) {
-  if (setSizer) {
-    parent->SetSizer(top);
-    if (fit) {
-      top->SetSizeHints(parent);
-    }
-  }
-  return top;
-}
-
 void VoPublishSizer(wxSizer*& slot, wxSizer* sizer, wxWindow* page) {
   slot = sizer;
   // Forget the sizer with its page, unless a later build has published another one meanwhile.

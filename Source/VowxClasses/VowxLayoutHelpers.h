@@ -1,12 +1,11 @@
-// What every layout builder shares, in the program's page layouts and in the framework's own.
+// What the layout builders share besides their finishing step (VoFinishLayout, VowxUIHelpers.h):
+// published groups and the parts that several pages repeat.
 #pragma once
 
 #include <wx/sizer.h>
 #include <wx/window.h>
 
-// The end every builder shares: with setSizer, installs top on parent (and with fit sets parent's
-// size hints from it). Returns top.
-wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
+#include "VowxUIHelpers.h"
 
 // Published sizers: groups that the owning window reaches as a whole (captions of static boxes,
 // showing, enabling and re-laying out a group). Each points into the tree of the page built last

@@ -309,3 +309,11 @@ void GuardedYield() {
 }
 
 bool IsGuardedYieldRunning() { return gYieldRunning; }
+
+wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer) {
+  if (setSizer) {
+    parent->SetSizer(top);
+    if (fit) top->SetSizeHints(parent);
+  }
+  return top;
+}

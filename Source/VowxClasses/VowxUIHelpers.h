@@ -11,6 +11,10 @@
 class wxFileDialog;
 
 // Text crosses to the toolkit as UTF-8.
+// The end every layout builder shares: with setSizer, installs top on parent (and with fit sets
+// parent's size hints from it). Returns top.
+wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
+
 wxString ToWxString(const VoString& text);
 VoString FromWxString(const wxString& text);
 // A path from the toolkit with "/" separators and doubled slashes collapsed.

@@ -13,6 +13,8 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
+#include "VowxUIHelpers.h"
+
 #include <array>
 
 #include "VowxLayoutHelpers.h"
