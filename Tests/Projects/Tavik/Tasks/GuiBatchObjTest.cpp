@@ -11,6 +11,7 @@
 #include "VowxICCCreatorDlg_wdr.h"
 #include "VowxKBXBatchObj.h"
 #include "VowxPopupMenu.h"
+#include "VoTaskPageHost.h"
 
 namespace {
 
@@ -20,27 +21,19 @@ const int kReportButtons[] = {10091, 10092, 10093, 10095, 10096, 10097, 10099, 1
 class BatchPage : public ::testing::Test {
 protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "batch", wxDefaultPosition, wxSize(900, 500));
-    panel = new wxPanel(frame);
     VowxKBXBatchDialogFunc(panel, false, true);
     batch = new VowxKBXBatchObj();
     list = dynamic_cast<wxListCtrl*>(panel->FindWindow(10103));
     Bind(batch);
     batch->InitPanel(panel, true);
     batch->SetCommId(kBatch);
-    frame->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { batch->OnCommand(event); });
-    frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { batch->OnCommand(event); });
+    host.ForwardCommands([this](wxCommandEvent& event) { batch->OnCommand(event); });
     for (const auto& type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_RIGHT_CLICK})
       list->Bind(type, [this](wxListEvent& event) { batch->OnListEvent(event); });
-    frame->Show();
-    panel->SetSize(frame->GetClientSize());
-    panel->Layout();
+    host.Show();
   }
   void TearDown() override {
-    SetPopupMenuChooser({});
     batch->Release();
-    frame->Destroy();
-    VoPumpEvents();
     VoLanguage::DeleteInstance();
   }
 
@@ -75,11 +68,7 @@ protected:
     return item.GetImage();
   }
   bool Enabled(int id) const { return panel->FindWindow(id)->IsEnabled(); }
-  void Click(int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(panel->FindWindow(id));
-    panel->FindWindow(id)->HandleWindowEvent(event);
-  }
+  void Click(int id) { host.Fire(id, wxEVT_BUTTON); }
   void RightClick(long row, const wxPoint& where) {
     wxListEvent event(wxEVT_LIST_ITEM_RIGHT_CLICK, 10103);
     event.SetEventObject(list);
@@ -97,8 +86,9 @@ protected:
   }
 
   VoFakeLibrary library;
-  wxFrame* frame = nullptr;
-  wxPanel* panel = nullptr;
+  VoTaskPageHost host{wxSize(900, 500)};
+  wxFrame* frame = host.frame;
+  wxPanel* panel = host.panel;
   wxListCtrl* list = nullptr;
   VowxKBXBatchObj* batch = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "VowxICCCreatorDlg_wdr.h"
 #include "VowxPopupMenu.h"
 #include "VowxRadioBoxDialog.h"
+#include "VoTaskPageHost.h"
 
 namespace {
 
@@ -22,28 +23,18 @@ const char* const kShowPaths = "DeviceLinkUpdaterDlg/ShowFilePaths";
 class UpdaterPage : public ::testing::Test {
 protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "updater", wxDefaultPosition, wxSize(900, 700));
-    panel = new wxPanel(frame);
     updater = new VowxDeviceLinkUpdaterObj(nullptr, 0);
     updater->InitPanel(panel);
     updater->SetCommId(kUpdater);
     grid = updater->GetGrid();
-    auto command = [this](wxCommandEvent& event) { updater->OnCommand(event); };
-    for (const auto& type : {wxEVT_BUTTON, wxEVT_RADIOBUTTON, wxEVT_CHECKBOX, wxEVT_TEXT, wxEVT_CHOICE,
-                             wxEVT_COMBOBOX, wxEVT_MENU})
-      frame->Bind(type, command);
+    host.ForwardCommands([this](wxCommandEvent& event) { updater->OnCommand(event); });
     frame->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent& event) { updater->OnSelectLink(event); });
     frame->Bind(wxEVT_GRID_CELL_LEFT_CLICK, [this](wxGridEvent& event) { updater->OnGridClick(event); });
     frame->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& event) { updater->OnGridContextMenu(event); });
-    frame->Show();
-    panel->SetSize(frame->GetClientSize());
-    panel->Layout();
+    host.Show();
   }
   void TearDown() override {
-    SetPopupMenuChooser({});
     if (updater) updater->Release();
-    frame->Destroy();
-    VoPumpEvents();
     VoLanguage::DeleteInstance();
   }
 
@@ -64,11 +55,7 @@ protected:
     }
     return items;
   }
-  void Fire(int id, wxEventType type) {
-    wxCommandEvent event(type, id);
-    event.SetEventObject(panel->FindWindow(id));
-    frame->GetEventHandler()->ProcessEvent(event);
-  }
+  void Fire(int id, wxEventType type) { host.Fire(id, type); }
   // Whether the click went on to the grid's own handling.
   bool ClickCheckCell(int row, int column = 0) {
     wxGridEvent event(grid->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, grid, row, column);
@@ -87,8 +74,9 @@ protected:
   }
 
   VoFakeLibrary library;
-  wxFrame* frame = nullptr;
-  wxPanel* panel = nullptr;
+  VoTaskPageHost host{wxSize(900, 700)};
+  wxFrame* frame = host.frame;
+  wxPanel* panel = host.panel;
   wxGrid* grid = nullptr;
   VowxDeviceLinkUpdaterObj* updater = nullptr;
 };
