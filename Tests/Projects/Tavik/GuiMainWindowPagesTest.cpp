@@ -216,7 +216,7 @@ TEST_F(MainWindowPages, BackSkipsTheHistoryWhileANotebookHasATabBefore) {
   Open();
   window->ShowPage(1, 0);
   window->ShowPage(2, 0);
-  auto* notebook = wxDynamicCast(window->FindWindow(10347), wxBookCtrlBase);
+  auto* notebook = dynamic_cast<wxBookCtrlBase*>(window->FindWindow(10347));
   ASSERT_NE(notebook, nullptr);
   notebook->SetSelection(2);
   Click(kBack);

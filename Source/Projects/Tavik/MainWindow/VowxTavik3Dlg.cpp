@@ -25,7 +25,7 @@ wxBookCtrlBase* FindBackNotebook(wxWindow* window, int page) {
   wxWindow* found = nullptr;
   if (page == TavikPage::DLMode) found = window->FindWindow(10347);
   if (page == TavikPage::ICCCMYKMode || (page == TavikPage::DLMode && !found)) found = window->FindWindow(10552);
-  return wxDynamicCast(found, wxBookCtrlBase);
+  return dynamic_cast<wxBookCtrlBase*>(found);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ bool VowxTavik3Dlg::FilterEnableState(int id, bool requested) {
 }
 
 void VowxTavik3Dlg::ShowPrinterView(int buttonId) {
-  if (auto* views = wxDynamicCast(FindWindow(10547), VowxBook)) {
+  if (auto* views = dynamic_cast<VowxBook*>(FindWindow(10547))) {
     const size_t page = buttonId == 10545 ? 0 : 1;
     if (page < views->GetPageCount()) views->SetSelection(page);
   }
@@ -113,7 +113,7 @@ bool HasRealSelection(wxWindow* parent, int id) {
 }
 
 void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip) {
-  auto* label = parent ? wxDynamicCast(parent->FindWindow(id), wxStaticText) : nullptr;
+  auto* label = parent ? dynamic_cast<wxStaticText*>(parent->FindWindow(id)) : nullptr;
   if (!label) return;
   const int width = label->GetSize().x;
   const VoString fitted =

@@ -282,7 +282,7 @@ void VowxTavik3Dlg::OpenProfileSearch(const VoCommMessage& message) {
 
 void VowxTavik3Dlg::ShowAddedJob(const VoCommMessage& message) {
   SetInfoText(Translate("Added job:", "Added job:") + " " + message.GetText(), MsgInfo, true);
-  if (auto* icon = wxDynamicCast(FindWindow(10230), wxStaticBitmap)) icon->SetBitmap(TavikBitmapsFunc(kInformationPicture));
+  if (auto* icon = dynamic_cast<wxStaticBitmap*>(FindWindow(10230))) icon->SetBitmap(TavikBitmapsFunc(kInformationPicture));
 }
 
 void VowxTavik3Dlg::HandleLanguageChanged(const VoCommMessage& message) {

@@ -273,7 +273,7 @@ void VowxTavik3Dlg::SetInfoText(const VoString& text, int kind, bool remember) {
     if (remember) lastStatusText = text;
   }
   if (text.IsEmpty()) kind = 0;
-  if (auto* icon = wxDynamicCast(FindWindow(kStatusIconId), wxStaticBitmap)) {
+  if (auto* icon = dynamic_cast<wxStaticBitmap*>(FindWindow(kStatusIconId))) {
     if (remember) lastStatusKind = kind;
     icon->SetBitmap(Picture(InfoPicture(kind)));
     icon->Show(!text.IsEmpty());
@@ -293,10 +293,10 @@ void VowxTavik3Dlg::SetStatusRow(int iconId, int textId, const wxBitmap& picture
   if (label.GetString() != text) {
     label.SetString(text);
     if (wrap) {
-      if (auto* staticText = wxDynamicCast(textWindow, wxStaticText)) staticText->Wrap(kWrapWidth);
+      if (auto* staticText = dynamic_cast<wxStaticText*>(textWindow)) staticText->Wrap(kWrapWidth);
     }
   }
-  if (auto* icon = wxDynamicCast(iconId ? FindWindow(iconId) : nullptr, wxStaticBitmap)) {
+  if (auto* icon = dynamic_cast<wxStaticBitmap*>(iconId ? FindWindow(iconId) : nullptr)) {
     icon->SetBitmap(picture);
     icon->Show(!text.IsEmpty());
   }

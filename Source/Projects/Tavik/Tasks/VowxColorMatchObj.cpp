@@ -24,7 +24,7 @@ void VowxColorMatchObj::SetContext(VoCommId handle) {
     if (wxWindow* window = mainWindow->FindWindow(id))
       InstallFileDropTarget(window, kMsgColorMatchImage, GetCommId(), 0, 0);
   }
-  preview = wxDynamicCast(mainWindow->FindWindow(kPreviewId), wxStaticBitmap);
+  preview = dynamic_cast<wxStaticBitmap*>(mainWindow->FindWindow(kPreviewId));
 }
 
 void VowxColorMatchObj::HandleMessage(const VoCommMessage& message) { TraceTaskMessage(*this, message); }
