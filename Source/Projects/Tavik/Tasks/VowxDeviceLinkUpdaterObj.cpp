@@ -456,7 +456,8 @@ void VowxDeviceLinkUpdaterObj::OnGridMouseMove(wxMouseEvent& event) { ShowGridTo
 
 void VowxDeviceLinkUpdaterObj::ShowGridToolTip(wxMouseEvent& event) {
   event.Skip();
-  if (!grid) return;
+  // Positions are the cells' window's own: motion over any other window says nothing of a cell.
+  if (!grid || event.GetEventObject() != grid->GetGridWindow()) return;
   const wxPoint position = grid->CalcUnscrolledPosition(event.GetPosition());
   const int row = grid->YToRow(position.y);
   const int column = grid->XToCol(position.x);

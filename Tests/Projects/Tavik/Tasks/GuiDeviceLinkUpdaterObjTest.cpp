@@ -398,6 +398,10 @@ TEST_F(UpdaterPage, CellTipNamesTheFileAndTheRowsMessages) {
   const wxRect cell = grid->CellToRect(0, 2);
   wxMouseEvent move(wxEVT_MOTION);
   move.SetPosition(grid->CalcScrolledPosition(cell.GetPosition()) + wxPoint(3, 3));
+  move.SetEventObject(panel);
+  updater->OnGridMouseMove(move);
+  EXPECT_EQ(VoUtf8(grid->GetGridWindow()->GetToolTipText()), "") << "motion over another window";
+  move.SetEventObject(grid->GetGridWindow());
   updater->OnGridMouseMove(move);
   EXPECT_EQ(VoUtf8(grid->GetGridWindow()->GetToolTipText()), "a-new.icc\r\nFirst\r\nSecond");
   move.SetPosition(wxPoint(5, grid->GetGridWindow()->GetClientSize().y - 2));
