@@ -76,6 +76,15 @@ TEST_F(MainWindowControls, PrinterAndLinearisationPagesWantPatches) {
   EXPECT_TRUE(window->FilterEnableState(10608, true));
 }
 
+TEST_F(MainWindowControls, ASliderCheckNamesADisabledSlider) {
+  Open();
+  Control(10534).Enable(true);
+  EXPECT_TRUE(CheckSliderEnabled(window, 10534, "Max-Ink"));
+  Control(10534).Enable(false);
+  EXPECT_FALSE(CheckSliderEnabled(window, 10534, "Max-Ink"));
+  EXPECT_FALSE(CheckSliderEnabled(window, 4711, nullptr)) << "a missing slider is no enabled one";
+}
+
 TEST_F(MainWindowControls, InkLimitTextsTakeTheWholeNumbersToFourHundred) {
   EXPECT_EQ(VoUtf8(GetInkLimitExpression()), "^([0-3]?[0-9]?[0-9]|400)$");
   Open();

@@ -59,12 +59,19 @@ VowxTavik3Dlg::VowxTavik3Dlg(wxWindow* parent, VoCommId commId, const wxString& 
 }
 
 VowxTavik3Dlg::~VowxTavik3Dlg() {
+  // No message may reach the window once its member objects are gone.
+  Unregister(this);
   layoutTimer.Stop();
   slidePanel = nullptr;
   book = nullptr;
   bottomBanner = nullptr;
   for (VoCommObject* member : std::initializer_list<VoCommObject*>{linkOptimiser, linkUpdater, profileMgr, batch, colorMatch})
     member->Release();
+  linkOptimiser = nullptr;
+  linkUpdater = nullptr;
+  profileMgr = nullptr;
+  batch = nullptr;
+  colorMatch = nullptr;
 }
 
 bool VowxTavik3Dlg::IsForMe(const VoCommMessage& message) const {

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "VoPageHistory.h"
+#include "VoFileSpec.h"
 #include "VoString.h"
 #include "VoTavikPages.h"
 #include "VowxFrame.h"
@@ -36,8 +37,8 @@ class VowxDeviceLinkUpdaterObj;
 class VowxOptDeviceLinkObj;
 
 // The edition codes.
-constexpr int32_t kEditionMaker = 'harv';
-constexpr int32_t kEditionOEM = 'rvhl';
+constexpr int32_t kEditionMaker = VoFourCC("harv");
+constexpr int32_t kEditionOEM = VoFourCC("rvhl");
 
 class VowxTavik3Dlg : public VowxFrame {
 public:
