@@ -1,11 +1,16 @@
-// Whole-process start-up: the program from start to exit, with a scenario that quits at the
-// first tick, against the floor of a minimal wx program that shows one frame and quits at its
-// first timer tick (same 250 ms period). Both are timed in the same run; the figure is the
-// ratio of their medians. Needs a display: without one it runs itself under xvfb-run.
+// Whole-process figures of the real program against the floor of a minimal wx program that
+// shows one 800 x 600 frame and quits at its first timer tick (same 250 ms period), both timed in
+// the same run: time until the main window is mapped on the display, start to exit and peak
+// resident memory (ratios of medians), and the time a switch between two task pages takes in
+// the running program (median, through the test command channel). Needs a display: without one
+// it runs itself under xvfb-run.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
 #include <wx/wx.h>
 
 #include <algorithm>
@@ -14,12 +19,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr const char* kFloorArgument = "--minimal-wx-program";
+// Top-level windows narrower than this (a splash screen, a tool tip) are not the main window.
+constexpr int kMainWindowMinWidth = 640;
 
 // The floor: one frame, quit at the first tick.
 class MinimalApp : public wxApp {
@@ -40,17 +48,41 @@ private:
   wxTimer timer;
 };
 
-std::string selfPath;
-std::string programPath;
-std::string scenarioPath;
-std::vector<double> floorSeconds, programSeconds;
+struct RunFigures {
+  double seconds = -1;        // start to exit; -1 when the run failed
+  double mappedSeconds = -1;  // start until a main-window-sized top-level window was mapped
+  long peakKilobytes = 0;     // peak resident memory
+};
 
-// Runs the command to its end; seconds taken, or -1 when it failed.
-double TimeRun(const std::vector<std::string>& command, bool withScenario) {
+struct Series {
+  std::vector<double> seconds, mappedSeconds, peakKilobytes;
+  void Add(const RunFigures& run) {
+    seconds.push_back(run.seconds);
+    if (run.mappedSeconds >= 0) mappedSeconds.push_back(run.mappedSeconds);
+    peakKilobytes.push_back(static_cast<double>(run.peakKilobytes));
+  }
+};
+
+std::string selfPath, programPath, scenarioPath, commandPath;
+Series floorRuns, programRuns;
+std::vector<double> switchMilliseconds;
+
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// Runs the command to its end, watching the display for the first main-window-sized top-level
+// window to be mapped.
+RunFigures Run(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
+  RunFigures figures;
+  Display* display = XOpenDisplay(nullptr);
+  if (display) {
+    XSetErrorHandler(IgnoreXErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+  }
   auto start = std::chrono::steady_clock::now();
   pid_t child = fork();
   if (child == 0) {
-    if (withScenario) setenv("VO_APPLIB_SCENARIO", scenarioPath.c_str(), 1);
+    for (const std::string& variable : environment) putenv(strdup(variable.c_str()));
     std::vector<char*> argv;
     std::vector<std::string> copy = command;
     for (std::string& a : copy) argv.push_back(a.data());
@@ -59,30 +91,54 @@ double TimeRun(const std::vector<std::string>& command, bool withScenario) {
     _exit(127);
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  for (;;) {
+    pid_t done = wait4(child, &status, WNOHANG, &usage);
+    if (done == child) break;
+    if (!display) {
+      usleep(2000);
+      continue;
+    }
+    pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
+    poll(&descriptor, 1, 5);
+    while (XPending(display)) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type != MapNotify || figures.mappedSeconds >= 0) continue;
+      XWindowAttributes attributes{};
+      if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
+          attributes.width >= kMainWindowMinWidth) {
+        std::chrono::duration<double> mapped = std::chrono::steady_clock::now() - start;
+        figures.mappedSeconds = mapped.count();
+      }
+    }
+  }
   std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? taken.count() : -1;
+  if (display) XCloseDisplay(display);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) figures.seconds = taken.count();
+  figures.peakKilobytes = usage.ru_maxrss;
+  return figures;
 }
 
-void Measure(benchmark::State& state, const std::vector<std::string>& command, bool scenario,
-             std::vector<double>& seconds) {
+void Measure(benchmark::State& state, const std::vector<std::string>& command,
+             const std::vector<std::string>& environment, Series& series) {
   for (auto _ : state) {
-    double taken = TimeRun(command, scenario);
-    if (taken < 0) {
+    RunFigures figures = Run(command, environment);
+    if (figures.seconds < 0) {
       state.SkipWithError("the program did not end cleanly");
       return;
     }
-    seconds.push_back(taken);
-    state.SetIterationTime(taken);
+    series.Add(figures);
+    state.SetIterationTime(figures.seconds);
   }
 }
 
 void BM_MinimalWxProgram(benchmark::State& state) {
-  Measure(state, {selfPath, kFloorArgument}, false, floorSeconds);
+  Measure(state, {selfPath, kFloorArgument}, {}, floorRuns);
 }
 
 void BM_TavikStartToExit(benchmark::State& state) {
-  Measure(state, {programPath}, true, programSeconds);
+  Measure(state, {programPath}, {"VO_APPLIB_SCENARIO=" + scenarioPath}, programRuns);
 }
 
 double Median(std::vector<double> values) {
@@ -91,6 +147,36 @@ double Median(std::vector<double> values) {
 }
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// The program switches between the first pages of the device-link and ink-saving tasks (after
+// a first visit of each has opened their contexts); the command channel logs how long each
+// switch took.
+void MeasurePageSwitches() {
+  constexpr int kSwitches = 40;
+  std::ofstream commands(commandPath);
+  commands << "show 1\nshow 11\n";
+  for (int i = 0; i < kSwitches; ++i) commands << (i % 2 ? "show 11\n" : "show 1\n");
+  commands << "quit\n";
+  commands.close();
+  std::string log = commandPath + ".log";
+  remove(log.c_str());
+  // The default scenario, with its profile lists and presets.
+  RunFigures run = Run({programPath}, {"TAVIK_COMMAND_FILE=" + commandPath});
+  if (run.seconds < 0) {
+    fprintf(stderr, "Page switching: the program did not end cleanly\n");
+    return;
+  }
+  std::ifstream in(log);
+  int line = 0;
+  for (std::string entry; std::getline(in, entry);) {
+    // <n> TAB show <page> TAB ok TAB <page> TAB <count> TAB <milliseconds>
+    std::vector<std::string> fields;
+    std::istringstream split(entry);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    if (++line > 2 && fields.size() >= 6 && fields[1].rfind("show", 0) == 0)
+      switchMilliseconds.push_back(atof(fields[5].c_str()));
+  }
+}
 
 }  // namespace
 
@@ -115,7 +201,9 @@ int main(int argc, char** argv) {
   }
   // The benchmark programs sit in bench/, the program and its library in bin/.
   programPath = FolderOf(FolderOf(selfPath)) + "/bin/Tavik";
-  scenarioPath = "/tmp/startup-bench-scenario-" + std::to_string(getpid()) + ".txt";
+  std::string scratch = "/tmp/startup-bench-" + std::to_string(getpid());
+  scenarioPath = scratch + "-scenario.txt";
+  commandPath = scratch + "-commands.txt";
   std::ofstream(scenarioPath) << "Tick = 0\n{\n\tSend = 12\n}\n";
   setenv("XDG_CONFIG_HOME", "/tmp/startup-bench-config", 1);
 
@@ -129,12 +217,28 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  MeasurePageSwitches();
   remove(scenarioPath.c_str());
+  remove(commandPath.c_str());
+  remove((commandPath + ".log").c_str());
 
-  double floor = Median(floorSeconds), program = Median(programSeconds);
-  if (floor > 0 && program > 0) {
-    printf("Start to exit: program %.0f ms, minimal wx program %.0f ms, ratio %.2f (target 1.5)\n",
-           program * 1000, floor * 1000, program / floor);
-  }
+  auto ratio = [](const char* what, double program, double floor, const char* unit, double scale,
+                  double target) {
+    if (floor > 0 && program > 0)
+      printf("%s: program %.0f %s, minimal wx program %.0f %s, ratio %.2f (target %.1f)\n", what,
+             program * scale, unit, floor * scale, unit, program / floor, target);
+    else
+      printf("%s: not measured\n", what);
+  };
+  ratio("Main window mapped", Median(programRuns.mappedSeconds), Median(floorRuns.mappedSeconds),
+        "ms", 1000, 2.3);
+  ratio("Start to exit", Median(programRuns.seconds), Median(floorRuns.seconds), "ms", 1000, 1.5);
+  ratio("Peak resident memory", Median(programRuns.peakKilobytes),
+        Median(floorRuns.peakKilobytes), "MiB", 1.0 / 1024, 1.5);
+  if (!switchMilliseconds.empty())
+    printf("Page switch (1 <-> 11): median %.2f ms over %zu switches (target 5)\n",
+           Median(switchMilliseconds), switchMilliseconds.size());
+  else
+    printf("Page switch: not measured\n");
   return 0;
 }

@@ -69,6 +69,24 @@ void VoStandInApp::Start() {
   // Read at every start: the file may have changed while the library was not running.
   prefs.SetPath(VoStandInPrefs::GetDefaultPath((libraryName + "-Preferences.txt").c_str()));
   prefs.Load();
+  // Choices made in an earlier run are not remembered.
+  tasks.clear();
+  tasks.push_back(CreateStandInDeviceLinkTask());
+  tasks.push_back(CreateStandInEditLinkTask());
+  tasks.push_back(CreateStandInPrinterTask());
+  tasks.push_back(CreateStandInInkSavingTask());
+  tasks.push_back(CreateStandInColorMatchTask());
+}
+
+VoStandInProfileList VoStandInApp::ReadProfiles() {
+  return VoStandInProfileFolders::Scan(VoStandInProfileFolders::GetFolders());
+}
+
+VoStandInTask* VoStandInApp::FindTask(VoCommId target) {
+  if (!target || !scenario.HasTaskLogic()) return nullptr;
+  for (const auto& task : tasks)
+    if (GetTaskHandle(task->GetContextId()) == target) return task.get();
+  return nullptr;
 }
 
 int32_t VoStandInApp::Init(const char* appName) {
@@ -85,6 +103,7 @@ void VoStandInApp::DeInit() {
   prefs.Save();
   journal.Close();
   scenario.Clear();
+  profiles.Clear();
   callUI = nullptr;
   started = false;
 }
@@ -101,7 +120,7 @@ void VoStandInApp::SendToUI(int32_t id, VoCommId target, int64_t param, int64_t 
   if (callUI) callUI(id, value, text.GetCString(), param, target);
 }
 
-void VoStandInApp::Send(const VoStandInMessage& message, VoCommId requestTarget) {
+void VoStandInApp::SendScenarioMessage(const VoStandInMessage& message, VoCommId requestTarget) {
   VoCommId target = message.task              ? GetTaskHandle(message.task)
                     : message.toRequestTarget ? requestTarget
                                               : message.target;
@@ -127,7 +146,7 @@ void VoStandInApp::SendAll(const VoStandInMessages& messages, int32_t repliedId,
       DebugPrint(0, "Scenario: message %d is never echoed\n", repliedId);
       continue;
     }
-    Send(message, requestTarget);
+    SendScenarioMessage(message, requestTarget);
   }
 }
 
@@ -210,8 +229,12 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
       AnswerImageSize(message, target);
     } else if (id == kMsgImagePixels) {
       FillImage(message, param);
+    } else if (profiles.Handle(id, message, param, target)) {
+      // a profile to view, or a viewer's request
     } else if (VoCommId handle = GetTaskHandle(id); handle && id != kMsgBatchContext && !target) {
       SendToUI(id, 0, handle, 0, VoString());
+    } else if (VoStandInTask* task = FindTask(target)) {
+      task->HandleMessage(VoStandInRequest{id, target, param, value, message}, *this);
     }
     if (id != kMsgIdle) {
       if (const VoStandInMessages* replies = scenario.GetReplies(id)) SendAll(*replies, id, target);

@@ -1,19 +1,23 @@
 // VoStandInApp: the state of the stand-in application library behind its six exports. It
 // keeps the program's preferences, hands out the task-context handles, plays a scenario (which
-// may have it render pictures for the program's image requests) and journals what it receives. Everything runs on the program's UI thread; calls into the
-// program may come back in before they return.
+// may have it render pictures for the program's image requests and run the task logic) and
+// journals what it receives. Everything runs on the program's UI thread; calls into the program
+// may come back in before they return.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "VoAppLibrary.h"
 #include "VoStandInJournal.h"
 #include "VoStandInPrefs.h"
+#include "VoStandInProfiles.h"
 #include "VoStandInScenario.h"
+#include "VoStandInTask.h"
 
-class VoStandInApp {
+class VoStandInApp : private VoStandInTaskHost {
 public:
   // Environment variables: the scenario file to play in place of the default one, and the
   // journal file.
@@ -43,7 +47,15 @@ private:
   VoStandInApp();
   void Start();
   void SendToUI(int32_t id, VoCommId target, int64_t param, int64_t value, const VoString& text);
-  void Send(const VoStandInMessage& message, VoCommId requestTarget);
+  void SendScenarioMessage(const VoStandInMessage& message, VoCommId requestTarget);
+  // VoStandInTaskHost
+  void Send(int32_t id, VoCommId target, int64_t param, int64_t value,
+            const VoString& text) override {
+    SendToUI(id, target, param, value, text);
+  }
+  VoStandInProfileList ReadProfiles() override;
+  // The task whose handle the target is, when the scenario runs the task logic; else null.
+  VoStandInTask* FindTask(VoCommId target);
   // requestTarget: the target of the message being answered (0 for ticks and shut-down).
   void SendAll(const VoStandInMessages& messages, int32_t repliedId, VoCommId requestTarget = 0);
   void HandlePreference(const VoString& text, int64_t param, VoCommId target);
@@ -61,4 +73,7 @@ private:
   VoStandInPrefs prefs;
   VoStandInScenario scenario;
   VoStandInJournal journal;
+  VoStandInProfiles profiles{[this](int32_t id, VoCommId target, int64_t param,
+                                    const VoString& text) { SendToUI(id, target, param, 0, text); }};
+  std::vector<std::unique_ptr<VoStandInTask>> tasks;
 };

@@ -32,6 +32,7 @@ void VoStandInScenario::Clear() {
   ticks.clear();
   deInit.clear();
   hasImages = false;
+  taskLogic = false;
   imageSize = VoStandInImage::Size();
 }
 
@@ -96,6 +97,8 @@ void VoStandInScenario::SetText(const VoString& text) {
       ReadMessages(data.GetChild(i), deInit);
     } else if (key == "Images" && VoStandInImage::ReadSize(data.GetValue(i), &imageSize)) {
       hasImages = true;
+    } else if (key == "Tasks" && (data.GetValue(i) == "On" || data.GetValue(i) == "Off")) {
+      taskLogic = data.GetValue(i) == "On";
     } else {
       DebugPrint(0, "Scenario: entry \"%s = %s\" skipped\n", key.GetCString(),
                  data.GetValue(i).GetCString());

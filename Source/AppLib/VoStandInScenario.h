@@ -5,6 +5,8 @@
 //   DeInit =         sent when the program shuts the library down
 //   Images = <w> <h> the library renders pictures of that size and shape for the program's
 //                    image requests (4962, 4963); without it they are not answered
+//   Tasks = On       the library's own task logic fills the profile choices of the task pages
+//                    and reports in their information rows (VoStandInTask)
 // Each of the first three holds "Send = <id>" entries whose optional block gives Task (a task-context id:
 // the message goes to that task's handle), Target ("Request": the target of the message being
 // answered), Param, Value and Text.
@@ -50,6 +52,7 @@ public:
     *size = imageSize;
     return hasImages;
   }
+  bool HasTaskLogic() const { return taskLogic; }
 
 private:
   static void ReadMessages(const VoDataBase* block, VoStandInMessages& out);
@@ -58,5 +61,6 @@ private:
   std::map<int64_t, VoStandInMessages> ticks;
   VoStandInMessages deInit;
   bool hasImages = false;
+  bool taskLogic = false;
   VoStandInImage::Size imageSize;
 };

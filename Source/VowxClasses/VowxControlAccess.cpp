@@ -156,7 +156,8 @@ VowxControlAccess::VowxControlAccess(wxWindow* parent, int id) {
 VowxControlAccess::VowxControlAccess(wxWindow* window) : window(window) { DetectKind(); }
 
 VowxControlAccess::VowxControlAccess(wxSizer* sizer) : sizer(sizer) {
-  if (wxStaticBoxSizer* box = dynamic_cast<wxStaticBoxSizer*>(sizer)) control = box->GetStaticBox();
+  // wxDynamicCast casts to the class before it checks, which is undefined for other sizers.
+  if (auto* box = dynamic_cast<wxStaticBoxSizer*>(sizer)) control = box->GetStaticBox();
 }
 
 void VowxControlAccess::DetectKind() {

@@ -143,16 +143,23 @@ wxBitmap IconBitmapsFunc(int index) {
 
 wxIcon IconResource(const wxString& name) {
   wxIcon icon;
-  if (name != "Icon16") return icon;
+  int size = 0;
+  if (name == "Icon16")
+    size = 16;
+  else if (name == "FrameIcon")
+    size = 32;
+  else
+    return icon;
   // A colour wheel: hue round the centre, saturation growing outwards.
-  const wxBitmap wheel = MakeImage(16, true, [](int x, int y, unsigned char* rgb, unsigned char* a) {
-    const double dx = x - 7.5, dy = y - 7.5;
+  const double centre = (size - 1) / 2.0;
+  const wxBitmap wheel = MakeImage(size, true, [centre](int x, int y, unsigned char* rgb, unsigned char* a) {
+    const double dx = x - centre, dy = y - centre;
     const double radius = std::hypot(dx, dy);
     const double hue = (std::atan2(dy, dx) + M_PI) / (2 * M_PI);
     const wxImage::RGBValue c =
-        wxImage::HSVtoRGB(wxImage::HSVValue(hue >= 1.0 ? 0.0 : hue, std::min(1.0, radius / 7.5), 1.0));
+        wxImage::HSVtoRGB(wxImage::HSVValue(hue >= 1.0 ? 0.0 : hue, std::min(1.0, radius / centre), 1.0));
     Put(rgb, c.red, c.green, c.blue);
-    *a = radius <= 7.5 ? 255 : 0;
+    *a = radius <= centre ? 255 : 0;
   });
   icon.CopyFromBitmap(wheel);
   return icon;

@@ -12,5 +12,6 @@
 wxBitmap IconBitmapsFunc(int index);
 
 // The program's icon resources by name: "Icon16", the 16 x 16 window icon of its windows and
-// dialogs. Any other name: an empty icon.
+// dialogs, and "FrameIcon", the same picture at 32 x 32 for the splash screen. Any other name:
+// an empty icon.
 wxIcon IconResource(const wxString& name);

@@ -28,11 +28,7 @@ wxSizer* ProfileSearchDialogFunc(wxWindow* parent, bool callFit, bool setSizer) 
   wxListBox* list = new wxListBox(parent, VowxSearchProfileDialog::IdList, wxDefaultPosition,
                                   wxSize(250, 200), 1, items, wxLB_SINGLE, wxDefaultValidator, "listBox");
   column->Add(list, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  if (setSizer) {
-    parent->SetSizer(outer);
-    if (callFit) outer->SetSizeHints(parent);
-  }
-  return outer;
+  return VoFinishLayout(parent, outer, callFit, setSizer);
 }
 
 VowxSearchProfileDialog::VowxSearchProfileDialog(wxWindow* parent, VoCommId commId, const wxPoint& position)

@@ -1,5 +1,6 @@
 #include "VowxUIHelpers.h"
 
+#include <wx/dirdlg.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
@@ -23,6 +24,11 @@ bool gYieldRunning = false;
 
 VowxFileDialogRunner& FileDialogRunner() {
   static VowxFileDialogRunner* runner = new VowxFileDialogRunner;
+  return *runner;
+}
+
+VowxDirDialogRunner& DirDialogRunner() {
+  static VowxDirDialogRunner* runner = new VowxDirDialogRunner;
   return *runner;
 }
 
@@ -153,6 +159,16 @@ int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths) {
 }
 
 void SetFileDialogRunner(VowxFileDialogRunner runner) { FileDialogRunner() = std::move(runner); }
+
+int RunDirDialog(wxDirDialog& dialog, wxString& path) {
+  path.clear();
+  if (DirDialogRunner()) return DirDialogRunner()(dialog, path);
+  const int result = dialog.ShowModal();
+  if (result == wxID_OK) path = dialog.GetPath();
+  return result;
+}
+
+void SetDirDialogRunner(VowxDirDialogRunner runner) { DirDialogRunner() = std::move(runner); }
 
 void CentreOnMonitor(wxTopLevelWindow* window, int monitor) {
   if (!window || monitor < 0) return;

@@ -8,6 +8,7 @@
 
 #include "VoString.h"
 
+class wxDirDialog;
 class wxFileDialog;
 
 // Text crosses to the toolkit as UTF-8.
@@ -59,6 +60,10 @@ inline wxFileDialog* ShowFileDialog(bool save, const VoString& request, wxWindow
 int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths);
 using VowxFileDialogRunner = std::function<int(wxFileDialog& dialog, wxArrayString& paths)>;
 void SetFileDialogRunner(VowxFileDialogRunner runner);
+// The same seam for the toolkit's folder chooser: on OK path holds the chosen folder.
+int RunDirDialog(wxDirDialog& dialog, wxString& path);
+using VowxDirDialogRunner = std::function<int(wxDirDialog& dialog, wxString& path)>;
+void SetDirDialogRunner(VowxDirDialogRunner runner);
 
 // Centres the window on the monitor of that index; nothing for an unknown monitor.
 void CentreOnMonitor(wxTopLevelWindow* window, int monitor);

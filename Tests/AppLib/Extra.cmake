@@ -4,7 +4,7 @@ file(GLOB vo_standin_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Source/AppLib
 list(FILTER vo_standin_sources EXCLUDE REGEX "VoAppLibExports\\.cpp$")
 add_library(VoStandInForTests STATIC ${vo_standin_sources})
 target_include_directories(VoStandInForTests PUBLIC ${CMAKE_SOURCE_DIR}/Source/AppLib)
-target_link_libraries(VoStandInForTests PUBLIC VoCore)
+target_link_libraries(VoStandInForTests PUBLIC VoCore PkgConfig::LCMS2)
 # The tests load the shared libraries from the program folder, with its default scenario.
 add_custom_target(VoTestLibs_AppLib DEPENDS VoAppLib ForvaApp VoResources)
 # The test program is made after this file is read.

@@ -8,36 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "VoAppLibrary.h"
-#include "VoGuiTest.h"
-#include "VoStandInTestFolder.h"
+#include "VoBoundStandIn.h"
 #include "VowxAppImage.h"
 #include "VowxFrame.h"
 #include "VowxModalDialog.h"
 #include "VowxSearchProfileDialog.h"
-#include "VowxUIReceiver.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class StandInWindows : public ::testing::Test {
+class StandInWindows : public VoBoundStandInTest {
 protected:
-  void SetUp() override {
-    folder = StandInTestFolder("standin-gui");
-    LoadAppLibrary((std::string(VO_BIN_DIR) + "/VoAppLib.so").c_str());
-    ASSERT_TRUE(IsAppLibraryLoaded());
-    SetUIReceiver(UIReceiver);
-    CallAppInit("Tavik5");
-  }
-  void TearDown() override {
-    VoDestroyTopLevelWindows();
-    SetUIReceiver(nullptr);
-    CallAppDeInit();
-    UnloadAppLibrary();
-    fs::remove_all(folder);
-  }
-
   // The journal's message lines of these ids, without the time: "Received 4962 <target> ...".
   std::vector<std::string> Journal(std::initializer_list<int> ids) {
     std::vector<std::string> lines;
@@ -50,8 +32,6 @@ protected:
     }
     return lines;
   }
-
-  fs::path folder;
 };
 
 TEST_F(StandInWindows, WindowsWithACommIdCloseWhenTheyAsk) {

@@ -150,6 +150,7 @@ TEST_F(StandInLibraryTest, WritesWithoutACommitAreKeptAtShutDown) {
 }
 
 TEST_F(StandInLibraryTest, TaskContextsGetDistinctHandlesAndTheBatchHandleComesUnasked) {
+  WriteScenario("");
   Load();
   std::set<int64_t> handles;
   for (int32_t id : kContextIds) {
@@ -230,6 +231,57 @@ TEST_F(StandInLibraryTest, ScenarioRepliesTicksAndShutDownMessages) {
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].text, "bye");
   appInit("Tavik5");  // Unload de-initialises once more
+}
+
+// The task logic answers only the task's own handle, and only when the scenario runs it.
+TEST_F(StandInLibraryTest, TaskLogicAnswersListUpdatesToTheTaskHandle) {
+  fs::create_directories(folder / "icc");
+  fs::copy_file("/usr/share/color/icc/sRGB.icc", folder / "icc" / "sRGB.icc");
+  setenv("VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").c_str(), 1);
+  for (const char* scenario : {"Tasks = On\n", "Tasks = Off\n", "Tasks = maybe\n"}) {
+    WriteScenario(scenario);
+    Load();
+    callApp(4230, 0, "", 0, 0);
+    int64_t deviceLink = received.back().param;
+    callApp(4040, 0, "", 0, 0);
+    int64_t editLink = received.back().param;
+    received.clear();
+    callApp(12152, 0, "", 0, deviceLink);
+    std::vector<int32_t> ids;
+    for (const Received& r : received) ids.push_back(r.id);
+    if (std::string(scenario) == "Tasks = On\n") {
+      EXPECT_EQ(ids, (std::vector<int32_t>{4231, 4231, 4231, 4233, 4233, 4233, 1017}));
+      EXPECT_EQ(received[1].text, "sRGB") << "the description of Debian's sRGB profile";
+      for (const Received& r : received) EXPECT_EQ(r.target, deviceLink);
+      received.clear();
+      callApp(12152, 0, "", 0, editLink);
+      EXPECT_EQ(received.front().id, 4050);
+      received.clear();
+      callApp(12152, 0, "", 0, 0);
+      callApp(4231, 0, "", 0, editLink);
+      EXPECT_TRUE(received.empty()) << "no handle, or not the task's message";
+    } else {
+      EXPECT_TRUE(ids.empty()) << scenario;
+    }
+    Unload();
+  }
+  unsetenv("VO_APPLIB_PROFILE_FOLDERS");
+}
+
+TEST_F(StandInLibraryTest, DefaultScenarioSendsPresetsWithTheContexts) {
+  Load();
+  for (auto [context, preset] : {std::pair{4230, 4249}, {4280, 4249}, {4720, 4249}, {4120, 4142}}) {
+    received.clear();
+    callApp(context, 0, "", 0, 0);
+    ASSERT_GE(received.size(), 4u);
+    const int64_t handle = received[0].param;
+    EXPECT_EQ(received[1].id, preset);
+    EXPECT_EQ(received[1].value, -2) << "emptied first";
+    EXPECT_EQ(received[2].value, -1);
+    EXPECT_EQ(received[2].text, "Default");
+    EXPECT_EQ(received.back().value, 0) << "then one selected";
+    for (size_t i = 1; i < received.size(); ++i) EXPECT_EQ(received[i].target, handle);
+  }
 }
 
 TEST_F(StandInLibraryTest, JournalRecordsEveryEventInOrder) {

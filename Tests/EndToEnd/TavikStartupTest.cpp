@@ -10,31 +10,6 @@ namespace {
 
 using namespace vo_e2e;
 
-// The index of the first journal line of that kind (and fields, when given) from `from` on;
-// -1 when there is none.
-int Find(const ProgramRun& run, const std::vector<std::string>& fields, int from = 0) {
-  for (int i = from; i < static_cast<int>(run.journal.size()); ++i) {
-    const auto& line = run.journal[i].fields;
-    if (line.size() >= fields.size() && std::equal(fields.begin(), fields.end(), line.begin()))
-      return i;
-  }
-  return -1;
-}
-
-std::string Describe(const ProgramRun& run) {
-  std::string text = "exited " + std::to_string(run.exited) + " code " +
-                     std::to_string(run.exitCode) + " signal " + std::to_string(run.signal) +
-                     "\njournal:\n";
-  for (const auto& line : run.journal) {
-    text += std::to_string(line.ms);
-    for (const auto& f : line.fields) text += " | " + f;
-    text += "\n";
-  }
-  text += "dialogs:\n";
-  for (const auto& d : run.dialogs) text += d + "\n";
-  return text + "output:\n" + run.output;
-}
-
 TEST(TavikStartup, StartsTicksOpensTheFirstPathAndShutsDownInOrder) {
   fs::path folder = ScratchFolder("Startup");
   // After the receiver is cleared the library's calls must reach nobody: a message box or a

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vo_e2e {
@@ -88,11 +90,14 @@ inline fs::path CopyProgramFolder(const fs::path& to, const std::vector<std::str
   return to;
 }
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // Starts <programFolder>/Tavik with the arguments, in `folder` as the current directory, and
-// waits for it to end (it is killed after the deadline).
+// waits for it to end (it is killed after the deadline). `environment` adds or replaces
+// variables of the program's environment.
 inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFolder,
                              const std::string& scenario, const std::vector<std::string>& args,
-                             int deadlineSeconds = 90) {
+                             int deadlineSeconds = 90, const Environment& environment = {}) {
   fs::path scenarioFile = folder / "scenario.txt";
   std::ofstream(scenarioFile) << scenario;
   fs::path journal = folder / "journal.txt", dialogs = folder / "dialogs.txt",
@@ -110,6 +115,7 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     // The texts the tests compare are the English ones.
     setenv("LC_ALL", "en_US.UTF-8", 1);
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(fd, 1);
     dup2(fd, 2);
@@ -146,6 +152,31 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
   run.dialogs = SplitLines(ReadFile(dialogs));
   run.output = ReadFile(output);
   return run;
+}
+
+// The index of the first journal line of that kind (and fields, when given) from `from` on;
+// -1 when there is none.
+inline int Find(const ProgramRun& run, const std::vector<std::string>& fields, int from = 0) {
+  for (int i = from; i < static_cast<int>(run.journal.size()); ++i) {
+    const auto& line = run.journal[i].fields;
+    if (line.size() >= fields.size() && std::equal(fields.begin(), fields.end(), line.begin()))
+      return i;
+  }
+  return -1;
+}
+
+inline std::string Describe(const ProgramRun& run) {
+  std::string text = "exited " + std::to_string(run.exited) + " code " +
+                     std::to_string(run.exitCode) + " signal " + std::to_string(run.signal) +
+                     "\njournal:\n";
+  for (const auto& line : run.journal) {
+    text += std::to_string(line.ms);
+    for (const auto& f : line.fields) text += " | " + f;
+    text += "\n";
+  }
+  text += "dialogs:\n";
+  for (const auto& d : run.dialogs) text += d + "\n";
+  return text + "output:\n" + run.output;
 }
 
 }  // namespace vo_e2e

@@ -7,7 +7,8 @@
 // - VoFakeLibrary (VoFakeLibrary.h) stands in for the application library in-process.
 // - Modal dialogs are answered with wx/testing.h (wxTEST_DIALOG, wxExpectModal), with
 //   VoExpectMessageBox / VoExpectDialog below, or, for the toolkit's file chooser (which cannot
-//   be answered without showing it), with SetFileDialogRunner (VowxUIHelpers.h).
+//   be answered without showing it), with SetFileDialogRunner (VowxUIHelpers.h); its folder
+//   chooser likewise with SetDirDialogRunner.
 // - A request to leave the main loop (message 12) is counted, not obeyed, while tests run.
 #pragma once
 

@@ -13,7 +13,10 @@
 #include "VoError.h"
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
+#include "VowxBook.h"
 #include "VowxTavik3Dlg.h"
+#include "VowxTavikSplashDlg.h"
+#include "VowxTestCommandChannel.h"
 #include "VowxUIHelpers.h"
 #include "VowxUIReceiver.h"
 
@@ -39,6 +42,22 @@ VoString FindLanguageFile(const char* name) {
 
 VoString Translate(const char* key, const char* defaultText) {
   return VoLanguage::Instance()->GetString(key, defaultText);
+}
+
+template <class Window>
+void ShowPageOf(Window* window, int page, int flags) {
+  if constexpr (requires { window->ShowPage(page, flags); })
+    window->ShowPage(page, flags);
+  else
+    DebugPrint(0, "The main window has no pages to show\n");
+}
+
+template <class Window>
+wxBookCtrlBase* BookOf(Window* window) {
+  if constexpr (requires { window->GetBook(); })
+    return window->GetBook();
+  else
+    return nullptr;
 }
 
 }  // namespace
@@ -102,7 +121,20 @@ void VoProfilerwxApp::CreateMainWindow() {
   mainWindow->Show();
   mainWindow->Update();
   if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);
+  // The splash screen lasts while the main window is built; the start-up update check ends it.
   mainWindow->StartupUpdateCheck(false);
+  commandChannel = VowxTestCommandChannel::CreateFromEnvironment();
+  if (commandChannel) {
+    VowxTavik3Dlg* window = mainWindow;
+    commandChannel->SetWindow(
+        window, [window](int page, int flags) { ShowPageOf(window, page, flags); },
+        [window] { return BookOf(window); });
+  }
+}
+
+void VoProfilerwxApp::OnTick(wxTimerEvent& event) {
+  VowxApp::OnTick(event);
+  if (commandChannel && !IsRequestActive()) commandChannel->OnTick();
 }
 
 bool VoProfilerwxApp::OnInit() {
@@ -127,12 +159,16 @@ bool VoProfilerwxApp::OnInit() {
 }
 
 void VoProfilerwxApp::HandleMessage(const VoCommMessage& message) {
-  // 1011 opens the splash dialog of the maker's edition; that dialog does not exist yet.
-  if (message.GetId() == kMsgAppStarted) return;
-  VowxApp::HandleMessage(message);
+  if (message.GetId() != kMsgAppStarted) {
+    VowxApp::HandleMessage(message);
+    return;
+  }
+  // The library's answer names the splash screen's handle (32 bits); the OEM edition has none.
+  if (!GetDataBase()->GetBool("RavensholtOEM", false)) ShowSplashDialog(VoCommId(message.GetParam()));
 }
 
 int VoProfilerwxApp::OnExit() {
+  commandChannel.reset();
   SetUIReceiver(nullptr);
   CallAppDeInit();
   VoLanguage::DeleteInstance();

@@ -3,10 +3,13 @@
 // the tick, the post queue and the library's modal requests come from VowxApp.
 #pragma once
 
+#include <memory>
+
 #include "VowxApp.h"
 #include "VoString.h"
 
 class VowxTavik3Dlg;
+class VowxTestCommandChannel;
 
 class VoProfilerwxApp : public VowxApp {
 public:
@@ -20,6 +23,8 @@ public:
   bool OnInit() override;
   int OnExit() override;
   void HandleMessage(const VoCommMessage& message) override;
+  // After the library's tick, the next command of the test command channel, when one is open.
+  void OnTick(wxTimerEvent& event) override;
 
   const VoString& GetInternalName() const { return internalName; }
   VowxTavik3Dlg* GetMainWindow() const { return mainWindow; }
@@ -39,4 +44,5 @@ private:
   VoString internalName;
   bool oemEdition = false;
   VowxTavik3Dlg* mainWindow = nullptr;
+  std::unique_ptr<VowxTestCommandChannel> commandChannel;
 };

@@ -175,16 +175,17 @@ private:
   VoEnableFacts GetEnableFacts() const;
   void SetStatusRow(int iconId, int textId, const wxBitmap& icon, const VoString& text, bool wrap);
 
+  // Dialogs the library opens (VowxTavik3DlgDialogs.cpp).
+  void OpenGlobals(VoCommId handle);
+  void OpenICCViewer(VoCommId handle);
+  void ChooseMeasurementCondition(const VoCommMessage& message);
+
   // Operations of later work, kept here so that the steps that use them stand in their place.
   void CreateMenus() {}       // the menu bars come with the menus' work
   void LocalizeMainWindow() {} // localisation of the pages comes later
   void AttachValidators() {}  // the page validators come later
   void BindCommitHandlers() {} // the ink-limit commit handlers come later
   void ApplySkin() {}         // the task banner's skin comes later
-  void CloseSplashDialog() {} // the splash dialog comes later
-  void OpenGlobals(VoCommId) {} // the expert globals dialog comes later
-  void OpenICCViewer(VoCommId) {} // the profile viewer comes later
-  void ChooseMeasurementCondition(const VoCommMessage&) {} // the measurement-condition dialog comes later
 
   VowxTavik3SlidePanel* slidePanel = nullptr;
   VowxBook* book = nullptr;

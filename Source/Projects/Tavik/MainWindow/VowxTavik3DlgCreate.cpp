@@ -123,9 +123,8 @@ void VowxTavik3Dlg::CreateContents() {
   panel10336 = FindAs<VowxCustomBlackPointControl>(this, 10336);
   panel10320 = FindAs<VowxColorSelectControl>(this, 10320);
   panel10530 = FindAs<VowxColorSelectControl>(this, 10530);
-  // The channel buttons also reach the generic command handler.
-  for (VowxColorSelectControl* channels : {panel10320, panel10530})
-    if (channels) channels->Bind(wxEVT_BUTTON, &VowxTavik3Dlg::OnCommand, this);
+  // The channel selections hand their clicks on as their own command, which reaches the generic
+  // command handler like any other control's.
   BindCommitHandlers();
 
   PrepareHomePage();
@@ -288,6 +287,14 @@ void VowxTavik3Dlg::AppendTaskPages() {
   if (book->GetPageCount() == TavikPage::Batch) AppendBatchPage();
   if (book->GetPageCount() == TavikPage::ProfileMgr) {
     wxWindow* panel = NewPagePanel();
+    const wxColour back = MainBackColour();
+    std::vector<wxWindow*> backed{panel->FindWindow(10001)};
+    if (auto* notebook = dynamic_cast<wxBookCtrlBase*>(panel->FindWindow(10043))) {
+      backed.push_back(notebook);
+      for (size_t i = 0; i < notebook->GetPageCount(); ++i) backed.push_back(notebook->GetPage(i));
+    }
+    for (wxWindow* window : backed)
+      if (window && window->GetBackgroundColour() != back) window->SetBackgroundColour(back);
     profileMgr->InitPanel(panel);
     book->AddPage(panel, "ProfileMgr", false);
   }

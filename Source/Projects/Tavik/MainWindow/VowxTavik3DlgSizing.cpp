@@ -3,6 +3,7 @@
 #include "VoMonitorMgr.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik3SlidePanel.h"
+#include "VowxTavikSplashDlg.h"
 #include "VowxUpdateCheckDialog.h"
 
 namespace {

@@ -1,0 +1,44 @@
+// The custom-exceptions text comes from the library and goes back to it: reading takes any
+// bytes, and what was read writes and reads again into the same entries. The editor's value and
+// name rules take any typed text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "VoCustomExceptions.h"
+#include "VoMemoryCache.h"
+#include "VoString.h"
+
+// The strings' block caches keep heap blocks from one run to the next, which libFuzzer's leak
+// check takes for a leak and answers with a scan of the whole heap after most runs.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  VoCharCache().SetSlotCount(0);
+  VoCounterCache().SetSlotCount(0);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > (1u << 20)) return 0;
+  const VoString text(reinterpret_cast<const char*>(data), static_cast<int>(size));
+
+  const auto entries = VoCustomExceptions::Read(text);
+  if (static_cast<int>(entries.size()) > VoCustomExceptions::kMaxEntries) abort();
+  if (VoCustomExceptions::Read(VoCustomExceptions::Write(entries)) != entries) abort();
+
+  const VoString name = VoCustomExceptions::CleanName(text);
+  if (name.FindOneOf("\t\r\n") >= 0) abort();
+  const VoString value = VoCustomExceptions::FormatValue(text);
+  int numbers[4];
+  char rest = 0;
+  if (sscanf(value.GetCString(), "%d %d %d %d%c", &numbers[0], &numbers[1], &numbers[2], &numbers[3], &rest) != 4)
+    abort();
+
+  // An edited entry keeps its place and fields in the text.
+  auto edited = entries;
+  edited.push_back({name, value, (size & 1) != 0});
+  if (static_cast<int>(edited.size()) <= VoCustomExceptions::kMaxEntries &&
+      VoCustomExceptions::Read(VoCustomExceptions::Write(edited)) != edited)
+    abort();
+  return 0;
+}

@@ -1,0 +1,60 @@
+#include "VoStandInTask.h"
+
+#include <lcms2.h>
+
+void VoStandInTask::SendStatus(VoStandInTaskHost& host, VoCommId handle, int kind,
+                               const VoString& text) {
+  host.Send(kMsgMessageOfKind, handle, kind, 0, text);
+}
+
+void VoStandInTask::SendListStatus(VoStandInTaskHost& host, VoCommId handle, size_t found,
+                                   const char* what) {
+  VoString text;
+  if (found == 0) {
+    text.Format("No %ss found in the colour profile folders; sample entries are shown.", what);
+    SendStatus(host, handle, kKindAlert, text);
+  } else {
+    text.Format("%zu %s%s found.", found, what, found == 1 ? "" : "s");
+    SendStatus(host, handle, kKindInfo, text);
+  }
+}
+
+VoStandInProfileList VoStandInTask::Choose(const VoStandInProfileList& profiles,
+                                           bool (*filter)(const VoStandInProfile&),
+                                           const VoStandInProfileList& samples, size_t* found) {
+  VoStandInProfileList chosen;
+  for (const VoStandInProfile& profile : profiles)
+    if (filter(profile)) chosen.push_back(profile);
+  *found = chosen.size();
+  return chosen.empty() ? samples : chosen;
+}
+
+VoStandInProfile VoStandInTask::Sample(const char* name, uint32_t colorSpace, uint32_t deviceClass) {
+  VoStandInProfile profile;
+  profile.name = name;
+  profile.colorSpace = colorSpace;
+  profile.deviceClass = deviceClass;
+  return profile;
+}
+
+const VoStandInProfileList& VoStandInTask::PrinterSamples() {
+  static const VoStandInProfileList samples = {
+      Sample("Coated FOGRA39 (ISO 12647-2:2004)", cmsSigCmykData, cmsSigOutputClass),
+      Sample("ISO Coated v2 300% (ECI)", cmsSigCmykData, cmsSigOutputClass),
+      Sample("PSO Uncoated ISO12647 (ECI)", cmsSigCmykData, cmsSigOutputClass),
+  };
+  return samples;
+}
+
+const VoStandInProfileList& VoStandInTask::DeviceSamples() {
+  static const VoStandInProfileList samples = [] {
+    VoStandInProfileList list = {Sample("sRGB IEC61966-2.1", cmsSigRgbData, cmsSigDisplayClass)};
+    list.insert(list.end(), PrinterSamples().begin(), PrinterSamples().end());
+    return list;
+  }();
+  return samples;
+}
+
+bool VoStandInTask::IsDevice(const VoStandInProfile& profile) { return profile.IsDevice(); }
+
+bool VoStandInTask::IsPrinter(const VoStandInProfile& profile) { return profile.IsPrinter(); }

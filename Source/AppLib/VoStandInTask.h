@@ -1,0 +1,77 @@
+// VoStandInTask: the stand-in's logic of one task context, beside the scenario. A task answers
+// the messages the program addresses to its handle: it fills the profile choices of its pages
+// when the program asks for the lists (12152), takes the user's choices and drops, and reports
+// in the page's information line (1017, 1000). One file per task holds its logic.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "VoAppLibrary.h"
+#include "VoStandInProfileFolders.h"
+#include "VoString.h"
+
+struct VoStandInRequest {
+  int32_t id = 0;
+  VoCommId target = 0;
+  int64_t param = 0;
+  int64_t value = 0;
+  VoString text;
+};
+
+// What a task may do: send to the program and read the installed profiles.
+class VoStandInTaskHost {
+public:
+  virtual ~VoStandInTaskHost() = default;
+  virtual void Send(int32_t id, VoCommId target, int64_t param, int64_t value,
+                    const VoString& text) = 0;
+  // Read afresh at each call: the user may have added profiles since.
+  virtual VoStandInProfileList ReadProfiles() = 0;
+};
+
+class VoStandInTask {
+public:
+  // Message ids every task shares.
+  static constexpr int32_t kMsgUpdateProfileLists = 12152;
+  static constexpr int32_t kMsgInfo = 1000;
+  static constexpr int32_t kMsgMessageOfKind = 1017;
+  static constexpr int32_t kKindInfo = 1000, kKindAlert = 1001, kKindError = 1002;
+
+  explicit VoStandInTask(int32_t contextId) : contextId(contextId) {}
+  virtual ~VoStandInTask() = default;
+  int32_t GetContextId() const { return contextId; }
+
+  // A message the program addressed to this task's handle; ids a task does not know are left
+  // to the scenario.
+  virtual void HandleMessage(const VoStandInRequest& request, VoStandInTaskHost& host) = 0;
+
+  // A line in the information row of the task's pages: kind 1000 information, 1001 alert, 1002
+  // error.
+  static void SendStatus(VoStandInTaskHost& host, VoCommId handle, int kind, const VoString& text);
+  // The line after a list update: how many profiles were found, or an alert that none was and
+  // the entries are samples. what: the kind of profile, singular.
+  static void SendListStatus(VoStandInTaskHost& host, VoCommId handle, size_t found,
+                             const char* what);
+  // The profiles that pass the filter, or the sample entries when none does; found counts the
+  // installed ones.
+  static VoStandInProfileList Choose(const VoStandInProfileList& profiles,
+                                     bool (*filter)(const VoStandInProfile&),
+                                     const VoStandInProfileList& samples, size_t* found);
+  static VoStandInProfile Sample(const char* name, uint32_t colorSpace, uint32_t deviceClass);
+  // Plausible entries for a machine without installed profiles of the kind.
+  static const VoStandInProfileList& PrinterSamples();
+  static const VoStandInProfileList& DeviceSamples();
+  static bool IsDevice(const VoStandInProfile& profile);
+  static bool IsPrinter(const VoStandInProfile& profile);
+
+private:
+  int32_t contextId;
+};
+
+// The tasks with logic of their own, one file each.
+std::unique_ptr<VoStandInTask> CreateStandInDeviceLinkTask();
+std::unique_ptr<VoStandInTask> CreateStandInEditLinkTask();
+std::unique_ptr<VoStandInTask> CreateStandInPrinterTask();
+std::unique_ptr<VoStandInTask> CreateStandInInkSavingTask();
+std::unique_ptr<VoStandInTask> CreateStandInColorMatchTask();

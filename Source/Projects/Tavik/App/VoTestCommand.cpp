@@ -1,0 +1,79 @@
+#include "VoTestCommand.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The whole word as a decimal number within the bounds.
+bool ReadNumber(const VoString& word, int64_t low, int64_t high, int32_t* out) {
+  if (word.IsEmpty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long number = strtoll(word.GetCString(), &end, 10);
+  if (errno != 0 || *end != '\0' || number < low || number > high) return false;
+  *out = static_cast<int32_t>(number);
+  return true;
+}
+
+// Words separated by blanks and TABs; quotes have no meaning here.
+std::vector<VoString> SplitWords(const VoString& text) {
+  std::vector<VoString> words;
+  const char* s = text.GetCString();
+  int n = text.GetLength();
+  for (int i = 0; i < n;) {
+    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    int start = i;
+    while (i < n && s[i] != ' ' && s[i] != '\t') ++i;
+    if (i > start) words.emplace_back(s + start, i - start);
+  }
+  return words;
+}
+
+VoTestCommand Invalid(const char* why) {
+  VoTestCommand command;
+  command.kind = VoTestCommand::Invalid;
+  command.error = why;
+  return command;
+}
+
+}  // namespace
+
+VoTestCommand ParseTestCommand(const VoString& line) {
+  VoString text = line.Trim(" \t\r\n");
+  VoTestCommand command;
+  if (text.IsEmpty() || text[0] == '#') return command;
+  std::vector<VoString> words = SplitWords(text);
+  const VoString& verb = words[0];
+  size_t count = words.size();
+
+  if (verb == "screenshot") {
+    // The path is the rest of the line, blanks and all.
+    VoString path = text.Mid(verb.GetLength()).Trim(" \t");
+    if (path.IsEmpty()) return Invalid("screenshot needs a file path");
+    command.kind = VoTestCommand::Screenshot;
+    command.path = path;
+  } else if (verb == "show") {
+    if (count < 2 || count > 3) return Invalid("show needs a page and optional flags");
+    if (!ReadNumber(words[1], 0, VoTestCommand::kPageCount - 1, &command.number))
+      return Invalid("the page is not a number from 0 to 21");
+    if (count == 3 && !ReadNumber(words[2], INT32_MIN, INT32_MAX, &command.flags))
+      return Invalid("the page flags are not a 32-bit number");
+    command.kind = VoTestCommand::Show;
+  } else if (verb == "click" || verb == "report") {
+    if (count != 2 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
+      return Invalid("a control id (a positive number) is needed");
+    command.kind = verb == "click" ? VoTestCommand::Click : VoTestCommand::Report;
+  } else if (verb == "wait") {
+    if (count != 2 || !ReadNumber(words[1], 0, VoTestCommand::kMaxWaitTicks, &command.number))
+      return Invalid("wait needs a number of ticks from 0 to 2400");
+    command.kind = VoTestCommand::Wait;
+  } else if (verb == "quit") {
+    if (count != 1) return Invalid("quit takes nothing more");
+    command.kind = VoTestCommand::Quit;
+  } else {
+    return Invalid("unknown command");
+  }
+  return command;
+}

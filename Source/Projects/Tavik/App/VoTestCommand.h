@@ -1,0 +1,28 @@
+// VoTestCommand: one line of the test-only command channel (VowxTestCommandChannel), read by a
+// plain function so that the grammar is tested without a display. One command a line:
+//   show <page> [<flags>]   the main window shows page 0-21 with the page flags (default 0)
+//   click <id>              a command event for the control or menu id, as a click sends it
+//   screenshot <path>       a PNG picture of the main window
+//   report <id>             writes the control's text, items and state to the channel's log
+//   wait <ticks>            lets that many ticks pass before the next command
+//   quit                    closes the main window, which ends the program
+// Blank lines and lines beginning with "#" are skipped.
+#pragma once
+
+#include <cstdint>
+
+#include "VoString.h"
+
+struct VoTestCommand {
+  enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit };
+  static constexpr int kPageCount = 22;
+  static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
+
+  Kind kind = None;
+  int32_t number = 0;  // the page, control id or ticks
+  int32_t flags = 0;   // the page flags of show
+  VoString path;       // the file of screenshot
+  VoString error;      // why an Invalid line is not a command
+};
+
+VoTestCommand ParseTestCommand(const VoString& line);

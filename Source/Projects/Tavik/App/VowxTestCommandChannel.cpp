@@ -1,0 +1,206 @@
+#include "VowxTestCommandChannel.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+
+#include "VoDebug.h"
+#include "VowxControlAccess.h"
+#include "VowxUIHelpers.h"
+
+namespace {
+
+VoString Escape(const VoString& text) {
+  VoString out;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    char c = text[i];
+    if (c == '\\') out += "\\\\";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else out += c;
+  }
+  return out;
+}
+
+// Controls whose items a report lists; others answer a count of their own (text lines).
+bool HasItems(VowxControlAccess::Kind kind) {
+  switch (kind) {
+    case VowxControlAccess::KindRadioBox:
+    case VowxControlAccess::KindChoice:
+    case VowxControlAccess::KindComboBox:
+    case VowxControlAccess::KindListBox:
+    case VowxControlAccess::KindFilteredComboBox:
+    case VowxControlAccess::KindOwnComboBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<VowxTestCommandChannel> VowxTestCommandChannel::CreateFromEnvironment() {
+  const char* named = getenv(kVariable);
+  if (!named || !*named) return nullptr;
+  return std::make_unique<VowxTestCommandChannel>(VoString(named));
+}
+
+VowxTestCommandChannel::VowxTestCommandChannel(const VoString& path)
+    : path(path), logPath(path + ".log") {}
+
+void VowxTestCommandChannel::SetWindow(wxWindow* target, ShowPageFunc show, BookFunc pages) {
+  window = target;
+  showPage = std::move(show);
+  book = std::move(pages);
+}
+
+void VowxTestCommandChannel::ReadNewLines() {
+  std::ifstream file(path.GetCString(), std::ios::binary);
+  if (!file) return;
+  file.seekg(static_cast<std::streamoff>(offset));
+  std::string chunk(kMaxReadBytes, '\0');
+  file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+  chunk.resize(static_cast<size_t>(file.gcount()));
+  offset += chunk.size();
+  for (char c : chunk) {
+    if (c != '\n') {
+      // A runaway line is kept short and refused whole once it ends.
+      if (partial.size() < kMaxLineBytes) partial += c;
+      else partialTooLong = true;
+      continue;
+    }
+    pending.push_back({partial, partialTooLong});
+    partial.clear();
+    partialTooLong = false;
+  }
+}
+
+void VowxTestCommandChannel::OnTick() {
+  if (waitTicks > 0) {
+    --waitTicks;
+    return;
+  }
+  ReadNewLines();
+  // Skipped lines take no tick: the next command runs now.
+  while (!pending.empty()) {
+    PendingLine next = pending.front();
+    pending.pop_front();
+    ++lineNumber;
+    VoString line(next.text.data(), static_cast<int>(next.text.size()));
+    VoTestCommand command;
+    if (next.tooLong) {
+      command.kind = VoTestCommand::Invalid;
+      command.error = "the line is too long";
+    } else {
+      command = ParseTestCommand(line);
+    }
+    if (command.kind == VoTestCommand::None) continue;
+    Run(command, line.Trim(" \t\r"));
+    return;
+  }
+}
+
+void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& line) {
+  VoString number;
+  number.Format("%d\t", lineNumber);
+  if (command.kind == VoTestCommand::Invalid) {
+    DebugPrint(0, "Command line %d refused: %s\n", lineNumber, command.error.GetCString());
+    Log(number + Escape(line) + "\terror\t" + command.error);
+    return;
+  }
+  bool needsWindow = command.kind != VoTestCommand::Wait && command.kind != VoTestCommand::Quit;
+  if (needsWindow && !window) {
+    Log(number + Escape(line) + "\terror\tthere is no main window");
+    return;
+  }
+  bool done = true;
+  VoString result = "ok";
+  switch (command.kind) {
+    case VoTestCommand::Show: {
+      // Timed with the repaint, as a user waits for it.
+      auto start = std::chrono::steady_clock::now();
+      if (showPage) showPage(command.number, command.flags);
+      window->Update();
+      std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+      // What the window made of it: the OEM edition, for one, shows page 1 for page 0.
+      if (wxBookCtrlBase* pages = book ? book() : nullptr)
+        result.Format("ok\t%d\t%d\t%.3f", pages->GetSelection(),
+                      static_cast<int>(pages->GetPageCount()), taken.count());
+      break;
+    }
+    case VoTestCommand::Click:
+      done = Click(command.number);
+      break;
+    case VoTestCommand::Screenshot:
+      done = Screenshot(command.path);
+      break;
+    case VoTestCommand::Report:
+      result = Report(command.number);
+      break;
+    case VoTestCommand::Wait:
+      waitTicks = command.number;
+      break;
+    case VoTestCommand::Quit:
+      // Logged first: closing may end the program before this function returns.
+      Log(number + Escape(line) + "\tok");
+      if (window) window->Close(true);
+      else wxTheApp->ExitMainLoop();
+      return;
+    default:
+      break;
+  }
+  Log(number + Escape(line) + (done ? "\t" + result : VoString("\terror\tnot carried out")));
+}
+
+bool VowxTestCommandChannel::Click(int32_t id) {
+  // A control's click comes from the control; a menu entry has no window of its own.
+  wxWindow* control = wxWindow::FindWindowById(id, window);
+  wxCommandEvent event(control ? wxEVT_BUTTON : wxEVT_MENU, id);
+  event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(window));
+  wxPostEvent(window, event);
+  return true;
+}
+
+bool VowxTestCommandChannel::Screenshot(const VoString& file) {
+  wxRect area = window->GetScreenRect();
+  if (area.IsEmpty() || !window->IsShownOnScreen()) return false;
+  wxBitmap picture(area.GetWidth(), area.GetHeight(), 24);
+  {
+    wxScreenDC screen;
+    wxMemoryDC memory(picture);
+    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
+  }
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  return picture.ConvertToImage().SaveFile(ToWxString(file), wxBITMAP_TYPE_PNG);
+}
+
+VoString VowxTestCommandChannel::Report(int32_t id) {
+  VowxControlAccess access(window, id);
+  wxWindow* control = access.GetWindow();
+  VoString items;
+  int32_t count = control && HasItems(access.GetKind()) ? access.GetCount() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    if (i) items += " | ";
+    items += access.GetItemString(i);
+  }
+  VoString report;
+  report.Format("%d\t%d\t%d\t", control ? 1 : 0, control && access.IsEnabled() ? 1 : 0,
+                control && access.IsShown() ? 1 : 0);
+  VoString counted;
+  counted.Format("\t%d\t", count);
+  return report + Escape(control ? access.GetString() : VoString()) + counted + Escape(items);
+}
+
+void VowxTestCommandChannel::Log(const VoString& entry) {
+  FILE* file = fopen(logPath.GetCString(), "a");
+  if (!file) return;
+  fprintf(file, "%s\n", entry.GetCString());
+  fclose(file);
+}

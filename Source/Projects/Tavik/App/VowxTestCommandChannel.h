@@ -1,0 +1,71 @@
+// VowxTestCommandChannel: a test-only remote control of the running program. When the
+// environment variable TAVIK_COMMAND_FILE names a file, the application's tick reads the lines
+// added to it and carries out one command per tick (grammar: VoTestCommand.h), so that an
+// end-to-end test can walk pages that otherwise only a user's click moves on. Every command
+// carried out, and every line refused, is written to the same path plus ".log":
+//   <line number> TAB <command> TAB ok
+//   <line number> TAB show <page> TAB ok TAB <page shown then> TAB <page count of the book>
+//       TAB <milliseconds the switch and its repaint took>
+//   <line number> TAB <line> TAB error TAB <why>
+//   <line number> TAB report <id> TAB <found 0/1> TAB <enabled 0/1> TAB <shown 0/1> TAB <text>
+//       TAB <item count> TAB <items joined by " | ">
+// Texts in the log have backslash, TAB, CR and LF written as \\, \t, \r and \n.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <wx/bookctrl.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include "VoString.h"
+#include "VoTestCommand.h"
+
+class VowxTestCommandChannel {
+public:
+  static constexpr const char* kVariable = "TAVIK_COMMAND_FILE";
+  // A longer line is refused; a tick reads at most this much of the file.
+  static constexpr size_t kMaxLineBytes = 4096;
+  static constexpr size_t kMaxReadBytes = 65536;
+
+  using ShowPageFunc = std::function<void(int page, int flags)>;
+  using BookFunc = std::function<wxBookCtrlBase*()>;
+
+  // Null unless the variable names a file.
+  static std::unique_ptr<VowxTestCommandChannel> CreateFromEnvironment();
+  explicit VowxTestCommandChannel(const VoString& path);
+
+  // The window the commands act on, how it shows a page and its page book (which may be null);
+  // without a window only wait and quit are carried out, the rest are logged as errors.
+  void SetWindow(wxWindow* window, ShowPageFunc showPage, BookFunc book);
+  void OnTick();
+
+  const VoString& GetLogPath() const { return logPath; }
+
+private:
+  void ReadNewLines();
+  void Run(const VoTestCommand& command, const VoString& line);
+  bool Click(int32_t id);
+  bool Screenshot(const VoString& path);
+  VoString Report(int32_t id);
+  void Log(const VoString& entry);
+
+  VoString path, logPath;
+  uint64_t offset = 0;
+  std::string partial;  // a line not yet ended by its LF
+  bool partialTooLong = false;
+  struct PendingLine {
+    std::string text;
+    bool tooLong = false;  // only its first kMaxLineBytes were kept
+  };
+  std::deque<PendingLine> pending;
+  int lineNumber = 0;
+  int waitTicks = 0;
+  wxWeakRef<wxWindow> window;
+  ShowPageFunc showPage;
+  BookFunc book;
+};

@@ -1,0 +1,199 @@
+#include "VowxTavik3CustomExceptionsDlg.h"
+
+#include <wx/listctrl.h>
+
+#include <vector>
+
+#include "VoCustomExceptions.h"
+#include "VoLanguage.h"
+#include "VowxControlAccess.h"
+#include "VowxOnlineTools.h"
+#include "VowxTavik3ToolsTopPane.h"
+#include "VowxTavik_wdr.h"
+#include "VowxUIHelpers.h"
+
+wxBEGIN_EVENT_TABLE(VowxTavik3CustomExceptionsDlg, wxDialog)
+  EVT_BUTTON(wxID_HELP, VowxTavik3CustomExceptionsDlg::OnHelp)
+  EVT_MENU(wxID_HELP, VowxTavik3CustomExceptionsDlg::OnHelp)
+  EVT_BUTTON(wxID_ANY, VowxTavik3CustomExceptionsDlg::OnCommand)
+  EVT_TEXT(wxID_ANY, VowxTavik3CustomExceptionsDlg::OnCommand)
+  EVT_CHECKBOX(wxID_ANY, VowxTavik3CustomExceptionsDlg::OnCommand)
+  EVT_LIST_ITEM_SELECTED(VowxTavik3CustomExceptionsDlg::IdList, VowxTavik3CustomExceptionsDlg::OnItemSelected)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+enum Column : int { ColumnState, ColumnName, ColumnValue };
+
+wxString Tr(const char* key) { return ToWxString(VoLanguage::Instance()->GetString(key, key)); }
+
+}  // namespace
+
+VowxTavik3CustomExceptionsDlg::VowxTavik3CustomExceptionsDlg(wxWindow* parent, VoString* text, bool showHelp)
+    : wxDialog(parent, wxID_ANY, Tr("Custom Exceptions"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog"),
+      text(text) {
+  new VowxTavik3ToolsTopPane(this, IdBanner);
+  TavikCEDialogFunc(this, true, true);
+  VowxControlAccess(this, wxID_HELP).Show(showHelp);
+
+  list = wxDynamicCast(FindWindow(IdList), wxListCtrl);
+  if (list) {
+    const struct {
+      const char* key;
+      int width;
+    } columns[] = {{"State", 80}, {"Name", 160}, {"Value", 260}};
+    for (int i = 0; i < 3; ++i) {
+      list->InsertColumn(i, Tr(columns[i].key));
+      list->SetColumnWidth(i, columns[i].width);
+    }
+  }
+
+  const struct {
+    int id;
+    const char* key;
+  } labels[] = {{IdNew, "New"},
+                {IdDelete, "Delete"},
+                {IdNameCaption, "dCENameCaption"},
+                {IdValueCaption, "dCEValueCaption"},
+                {IdEnabled, "dCEStateChkBx"},
+                {wxID_OK, "OK"},
+                {wxID_CANCEL, "Cancel"}};
+  for (const auto& label : labels) VowxControlAccess(this, label.id).SetString(VoString(), label.key);
+
+  SetHelpAccelerator(this);
+  ReadText();
+  if (list && list->GetItemCount() > 0) SelectRow(0);
+  SetSize(wxSize(400, 400));
+}
+
+VowxTavik3CustomExceptionsDlg::~VowxTavik3CustomExceptionsDlg() = default;
+
+void VowxTavik3CustomExceptionsDlg::ShowHelpTopic(const VoString& key) { ShowHelp(key, VoString(), false); }
+
+void VowxTavik3CustomExceptionsDlg::ReadText() {
+  if (!list) return;
+  list->DeleteAllItems();
+  const std::vector<VoCustomException> entries = VoCustomExceptions::Read(text ? *text : VoString());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const long row = list->InsertItem(static_cast<long>(i), entries[i].on ? "x" : "-");
+    list->SetItemData(row, static_cast<long>(i));
+    list->SetItem(row, ColumnName, ToWxString(entries[i].name));
+    list->SetItem(row, ColumnValue, ToWxString(entries[i].value));
+  }
+  UpdateNewButton();
+}
+
+void VowxTavik3CustomExceptionsDlg::WriteText() {
+  if (!text) return;
+  std::vector<VoCustomException> entries;
+  for (int row = 0; list && row < list->GetItemCount(); ++row)
+    entries.push_back({FromWxString(list->GetItemText(row, ColumnName)),
+                       FromWxString(list->GetItemText(row, ColumnValue)),
+                       list->GetItemText(row, ColumnState).Contains("x")});
+  *text = VoCustomExceptions::Write(entries);
+}
+
+void VowxTavik3CustomExceptionsDlg::SelectRow(int row) {
+  if (!list) return;
+  const int count = list->GetItemCount();
+  if (row < 0 || row >= count) row = -1;
+  if (selectedRow >= 0 && selectedRow < count) list->SetItemState(selectedRow, 0, wxLIST_STATE_SELECTED);
+  selectedRow = row;
+  if (row < 0) return;
+  // Selecting raises the list's selection event, which shows the row in the fields.
+  list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  list->EnsureVisible(row);
+}
+
+void VowxTavik3CustomExceptionsDlg::ShowRow() {
+  wxString state, name, value;
+  if (list && selectedRow >= 0 && selectedRow < list->GetItemCount()) {
+    state = list->GetItemText(selectedRow, ColumnState);
+    name = list->GetItemText(selectedRow, ColumnName);
+    value = list->GetItemText(selectedRow, ColumnValue);
+  }
+  VowxControlAccess(this, IdName).SetString(FromWxString(name));
+  VowxControlAccess(this, IdValue).SetString(FromWxString(value));
+  VowxControlAccess(this, IdEnabled).SetBool(state.Contains("x"));
+}
+
+void VowxTavik3CustomExceptionsDlg::ApplyFields() {
+  if (!list || selectedRow < 0 || selectedRow >= list->GetItemCount()) return;
+  // TAB, CR and LF in a name would split the entry when the text is read again.
+  VoString name = VoCustomExceptions::CleanName(VowxControlAccess(this, IdName).GetString());
+  if (name.IsEmpty()) name = VoCustomExceptions::CleanName(VoLanguage::Instance()->GetString("Untitled", "Untitled"));
+  const VoString value = VoCustomExceptions::FormatValue(VowxControlAccess(this, IdValue).GetString());
+  const bool on = VowxControlAccess(this, IdEnabled).GetBool();
+  list->SetItem(selectedRow, ColumnState, on ? "x" : "-");
+  list->SetItem(selectedRow, ColumnName, ToWxString(name));
+  list->SetItem(selectedRow, ColumnValue, ToWxString(value));
+}
+
+void VowxTavik3CustomExceptionsDlg::OnItemSelected(wxListEvent& event) {
+  selectedRow = static_cast<int>(event.GetIndex());
+  // Filling the fields raises text events that must not be taken for edits.
+  updating = true;
+  ShowRow();
+  updating = false;
+}
+
+void VowxTavik3CustomExceptionsDlg::OnCommand(wxCommandEvent& event) {
+  if (updating) return;
+  switch (event.GetId()) {
+    case wxID_OK:
+      WriteText();
+      event.Skip();
+      return;
+    case wxID_CANCEL:
+      event.Skip();
+      return;
+    case IdNew: {
+      if (!list || list->GetItemCount() >= VoCustomExceptions::kMaxEntries) return;
+      const long index = list->GetItemCount();
+      const long row = list->InsertItem(index, "x");
+      list->SetItemData(row, index);
+      list->SetItem(row, ColumnName, "Untitled");
+      list->SetItem(row, ColumnValue, "0 0 0 0");
+      UpdateNewButton();
+      SelectRow(static_cast<int>(row));
+      return;
+    }
+    case IdDelete: {
+      if (!list || selectedRow < 0 || selectedRow >= list->GetItemCount()) return;
+      const int deleted = selectedRow;
+      list->DeleteItem(deleted);
+      UpdateNewButton();
+      const int count = list->GetItemCount();
+      SelectRow(deleted < count ? deleted : count - 1);
+      return;
+    }
+    case IdName:
+    case IdValue:
+    case IdEnabled:
+      ApplyFields();
+      return;
+    default:
+      return;
+  }
+}
+
+void VowxTavik3CustomExceptionsDlg::OnHelp(wxCommandEvent&) { ShowHelpTopic("dCEDialogHelp"); }
+
+void VowxTavik3CustomExceptionsDlg::UpdateNewButton() {
+  VowxControlAccess(this, IdNew).Enable(list && list->GetItemCount() < VoCustomExceptions::kMaxEntries);
+}
+
+bool VowxTavik3CustomExceptionsDlg::Edit(wxWindow* parent, VoString& text, bool showHelp) {
+  VoString edited = text;
+  auto* dialog = new VowxTavik3CustomExceptionsDlg(parent, &edited, showHelp);
+  CentreOnMonitor(dialog, 0);
+  const bool accepted = dialog->ShowModal() == wxID_OK;
+  dialog->Destroy();
+  if (accepted) text = edited;
+  return accepted;
+}
+
+VoCommMessage MakeCustomExceptionsMessage(VoCommId context, const VoString& text) {
+  return VoCommMessage(MsgCustomExceptions, context, 1, text, text.IsEmpty() ? 0 : 1);
+}

@@ -1,0 +1,72 @@
+// VowxTavik3CustomExceptionsDlg: the modal editor of the ink-saving task's custom exceptions. It
+// reads the caller's custom-exceptions text (VoCustomExceptions) into a list of state, name and
+// value once when built, edits the selected row through the name and value fields and the
+// Enabled box, and writes the list back into the caller's text only when the user presses OK.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include "VoCommMessage.h"
+#include "VoString.h"
+
+class wxListCtrl;
+class wxListEvent;
+
+// The ink-saving task's message carrying the custom-exceptions text.
+constexpr int32_t MsgCustomExceptions = 4257;
+
+class VowxTavik3CustomExceptionsDlg : public wxDialog {
+public:
+  enum Ids : int {
+    IdBanner = 10617,
+    IdList = 10618,
+    IdNew = 10619,
+    IdDelete = 10620,
+    IdNameCaption = 10621,
+    IdName = 10622,
+    IdValueCaption = 10623,
+    IdValue = 10624,
+    IdEnabled = 10625,
+  };
+
+  // The text stays the caller's; it is read here and overwritten on OK only.
+  VowxTavik3CustomExceptionsDlg(wxWindow* parent, VoString* text, bool showHelp);
+  ~VowxTavik3CustomExceptionsDlg() override;
+
+  virtual void ShowHelpTopic(const VoString& key);
+
+  void ReadText();
+  void WriteText();
+  // A row outside the list selects none.
+  void SelectRow(int row);
+  // The selected row's cells into the fields (empty fields for none).
+  void ShowRow();
+  // The fields into the selected row's cells.
+  void ApplyFields();
+
+  void OnItemSelected(wxListEvent& event);
+  void OnCommand(wxCommandEvent& event);
+  void OnHelp(wxCommandEvent& event);
+
+  wxListCtrl* GetList() const { return list; }
+  int GetSelectedRow() const { return selectedRow; }
+
+  // Runs the dialog on a copy of the text, centred on the first monitor; on OK the text takes
+  // the edited one. True on OK.
+  static bool Edit(wxWindow* parent, VoString& text, bool showHelp);
+
+private:
+  // New is lit only while the list can take another entry.
+  void UpdateNewButton();
+
+  VoString* text;
+  wxListCtrl* list = nullptr;
+  int selectedRow = -1;
+  bool updating = false;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+// The message that hands an edited text to the ink-saving task context: param 1, value 1 when
+// the text holds entries.
+VoCommMessage MakeCustomExceptionsMessage(VoCommId context, const VoString& text);

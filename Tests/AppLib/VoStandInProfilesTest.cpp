@@ -1,0 +1,315 @@
+// The stand-in library's profile viewer side, on the real profiles of the system's colour folder
+// and on damaged copies of one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "VoStandInIccProfile.h"
+#include "VoStandInProfiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kProfiles = "/usr/share/color/icc";
+const std::string kSRGB = (kProfiles / "sRGB.icc").string();
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void PutUInt32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+int TagIndex(const VoStandInIccProfile& profile, const char* signature) {
+  const auto& tags = profile.GetTags();
+  for (size_t i = 0; i < tags.size(); ++i)
+    if (VoStandInIccProfile::SignatureText(tags[i].signature) == signature) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(StandInIccProfile, EveryProfileOfTheColourFolderReads) {
+  int profiles = 0;
+  for (const auto& entry : fs::directory_iterator(kProfiles)) {
+    const std::string extension = entry.path().extension().string();
+    if (strcasecmp(extension.c_str(), ".icc") != 0 && strcasecmp(extension.c_str(), ".icm") != 0)
+      continue;
+    SCOPED_TRACE(entry.path().string());
+    VoStandInIccProfile profile;
+    VoString error;
+    ASSERT_TRUE(profile.Load(entry.path().string(), &error)) << error.GetCString();
+    EXPECT_FALSE(profile.GetTags().empty());
+    EXPECT_EQ(profile.GetSize(), fs::file_size(entry.path()));
+    for (int i = 0; i < static_cast<int>(profile.GetTags().size()); ++i) {
+      EXPECT_FALSE(profile.GetHexDump(i).IsEmpty());
+      if (profile.GetKind(i) == VoStandInIccProfile::Kind::Curve)
+        EXPECT_EQ(profile.GetCurve(i).CountTokens(), VoStandInIccProfile::kCurvePoints + 1);
+    }
+    ++profiles;
+  }
+  EXPECT_GE(profiles, 10) << "icc-profiles-free is installed by scripts/setup";
+}
+
+TEST(StandInIccProfile, ShowsTheSRGBProfilesHeaderTextsAndCurves) {
+  VoStandInIccProfile profile;
+  VoString error;
+  ASSERT_TRUE(profile.Load(kSRGB, &error)) << error.GetCString();
+  ASSERT_EQ(profile.GetTags().size(), 12u);
+  EXPECT_STREQ(profile.GetVersion().GetCString(), "2.3.0");
+
+  const std::string header = profile.GetHeaderText().GetCString();
+  for (const char* line : {"Size: 6922 bytes\n", "Version: 2.3.0\n", "Device class: mntr\n",
+                           "Colour space: RGB \n", "Connection space: XYZ \n", "Signature: acsp\n",
+                           "Illuminant: 0.9642 1.0000 0.8249\n", "Tags: 12\n"})
+    EXPECT_NE(header.find(line), std::string::npos) << line << " in\n" << header;
+
+  const int desc = TagIndex(profile, "desc");
+  ASSERT_GE(desc, 0);
+  EXPECT_EQ(profile.GetKind(desc), VoStandInIccProfile::Kind::Text);
+  EXPECT_STREQ(profile.GetText(desc).GetCString(), "sRGB");
+  EXPECT_STREQ(profile.GetTagRow(desc).GetCString(), "desc\tdesc\t104\t384\tsRGB");
+  const int cprt = TagIndex(profile, "cprt");
+  EXPECT_EQ(profile.GetKind(cprt), VoStandInIccProfile::Kind::Text);
+  EXPECT_NE(std::string(profile.GetText(cprt).GetCString()).find("copyright"), std::string::npos);
+
+  const int red = TagIndex(profile, "rTRC");
+  EXPECT_EQ(profile.GetKind(red), VoStandInIccProfile::Kind::Curve);
+  EXPECT_STREQ(profile.GetTagRow(red).GetCString(), "rTRC\tcurv\t2060\t672\t1024 points");
+  std::vector<VoString> curve;
+  profile.GetCurve(red).Tokenize(curve);
+  ASSERT_EQ(curve.size(), 257u);
+  EXPECT_EQ(curve[0], "256");
+  EXPECT_NEAR(curve[1].ToDouble(), 0.0, 1e-4);
+  // The sRGB curve at x = 0.5 (point 128).
+  EXPECT_NEAR(curve[129].ToDouble(), std::pow((0.5 + 0.055) / 1.055, 2.4), 2e-3);
+  for (size_t i = 2; i < curve.size(); ++i) EXPECT_GE(curve[i].ToDouble(), curve[i - 1].ToDouble());
+
+  const int white = TagIndex(profile, "wtpt");
+  EXPECT_EQ(profile.GetKind(white), VoStandInIccProfile::Kind::Data);
+  EXPECT_STREQ(profile.GetText(white).GetCString(), "");
+  EXPECT_STREQ(profile.GetCurve(white).GetCString(), "");
+  EXPECT_STREQ(profile.GetTagRow(white).GetCString(), "wtpt\tXYZ \t20\t592\t0.9501 1.0000 1.0883");
+  EXPECT_STREQ(profile.GetHexDump(white).GetCString(),
+            "00000000  58 59 5A 20 00 00 00 00 00 00 F3 3D 00 01 00 00  XYZ .......=....\n"
+            "00000010  00 01 16 98                                      ....\n");
+
+  for (int bad : {-1, 12}) {
+    EXPECT_STREQ(profile.GetTagRow(bad).GetCString(), "");
+    EXPECT_STREQ(profile.GetHexDump(bad).GetCString(), "");
+    EXPECT_EQ(profile.GetKind(bad), VoStandInIccProfile::Kind::Data);
+  }
+}
+
+TEST(StandInIccProfile, DamagedFilesAndOtherFilesAreRefusedWithTheReason) {
+  const std::vector<uint8_t> good = ReadFile(kSRGB);
+  ASSERT_EQ(good.size(), 6922u);
+  auto truncated = std::vector<uint8_t>(good.begin(), good.begin() + 3000);
+  auto tooManyTags = good;
+  PutUInt32(tooManyTags, 128, 100000);
+  auto pastTheEnd = good;
+  PutUInt32(pastTheEnd, 132 + 7 * 12 + 4, 6900);  // rTRC's offset
+  auto wrapping = good;
+  PutUInt32(wrapping, 132 + 12 + 8, 0xFFFFFFF0);  // desc's size wraps around in 32 bits
+  auto notAProfile = good;
+  std::memcpy(&notAProfile[36], "xxxx", 4);
+  auto tinySize = good;
+  PutUInt32(tinySize, 0, 100);
+  auto brokenTag = good;
+  std::memcpy(&brokenTag[672], "curv\0\0\0\0\xFF\xFF\xFF\xFF", 12);  // a curve of 4 billion points
+
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* reason;
+  } kCases[] = {
+      {"empty", {}, "it is too short to be an ICC profile"},
+      {"truncated", truncated, "it is damaged: its header gives 6922 bytes, the file holds 3000"},
+      {"tag count", tooManyTags, "it is damaged: its table of 100000 tags runs past its end"},
+      {"offset", pastTheEnd, "it is damaged: its tag \"rTRC\" lies past its end"},
+      {"wrapping size", wrapping, "it is damaged: its tag \"desc\" lies past its end"},
+      {"signature", notAProfile, "it is not an ICC profile"},
+      {"size", tinySize, "it is damaged: its header gives a size of 100 bytes"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    VoStandInIccProfile profile;
+    VoString error;
+    EXPECT_FALSE(profile.Read(c.bytes, &error));
+    EXPECT_STREQ(error.GetCString(), c.reason);
+    EXPECT_TRUE(profile.GetTags().empty());
+    EXPECT_STREQ(profile.GetHeaderText().GetCString(), "");
+  }
+
+  // A tag whose inside LittleCMS refuses is shown as data only.
+  VoStandInIccProfile profile;
+  VoString error;
+  ASSERT_TRUE(profile.Read(brokenTag, &error)) << error.GetCString();
+  const int red = TagIndex(profile, "rTRC");
+  EXPECT_EQ(profile.GetKind(red), VoStandInIccProfile::Kind::Data);
+  EXPECT_STREQ(profile.GetCurve(red).GetCString(), "");
+  EXPECT_STREQ(profile.GetTagRow(red).GetCString(), "rTRC\tcurv\t2060\t672\t4294967295 points");
+
+  EXPECT_FALSE(profile.Load((kProfiles / "FOGRA39L.ti3").string(), &error));
+  EXPECT_STREQ(error.GetCString(), "it is not an ICC profile");
+  EXPECT_FALSE(profile.Load("/nonexistent/x.icc", &error));
+  EXPECT_STREQ(error.GetCString(), "it cannot be opened (No such file or directory)");
+  EXPECT_FALSE(profile.Load("/tmp", &error));
+}
+
+struct Sent {
+  int32_t id;
+  VoCommId target;
+  int64_t param;
+  std::string text;
+};
+
+class StandInProfiles : public ::testing::Test {
+protected:
+  std::vector<Sent> Take() { return std::exchange(sent, {}); }
+  std::vector<int32_t> Ids(const std::vector<Sent>& messages) {
+    std::vector<int32_t> ids;
+    for (const Sent& m : messages) ids.push_back(m.id);
+    return ids;
+  }
+
+  std::vector<Sent> sent;
+  VoStandInProfiles profiles{[this](int32_t id, VoCommId target, int64_t param, const VoString& text) {
+    sent.push_back({id, target, param, text.GetCString()});
+  }};
+};
+
+TEST_F(StandInProfiles, AProfileOpensAViewerFilledWithItsTagsAndHeader) {
+  EXPECT_TRUE(profiles.Handle(6, kSRGB.c_str(), 0, 0));
+  std::vector<Sent> opened = Take();
+  ASSERT_GE(opened.size(), 20u);
+  EXPECT_EQ(opened[0].id, 4985);
+  EXPECT_EQ(opened[0].target, 0);
+  const VoCommId viewer = opened[0].param;
+  EXPECT_EQ(viewer, VoStandInProfiles::kFirstViewer);
+  EXPECT_TRUE(profiles.IsViewer(viewer));
+  std::vector<std::string> rows;
+  for (size_t i = 1; i < opened.size(); ++i) {
+    EXPECT_EQ(opened[i].target, opened[i].id == 5004 ? viewer + 1 : viewer) << opened[i].id;
+    if (opened[i].id == 4986) rows.push_back(opened[i].text);
+  }
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_EQ(rows[0], "") << "the list is emptied first";
+  EXPECT_EQ(rows[2], "desc\tdesc\t104\t384\tsRGB");
+  EXPECT_EQ(opened[1].id, 1103);
+  EXPECT_EQ(opened[1].text, "sRGB.icc");
+  const std::vector<int32_t> ids = Ids(opened);
+  const std::vector<int32_t> tail(ids.end() - 3, ids.end());
+  EXPECT_EQ(tail, (std::vector<int32_t>{5003, 5004, 5007}));
+  EXPECT_EQ(opened[opened.size() - 3].param, viewer + 1) << "the header panel's handle";
+  EXPECT_EQ(opened.back().text, kSRGB + ": ICC 2.3.0, 6922 bytes, 12 tags");
+
+  // A second profile gets a viewer of its own.
+  profiles.Handle(6, (kProfiles / "Gray.icc").c_str(), 0, viewer);
+  EXPECT_EQ(Take()[0].param, viewer + VoStandInProfiles::kViewerStep);
+}
+
+TEST_F(StandInProfiles, ChosenTagsShowOnThePanelOfTheirKind) {
+  profiles.Handle(6, kSRGB.c_str(), 0, 0);
+  const VoCommId viewer = Take()[0].param;
+  const VoCommId text = viewer + 2, graph = viewer + 3, hex = viewer + 4;
+
+  EXPECT_TRUE(profiles.Handle(4987, "", 1, viewer));  // desc
+  std::vector<Sent> shown = Take();
+  EXPECT_EQ(Ids(shown), (std::vector<int32_t>{4988, 4991}));
+  EXPECT_EQ(shown[0].param, text);
+  EXPECT_EQ(shown[1].target, text);
+  EXPECT_EQ(shown[1].text, "sRGB");
+
+  profiles.Handle(4987, "", 7, viewer);  // rTRC
+  shown = Take();
+  EXPECT_EQ(Ids(shown), (std::vector<int32_t>{4998, 5002, 4331, 5000, 4999, 4331}));
+  EXPECT_EQ(shown[0].param, graph);
+  EXPECT_EQ(shown[3].text, "220 0 0");
+  EXPECT_EQ(shown[4].text.substr(0, 12), "256 0.00000 ");
+  EXPECT_EQ(shown[5].text, "show");
+
+  profiles.Handle(4987, "", 11, viewer);  // cprt: the text panel again, selected
+  EXPECT_EQ(Ids(Take()), (std::vector<int32_t>{4992, 4991}));
+  profiles.Handle(4987, "", 3, viewer);  // wtpt
+  shown = Take();
+  EXPECT_EQ(Ids(shown), (std::vector<int32_t>{4990, 4989}));
+  EXPECT_EQ(shown[0].param, hex);
+
+  // The choice's second item shows the chosen tag, and every later one, as hex dump.
+  profiles.Handle(4987, "", 1, viewer);
+  Take();
+  profiles.Handle(4994, "", 1, viewer);
+  shown = Take();
+  EXPECT_EQ(Ids(shown), (std::vector<int32_t>{4992, 4989}));
+  EXPECT_EQ(shown[1].text.substr(0, 25), "00000000  64 65 73 63 00 ");
+  profiles.Handle(4994, "", 0, viewer);
+  EXPECT_EQ(Ids(Take()), (std::vector<int32_t>{4992, 4991}));
+
+  profiles.Handle(5003, "", 0, viewer);
+  shown = Take();
+  ASSERT_EQ(Ids(shown), (std::vector<int32_t>{4992}));
+  EXPECT_EQ(shown[0].param, viewer + 1);
+
+  for (int64_t bad : {int64_t(-1), int64_t(12), int64_t(1) << 40}) profiles.Handle(4987, "", bad, viewer);
+  profiles.Handle(4987, "", 1, viewer + 99);
+  EXPECT_TRUE(Take().empty()) << "tags and viewers that do not exist show nothing";
+
+  EXPECT_FALSE(profiles.Handle(1101, "", 0, viewer)) << "the close is still answered";
+  EXPECT_FALSE(profiles.IsViewer(viewer));
+  EXPECT_FALSE(profiles.Handle(4987, "", 1, viewer));
+}
+
+TEST_F(StandInProfiles, FilesThatAreNoProfilesGetAnErrorAndNoViewer) {
+  profiles.Handle(6, kSRGB.c_str(), 0, 0);
+  const VoCommId viewer = Take()[0].param;
+  const fs::path folder = fs::temp_directory_path() / ("standin-profiles-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  std::vector<uint8_t> bytes = ReadFile(kSRGB);
+  bytes.resize(4000);
+  std::ofstream((folder / "cut.icc").string(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+  const struct {
+    std::string path;
+    VoCommId target;
+    std::string message;
+  } kCases[] = {
+      {(folder / "cut.icc").string(), 0,
+       "The ICC profile \"cut.icc\" cannot be shown: it is damaged: its header gives 6922 bytes, "
+       "the file holds 4000."},
+      {(folder / "missing.ICM").string(), 0,
+       "The ICC profile \"missing.ICM\" cannot be shown: it cannot be opened (No such file or "
+       "directory)."},
+      // Any file dropped on a viewer is taken for a profile.
+      {(kProfiles / "TR002.ti3").string(), viewer,
+       "The ICC profile \"TR002.ti3\" cannot be shown: it is not an ICC profile."},
+      {"", viewer, "The ICC profile \"\" cannot be shown: it cannot be opened (No such file or directory)."},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_TRUE(profiles.Handle(6, c.path.c_str(), 0, c.target));
+    std::vector<Sent> answer = Take();
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].id, 1017);
+    EXPECT_EQ(answer[0].target, 0);
+    EXPECT_EQ(answer[0].param, 1002);
+    EXPECT_EQ(answer[0].text, c.message);
+  }
+  fs::remove_all(folder);
+
+  // A file for a task's handle is the task's business, and so is a command-line file that is
+  // not named as a profile.
+  EXPECT_FALSE(profiles.Handle(6, kSRGB.c_str(), 0, 0x01000000 + 4230));
+  EXPECT_FALSE(profiles.Handle(6, "/tmp/picture.tif", 0, 0));
+  EXPECT_FALSE(profiles.Handle(6, (kProfiles / "TR002.ti3").c_str(), 0, 0));
+  EXPECT_TRUE(Take().empty());
+}
+
+}  // namespace

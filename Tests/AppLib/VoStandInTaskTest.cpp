@@ -1,0 +1,268 @@
+// The stand-in's task logic: the installed profiles it reads, the profile choices it fills and
+// reads back, and what each task answers to a list update.
+#include <gtest/gtest.h>
+#include <lcms2.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "VoStandInProfileChoice.h"
+#include "VoStandInProfileFolders.h"
+#include "VoStandInTask.h"
+#include "VoStandInTestFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSystemProfiles = "/usr/share/color/icc";
+
+struct Sent {
+  int32_t id;
+  VoCommId target;
+  int64_t param;
+  int64_t value;
+  std::string text;
+};
+
+class RecordingHost : public VoStandInTaskHost {
+public:
+  void Send(int32_t id, VoCommId target, int64_t param, int64_t value,
+            const VoString& text) override {
+    sent.push_back({id, target, param, value, text.GetCString()});
+  }
+  VoStandInProfileList ReadProfiles() override { return VoStandInProfileFolders::Scan(folders); }
+
+  std::vector<Sent> Of(int32_t id) const {
+    std::vector<Sent> found;
+    for (const Sent& s : sent)
+      if (s.id == id) found.push_back(s);
+    return found;
+  }
+
+  std::vector<std::string> folders;
+  std::vector<Sent> sent;
+};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Debian's sRGB profile with its header saying printer and CMYK: LittleCMS reads the header and
+// the description, which is all the lists use.
+std::string AsPrinterProfile(std::string bytes) {
+  bytes.replace(12, 4, "prtr");
+  bytes.replace(16, 4, "CMYK");
+  return bytes;
+}
+
+class StandInTaskTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = StandInTestFolder("standin-task");
+    ASSERT_TRUE(fs::exists(kSystemProfiles / "sRGB.icc")) << "icc-profiles-free is missing";
+    host.folders = {(folder / "user").string(), (folder / "system").string()};
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // A user folder with a real profile, a printer profile, a truncated copy, a text file named
+  // like a profile, a link folder leading to a file already listed, and a system folder with
+  // one more real profile.
+  void InstallProfiles() {
+    std::string srgb = ReadBytes(kSystemProfiles / "sRGB.icc");
+    WriteBytes(folder / "user" / "sRGB.icc", srgb);
+    WriteBytes(folder / "user" / "Printers" / "Press.ICM", AsPrinterProfile(srgb));
+    WriteBytes(folder / "user" / "Broken.icc", srgb.substr(0, 100));
+    WriteBytes(folder / "user" / "Notes.icc", "not a profile\n");
+    WriteBytes(folder / "user" / "readme.txt", srgb);
+    fs::create_directory_symlink(folder / "user" / "Printers", folder / "user" / "Again");
+    fs::create_directories(folder / "system");
+    fs::copy_file(kSystemProfiles / "Gray.icc", folder / "system" / "Gray.icc");
+  }
+
+  fs::path folder;
+  RecordingHost host;
+};
+
+TEST_F(StandInTaskTest, ReadsTheInstalledProfilesOnceEachAndSkipsWhatIsNoProfile) {
+  InstallProfiles();
+  VoStandInProfileList profiles = VoStandInProfileFolders::Scan(host.folders);
+  ASSERT_EQ(profiles.size(), 3u);
+  std::vector<std::string> paths;
+  for (const VoStandInProfile& p : profiles) paths.push_back(p.path.GetCString());
+  // Sorted by name: the two sRGB descriptions tie and keep the order of the folders.
+  EXPECT_NE(paths[0].find("Gray.icc"), std::string::npos) << paths[0];
+  EXPECT_EQ(profiles[0].colorSpace, cmsSigGrayData);
+  EXPECT_TRUE(profiles[0].IsDevice());
+  int printers = 0;
+  for (const VoStandInProfile& p : profiles) {
+    EXPECT_FALSE(p.name.IsEmpty());
+    if (p.IsPrinter()) {
+      ++printers;
+      EXPECT_EQ(p.colorSpace, cmsSigCmykData);
+    }
+  }
+  EXPECT_EQ(printers, 1);
+
+  EXPECT_TRUE(VoStandInProfileFolders::Scan({(folder / "none").string(), ""}).empty());
+  setenv(VoStandInProfileFolders::kFoldersVariable, "/a::/b", 1);
+  EXPECT_EQ(VoStandInProfileFolders::GetFolders(), (std::vector<std::string>{"/a", "/b"}));
+  unsetenv(VoStandInProfileFolders::kFoldersVariable);
+  setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+  EXPECT_EQ(VoStandInProfileFolders::GetFolders(),
+            (std::vector<std::string>{(folder / "data" / "icc").string(), "/usr/share/color/icc"}));
+}
+
+constexpr VoCommId kHandle = 0x01001086;
+
+TEST_F(StandInTaskTest, DeviceLinkChoicesAreFilledSelectedAndReadBack) {
+  InstallProfiles();
+  VoStandInProfileList profiles = VoStandInProfileFolders::Scan(host.folders);
+  auto task = CreateStandInDeviceLinkTask();
+  ASSERT_EQ(task->GetContextId(), 4230);
+  task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+
+  for (int32_t id : {4231, 4233}) {
+    std::vector<Sent> list = host.Of(id);
+    ASSERT_EQ(list.size(), 5u) << id;
+    EXPECT_EQ(list[0].param, -1) << "emptied first";
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(list[i + 1].param, static_cast<int64_t>(i));
+      EXPECT_EQ(list[i + 1].text, profiles[i].name.GetCString());
+      EXPECT_EQ(list[i + 1].value, profiles[i].colorSpace) << "the colour space beside the choice";
+    }
+    EXPECT_EQ(list[4].param, 0) << "the first entry selected";
+    EXPECT_EQ(list[4].text, "") << "an empty text selects";
+    for (const Sent& s : list) EXPECT_EQ(s.target, kHandle);
+  }
+  std::vector<Sent> status = host.Of(1017);
+  ASSERT_EQ(status.size(), 1u);
+  EXPECT_EQ(status[0].param, 1000);
+  EXPECT_EQ(status[0].target, kHandle) << "untargeted it would be a message box";
+  EXPECT_EQ(status[0].text, "3 ICC profiles found.");
+  EXPECT_TRUE(host.Of(12152).empty()) << "never echoed";
+
+  // The user's choice is confirmed with its colour space and survives the next update.
+  host.sent.clear();
+  task->HandleMessage({4231, kHandle, 2, 0, ""}, host);
+  ASSERT_EQ(host.sent.size(), 1u);
+  EXPECT_EQ(host.sent[0].param, 2);
+  EXPECT_EQ(host.sent[0].value, profiles[2].colorSpace);
+  for (int64_t bad : {int64_t(3), int64_t(-7), int64_t(1) << 40}) task->HandleMessage({4231, kHandle, bad, 0, ""}, host);
+  EXPECT_EQ(host.sent.size(), 1u) << "an index outside the list selects nothing";
+  host.sent.clear();
+  task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+  EXPECT_EQ(host.Of(4231).back().param, 2);
+  EXPECT_EQ(host.Of(4233).back().param, 0);
+
+  // A dropped profile joins the list, selected; a dropped file that is none is an error.
+  fs::copy_file(kSystemProfiles / "LStar-RGB.icc", folder / "dropped.icc");
+  host.sent.clear();
+  task->HandleMessage({4233, kHandle, -1, 0, (folder / "dropped.icc").c_str()}, host);
+  std::vector<Sent> list = host.Of(4233);
+  ASSERT_EQ(list.size(), 6u);
+  EXPECT_EQ(list.back().param, 3);
+  EXPECT_EQ(list[4].value, cmsSigRgbData);
+  host.sent.clear();
+  task->HandleMessage({4233, kHandle, 0, 0, ""}, host);
+  task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+  EXPECT_EQ(host.Of(4233).size(), 7u) << "the dropped file stays listed";
+  host.sent.clear();
+  task->HandleMessage({4231, kHandle, -1, 0, (folder / "user" / "Broken.icc").c_str()}, host);
+  ASSERT_EQ(host.sent.size(), 1u);
+  EXPECT_EQ(host.sent[0].id, 1017);
+  EXPECT_EQ(host.sent[0].param, 1002);
+  EXPECT_NE(host.sent[0].text.find("Broken.icc"), std::string::npos);
+}
+
+TEST_F(StandInTaskTest, WithoutInstalledProfilesTheListsHoldSamplesAndSaySo) {
+  struct Case {
+    std::unique_ptr<VoStandInTask> task;
+    int32_t listId;
+    size_t entries;
+  };
+  Case cases[] = {{CreateStandInDeviceLinkTask(), 4231, 4},
+                  {CreateStandInEditLinkTask(), 4050, 4},
+                  {CreateStandInInkSavingTask(), 4233, 3},
+                  {CreateStandInPrinterTask(), 2004, 3},
+                  {CreateStandInColorMatchTask(), 12304, 4}};
+  for (Case& c : cases) {
+    host.sent.clear();
+    c.task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+    std::vector<Sent> list = host.Of(c.listId);
+    size_t named = 0;
+    for (const Sent& s : list) named += s.param >= 0 && !s.text.empty() && s.text != "Unknown";
+    EXPECT_EQ(named, c.entries) << c.listId;
+    std::vector<Sent> status = host.Of(1017);
+    if (c.listId == 12304) {
+      EXPECT_TRUE(status.empty()) << "the colour-match page has no information row";
+      continue;
+    }
+    ASSERT_EQ(status.size(), 1u) << c.listId;
+    EXPECT_EQ(status[0].param, 1001) << c.listId;
+    EXPECT_NE(status[0].text.find("sample"), std::string::npos);
+  }
+}
+
+TEST_F(StandInTaskTest, LeadingEntriesOfEditLinkAndColourMatchCountInTheIndices) {
+  InstallProfiles();
+  auto editLink = CreateStandInEditLinkTask();
+  editLink->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+  std::vector<Sent> list = host.Of(4051);
+  ASSERT_EQ(list.size(), 6u);
+  EXPECT_EQ(list[0].param, -1);
+  EXPECT_EQ(list[0].text, "");
+  EXPECT_EQ(list[1].param, 0);
+  EXPECT_EQ(list[1].text, "Unknown") << "item 0 stands for a profile the link does not name";
+  EXPECT_EQ(list[2].param, 1);
+  EXPECT_EQ(list[5].param, 0) << "Unknown selected";
+  EXPECT_EQ(list[5].text, "");
+  host.sent.clear();
+  editLink->HandleMessage({4050, kHandle, 3, 0, ""}, host);
+  ASSERT_EQ(host.sent.size(), 1u);
+  EXPECT_EQ(host.sent[0].param, 3);
+  EXPECT_EQ(host.sent[0].id, 4050);
+
+  auto colorMatch = CreateStandInColorMatchTask();
+  host.sent.clear();
+  colorMatch->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+  EXPECT_EQ(host.Of(12304).size(), 5u);
+  EXPECT_EQ(host.Of(12305).size(), 6u);
+  EXPECT_EQ(host.Of(12305)[1].text, "None");
+  host.sent.clear();
+  colorMatch->HandleMessage({12305, kHandle, -1, 0, ""}, host);
+  EXPECT_TRUE(host.sent.empty()) << "the first entry is sent as -1 and needs no answer";
+  colorMatch->HandleMessage({12305, kHandle, 1, 0, ""}, host);
+  ASSERT_EQ(host.sent.size(), 1u);
+  EXPECT_EQ(host.sent[0].param, 1);
+}
+
+TEST_F(StandInTaskTest, PrinterReferencesCarryTheirMatchAndAChoiceIsReported) {
+  InstallProfiles();
+  auto printer = CreateStandInPrinterTask();
+  printer->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+  std::vector<Sent> list = host.Of(2004);
+  ASSERT_EQ(list.size(), 2u) << "only printer profiles are references";
+  EXPECT_EQ(list[0].param, -1);
+  EXPECT_EQ(list[1].param, 0);
+  EXPECT_EQ(list[1].value, 96) << "the match in percent";
+  EXPECT_EQ(host.Of(1017)[0].text, "1 printer profile found.");
+  host.sent.clear();
+  printer->HandleMessage({2005, kHandle, 1, 0, ""}, host);
+  EXPECT_TRUE(host.sent.empty());
+  printer->HandleMessage({2005, kHandle, 0, 0, ""}, host);
+  ASSERT_EQ(host.sent.size(), 1u);
+  EXPECT_EQ(host.sent[0].id, 1000);
+  EXPECT_EQ(host.sent[0].target, kHandle);
+  EXPECT_EQ(host.sent[0].text, "Reference profile: " + list[1].text);
+}
+
+}  // namespace

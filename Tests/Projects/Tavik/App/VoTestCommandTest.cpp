@@ -1,0 +1,53 @@
+// The grammar of the test command channel.
+#include <gtest/gtest.h>
+
+#include "VoTestCommand.h"
+
+namespace {
+
+TEST(TestCommand, ReadsEachCommandWithItsArguments) {
+  struct Case {
+    const char* line;
+    VoTestCommand::Kind kind;
+    int32_t number;
+    int32_t flags;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"show 4", VoTestCommand::Show, 4, 0, ""},
+      {"  show\t21 -1\r", VoTestCommand::Show, 21, -1, ""},
+      {"show 6 1", VoTestCommand::Show, 6, 1, ""},
+      {"click 10233", VoTestCommand::Click, 10233, 0, ""},
+      {"report 10238", VoTestCommand::Report, 10238, 0, ""},
+      {"wait 0", VoTestCommand::Wait, 0, 0, ""},
+      {"wait 2400", VoTestCommand::Wait, 2400, 0, ""},
+      {"quit", VoTestCommand::Quit, 0, 0, ""},
+      {"screenshot /tmp/my shots/page 1.png ", VoTestCommand::Screenshot, 0, 0,
+       "/tmp/my shots/page 1.png"},
+      {"", VoTestCommand::None, 0, 0, ""},
+      {"   \t", VoTestCommand::None, 0, 0, ""},
+      {"# show 3", VoTestCommand::None, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    VoTestCommand command = ParseTestCommand(c.line);
+    EXPECT_EQ(command.kind, c.kind) << c.line;
+    EXPECT_EQ(command.number, c.number) << c.line;
+    EXPECT_EQ(command.flags, c.flags) << c.line;
+    EXPECT_STREQ(command.path.GetCString(), c.path) << c.line;
+    EXPECT_TRUE(command.error.IsEmpty()) << c.line;
+  }
+}
+
+TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
+  for (const char* line :
+       {"show", "show 22", "show -1", "show 1x", "show 1 2 3", "show 1 4294967296", "show 0x1",
+        "click", "click 0", "click -5", "click 99999999999", "click 1 2", "report abc",
+        "wait -1", "wait 2401", "wait", "quit now", "screenshot", "screenshot   ", "Show 1",
+        "jump 3", "\"show\" 1"}) {
+    VoTestCommand command = ParseTestCommand(line);
+    EXPECT_EQ(command.kind, VoTestCommand::Invalid) << line;
+    EXPECT_FALSE(command.error.IsEmpty()) << line;
+  }
+}
+
+}  // namespace
