@@ -76,6 +76,9 @@ void VoStandInApp::Start() {
   tasks.push_back(CreateStandInPrinterTask());
   tasks.push_back(CreateStandInInkSavingTask());
   tasks.push_back(CreateStandInColorMatchTask());
+  tasks.push_back(CreateStandInBatchTask());
+  tasks.push_back(CreateStandInUpdaterTask());
+  tasks.push_back(CreateStandInOptimiserTask());
 }
 
 VoStandInProfileList VoStandInApp::ReadProfiles() {
@@ -170,6 +173,8 @@ void VoStandInApp::HandleIdle() {
     SendToUI(kMsgBatchContext, 0, GetTaskHandle(kMsgBatchContext), 0, VoString());
   if (const VoStandInMessages* messages = scenario.GetTickMessages(tickCount))
     SendAll(*messages, kMsgIdle);
+  if (scenario.HasTaskLogic())
+    for (const auto& task : tasks) task->OnTick(tickCount, GetTaskHandle(task->GetContextId()), *this);
   ++tickCount;
 }
 
@@ -233,6 +238,7 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
       // a profile to view, or a viewer's request
     } else if (VoCommId handle = GetTaskHandle(id); handle && id != kMsgBatchContext && !target) {
       SendToUI(id, 0, handle, 0, VoString());
+      if (VoStandInTask* task = FindTask(handle)) task->OnContextGiven(handle, *this);
     } else if (VoStandInTask* task = FindTask(target)) {
       task->HandleMessage(VoStandInRequest{id, target, param, value, message}, *this);
     }

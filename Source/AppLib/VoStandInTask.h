@@ -45,6 +45,12 @@ public:
   // A message the program addressed to this task's handle; ids a task does not know are left
   // to the scenario.
   virtual void HandleMessage(const VoStandInRequest& request, VoStandInTaskHost& host) = 0;
+  // The library's tick (the program's idle message), numbered from 0: work that runs in the
+  // background goes on here. handle: this task's context.
+  virtual void OnTick(int64_t /*tick*/, VoCommId /*handle*/, VoStandInTaskHost& /*host*/) {}
+  // The program has just got this task's context: a page that asks for nothing more is filled
+  // now.
+  virtual void OnContextGiven(VoCommId /*handle*/, VoStandInTaskHost& /*host*/) {}
 
   // A line in the information row of the task's pages: kind 1000 information, 1001 alert, 1002
   // error.
@@ -75,3 +81,6 @@ std::unique_ptr<VoStandInTask> CreateStandInEditLinkTask();
 std::unique_ptr<VoStandInTask> CreateStandInPrinterTask();
 std::unique_ptr<VoStandInTask> CreateStandInInkSavingTask();
 std::unique_ptr<VoStandInTask> CreateStandInColorMatchTask();
+std::unique_ptr<VoStandInTask> CreateStandInBatchTask();
+std::unique_ptr<VoStandInTask> CreateStandInUpdaterTask();
+std::unique_ptr<VoStandInTask> CreateStandInOptimiserTask();

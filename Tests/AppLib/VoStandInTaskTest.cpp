@@ -10,6 +10,7 @@
 
 #include "VoStandInProfileChoice.h"
 #include "VoStandInProfileFolders.h"
+#include "VoStandInRecordingHost.h"
 #include "VoStandInTask.h"
 #include "VoStandInTestFolder.h"
 
@@ -19,32 +20,8 @@ namespace {
 
 const fs::path kSystemProfiles = "/usr/share/color/icc";
 
-struct Sent {
-  int32_t id;
-  VoCommId target;
-  int64_t param;
-  int64_t value;
-  std::string text;
-};
-
-class RecordingHost : public VoStandInTaskHost {
-public:
-  void Send(int32_t id, VoCommId target, int64_t param, int64_t value,
-            const VoString& text) override {
-    sent.push_back({id, target, param, value, text.GetCString()});
-  }
-  VoStandInProfileList ReadProfiles() override { return VoStandInProfileFolders::Scan(folders); }
-
-  std::vector<Sent> Of(int32_t id) const {
-    std::vector<Sent> found;
-    for (const Sent& s : sent)
-      if (s.id == id) found.push_back(s);
-    return found;
-  }
-
-  std::vector<std::string> folders;
-  std::vector<Sent> sent;
-};
+using Sent = VoStandInSent;
+using RecordingHost = VoStandInRecordingHost;
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -65,6 +65,18 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     if (count != 2 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
       return Invalid("a control id (a positive number) is needed");
     command.kind = verb == "click" ? VoTestCommand::Click : VoTestCommand::Report;
+  } else if (verb == "select") {
+    if (count != 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number) ||
+        !ReadNumber(words[2], 0, INT32_MAX, &command.flags))
+      return Invalid("select needs a control id and an item number");
+    command.kind = VoTestCommand::Select;
+  } else if (verb == "drop") {
+    if (count < 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
+      return Invalid("drop needs a window id and a file path");
+    // The path is the rest of the line after the id, blanks and all.
+    const int at = text.Find(words[1], verb.GetLength());
+    command.path = text.Mid(at + words[1].GetLength()).Trim(" \t");
+    command.kind = VoTestCommand::Drop;
   } else if (verb == "wait") {
     if (count != 2 || !ReadNumber(words[1], 0, VoTestCommand::kMaxWaitTicks, &command.number))
       return Invalid("wait needs a number of ticks from 0 to 2400");

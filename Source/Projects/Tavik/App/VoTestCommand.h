@@ -4,6 +4,8 @@
 //   click <id>              a command event for the control or menu id, as a click sends it
 //   screenshot <path>       a PNG picture of the main window
 //   report <id>             writes the control's text, items and state to the channel's log
+//   select <id> <item>      chooses item 0, 1, ... of a list, choice or combo box, as a user does
+//   drop <id> <path>        drops the file on the window's drop area
 //   wait <ticks>            lets that many ticks pass before the next command
 //   quit                    closes the main window, which ends the program
 // Blank lines and lines beginning with "#" are skipped.
@@ -14,14 +16,14 @@
 #include "VoString.h"
 
 struct VoTestCommand {
-  enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit };
+  enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
 
   Kind kind = None;
   int32_t number = 0;  // the page, control id or ticks
-  int32_t flags = 0;   // the page flags of show
-  VoString path;       // the file of screenshot
+  int32_t flags = 0;   // the page flags of show, the item of select
+  VoString path;       // the file of screenshot and drop
   VoString error;      // why an Invalid line is not a command
 };
 

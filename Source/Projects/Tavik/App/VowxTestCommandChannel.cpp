@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include <wx/dcmemory.h>
+#include <wx/dnd.h>
+#include <wx/listctrl.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -36,6 +38,7 @@ bool HasItems(VowxControlAccess::Kind kind) {
     case VowxControlAccess::KindChoice:
     case VowxControlAccess::KindComboBox:
     case VowxControlAccess::KindListBox:
+    case VowxControlAccess::KindListCtrl:
     case VowxControlAccess::KindFilteredComboBox:
     case VowxControlAccess::KindOwnComboBox:
       return true;
@@ -141,6 +144,12 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     case VoTestCommand::Screenshot:
       done = Screenshot(command.path);
       break;
+    case VoTestCommand::Select:
+      done = Select(command.number, command.flags);
+      break;
+    case VoTestCommand::Drop:
+      done = Drop(command.number, command.path);
+      break;
     case VoTestCommand::Report:
       result = Report(command.number);
       break;
@@ -166,6 +175,36 @@ bool VowxTestCommandChannel::Click(int32_t id) {
   event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(window));
   wxPostEvent(window, event);
   return true;
+}
+
+bool VowxTestCommandChannel::Select(int32_t id, int32_t item) {
+  VowxControlAccess access(window, id);
+  wxWindow* control = access.GetWindow();
+  if (!control || !HasItems(access.GetKind()) || item >= access.GetCount()) return false;
+  // A list control reports its selection change itself; a choice's event is sent as the toolkit
+  // sends it.
+  if (auto* list = dynamic_cast<wxListCtrl*>(control)) {
+    SelectListCtrlRow(list, item);
+    return true;
+  }
+  access.Select(item);
+  const bool combo = access.GetKind() == VowxControlAccess::KindComboBox ||
+                     access.GetKind() == VowxControlAccess::KindFilteredComboBox ||
+                     access.GetKind() == VowxControlAccess::KindOwnComboBox;
+  wxCommandEvent event(combo ? wxEVT_COMBOBOX : wxEVT_CHOICE, id);
+  event.SetEventObject(control);
+  event.SetInt(item);
+  wxPostEvent(control, event);
+  return true;
+}
+
+bool VowxTestCommandChannel::Drop(int32_t id, const VoString& path) {
+  wxWindow* area = wxWindow::FindWindowById(id, window);
+  auto* target = area ? dynamic_cast<wxFileDropTarget*>(area->GetDropTarget()) : nullptr;
+  if (!target) return false;
+  wxArrayString files;
+  files.push_back(ToWxString(path));
+  return target->OnDropFiles(0, 0, files);
 }
 
 bool VowxTestCommandChannel::Screenshot(const VoString& file) {

@@ -3,7 +3,7 @@
 // added to it and carries out one command per tick (grammar: VoTestCommand.h), so that an
 // end-to-end test can walk pages that otherwise only a user's click moves on. Every command
 // carried out, and every line refused, is written to the same path plus ".log":
-//   <line number> TAB <command> TAB ok
+//   <line number> TAB <command> TAB ok   (select and drop: error when the control or item is missing)
 //   <line number> TAB show <page> TAB ok TAB <page shown then> TAB <page count of the book>
 //       TAB <milliseconds the switch and its repaint took>
 //   <line number> TAB <line> TAB error TAB <why>
@@ -50,6 +50,8 @@ private:
   void ReadNewLines();
   void Run(const VoTestCommand& command, const VoString& line);
   bool Click(int32_t id);
+  bool Select(int32_t id, int32_t item);
+  bool Drop(int32_t id, const VoString& path);
   bool Screenshot(const VoString& path);
   VoString Report(int32_t id);
   void Log(const VoString& entry);

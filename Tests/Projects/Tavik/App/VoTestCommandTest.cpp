@@ -24,6 +24,9 @@ TEST(TestCommand, ReadsEachCommandWithItsArguments) {
       {"quit", VoTestCommand::Quit, 0, 0, ""},
       {"screenshot /tmp/my shots/page 1.png ", VoTestCommand::Screenshot, 0, 0,
        "/tmp/my shots/page 1.png"},
+      {"select 10103 2", VoTestCommand::Select, 10103, 2, ""},
+      {"drop 10075 /data/my charts/chart 1.ti3", VoTestCommand::Drop, 10075, 0, "/data/my charts/chart 1.ti3"},
+      {"drop\t10061\t/a 10061/b", VoTestCommand::Drop, 10061, 0, "/a 10061/b"},
       {"", VoTestCommand::None, 0, 0, ""},
       {"   \t", VoTestCommand::None, 0, 0, ""},
       {"# show 3", VoTestCommand::None, 0, 0, ""},
@@ -43,7 +46,8 @@ TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
        {"show", "show 22", "show -1", "show 1x", "show 1 2 3", "show 1 4294967296", "show 0x1",
         "click", "click 0", "click -5", "click 99999999999", "click 1 2", "report abc",
         "wait -1", "wait 2401", "wait", "quit now", "screenshot", "screenshot   ", "Show 1",
-        "jump 3", "\"show\" 1"}) {
+        "jump 3", "\"show\" 1", "select 10103", "select 10103 -1", "select 0 1", "select 1 2 3",
+        "drop 10075", "drop x /a", "drop 0 /a"}) {
     VoTestCommand command = ParseTestCommand(line);
     EXPECT_EQ(command.kind, VoTestCommand::Invalid) << line;
     EXPECT_FALSE(command.error.IsEmpty()) << line;
