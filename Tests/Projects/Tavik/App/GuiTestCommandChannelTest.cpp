@@ -12,7 +12,12 @@
 #include <wx/image.h>
 #include <wx/simplebook.h>
 
+#include <wx/listctrl.h>
+
+#include "VoAppLibrary.h"
 #include "VoGuiTest.h"
+#include "VowxApp.h"
+#include "VowxFileDropTarget.h"
 #include "VowxTestCommandChannel.h"
 
 namespace fs = std::filesystem;
@@ -149,6 +154,34 @@ TEST_F(TestCommandChannelTest, TakesAScreenshotOfTheWindowAndQuitClosesIt) {
   EXPECT_EQ(log[3], "4\tshow 3\terror\tthere is no main window") << "the window is gone";
   EXPECT_TRUE(pages.empty());
   frame = nullptr;
+}
+
+TEST_F(TestCommandChannelTest, SelectsItemsAsAUserDoesAndDropsFilesOnDropAreas) {
+  wxWindow* panel = button->GetParent();
+  auto* list = new wxListCtrl(panel, 10103, wxPoint(10, 100), wxSize(200, 80), wxLC_REPORT);
+  list->InsertColumn(0, "Name");
+  for (const char* row : {"first", "second"}) list->InsertItem(list->GetItemCount(), row);
+  auto* area = new wxPanel(panel, 10075, wxPoint(220, 10), wxSize(40, 40));
+  InstallFileDropTarget(area, 4283, static_cast<VoCommId>(77), 0, 0);
+  std::vector<std::string> events;
+  frame->Bind(wxEVT_CHOICE, [&](wxCommandEvent& e) { events.push_back("choice " + std::to_string(e.GetInt())); });
+  list->Bind(wxEVT_LIST_ITEM_SELECTED,
+             [&](wxListEvent& e) { events.push_back("row " + std::to_string(e.GetIndex())); });
+  const int queued = VowxApp::Instance()->GetPostQueueCount();
+
+  Append("select 10238 0\nselect 10238 2\nselect 10103 1\nselect 10233 0\ndrop 10075 /data/my chart.ti2\n"
+         "drop 10238 /data/x\n");
+  Ticks(6);
+  EXPECT_EQ(events, (std::vector<std::string>{"choice 0", "row 1"}));
+  EXPECT_EQ(dynamic_cast<wxChoice*>(panel->FindWindow(10238))->GetSelection(), 0);
+  EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 1);
+  EXPECT_EQ(VowxApp::Instance()->GetPostQueueCount(), queued + 1) << "the dropped file waits for the tick";
+  if (wxIsBusy()) wxEndBusyCursor();
+  std::vector<std::string> log = Log();
+  EXPECT_EQ(log, (std::vector<std::string>{"1\tselect 10238 0\tok", "2\tselect 10238 2\terror\tnot carried out",
+                                           "3\tselect 10103 1\tok", "4\tselect 10233 0\terror\tnot carried out",
+                                           "5\tdrop 10075 /data/my chart.ti2\tok",
+                                           "6\tdrop 10238 /data/x\terror\tnot carried out"}));
 }
 
 }  // namespace
