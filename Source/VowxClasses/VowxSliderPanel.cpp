@@ -154,12 +154,15 @@ void VowxSliderPanel::OnCommand(wxCommandEvent& event) {
   if (closeOnCommand) Slide(false);
   // Commands do not leave a top-level frame by themselves.
   GetParent()->GetEventHandler()->ProcessEvent(event);
+  // Handled here: a handler that skipped it must not send it on to the parent a second time.
+  event.Skip(false);
 }
 
 void VowxSliderPanel::OnHyperlink(wxHyperlinkEvent& event) {
   if (!GetParent()) return;
   if (closeOnCommand) Slide(false);
   GetParent()->GetEventHandler()->ProcessEvent(event);
+  event.Skip(false);
 }
 
 void VowxSliderPanel::OnMouse(wxMouseEvent&) { lastActivity = Now(); }

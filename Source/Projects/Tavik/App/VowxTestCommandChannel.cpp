@@ -208,13 +208,15 @@ bool VowxTestCommandChannel::Drop(int32_t id, const VoString& path) {
 }
 
 bool VowxTestCommandChannel::Screenshot(const VoString& file) {
-  wxRect area = window->GetScreenRect();
-  if (area.IsEmpty() || !window->IsShownOnScreen()) return false;
-  wxBitmap picture(area.GetWidth(), area.GetHeight(), 24);
+  const wxSize size = window->GetClientSize();
+  if (size.x <= 0 || size.y <= 0 || !window->IsShownOnScreen()) return false;
+  // The window's own surface, painted now: the screen's copy may still show an earlier page.
+  window->Update();
+  wxBitmap picture(size.x, size.y, 24);
   {
-    wxScreenDC screen;
+    wxClientDC source(window);
     wxMemoryDC memory(picture);
-    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
+    memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
   }
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   return picture.ConvertToImage().SaveFile(ToWxString(file), wxBITMAP_TYPE_PNG);

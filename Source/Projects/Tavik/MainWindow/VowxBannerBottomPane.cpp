@@ -1,4 +1,63 @@
 #include "VowxBannerBottomPane.h"
 
+#include "VoStringTools.h"
+#include "VoTavikTexts.h"
+#include "VowxUIHelpers.h"
+
+wxBEGIN_EVENT_TABLE(VowxBannerBottomPane, wxWindow)
+  EVT_PAINT(VowxBannerBottomPane::OnPaint)
+  EVT_SIZE(VowxBannerBottomPane::OnSize)
+  EVT_LEFT_DOWN(VowxBannerBottomPane::OnLeftDown)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+int Centred(int room, int extent) { return static_cast<int>((room - extent) * 0.5 + 0.5); }
+
+} // namespace
+
 VowxBannerBottomPane::VowxBannerBottomPane(wxWindow* parent, wxWindowID id)
-    : wxWindow(parent, id, wxDefaultPosition, wxSize(wxDefaultCoord, kHeight)) {}
+    : wxWindow(parent, id, wxDefaultPosition, wxSize(wxDefaultCoord, kHeight), 0, "panel") {}
+
+void VowxBannerBottomPane::Draw(wxDC& dc, const wxSize& size) {
+  const int w = size.x;
+  const int h = size.y;
+  dc.SetFont(MakeFont(GetFont(), 110, 8, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                      wxEmptyString));
+  const wxColour back = LookupColour("BottomBannerBackColor2", "0 43 71");
+  dc.SetPen(wxPen(back, 1, wxPENSTYLE_SOLID));
+  dc.SetBrush(wxBrush(back, wxBRUSHSTYLE_SOLID));
+  dc.DrawRectangle(0, 0, w, h);
+  dc.SetTextForeground(LookupColour("BottomBannerTextColor", "240 240 240"));
+  leftText = GetAppInfoText(false);
+
+  const wxSize centre = dc.GetTextExtent(ToWxString(centreText));
+  centreRect = wxRect(Centred(w, centre.x), Centred(h, centre.y), centre.x, centre.y);
+  if (!centreText.IsEmpty()) dc.DrawText(ToWxString(centreText), centreRect.GetPosition());
+
+  // Shortened in the middle, one byte at a time, until it ends left of the batch status.
+  const int room = centreText.IsEmpty() ? w - 20 : centreRect.x;
+  VoString fitted = leftText;
+  for (int n = leftText.GetLength(); dc.GetTextExtent(ToWxString(fitted)).x > room && n > 0; --n)
+    fitted = ShortenPath(leftText, n);
+  drawnLeftText = fitted;
+  if (!leftText.IsEmpty()) dc.DrawText(ToWxString(fitted), 10, Centred(h, dc.GetTextExtent(ToWxString(fitted)).y));
+}
+
+void VowxBannerBottomPane::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  Draw(dc, GetClientSize());
+}
+
+void VowxBannerBottomPane::OnSize(wxSizeEvent& event) {
+  Refresh(false);
+  event.Skip();
+}
+
+void VowxBannerBottomPane::OnLeftDown(wxMouseEvent& event) {
+  // The main window's mouse handler decides what a click on the batch status does.
+  if (GetParent())
+    GetParent()->GetEventHandler()->ProcessEvent(event);
+  else
+    event.Skip();
+}

@@ -1,5 +1,6 @@
-// VowxBannerBottomPane: the bottom banner of both editions (window 10234). It holds the batch
-// status text that the main window sets; drawing it comes with the banners' drawing.
+// VowxBannerBottomPane: the bottom banner of both editions (window 10234): the application's name,
+// version and rights notice at the left, shortened in the middle to leave room for the batch
+// status the main window sets in the middle.
 #pragma once
 
 #include <wx/wx.h>
@@ -14,7 +15,23 @@ public:
 
   const VoString& GetCentreText() const { return centreText; }
   void SetCentreText(const VoString& text) { centreText = text; }
+  // Where the centre text was drawn last; a click there opens the batch page.
+  const wxRect& GetCentreRect() const { return centreRect; }
+  void SetCentreRect(const wxRect& rect) { centreRect = rect; }
+  // The left text as last drawn, shortened to its room.
+  const VoString& GetDrawnLeftText() const { return drawnLeftText; }
+
+  void Draw(wxDC& dc, const wxSize& size);
 
 private:
+  void OnPaint(wxPaintEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+
+  VoString leftText;
+  VoString drawnLeftText;
   VoString centreText;
+  wxRect centreRect;
+
+  wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,5 @@
-// VowxForvaBannerTopPane: the top banner of the OEM edition (window 10200). For now a band of the
-// banner's height; its picture comes with the banners' drawing.
+// VowxForvaBannerTopPane: the top banner of the OEM edition (window 10200): a dark band with the
+// partner's picture "BannerPict.png" centred at its top (the band alone without the picture).
 #pragma once
 
 #include <wx/wx.h>
@@ -9,4 +9,15 @@ public:
   static constexpr int kHeight = 85;
 
   VowxForvaBannerTopPane(wxWindow* parent, wxWindowID id);
+
+  void Draw(wxDC& dc, const wxSize& size);
+  const wxBitmap& GetPicture() const { return picture; }
+
+private:
+  void OnPaint(wxPaintEvent& event);
+  void OnSize(wxSizeEvent& event);
+
+  wxBitmap picture;
+
+  wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,5 @@
-// VowxHomePanel: the picture page of the home page's book. It keeps its picture; drawing it comes
-// with the home panel's drawing.
+// VowxHomePanel: the picture page of the home page's book: its picture centred on the panel's
+// background colour.
 #pragma once
 
 #include <wx/wx.h>
@@ -8,9 +8,18 @@ class VowxHomePanel : public wxWindow {
 public:
   VowxHomePanel(wxWindow* parent, wxWindowID id);
 
+  // Takes a valid bitmap (an invalid one keeps the picture), then repaints.
   void SetBitmap(const wxBitmap& bitmap);
   const wxBitmap& GetBitmap() const { return picture; }
+  // The picture centred in the context's area, with its mask.
+  void DrawPicture(wxDC& dc);
+  void DrawPicture(wxDC& dc, const wxSize& area);
 
 private:
+  void OnEraseBackground(wxEraseEvent& event);
+  void OnSize(wxSizeEvent& event);
+
   wxBitmap picture;
+
+  wxDECLARE_EVENT_TABLE();
 };

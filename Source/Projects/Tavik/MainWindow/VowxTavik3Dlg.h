@@ -101,6 +101,9 @@ public:
   void SetIlluminantText(int choiceId, int valueId);
   void EnableMenuItem(int id, bool enable);
 
+  // The look of the task whose page is shown (banner, line colour, OEM task texts and buttons).
+  void ApplySkin();
+
   // Window sizing and the update check.
   void FitToScreen(bool force);
   void StartupUpdateCheck(bool manual);
@@ -185,7 +188,6 @@ private:
   void LocalizeMainWindow() {} // localisation of the pages comes later
   void AttachValidators() {}  // the page validators come later
   void BindCommitHandlers() {} // the ink-limit commit handlers come later
-  void ApplySkin() {}         // the task banner's skin comes later
 
   VowxTavik3SlidePanel* slidePanel = nullptr;
   VowxBook* book = nullptr;

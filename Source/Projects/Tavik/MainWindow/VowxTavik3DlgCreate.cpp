@@ -4,6 +4,7 @@
 #include "VoDataBase.h"
 #include "VoLanguage.h"
 #include "VoTavikMessageIds.h"
+#include "VoTavikSkin.h"
 #include "VowxApp.h"
 #include "VowxBannerBottomPane.h"
 #include "VowxBannerTopPane.h"
@@ -23,17 +24,13 @@
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxPrefs.h"
 #include "VowxProfileMgrObj.h"
+#include "VowxSliderHomeButton.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik3SlidePanel.h"
 #include "VowxTavik_wdr.h"
 #include "VowxUIHelpers.h"
 
 namespace {
-
-// In the order of the task line colours.
-const char* const kTaskLineKeys[] = {"DLLineColor",  "ELLineColor",    "PrinterLineColor", "RPLineColor",
-                                     "SILineColor",  "CMLineColor",    "PMLineColor",      "DLULineColor",
-                                     "BatchLineColor", "OtherLineColor", "DLOptLineColor", "KBXLineColor"};
 
 struct TaskButtonImages {
   int id;
@@ -200,7 +197,10 @@ void VowxTavik3Dlg::CreateMakerContents() {
   book = FindAs<VowxBook>(this, 10236);
 
   slidePanel = new VowxTavik3SlidePanel(this, wxID_ANY);
-  if (wxWindow* homeButton = FindWindow(10235)) slidePanel->SetOwner(homeButton);
+  if (auto* homeButton = FindAs<VowxSliderHomeButton>(this, 10235)) {
+    slidePanel->SetOwner(homeButton);
+    homeButton->SetAttachedPanel(slidePanel);
+  }
   slidePanel->Init();
   const int bookHeight = book ? book->GetSize().y : slidePanel->GetFullSize().y;
   slidePanel->SetMaxSize(wxSize(slidePanel->GetFullSize().x, bookHeight));
@@ -345,10 +345,9 @@ void VowxTavik3Dlg::ApplyColours() {
   }
   if (book) {
     book->SetBackgroundColour(back);
-    if (book->GetPageCount() > 0) {
-      wxWindow* home = book->GetPage(0);
-      home->SetWindowStyleFlag(home->GetWindowStyleFlag() | wxTRANSPARENT_WINDOW);
-    }
+    // The home page shows the book's background. A transparent window would do that where the
+    // system composes windows; here it would keep showing the page that was there before.
+    if (book->GetPageCount() > 0) book->GetPage(0)->SetBackgroundColour(back);
   }
   for (int id : {10448, 10366}) {
     if (wxWindow* button = FindWindow(id)) SetBackground(button->GetParent(), back);
