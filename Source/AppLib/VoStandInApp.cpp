@@ -77,6 +77,9 @@ void VoStandInApp::Start() {
   tasks.push_back(CreateStandInInkSavingTask());
   tasks.push_back(CreateStandInColorMatchTask());
   tasks.push_back(CreateStandInProfileMgrTask());
+  tasks.push_back(CreateStandInBatchTask());
+  tasks.push_back(CreateStandInUpdaterTask());
+  tasks.push_back(CreateStandInOptimiserTask());
 }
 
 VoStandInProfileList VoStandInApp::ReadProfiles() {
@@ -171,8 +174,8 @@ void VoStandInApp::HandleIdle() {
     SendToUI(kMsgBatchContext, 0, GetTaskHandle(kMsgBatchContext), 0, VoString());
   if (const VoStandInMessages* messages = scenario.GetTickMessages(tickCount))
     SendAll(*messages, kMsgIdle);
-  for (const auto& task : tasks)
-    if (scenario.HasTaskLogic()) task->OnTick(*this, GetTaskHandle(task->GetContextId()));
+  if (scenario.HasTaskLogic())
+    for (const auto& task : tasks) task->OnTick(tickCount, GetTaskHandle(task->GetContextId()), *this);
   ++tickCount;
 }
 
@@ -241,6 +244,7 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
       // a profile to view, or a viewer's request
     } else if (VoCommId handle = GetTaskHandle(id); handle && id != kMsgBatchContext && !target) {
       SendToUI(id, 0, handle, 0, VoString());
+      if (VoStandInTask* task = FindTask(handle)) task->OnContextGiven(handle, *this);
     } else if (VoStandInTask* task = FindTask(target)) {
       task->HandleMessage(VoStandInRequest{id, target, param, value, message}, *this);
     }

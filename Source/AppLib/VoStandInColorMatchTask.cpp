@@ -140,7 +140,7 @@ void VoStandInColorMatchTask::Finish(VoStandInTaskHost& host, VoCommId handle) {
   SendInfo(host, handle, info);
 }
 
-void VoStandInColorMatchTask::OnTick(VoStandInTaskHost& host, VoCommId handle) {
+void VoStandInColorMatchTask::OnTick(int64_t, VoCommId handle, VoStandInTaskHost& host) {
   if (!running) return;
   progress = std::min(progress + kProgressStep, kProgressEnd);
   const int32_t now = progress;

@@ -34,7 +34,7 @@ public:
   VoStandInColorMatchTask() : VoStandInTask(kMsgColorMatchTask) {}
 
   void HandleMessage(const VoStandInRequest& request, VoStandInTaskHost& host) override;
-  void OnTick(VoStandInTaskHost& host, VoCommId handle) override;
+  void OnTick(int64_t tick, VoCommId handle, VoStandInTaskHost& host) override;
   bool RendersPictures() const override { return true; }
   bool GetPicture(VoStandInImage::Size* size) const override;
 

@@ -48,9 +48,12 @@ public:
   // A message the program addressed to this task's handle; ids a task does not know are left
   // to the scenario.
   virtual void HandleMessage(const VoStandInRequest& request, VoStandInTaskHost& host) = 0;
-  // The library's idle tick: work a task does over time reports here, never inside the
-  // program's call that started it. handle: the task's own.
-  virtual void OnTick(VoStandInTaskHost&, VoCommId /*handle*/) {}
+  // The library's tick (the program's idle message), numbered from 0: work that runs in the
+  // background goes on here. handle: this task's context.
+  virtual void OnTick(int64_t /*tick*/, VoCommId /*handle*/, VoStandInTaskHost& /*host*/) {}
+  // The program has just got this task's context: a page that asks for nothing more is filled
+  // now.
+  virtual void OnContextGiven(VoCommId /*handle*/, VoStandInTaskHost& /*host*/) {}
   // Whether the task answers the image requests (4962, 4963) addressed to its handle itself;
   // GetPicture then gives the size of the picture it has ready, false for none.
   virtual bool RendersPictures() const { return false; }
@@ -86,3 +89,6 @@ std::unique_ptr<VoStandInTask> CreateStandInPrinterTask();
 std::unique_ptr<VoStandInTask> CreateStandInInkSavingTask();
 std::unique_ptr<VoStandInTask> CreateStandInColorMatchTask();
 std::unique_ptr<VoStandInTask> CreateStandInProfileMgrTask();
+std::unique_ptr<VoStandInTask> CreateStandInBatchTask();
+std::unique_ptr<VoStandInTask> CreateStandInUpdaterTask();
+std::unique_ptr<VoStandInTask> CreateStandInOptimiserTask();

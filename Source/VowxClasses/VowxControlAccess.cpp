@@ -756,7 +756,7 @@ void VowxControlAccess::SetInsertionPoint(long position) {
 // ---- Item editing ----
 
 void EditChoiceItems(wxWindow* window, int32_t index, const VoString& text) {
-  if (wxChoice* choice = wxDynamicCast(window, wxChoice)) EditContainerItems(choice, window, index, text);
+  if (wxChoice* choice = dynamic_cast<wxChoice*>(window)) EditContainerItems(choice, window, index, text);
 }
 
 void EditContainerItems(wxItemContainer* items, wxWindow* window, int32_t index, const VoString& text) {

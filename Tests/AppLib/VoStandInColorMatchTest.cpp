@@ -222,7 +222,7 @@ protected:
   }
   void Tick() {
     host.sent.clear();
-    task.OnTick(host, kHandle);
+    task.OnTick(0, kHandle, host);
   }
 
   RecordingHost host;
@@ -346,7 +346,7 @@ TEST_F(StandInColorMatch, AStopWhileTheProgressIsDeliveredEndsTheMatchThere) {
   } stopping;
   stopping.task = &task;
   for (int i = 0; i < 19; ++i) Tick();
-  task.OnTick(stopping, kHandle);
+  task.OnTick(0, kHandle, stopping);
   EXPECT_FALSE(task.IsRunning());
   EXPECT_TRUE(stopping.Of(1000).back().text.find("stopped at 100%") != std::string::npos);
   EXPECT_EQ(stopping.Of(3).back().text, "1") << "one end only";

@@ -39,6 +39,9 @@ public:
   std::vector<std::string> viewed;
 };
 
+using VoStandInSent = Sent;
+using VoStandInRecordingHost = RecordingHost;
+
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

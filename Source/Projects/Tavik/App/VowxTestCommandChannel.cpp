@@ -168,9 +168,15 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
   Log(number + Escape(line) + (done ? "\t" + result : VoString("\terror\tnot carried out")));
 }
 
+wxWindow* VowxTestCommandChannel::Scope(int32_t id) const {
+  wxBookCtrlBase* pages = book ? book() : nullptr;
+  wxWindow* page = pages && pages->GetSelection() >= 0 ? pages->GetPage(pages->GetSelection()) : nullptr;
+  return page && page->FindWindow(id) ? page : window.get();
+}
+
 bool VowxTestCommandChannel::Click(int32_t id) {
   // A control's click comes from the control; a menu entry has no window of its own.
-  wxWindow* control = wxWindow::FindWindowById(id, window);
+  wxWindow* control = wxWindow::FindWindowById(id, Scope(id));
   wxCommandEvent event(control ? wxEVT_BUTTON : wxEVT_MENU, id);
   event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(window));
   wxPostEvent(window, event);
@@ -178,7 +184,7 @@ bool VowxTestCommandChannel::Click(int32_t id) {
 }
 
 VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
-  if (auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowById(id, window))) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowById(id, Scope(id)))) {
     if (index >= list->GetItemCount()) return "error\tthe list has no row of that index";
     // As a click on the row: it alone is selected, and the list reports that itself.
     for (long row = 0; row < list->GetItemCount(); ++row)
@@ -188,7 +194,7 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
     list->EnsureVisible(index);
     return "ok";
   }
-  VowxControlAccess access(window, id);
+  VowxControlAccess access(Scope(id), id);
   wxWindow* control = access.GetWindow();
   if (!control || !HasItems(access.GetKind())) return "error\tno control with items has that id";
   if (index >= access.GetCount()) return "error\tthe control has no item of that index";
@@ -219,7 +225,7 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
 }
 
 VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
-  wxWindow* control = wxWindow::FindWindowById(id, window);
+  wxWindow* control = wxWindow::FindWindowById(id, Scope(id));
   auto* target = control ? dynamic_cast<wxFileDropTarget*>(control->GetDropTarget()) : nullptr;
   if (!target) return "error\tno control that takes dropped files has that id";
   wxArrayString names;
@@ -244,7 +250,7 @@ bool VowxTestCommandChannel::Screenshot(const VoString& file) {
 }
 
 VoString VowxTestCommandChannel::Report(int32_t id) {
-  VowxControlAccess access(window, id);
+  VowxControlAccess access(Scope(id), id);
   wxWindow* control = access.GetWindow();
   VoString items;
   int32_t count = control && HasItems(access.GetKind()) ? access.GetCount() : 0;

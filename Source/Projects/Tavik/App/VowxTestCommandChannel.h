@@ -55,6 +55,9 @@ private:
   bool Screenshot(const VoString& path);
   VoString Report(int32_t id);
   void Log(const VoString& entry);
+  // Where to look a control up: the page shown when it has the id (pages reuse ids), else the
+  // whole window.
+  wxWindow* Scope(int32_t id) const;
 
   VoString path, logPath;
   uint64_t offset = 0;

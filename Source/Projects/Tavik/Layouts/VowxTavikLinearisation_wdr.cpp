@@ -14,12 +14,7 @@ wxSizer* TavikLINSelectDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
 
   auto* head = new wxBoxSizer(wxVERTICAL);
   auto* commands = new wxBoxSizer(wxHORIZONTAL);
-  auto* buttons = new wxGridSizer(2, 0, 0);
-  buttons->Add(new wxButton(parent, 10361, "Load...", wxDefaultPosition, wxSize(150, -1)), 1,
-               wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  buttons->Add(new wxButton(parent, 10362, "Measure...", wxDefaultPosition, wxSize(150, -1)), 1,
-               wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  commands->Add(buttons, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
+  commands->Add(VoBuildLoadMeasureButtons(parent, 10361), 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
   commands->Add(new wxStaticLine(parent, 10202, wxDefaultPosition, wxSize(-1, 20), wxLI_VERTICAL), 0,
                 wxGROW | wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
   auto* settings = new wxBoxSizer(wxHORIZONTAL);
@@ -44,37 +39,7 @@ wxSizer* TavikLINSelectDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
 
   // Middle band: the patch position, the information grid (three parts of the width to its one)
   // and the view check boxes at the bottom.
-  auto* band = new wxBoxSizer(wxHORIZONTAL);
-  auto* position = new wxBoxSizer(wxVERTICAL);
-  position->Add(new wxStaticText(parent, 10368, "Patch", wxDefaultPosition, wxDefaultSize,
-                                 wxALIGN_RIGHT | wxST_NO_AUTORESIZE),
-                0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxTOP, 5);
-  position->Add(new wxStaticText(parent, 10369, "0 / 0", wxDefaultPosition, wxSize(150, -1),
-                                 wxALIGN_CENTRE | wxST_NO_AUTORESIZE),
-                0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  band->Add(position, 1, wxALIGN_CENTER_HORIZONTAL, 5);
-  auto* infoColumn = new wxBoxSizer(wxVERTICAL);
-  auto* info = new wxFlexGridSizer(2, 0, 0);
-  VoPublishSizer(gLINSelectInfoGridSizer, info, parent);
-  info->AddGrowableCol(1);
-  info->AddGrowableRow(0);
-  info->AddGrowableRow(1);
-  for (int caption : {10370, 10372}) {
-    info->Add(new wxStaticText(parent, caption, wxEmptyString), 0,
-              wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
-    info->Add(new wxStaticText(parent, caption + 1, wxEmptyString, wxDefaultPosition, wxSize(200, -1)), 0,
-              wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
-  }
-  infoColumn->Add(info, 1, wxGROW, 5);
-  band->Add(infoColumn, 3, wxGROW | wxALIGN_CENTER_HORIZONTAL, 5);
-  auto* view = new wxBoxSizer(wxHORIZONTAL);
-  for (auto [id, label] : {std::pair{10374, "Fit to width"}, std::pair{10375, "Show reference"}}) {
-    auto* check = new wxCheckBox(parent, id, label);
-    check->SetValue(true);
-    view->Add(check, 0, wxALIGN_CENTER | wxALL, 5);
-  }
-  band->Add(view, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM, 5);
-  top->Add(band, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
+  top->Add(VoBuildPatchInfoBand(parent, 10368, gLINSelectInfoGridSizer), 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
   top->Add(new wxStaticLine(parent, 10202, wxDefaultPosition, wxSize(20, -1), wxLI_HORIZONTAL), 0,
            wxGROW | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
 

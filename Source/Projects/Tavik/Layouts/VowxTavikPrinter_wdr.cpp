@@ -68,12 +68,7 @@ wxSizer* TavikICCDataDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
 
   auto* head = new wxBoxSizer(wxVERTICAL);
   auto* actionRow = new wxBoxSizer(wxHORIZONTAL);
-  auto* actions = new wxGridSizer(2, 0, 0);
-  actions->Add(new wxButton(parent, 10443, "Load...", kPos, wxSize(150, -1)), 1,
-               wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  actions->Add(new wxButton(parent, 10444, "Measure...", kPos, wxSize(150, -1)), 1,
-               wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  actionRow->Add(actions, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
+  actionRow->Add(VoBuildLoadMeasureButtons(parent, 10443), 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
   actionRow->Add(new wxStaticLine(parent, 10202, kPos, wxSize(-1, 20), wxLI_VERTICAL), 0,
                  wxGROW | wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
   // Shown for a new profile only; reprofiling hides it.

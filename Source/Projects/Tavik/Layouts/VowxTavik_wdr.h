@@ -18,6 +18,7 @@
 #include <array>
 
 #include "VowxLayoutTools.h"
+#include "VowxLayoutHelpers.h"
 
 // The skin's task line colours, in the order of their keys "DLLineColor", "ELLineColor",
 // "PrinterLineColor", "RPLineColor", "SILineColor", "CMLineColor", "PMLineColor", "DLULineColor",
@@ -130,6 +131,7 @@ struct VoTaskCell {
 wxSizer* VoCreateTaskCell(wxWindow* parent, const VoTaskCell& cell, long captionStyle,
                           int captionProportion, int captionFlags, int captionBorder);
 
+// Published sizers (VoPublishSizer, VowxLayoutHelpers.h).
 // Main layouts.
 extern wxSizer* MainNavigationRowSizer;
 extern wxSizer* MainInfoSizer;

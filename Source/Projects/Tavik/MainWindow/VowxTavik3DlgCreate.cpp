@@ -19,6 +19,7 @@
 #include "VowxForvaBannerTopPane.h"
 #include "VowxGraphPane.h"
 #include "VowxHomePanel.h"
+#include "VowxICCCreatorDlg_wdr.h"
 #include "VowxKBXBatchObj.h"
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxPrefs.h"
@@ -313,9 +314,10 @@ void VowxTavik3Dlg::AppendTaskPages() {
 
 void VowxTavik3Dlg::AppendBatchPage() {
   wxWindow* panel = NewPagePanel();
+  VowxKBXBatchDialogFunc(panel, false, true);
   if (IsOEM()) {
     for (const TaskButtonImages& images : kOEMBatchButtons) {
-      auto* button = FindAs<VowxBitmapButton>(panel, images.id);
+      auto* button = FindAs<wxBitmapButton>(panel, images.id);
       if (wxBitmap picture = LoadPicture(images.normal); button && picture.IsOk()) button->SetBitmap(picture);
     }
   }

@@ -1,9 +1,14 @@
 // VowxKBXBatchObj: the batch page's partner in the message exchange, a member of the main
-// window. The library sends the batch context unasked; the window makes it this object's comm id.
+// window. The library runs the jobs; the page shows one row per job (its icon, colour space,
+// name and state), the buttons and a context menu of the actions the library offers, and reports
+// the user's selection and actions. The library sends the batch context unasked; the window makes
+// it this object's comm id.
 #pragma once
 
 #include <wx/listctrl.h>
 #include <wx/wx.h>
+
+#include <memory>
 
 #include "VoCommObject.h"
 
@@ -27,20 +32,35 @@ public:
   void SetShowProfileButton(wxBitmapButton* button) { showProfile = button; }
   void SetRevealProfileButton(wxBitmapButton* button) { revealProfile = button; }
 
-  // Binds the page panel.
+  // Prepares the job list (icons, columns) and the buttons of the page built in the panel; the
+  // context menu pops up only when popupEnabled is set.
   void InitPanel(wxWindow* panel, bool popupEnabled);
   void HandleMessage(const VoCommMessage& message) override;
-  // The page's commands, list events, deferred work at idle time and the job list's column
-  // widths; the batch page's work fills them.
+  // The page's buttons and the context menu's entries.
   void OnCommand(wxCommandEvent& event);
+  // Right clicks wait for the idle step; selection changes go to the library at once.
   void OnListEvent(wxListEvent& event);
+  // Pops up the context menu of a waiting right click.
   void OnIdle();
+  // Fits the Space column to its content and gives the Name column the rest of the width.
   void FitColumns();
 
   wxWindow* GetPanel() const { return panel; }
   wxListCtrl* GetJobList() const { return jobList; }
+  wxMenu* GetPopupMenu() const { return popupMenu.get(); }
+  bool HasPendingRightClick() const { return pendingRightClick != nullptr; }
 
 private:
+  // Rebuilds the context menu from the library's action text and availability mask (unless the
+  // menu is being shown).
+  void BuildContextMenu(const VoString& actions, uint32_t availability);
+  void DisableButtons();
+  // The button of an action; null when the action has none or the page lacks it.
+  wxButton* GetActionButton(int code) const;
+  // The row whose item data is the job id; -1 when none.
+  long FindJobRow(int32_t job) const;
+  void SendAction(int code);
+
   wxWindow* panel = nullptr;
   wxListCtrl* jobList = nullptr;
   wxButton* start = nullptr;
@@ -55,5 +75,8 @@ private:
   wxBitmapButton* previewProfile = nullptr;
   wxBitmapButton* showProfile = nullptr;
   wxBitmapButton* revealProfile = nullptr;
+  std::unique_ptr<wxMenu> popupMenu;
+  std::unique_ptr<wxListEvent> pendingRightClick;
   bool popupEnabled = false;
+  bool popupShown = false;
 };

@@ -1,0 +1,39 @@
+// VoStandInMeasurement: a measurement data file (CGATS / IT8 text, as measuring software and
+// chart references write it) read with LittleCMS: each patch's device values and its measured
+// colour as Lab. The stand-in shows the truth of the files a user has; it computes nothing more.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "VoString.h"
+
+struct VoStandInPatch {
+  double device[4] = {};  // 0..100 per channel
+  int channels = 0;       // 3 RGB, 4 CMYK
+  double lab[3] = {};     // measured, D50
+};
+
+class VoStandInMeasurement {
+public:
+  // The bound on what one file may hold.
+  static constexpr int kMaxPatches = 20000;
+
+  // False, with the reason, for a file that is no measurement data this reader understands:
+  // unreadable, without device values (CMYK or RGB) or colours (Lab or XYZ), or too large.
+  bool Read(const std::string& path, VoString* error);
+
+  const std::vector<VoStandInPatch>& GetPatches() const { return patches; }
+  // The patch's display colour: measured (its Lab) or nominal (its device values taken as they
+  // are), in sRGB 0..255.
+  static void MeasuredRGB(const VoStandInPatch& patch, float rgb[3]);
+  static void NominalRGB(const VoStandInPatch& patch, float rgb[3]);
+  // The colour difference (CIE76) between the measured and the nominal colour.
+  static double DeltaE(const VoStandInPatch& patch);
+  // Patch records as the program takes them: six floats per patch (display RGB 0..255, then
+  // L*, a*, b* scaled into 0..1), as hex text.
+  static VoString PatchHex(const std::vector<VoStandInPatch>& patches, bool nominal);
+
+private:
+  std::vector<VoStandInPatch> patches;
+};

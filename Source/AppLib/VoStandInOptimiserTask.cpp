@@ -1,0 +1,131 @@
+// The device-link optimiser task: the device links of the machine to choose from (sample entries
+// when it has none), measurement data read from the file the user loads or drops, its patches
+// beside their nominal colours with the differences between them, and a save that names the
+// optimised link. Nothing is optimised or written.
+#include "VoStandInMeasurement.h"
+#include "VoStandInTask.h"
+
+#include <lcms2.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kMsgOptimiserTask = 4270;
+constexpr int32_t kMsgElementState = 3;
+constexpr int32_t kMsgMeasure = 2008;
+constexpr int32_t kMsgTaskInfoText = 3012;
+constexpr int32_t kMsgTaskFilePath = 3015;
+constexpr int32_t kMsgChoice = 4275;
+constexpr int32_t kMsgState = 4276;
+constexpr int32_t kMsgSave = 4279;
+constexpr int32_t kMsgDataFile = 4281;
+constexpr int32_t kMsgReference = 4282;
+constexpr int32_t kMsgMeasurementFile = 4283;
+constexpr int32_t kMsgPatchData = 4284;
+// The patch grid's columns.
+constexpr int64_t kColumns = 33;
+
+bool IsLink(const VoStandInProfile& profile) { return profile.deviceClass == cmsSigLinkClass; }
+
+const VoStandInProfileList& LinkSamples() {
+  static const VoStandInProfileList samples = {
+      VoStandInTask::Sample("sRGB to ISO Coated v2", cmsSigRgbData, cmsSigLinkClass),
+      VoStandInTask::Sample("ISO Coated v2 to PSO Uncoated", cmsSigCmykData, cmsSigLinkClass),
+      VoStandInTask::Sample("FOGRA39 to FOGRA51", cmsSigCmykData, cmsSigLinkClass),
+  };
+  return samples;
+}
+
+class VoStandInOptimiserTask : public VoStandInTask {
+public:
+  VoStandInOptimiserTask() : VoStandInTask(kMsgOptimiserTask) {}
+
+  void HandleMessage(const VoStandInRequest& request, VoStandInTaskHost& host) override {
+    const VoCommId handle = request.target;
+    switch (request.id) {
+    case kMsgUpdateProfileLists: SendLinks(handle, host); return;
+    case kMsgChoice:
+      link = request.param >= 0 && request.param < static_cast<int64_t>(links.size())
+                 ? links[static_cast<size_t>(request.param)].name
+                 : VoString();
+      if (!link.IsEmpty()) host.Send(kMsgState, handle, 1, 0, link + " (optimised).icc");
+      SendSaveState(handle, host);
+      return;
+    // The data file comes with 4283 as well, and alone when it was dropped.
+    case kMsgDataFile: return;
+    case kMsgMeasurementFile: Load(request.text, handle, host); return;
+    case kMsgMeasure:
+      SendStatus(host, handle, kKindAlert, "No measuring instrument is connected.");
+      return;
+    case kMsgSave:
+      if (!CanSave()) {
+        SendStatus(host, handle, kKindError, "Choose a device link and its measurement data first.");
+        return;
+      }
+      SendStatus(host, handle, kKindInfo, "Optimised device link saved as " + request.text);
+      host.Send(kMsgInfo, handle, 0, 0, "Saved: " + request.text);
+      return;
+    default: return;
+    }
+  }
+
+  // The page asks for no lists: the links come with the context.
+  void OnContextGiven(VoCommId handle, VoStandInTaskHost& host) override { SendLinks(handle, host); }
+
+private:
+  bool CanSave() const { return !link.IsEmpty() && !measurement.GetPatches().empty(); }
+
+  void SendSaveState(VoCommId handle, VoStandInTaskHost& host) {
+    host.Send(kMsgElementState, handle, kMsgSave, 0, CanSave() ? "1" : "0");
+  }
+
+  void SendLinks(VoCommId handle, VoStandInTaskHost& host) {
+    size_t found = 0;
+    links = Choose(host.ReadProfiles(), IsLink, LinkSamples(), &found);
+    host.Send(kMsgChoice, handle, -1, 0, VoString());
+    for (size_t i = 0; i < links.size(); ++i) host.Send(kMsgChoice, handle, static_cast<int64_t>(i), 0, links[i].name);
+    host.Send(kMsgTaskInfoText, handle, 2, 0, "Average dE");
+    host.Send(kMsgTaskInfoText, handle, 3, 0, "Largest dE");
+    SendSaveState(handle, host);
+    SendListStatus(host, handle, found, "device link");
+  }
+
+  // An empty path clears the data.
+  void Load(const VoString& path, VoCommId handle, VoStandInTaskHost& host) {
+    VoString error;
+    if (path.IsEmpty()) {
+      measurement = VoStandInMeasurement();
+    } else if (!measurement.Read(path.GetCString(), &error)) {
+      measurement = VoStandInMeasurement();
+      SendStatus(host, handle, kKindError, error + " " + path);
+    }
+    const std::vector<VoStandInPatch>& patches = measurement.GetPatches();
+    host.Send(kMsgTaskFilePath, handle, 0, 0, patches.empty() ? VoString() : path);
+    host.Send(kMsgPatchData, handle, kColumns, 0, VoStandInMeasurement::PatchHex(patches, false));
+    host.Send(kMsgReference, handle, 1, 0, VoStandInMeasurement::PatchHex(patches, true));
+    double sum = 0, largest = 0;
+    for (const VoStandInPatch& patch : patches) {
+      const double difference = VoStandInMeasurement::DeltaE(patch);
+      sum += difference;
+      largest = std::max(largest, difference);
+    }
+    VoString count, average, maximum;
+    count.Format("%zu", patches.size());
+    average.Format("%.2f", patches.empty() ? 0.0 : sum / static_cast<double>(patches.size()));
+    maximum.Format("%.2f", largest);
+    host.Send(kMsgTaskInfoText, handle, 0, 0, patches.empty() ? VoString("0") : VoString("1"));
+    host.Send(kMsgTaskInfoText, handle, 1, 0, count);
+    host.Send(kMsgTaskInfoText, handle, 4, 0, average);
+    host.Send(kMsgTaskInfoText, handle, 5, 0, maximum);
+    SendSaveState(handle, host);
+  }
+
+  VoStandInProfileList links;
+  VoString link;
+  VoStandInMeasurement measurement;
+};
+
+}  // namespace
+
+std::unique_ptr<VoStandInTask> CreateStandInOptimiserTask() { return std::make_unique<VoStandInOptimiserTask>(); }
