@@ -273,6 +273,8 @@ private:
   // Commits the ink-limit field; true when the key or Enter ends there.
   bool CommitInkLimitField(int id, bool enter);
   void SendPrinterSave();
+  void HandlePrinterTextCommand(const VoCommMessage& message);
+  void HandlePrinterBlackPoint(const VoCommMessage& message);
   void SendPrinterBlackGeneration(int id);
   // Bit 0: the printer pages serve reprofiling.
   int pageFlags = 0;
