@@ -27,6 +27,7 @@
 
 #include <functional>
 
+#include "VoInkLimits.h"
 #include "VoPageHistory.h"
 #include "VoFileSpec.h"
 #include "VoString.h"
@@ -168,6 +169,20 @@ public:
   virtual void OnPrinterCommand(wxCommandEvent& event);
   virtual void OnInkSavingCommand(wxCommandEvent& event);
   virtual void OnLinearisationCommand(wxCommandEvent& event);
+  // Ink limits of the black-generation groups (VowxTavik3DlgInkLimits.cpp): the group of the id is
+  // reconciled and sent; an id of neither group raises ErrBadArgument.
+  void SyncInkLimits(int id);
+  void SendDeviceLinkInkLimits(const VoString& modeText, int maxInk, int maxBlackInk);
+  void SendPrinterInkLimits(const VoString& modeText, int maxInk, int maxBlackInk);
+  void BindInkLimitField(int id);
+  void OnInkLimitFocusLost(wxFocusEvent& event);
+  void OnInkLimitKey(wxKeyEvent& event);
+  void OnInkLimitEnter(wxCommandEvent& event);
+  // Printer task helpers (VowxTavik3DlgPrinter.cpp).
+  void ShowGrayBalance(const VoString& text);
+  void FillPresetList(int id, const VoCommMessage& message);
+  void SetPreviewInfo(const VoString& text, int kind);
+  int GetPrinterModePage() const { return printerModePage; }
   // Window helpers.
   void SetButtonBitmapFromFile(int id, const VoString& file);
   void RecordControlEnabled(VoEnabledRecord& record, int id);
@@ -231,7 +246,7 @@ private:
   void ChooseMeasurementCondition(const VoCommMessage& message);
 
   // Operations of later work, kept here so that the steps that use them stand in their place.
-  void BindCommitHandlers() {} // the ink-limit commit handlers come later
+  void BindCommitHandlers();
 
   VowxTavik3SlidePanel* slidePanel = nullptr;
   VowxBook* book = nullptr;
@@ -258,6 +273,15 @@ private:
   VowxDeviceLinkUpdaterObj* linkUpdater = nullptr;
   VowxOptDeviceLinkObj* linkOptimiser = nullptr;
   int referenceMatchIndex = -1;
+  // Ink limits last sent, per task context.
+  VoInkLimitMemo deviceLinkInkMemo;
+  VoInkLimitMemo printerInkMemo;
+  // Commits the ink-limit field; true when the key or Enter ends there.
+  bool CommitInkLimitField(int id, bool enter);
+  void SendPrinterSave();
+  void HandlePrinterTextCommand(const VoCommMessage& message);
+  void HandlePrinterBlackPoint(const VoCommMessage& message);
+  void SendPrinterBlackGeneration(int id);
   // Bit 0: the printer pages serve reprofiling.
   int pageFlags = 0;
   VoString lastBatchResultText;

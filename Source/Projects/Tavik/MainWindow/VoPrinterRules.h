@@ -1,0 +1,43 @@
+// VoPrinterRules: how the printer-profiling pages read the library's texts and codes and what
+// their lists send, without the toolkit: black generation, black point, viewing condition, and
+// the index mappings of the rendering, size and format lists.
+#pragma once
+
+#include <vector>
+
+#include "VoString.h"
+
+// Black generation as a text names it. Indices are those of the "Mode:" list.
+struct VoBlackGeneration {
+  enum Kind { Auto = 0, UCR = 1, GCR = 2, MinK = 3, MaxK = 4 };
+  Kind kind = Auto;
+  int amount = 0;  // GCR amount 0..100
+};
+VoBlackGeneration ReadBlackGeneration(const VoString& text);
+// The GCR text of a slider amount.
+VoString GetGCRText(int amount);
+
+// A black-point text: values, then an optional mode word.
+struct VoBlackPointText {
+  int mode = 0;  // 0 Auto, 1 BalanceCMY, 2 Lock, -1 Fixed (leave the mode choice)
+  std::vector<int> values;
+  int maxBlack = 100;
+  VoString ValueText() const;
+};
+VoBlackPointText ReadBlackPointText(const VoString& text);
+
+// A viewing condition as the list and its value field show it; changed false leaves both alone.
+struct VoIlluminantView {
+  bool changed = true;
+  int entry = 0;
+  VoString text;
+};
+VoIlluminantView ReadIlluminant(const VoString& text);
+
+int GetRenderingEntry(int code);
+int GetRenderingCode(int entry);
+// The "Size:" list entry of a size param, -1 for none; and the param an entry sends.
+int GetProfileSizeEntry(int param);
+int GetProfileSizeParam(int entry);
+// The "Format:" list entry of a format param, -1 for none.
+int GetProfileFormatEntry(int param);

@@ -1,0 +1,310 @@
+// The printer-profiling pages driven through the fake library: what the library's messages do to
+// the controls, what each control sends, the save flags, the page steps and the gray-balance chart.
+#include "VoMainWindowFixture.h"
+#include "VoPrinterMessageIds.h"
+#include "VowxGraphPane.h"
+#include "VowxMessageIds.h"
+
+namespace {
+
+// The window with its own printer handler.
+class PrinterWindow : public VoRecordingMainWindow {
+public:
+  void HandlePrinterMessage(const VoCommMessage& m) override { VowxTavik3Dlg::HandlePrinterMessage(m); }
+};
+
+class PrinterPages : public VoMainWindowTest {
+protected:
+  void OpenPrinter(int page = 6, int flags = 0) {
+    window = new PrinterWindow();
+    window->ShowPage(6, flags);
+    if (page != 6) window->ShowPage(page, flags);
+    library.Clear();
+  }
+  VoCommId Handle() const { return VoHandleOf(MsgPrinterTask); }
+  void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
+    library.Send(id, Handle(), param, text, value);
+  }
+  std::string Text(int id) const { return Control(id).GetString().GetCString(); }
+  // What the window sent to the printer context since the last Clear, as "id param value text".
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> sent;
+    for (const VoFakeCall& call : library.calls) {
+      if (call.target != Handle()) continue;
+      sent.push_back(std::to_string(call.id) + " " + std::to_string(call.param) + " " + std::to_string(call.value) +
+                     " " + call.text);
+    }
+    return sent;
+  }
+  void Command(int id, wxEventType type) {
+    wxCommandEvent event(type, id);
+    wxWindow* control = window->FindWindow(id);
+    event.SetEventObject(control);
+    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control)) event.SetInt(items->GetSelection());
+    window->GetEventHandler()->ProcessEvent(event);
+  }
+};
+
+} // namespace
+
+TEST_F(PrinterPages, LibraryMessagesSetThePageControls) {
+  struct Row {
+    int id;
+    int64_t param;
+    const char* text;
+    int64_t value;
+    int control;
+    const char* expected;  // the control's text; for lists and check boxes its selection or state
+    bool asInt;
+  };
+  const Row rows[] = {
+      {MsgBlackGeneration, 0, "gcrsmooth", 1, 10517, "2", true},
+      {MsgBlackGeneration, 0, "gcrsmooth", 1, 10519, "0", true},
+      {MsgBlackGeneration, 0, "1.25", 1, 10519, "75", true},
+      {MsgBlackGeneration, 0, "-1.5", 1, 10520, "50", false},
+      {MsgBlackGeneration, 0, "3", 1, 10519, "0", true},
+      {MsgBlackGeneration, 0, "maxk", 1, 10517, "4", true},
+      {MsgPrinterBlackPoint, 0, "20 30 40 Lock", 0, 10532, "2", true},
+      {MsgPrinterBlackPoint, 0, "20 30 40 Lock", 0, 10541, "40", false},
+      {MsgPrinterBlackPoint, 0, "", 0, 10541, "100", false},
+      {MsgPrinterBlackPoint, 0, "10 20 30 95 Fixed", 0, 10541, "95", false},
+      {MsgPrinterBlackPoint, 1, "Custom note", 0, 10544, "Custom note", false},
+      {MsgIlluminant, 0, "D65", 0, 10508, "1", true},
+      {MsgIlluminant, 0, "D65", 0, 10509, "95.04 100.0 108.89", false},
+      {MsgIlluminant, 0, "5000 Kelvin", 0, 10493, "5000", false},
+      {MsgIlluminant, 0, "CCT 5000 Emission", 0, 10492, "7", true},
+      {MsgIlluminant, 0, "CCT 5000 Emission", 0, 10509, "CCT 5000", false},
+      {MsgPrinterProfileSize, -3, "", 0, 10558, "4", true},
+      {MsgPrinterProfileSize, -1, "", 0, 10558, "1", true},
+      {MsgPrinterProfileFormat, 4, "", 0, 10556, "1", true},
+      {MsgPrinterRendering, 16, "", 0, 10495, "2", true},
+      {MsgPrinterRendering, 28, "", 0, 10480, "3", true},
+      {MsgOutputOption, 5, "", 5, 10527, "1", true},
+      {MsgOutputOption, 5, "", 5, 10488, "1", true},
+      {MsgOutputOption, 4, "", 1, 10562, "1", true},
+      {MsgPrinterCheckOption, 0, "0.5", 0, 10489, "1", true},
+      {MsgPrinterSaveName, 0, "My Press", 0, 10554, "My Press", false},
+      {MsgPrinterRenderingOption, -7, "", 1, 10499, "-7", false},
+      {MsgPrinterOption, 3, "", 0, 10490, "1", true},
+      {MsgBlackStart, 40, "", 0, 10523, "40", false},
+      {MsgBlackWidth, 25, "", 0, 10525, "25", true},
+      {MsgPrinterGrayBalance, 3, "", 0, 10486, "3", false},
+      {MsgPrinterMaxBlack, 90, "", 0, 10540, "90", true},
+      {MsgPrinterMaxInk, 0, "310.7", 0, 10535, "310", false},
+      {MsgPrinterMaxBlackInk, 0, "260", 0, 10472, "260", false},
+      {MsgTaskInfoText, 0, "1485 / 1485", 0, 10451, "1485 / 1485", false},
+      {MsgTaskInfoText, 2, "CMYK", 0, 10452, "CMYK:", false},
+  };
+  // Each row stands on its own message, so one window takes them all.
+  OpenPrinter(7);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.id) + " " + row.text);
+    Send(row.id, row.param, row.text, row.value);
+    if (row.asInt)
+      EXPECT_EQ(std::to_string(Control(row.control).GetInt()), row.expected);
+    else
+      EXPECT_EQ(Text(row.control), row.expected);
+    // A control set by the library is not echoed back.
+    EXPECT_TRUE(Sent().empty());
+  }
+}
+
+TEST_F(PrinterPages, ListsAndStatesFromTheLibrary) {
+  OpenPrinter(9);
+  Send(MsgRefMatchEntry, 0, "Paper 0", 50);
+  Send(MsgRefMatchEntry, 1, "Paper 1", 60);
+  Send(MsgRefMatchEntry, 2, "Paper A", 87);
+  EXPECT_EQ(std::string(Control(10461).GetItemString(2).GetCString()), " 87% | Paper A");
+  // A selection beyond the list is ignored; one inside selects.
+  Send(MsgRefMatchSelect, 7, "");
+  EXPECT_EQ(window->GetReferenceMatchIndex(), 7);
+  Send(MsgRefMatch, 1, "", 60);
+  EXPECT_EQ(Control(10461).GetInt(), 1);
+  EXPECT_EQ(Text(10464), "60%");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"2005 1 0 "}));
+  library.Clear();
+  // The rendering code 30 names an entry the list does not have: nothing changes.
+  Send(MsgPrinterRendering, 16, "");
+  Send(MsgPrinterRendering, 30, "");
+  EXPECT_EQ(Control(10495).GetInt(), 2);
+
+  // Task information: an appended line needs a first one.
+  Send(MsgTaskInfoText, 0, "");
+  Send(MsgTaskInfoText, 1, "more");
+  EXPECT_EQ(Text(10451), "");
+  // "Emission" alone changes nothing.
+  Send(MsgIlluminant, 0, "D65");
+  Send(MsgIlluminant, 0, "Emission");
+  EXPECT_EQ(Control(10508).GetInt(), 1);
+  EXPECT_FALSE(Control(10509).IsEnabled());
+
+  // Presets fill all four lists; a select picks the item by its data.
+  for (int i = 0; i < 3; ++i) Send(MsgPrinterPreset, 10 + i, "Set " + std::to_string(i), -1);
+  Send(MsgPrinterPreset, 12, "", 0);
+  for (int id : {10446, 10549, 10467, 10477}) {
+    EXPECT_EQ(Control(id).GetCount(), 3) << id;
+    EXPECT_EQ(Control(id).GetInt(), 2) << id;
+  }
+  Send(MsgPrinterPreset, 99, "", 0);
+  EXPECT_EQ(Control(10446).GetInt(), 0);
+  Send(MsgPrinterPreset, 0, "", -2);
+  EXPECT_EQ(Control(10549).GetCount(), 0);
+
+  // Separation modes: six items whatever the library set first.
+  Send(MsgSeparationMode, 0, "Strong");
+  EXPECT_EQ(Control(10515).GetCount(), 6);
+
+  // Element states.
+  struct StateRow {
+    int element;
+    int64_t value;
+    std::initializer_list<int> ids;
+  };
+  const StateRow states[] = {
+      {MsgBlackStart, 0, {10522, 10523}},  {MsgPrinterMaxInk, 0, {10534, 10535}}, {MsgPrinterMaxBlack, 0, {10540, 10541}},
+      {MsgOutputOption, 5, {10527, 10487, 10528, 10488}}, {MsgPrinterPreset, 0, {10447, 10468}},
+      {MsgPrinterPreset, 2, {10551, 10479}}, {MsgSeparationMode, 0, {10515}}, {MsgPrinterOption, 0, {10506}},
+  };
+  for (const StateRow& row : states) {
+    Send(MsgElementState, row.element, "0", row.value);
+    for (int id : row.ids) EXPECT_FALSE(Control(id).IsEnabled()) << row.element << " " << id;
+    Send(MsgElementState, row.element, "1", row.value);
+    for (int id : row.ids) EXPECT_TRUE(Control(id).IsEnabled()) << row.element << " " << id;
+  }
+  // GCR amount controls only while GCR is chosen.
+  Send(MsgBlackGeneration, 0, "UCR", 1);
+  Send(MsgElementState, MsgBlackGeneration, "1");
+  EXPECT_TRUE(Control(10517).IsEnabled());
+  EXPECT_FALSE(Control(10519).IsEnabled());
+  // The RGB signature makes the RGB page the mode page.
+  Send(MsgTextCommand, 0x52474220, "TavikPrinterColorSpace");
+  EXPECT_EQ(window->GetPrinterModePage(), 8);
+  // A thaw with no freeze of ours leaves the list alone.
+  window->FindWindow(10549)->Freeze();
+  Send(MsgTextCommand, 0, "Thaw");
+  EXPECT_TRUE(window->FindWindow(10549)->IsFrozen());
+  window->FindWindow(10549)->Thaw();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PrinterPages, ControlsSendTheirSettings) {
+  struct Row {
+    int id;
+    wxEventType type;
+    std::function<void(wxWindow*)> set;
+    std::vector<std::string> sent;
+  };
+  auto check = [](int id, bool on) { return [id, on](wxWindow* w) { VowxControlAccess(w, id).SetBool(on); }; };
+  auto select = [](int id, int index) { return [id, index](wxWindow* w) { VowxControlAccess(w, id).SetInt(index); }; };
+  auto none = [](wxWindow*) {};
+  const Row rows[] = {
+      {10444, wxEVT_BUTTON, none, {"2008 0 0 "}},
+      {10448, wxEVT_BUTTON, none, {"4121 0 0 ", "4123 0 0 "}},
+      {10489, wxEVT_CHECKBOX, check(10489, true), {"4147 0 0 0.5"}},
+      {10505, wxEVT_CHECKBOX, check(10505, false), {"4147 0 0 0"}},
+      {10506, wxEVT_CHECKBOX, check(10506, true), {"4150 3 0 "}},
+      {10480, wxEVT_CHOICE, select(10480, 0), {"4145 14 0 "}},
+      {10495, wxEVT_CHOICE, select(10495, 3), {"4145 28 0 "}},
+      {10558, wxEVT_CHOICE, select(10558, 3), {"4143 -2 0 "}},
+      {10558, wxEVT_CHOICE, select(10558, 0), {"4143 0 0 "}},
+      {10556, wxEVT_CHOICE, select(10556, 1), {"4144 4 0 "}},
+      {10515, wxEVT_CHOICE, select(10515, 2), {"4157 2 0 "}},
+      {10528, wxEVT_CHECKBOX, [](wxWindow* w) { VowxControlAccess(w, 10527).SetBool(true); VowxControlAccess(w, 10528).SetBool(true); },
+       {"4146 5 5 "}},
+      {10517, wxEVT_CHOICE, select(10517, 1), {"4125 0 0 UCRSmooth"}},
+      {10517, wxEVT_CHOICE, select(10517, 4), {"4125 0 0 MaxK"}},
+      {10519, wxEVT_SLIDER, [](wxWindow* w) { VowxControlAccess(w, 10517).SetInt(2); VowxControlAccess(w, 10519).Enable(true); VowxControlAccess(w, 10519).SetInt(50); },
+       {"4125 0 0 -1.500000"}},
+      {10523, wxEVT_TEXT, [](wxWindow* w) { VowxControlAccess(w, 10523).ChangeString("35"); }, {"4126 35 0 "}},
+      {10554, wxEVT_TEXT, [](wxWindow* w) { VowxControlAccess(w, 10554).ChangeString("Press"); }, {"4148 0 0 Press"}},
+      {10562, wxEVT_CHECKBOX, check(10562, true), {"4146 4 0 CMYK"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    OpenPrinter(7);
+    row.set(window);
+    library.Clear();
+    Command(row.id, row.type);
+    EXPECT_EQ(Sent(), row.sent);
+    VoDestroyTopLevelWindows();
+  }
+  // The slider and its field show the same value.
+  OpenPrinter(7);
+  Control(10522).Enable(true);
+  Control(10522).SetInt(12);
+  Command(10522, wxEVT_SLIDER);
+  EXPECT_EQ(Text(10523), "12");
+  // Calculate CMYK-Profile and Save Preview-Profile exclude each other.
+  Control(10562).SetBool(true);
+  Command(10562, wxEVT_CHECKBOX);
+  EXPECT_FALSE(Control(10563).IsEnabled());
+  Control(10562).SetBool(false);
+  Command(10562, wxEVT_CHECKBOX);
+  Control(10563).SetBool(true);
+  Command(10563, wxEVT_CHECKBOX);
+  EXPECT_FALSE(Control(10562).IsEnabled());
+}
+
+TEST_F(PrinterPages, SaveSendsTheNameAndFlags) {
+  struct Row {
+    std::initializer_list<int> shown, checked;
+    int flags;
+    const char* cmyk;
+  };
+  const Row rows[] = {
+      {{10562}, {10562}, 16, "CMYK"},
+      {{10561}, {10561}, 768, ""},
+      {{10563, 10560}, {10560}, 1 + 64 + 128, ""},
+      {{}, {}, 0, ""},
+  };
+  for (const Row& row : rows) {
+    OpenPrinter(10);
+    for (int id : {10559, 10560, 10561, 10562, 10563}) {
+      Control(id).Show(std::find(row.shown.begin(), row.shown.end(), id) != row.shown.end());
+      Control(id).Enable(true);
+      Control(id).SetBool(std::find(row.checked.begin(), row.checked.end(), id) != row.checked.end());
+    }
+    Control(10554).ChangeString("Press A");
+    library.Clear();
+    Click(10233);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("4146 4 0 ") + row.cmyk,
+                                                "4137 0 " + std::to_string(row.flags) + " Press A"}));
+    VoDestroyTopLevelWindows();
+  }
+}
+
+TEST_F(PrinterPages, NextAndEditStepThroughThePages) {
+  OpenPrinter(6);
+  Click(10233);
+  EXPECT_EQ(Page(), 10);
+  VoDestroyTopLevelWindows();
+  OpenPrinter(6, 1);
+  Click(10233);
+  EXPECT_EQ(Page(), 9);
+  Click(10468);
+  EXPECT_EQ(Page(), 7);
+  auto* notebook = dynamic_cast<wxBookCtrlBase*>(window->FindWindow(10552));
+  ASSERT_TRUE(notebook);
+  notebook->SetSelection(0);
+  Click(10233);
+  EXPECT_EQ(notebook->GetSelection(), 1);
+  while (Page() == 7 && notebook->GetSelection() + 1 < static_cast<int>(notebook->GetPageCount())) Click(10233);
+  Click(10233);
+  EXPECT_EQ(Page(), 10);
+}
+
+TEST_F(PrinterPages, GrayBalanceChartDrawsBothPoints) {
+  OpenPrinter(9);
+  auto* chart = dynamic_cast<VowxGraphPane*>(window->FindWindow(10459));
+  ASSERT_TRUE(chart);
+  chart->AddScript("marker");
+  Send(MsgGrayBalanceChart, 0, "");
+  EXPECT_NE(chart->GetScript().find("marker"), std::string::npos);
+  // Fewer than nine words: the missing coordinates are 0.
+  Send(MsgGrayBalanceChart, 0, "0 0 0 0 4 -6");
+  const std::string script = chart->GetScript();
+  EXPECT_EQ(script.find("marker"), std::string::npos);
+  EXPECT_NE(script.find("+10"), std::string::npos);
+  EXPECT_NE(script.find("255 0 0"), std::string::npos);
+  EXPECT_NE(script.find("0 255 0"), std::string::npos);
+}

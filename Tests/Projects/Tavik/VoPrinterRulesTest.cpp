@@ -1,0 +1,78 @@
+// How the printer pages read the library's black generation, black point and viewing condition,
+// and the codes their lists send.
+#include <gtest/gtest.h>
+
+#include "VoPrinterRules.h"
+
+TEST(PrinterRules, BlackGenerationTexts) {
+  struct Case {
+    const char* text;
+    VoBlackGeneration::Kind kind;
+    int amount;
+  };
+  const Case cases[] = {
+      {"", VoBlackGeneration::Auto, 0},          {"AUTO", VoBlackGeneration::Auto, 0},
+      {"ucrsmooth", VoBlackGeneration::UCR, 0},  {"MinK", VoBlackGeneration::MinK, 0},
+      {"maxk", VoBlackGeneration::MaxK, 0},      {"gcrsmooth", VoBlackGeneration::GCR, 0},
+      {"GCR2", VoBlackGeneration::GCR, 50},      {"GCRMaxSmooth", VoBlackGeneration::GCR, 100},
+      {"1.25", VoBlackGeneration::GCR, 75},      {"-1.5", VoBlackGeneration::GCR, 50},
+      {"3", VoBlackGeneration::GCR, 0},          {"nonsense", VoBlackGeneration::GCR, 0},
+      {"-1.99", VoBlackGeneration::GCR, 1},
+  };
+  for (const Case& c : cases) {
+    const VoBlackGeneration g = ReadBlackGeneration(c.text);
+    EXPECT_EQ(g.kind, c.kind) << c.text;
+    EXPECT_EQ(g.amount, c.amount) << c.text;
+  }
+  EXPECT_EQ(GetGCRText(50), "-1.500000");
+}
+
+TEST(PrinterRules, BlackPointTexts) {
+  VoBlackPointText p = ReadBlackPointText("20 30 40 Lock");
+  EXPECT_EQ(p.mode, 2);
+  EXPECT_EQ(p.ValueText(), "20 30 40");
+  EXPECT_EQ(p.maxBlack, 40);
+  p = ReadBlackPointText("");
+  EXPECT_EQ(p.ValueText(), "0 0 0 100");
+  EXPECT_EQ(p.maxBlack, 100);
+  p = ReadBlackPointText("10 20 30 95 Fixed");
+  EXPECT_EQ(p.mode, -1);
+  EXPECT_EQ(p.maxBlack, 95);
+  // The first word of the list found counts, wherever it stands.
+  EXPECT_EQ(ReadBlackPointText("5 5 5 90 BalanceCMY Auto").mode, 0);
+  EXPECT_EQ(ReadBlackPointText("Lock").ValueText(), "0 0 0 100");
+}
+
+TEST(PrinterRules, ViewingConditions) {
+  struct Case {
+    const char* text;
+    bool changed;
+    int entry;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"D65", true, 1, "95.04 100.0 108.89"}, {"A", true, 2, "109.85 100.0 35.58"},
+      {"Uniform", true, 3, "100.0 100.0 100.0"}, {"5000 Kelvin", true, 5, "5000"},
+      {"6500K", true, 5, "6500"},             {"96 100 82 XYZ", true, 6, "96 100 82"},
+      {"CCT 5000 Emission", true, 7, "CCT 5000"}, {"Emission", false, 0, ""},
+      {"D50", true, 0, "96.42 100.0 82.49"},
+  };
+  for (const Case& c : cases) {
+    const VoIlluminantView view = ReadIlluminant(c.text);
+    EXPECT_EQ(view.changed, c.changed) << c.text;
+    EXPECT_EQ(view.entry, c.entry) << c.text;
+    EXPECT_EQ(std::string(view.text.GetCString()), c.shown) << c.text;
+  }
+}
+
+TEST(PrinterRules, ListCodes) {
+  for (int entry = 0; entry < 5; ++entry) EXPECT_EQ(GetRenderingEntry(GetRenderingCode(entry)), entry);
+  EXPECT_EQ(GetRenderingCode(7), 14);
+  EXPECT_EQ(GetRenderingEntry(99), 0);
+  for (int entry : {1, 2, 3, 4}) EXPECT_EQ(GetProfileSizeEntry(GetProfileSizeParam(entry)), entry);
+  EXPECT_EQ(GetProfileSizeEntry(2), 2);
+  EXPECT_EQ(GetProfileSizeEntry(5), -1);
+  EXPECT_EQ(GetProfileFormatEntry(2), 0);
+  EXPECT_EQ(GetProfileFormatEntry(4), 1);
+  EXPECT_EQ(GetProfileFormatEntry(1), -1);
+}
