@@ -121,7 +121,7 @@ protected:
   // Whether the main window hands the page's commands to the colour match.
   bool commandsPassedOn = false;
   static constexpr const char* kNoCommands =
-      "the main window does not pass the page's commands on yet (its command handler comes on branch commands)";
+      "the main window hands the page's commands to the colour match";
   fs::path folder, photo;
   std::vector<std::string> commands;
   ProgramRun run;
@@ -132,7 +132,7 @@ TEST_F(TavikColorMatch, AMatchRunsFromTheChosenImageToItsEnd) {
   Run("ColorMatchWalk", {"click 10643", "wait 4", "report 10643", "wait 26", "report 10642", "report 10643"});
   const std::string handle = CheckImageChosen();
   ASSERT_FALSE(handle.empty()) << Describe(run);
-  if (!commandsPassedOn) GTEST_SKIP() << kNoCommands;
+  ASSERT_TRUE(commandsPassedOn) << kNoCommands << "\n" << Describe(run);
 
   // Start comes back at once; the progress follows on the ticks after it.
   const int started = Find(run, {"Received", "12302", handle});
@@ -157,7 +157,7 @@ TEST_F(TavikColorMatch, AMatchStoppedHalfwayEndsThere) {
   Run("ColorMatchStop", {"click 10643", "wait 8", "click 10643", "wait 4", "report 10642", "report 10643"});
   const std::string handle = CheckImageChosen();
   ASSERT_FALSE(handle.empty()) << Describe(run);
-  if (!commandsPassedOn) GTEST_SKIP() << kNoCommands;
+  ASSERT_TRUE(commandsPassedOn) << kNoCommands << "\n" << Describe(run);
 
   // Stop carries the button's label; the progress goes no further.
   const int stopped = Find(run, {"Received", "12309", handle, "0", "0", "Stop"});

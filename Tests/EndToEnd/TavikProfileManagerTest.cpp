@@ -130,7 +130,7 @@ TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
   }();
   ASSERT_FALSE(handle.empty()) << Describe(run);
   const int selected = Find(run, {"Received", "5303", handle, std::to_string(srgb)});
-  if (selected < 0) GTEST_SKIP() << "the main window does not yet pass the page's events to the profile manager";
+  ASSERT_GE(selected, 0) << "the page's events reach the profile manager\n" << Describe(run);
 
   // The sRGB profile: its class, colour space and connection space, its curves and its gamut.
   const std::vector<std::vector<std::string>> header = Rows(log.Wait(7));

@@ -84,7 +84,7 @@ TEST(TavikToolsWalk, ABatchJobStartsRunsAndFinishesAndAnotherIsDeleted) {
   EXPECT_EQ(walk.log.at(3).at(5), "3") << "the list shows them";
 
   const int selected = Find(run, {"Received", "6101", batch, "-1", "0", "101"});
-  if (selected < 0) GTEST_SKIP() << "the main window does not hand the batch page's list events on yet";
+  ASSERT_GE(selected, 0) << "the batch page's list events reach the batch object\n" << Describe(run);
   const int started = Find(run, {"Received", "6104", batch}, selected);
   ASSERT_GT(started, selected) << Describe(run);
   const std::vector<std::string> details = Lines(run, "Sent", 6106, batch, started);
@@ -111,7 +111,7 @@ TEST(TavikToolsWalk, TwoLinksAreUpdatedUnderATemplatesNames) {
   EXPECT_EQ(walk.log.at(3).at(5), "3") << "the sample printer profiles as old profiles";
 
   const int old = Find(run, {"Received", "9184", updater, "2", "0", "0"});
-  if (old < 0) GTEST_SKIP() << "the main window does not hand the updater page's commands on yet";
+  ASSERT_GE(old, 0) << "the updater page's commands reach the updater\n" << Describe(run);
   const std::vector<std::string> rows = Lines(run, "Sent", 9181, updater, old);
   EXPECT_TRUE(Contains(rows, "1|1|1\\t/DeviceLinks/ISO Coated v2 to Coated FOGRA39 (ISO 12647-2:2004).icc\\t"
                              "/DeviceLinks/ISO Coated v2 to Coated FOGRA39 (ISO 12647-2:2004)_updated.icc\\t"
@@ -153,7 +153,7 @@ TEST(TavikToolsWalk, ALinkIsOptimisedFromItsChoiceToItsSave) {
   EXPECT_FALSE(walk.log.at(9).at(4).empty()) << "the average difference";
 
   const int chosen = Find(run, {"Received", "4275", optimiser, "0"});
-  if (chosen < 0) GTEST_SKIP() << "the main window does not hand the optimiser page's commands on yet";
+  ASSERT_GE(chosen, 0) << "the optimiser page's commands reach the optimiser\n" << Describe(run);
   EXPECT_EQ(run.journal.at(chosen - 2).fields.at(1), "4271");
   EXPECT_EQ(run.journal.at(chosen - 1).fields.at(1), "4273");
   EXPECT_EQ(walk.log.at(10).at(4), "sRGB to ISO Coated v2 (optimised).icc") << "the name the library proposed";

@@ -245,7 +245,6 @@ private:
   void OpenICCViewer(VoCommId handle);
   void ChooseMeasurementCondition(const VoCommMessage& message);
 
-  // Operations of later work, kept here so that the steps that use them stand in their place.
   void BindCommitHandlers();
 
   VowxTavik3SlidePanel* slidePanel = nullptr;
