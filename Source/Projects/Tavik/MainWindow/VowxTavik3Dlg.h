@@ -21,6 +21,8 @@
 // The rules that need no toolkit live in VoPageHistory, VoTavikPages and VoTavikTexts.
 #pragma once
 
+#include <wx/weakref.h>
+
 #include <wx/timer.h>
 
 #include <cstdint>
@@ -262,6 +264,19 @@ private:
   int blackStrategyCode = 0;
   VoString lastStatusText;
   int lastStatusKind = 0;
+  int shownInfoPicture = -2;  // none known yet
+  // The information area's windows, looked up once: a search of the whole window per page
+  // switch step cost more than the step.
+  wxWeakRef<wxWindow> infoLabel, infoIcon;
+  wxWindow* GetInfoLabel();
+  wxStaticBitmap* GetInfoIcon();
+  wxRect GetNavigationArea();
+  // While a page switch runs, what it changes is only marked for repainting: the switch ends by
+  // repainting the window once instead of once for each step.
+  int paintsDeferred = 0;
+  void UpdateUnlessDeferred() {
+    if (!paintsDeferred) Update();
+  }
   wxTimer layoutTimer;
   bool recordHistory = true;
   VoPageHistory pageHistory;

@@ -1,6 +1,8 @@
 // The page switch, the information area under the pages and the status rows of the task pages.
 #include <wx/statbmp.h>
 
+#include <optional>
+
 #include "VoDataBase.h"
 #include "VoLanguage.h"
 #include "VoTavikMessageIds.h"
@@ -89,15 +91,21 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
   if (IsOEM() && page == TavikPage::Home) page = pageHistory.GetFirstPage();
   if (page < 0 || page >= static_cast<int>(book->GetPageCount())) return;
 
+  struct DeferPaints {
+    int& depth;
+    explicit DeferPaints(int& d) : depth(d) { ++depth; }
+    ~DeferPaints() { --depth; }
+  };
+  std::optional<DeferPaints> deferred(std::in_place, paintsDeferred);
+
   PushPageHistory(book->GetSelection());
   pageFlags = flags;
   SetInfoText(VoString(), -1, true);
 
   book->SetSelection(page);
-  if (wxWindow* banner = FindWindow(10200)) {
-    banner->Refresh(false);
-    banner->Update();
-  }
+  // Under GTK the banner's repaint would paint the whole new page as well, and the steps below
+  // change it again: it is painted with the rest when the switch ends.
+  if (wxWindow* banner = FindWindow(10200)) banner->Refresh(false);
 
   const bool navigation = page != TavikPage::Home && page != TavikPage::Batch && page != TavikPage::ProfileMgr;
   VowxControlAccess(this, kBackId).Show(navigation);
@@ -114,6 +122,7 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
   RefreshCurrentTaskLists();
   ApplySkin();
   if (page != TavikPage::Home) SetInfoText(lastStatusText, lastStatusKind, true);
+  deferred.reset();
   Layout();
   Refresh();
 }
@@ -266,24 +275,54 @@ void VowxTavik3Dlg::EnableMenuItem(int id, bool enable) {
   if (bar && bar->FindItem(id)) bar->Enable(id, enable);
 }
 
+wxWindow* VowxTavik3Dlg::GetInfoLabel() {
+  if (!infoLabel) infoLabel = FindWindow(kStatusTextId);
+  return infoLabel;
+}
+
+wxStaticBitmap* VowxTavik3Dlg::GetInfoIcon() {
+  if (!infoIcon) infoIcon = FindWindow(kStatusIconId);
+  return dynamic_cast<wxStaticBitmap*>(infoIcon.get());
+}
+
+// The row under the pages: information icon and text, Back and Next.
+wxRect VowxTavik3Dlg::GetNavigationArea() {
+  wxRect area;
+  if (MainInfoSizer) area = wxRect(MainInfoSizer->GetPosition(), MainInfoSizer->GetSize());
+  for (wxWindow* window : {GetInfoLabel(), static_cast<wxWindow*>(GetInfoIcon()), FindWindow(kBackId), FindWindow(kNextId)})
+    if (window && window->GetParent() == this) area.Union(window->GetRect());
+  return area;
+}
+
 void VowxTavik3Dlg::SetInfoText(const VoString& text, int kind, bool remember) {
-  VowxControlAccess label(this, kStatusTextId);
+  VowxControlAccess label(GetInfoLabel());
+  bool changed = false;
   if (text != lastStatusText || text != label.GetString()) {
+    const VoString before = label.GetString();
     SetStaticTextFitted(this, kStatusTextId, text, true);
+    changed = label.GetString() != before;
     if (remember) lastStatusText = text;
   }
   if (text.IsEmpty()) kind = 0;
-  if (auto* icon = dynamic_cast<wxStaticBitmap*>(FindWindow(kStatusIconId))) {
+  if (wxStaticBitmap* icon = GetInfoIcon()) {
     if (remember) lastStatusKind = kind;
-    icon->SetBitmap(Picture(InfoPicture(kind)));
-    icon->Show(!text.IsEmpty());
-    if (wxSizer* sizer = icon->GetContainingSizer()) sizer->Layout();
+    const int picture = InfoPicture(kind);
+    if (picture != shownInfoPicture) {
+      icon->SetBitmap(Picture(picture));
+      shownInfoPicture = picture;
+      changed = true;
+    }
+    changed |= icon->Show(!text.IsEmpty());
+    if (changed)
+      if (wxSizer* sizer = icon->GetContainingSizer()) sizer->Layout();
   }
+  layoutTimer.StartOnce(50);
+  // The same text and icon again (the library repeats its notes) need no new layout or paint.
+  if (!changed) return;
   if (wxSizer* sizer = label.GetWindow() ? label.GetWindow()->GetContainingSizer() : nullptr) sizer->Layout();
   if (MainInfoSizer) MainInfoSizer->Layout();
-  Refresh();
-  Update();
-  layoutTimer.StartOnce(50);
+  RefreshRect(GetNavigationArea());
+  UpdateUnlessDeferred();
 }
 
 void VowxTavik3Dlg::SetStatusRow(int iconId, int textId, const wxBitmap& picture, const VoString& text, bool wrap) {

@@ -117,7 +117,7 @@ void VowxTavik3Dlg::SetPageBusy(bool ready, const VoString& statusText) {
     SetInfoText(statusText, kBusyKind, false);
   if (changed) {
     Refresh();
-    Update();
+    UpdateUnlessDeferred();
   }
 
   static const wxCursor busyCursor(wxCURSOR_ARROWWAIT);
