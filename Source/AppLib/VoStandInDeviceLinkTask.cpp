@@ -1,4 +1,5 @@
-// The device-link task: source and destination profile choices of its first page.
+// The device-link and edit-link tasks: the source and destination profile choices of their first
+// page. The edit link's choices start with an entry for a profile the link does not name.
 #include "VoStandInProfileChoice.h"
 #include "VoStandInTask.h"
 
@@ -7,10 +8,16 @@ namespace {
 constexpr int32_t kMsgDeviceLinkTask = 4230;
 constexpr int32_t kMsgSourceProfile = 4231;
 constexpr int32_t kMsgDestinationProfile = 4233;
+constexpr int32_t kMsgEditLinkTask = 4040;
+constexpr int32_t kMsgEditLinkSource = 4050;
+constexpr int32_t kMsgEditLinkDestination = 4051;
 
-class VoStandInDeviceLinkTask : public VoStandInTask {
+class VoStandInProfilePairTask : public VoStandInTask {
 public:
-  VoStandInDeviceLinkTask() : VoStandInTask(kMsgDeviceLinkTask) {}
+  VoStandInProfilePairTask(int32_t contextId, int32_t sourceId, int32_t destinationId,
+                           const VoString& leading = VoString())
+      : VoStandInTask(contextId), source(sourceId, leading), destination(destinationId, leading),
+        sourceId(sourceId), destinationId(destinationId) {}
 
   void HandleMessage(const VoStandInRequest& request, VoStandInTaskHost& host) override {
     if (request.id == kMsgUpdateProfileLists) {
@@ -19,19 +26,27 @@ public:
       source.Fill(host, request.target, devices);
       destination.Fill(host, request.target, devices);
       SendListStatus(host, request.target, found, "ICC profile");
-    } else if (request.id == kMsgSourceProfile || request.id == kMsgDestinationProfile) {
-      VoStandInProfileChoice& choice = request.id == kMsgSourceProfile ? source : destination;
+    } else if (request.id == sourceId || request.id == destinationId) {
+      VoStandInProfileChoice& choice = request.id == sourceId ? source : destination;
       choice.Take(host, request.target, request.param, request.text);
     }
   }
 
 private:
-  VoStandInProfileChoice source{kMsgSourceProfile};
-  VoStandInProfileChoice destination{kMsgDestinationProfile};
+  VoStandInProfileChoice source;
+  VoStandInProfileChoice destination;
+  int32_t sourceId;
+  int32_t destinationId;
 };
 
 }  // namespace
 
 std::unique_ptr<VoStandInTask> CreateStandInDeviceLinkTask() {
-  return std::make_unique<VoStandInDeviceLinkTask>();
+  return std::make_unique<VoStandInProfilePairTask>(kMsgDeviceLinkTask, kMsgSourceProfile,
+                                                    kMsgDestinationProfile);
+}
+
+std::unique_ptr<VoStandInTask> CreateStandInEditLinkTask() {
+  return std::make_unique<VoStandInProfilePairTask>(kMsgEditLinkTask, kMsgEditLinkSource,
+                                                    kMsgEditLinkDestination, "Unknown");
 }
