@@ -2,6 +2,7 @@
 // channel against the stand-in's task logic: a batch job started, run and finished and another
 // deleted; an update of two links named by a template; a link optimised from its choice to its
 // save. The journal shows what the program sent and what the stand-in answered.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -129,9 +130,11 @@ TEST(TavikToolsWalk, TwoLinksAreUpdatedUnderATemplatesNames) {
   ASSERT_GT(start, chosen) << Describe(run);
   const std::vector<std::string> items = Lines(run, "Sent", 9184, updater, start);
   EXPECT_TRUE(Contains(items, "1|0|1")) << "running";
-  EXPECT_TRUE(Contains(items, "9|0|2 profile(s) updated")) << Describe(run);
-  EXPECT_EQ(items.back(), "1|0|0") << "and done";
-  EXPECT_EQ(walk.log.at(11).at(4), "2 profile(s) updated");
+  // The run ends with its summary and then the end of the run; a list refresh (the window being
+  // activated) may put the lists' own note in the information row afterwards.
+  const auto summary = std::find(items.begin(), items.end(), "9|0|2 profile(s) updated");
+  ASSERT_NE(summary, items.end()) << Describe(run);
+  EXPECT_NE(std::find(summary, items.end(), "1|0|0"), items.end()) << "and done\n" << Describe(run);
 }
 
 TEST(TavikToolsWalk, ALinkIsOptimisedFromItsChoiceToItsSave) {
