@@ -1,7 +1,6 @@
-// VowxColorSpecDlg: the modal dialog in which the user picks the measurement condition
-// (colour specification) under which the library reads an imported measurement file. The
-// library asks with 5900; its text, in data-base text form, holds one entry keyed by the file
-// format ("0" for CxF) whose children are the specifications keyed "0", "1", ... in display
+// VowxColorSpecDlg: the modal dialog in which the user picks the measurement condition under
+// which the library reads an imported measurement file. The library asks with 5900; its text, in data-base text form, holds one entry keyed by the file
+// format ("0" for CxF) whose children are the conditions keyed "0", "1", ... in display
 // order, each a data-base text with "Name", "Illu", "Spec" and "Model".
 #pragma once
 
@@ -25,8 +24,8 @@ public:
   VowxColorSpecDlg(wxWindow* parent, wxWindowID id, const VoString& specifications, int withAll);
   ~VowxColorSpecDlg() override;
 
-  // The checked specification's text; "all" when none is checked (the "All available color
-  // specifications" choice, or no choices at all).
+  // The checked condition's text; "all" when none is checked (the choice of all of them, or no
+  // choices at all).
   VoString GetSelectedSpec() const;
   void OnCommand(wxCommandEvent& event);
   void AddSpecButtons();

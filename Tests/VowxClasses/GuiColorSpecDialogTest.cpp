@@ -10,7 +10,7 @@
 
 namespace {
 
-// The library's list: the format's entry holding one data-base text per specification.
+// The library's list: the format's entry holding one data-base text per measurement condition.
 std::string SpecList(const std::string& format, std::initializer_list<const char*> specs) {
   std::string text = format + " = \n{\n";
   int index = 0;
@@ -84,7 +84,7 @@ TEST_F(ColorSpec, TheAllChoiceComesLastAndAnswersAll) {
   Click(&dialog, buttons[2]);
   EXPECT_EQ(dialog.GetSelectedSpec(), "all");
 
-  // Without specifications there is nothing to choose, not even "all".
+  // Without conditions there is nothing to choose, not even "all".
   VowxColorSpecDlg empty(nullptr, wxID_ANY, "CxF = \n", 1);
   EXPECT_TRUE(Buttons(&empty).empty());
   EXPECT_EQ(empty.GetSelectedSpec(), "all");
