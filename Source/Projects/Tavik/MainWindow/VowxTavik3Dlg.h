@@ -293,6 +293,10 @@ private:
   // Commits the ink-limit field; true when the key or Enter ends there.
   bool CommitInkLimitField(int id, bool enter);
   void SendPrinterSave();
+  // The maker's creator and copyright, sent to a task before its save request in the OEM edition.
+  void SendOEMSignature(VoCommId target);
+  // Deletes the preset chosen in list `listId` and selects the nearest earlier preset that exists.
+  void DeletePreset(int listId, int32_t presetMessage, VoCommId target);
   void HandlePrinterTextCommand(const VoCommMessage& message);
   void HandlePrinterBlackPoint(const VoCommMessage& message);
   void SendPrinterBlackGeneration(int id);

@@ -227,11 +227,7 @@ void VowxTavik3Dlg::EnterPage(int page) {
       RequestContext(request);
       if (const VoCommId updater = linkUpdater->GetCommId()) {
         SendToApp(VoCommMessage(MsgUpdaterRefresh, updater));
-        if (IsOEM()) {
-          VoDataBase* settings = VowxApp::Instance()->GetDataBase();
-          SendToApp(VoCommMessage(MsgOutputOption, updater, 1, settings->GetString("ProfileCreator", "rVHL")));
-          SendToApp(VoCommMessage(MsgOutputOption, updater, 2, settings->GetString("ProfileCopyright", GetAppInfoText(true))));
-        }
+        SendOEMSignature(updater);
       }
     }
     SetNavigation(page);

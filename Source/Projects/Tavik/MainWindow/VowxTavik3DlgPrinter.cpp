@@ -595,8 +595,7 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
   }
   case 10479:
   case 10551: {
-    const int data = control(id == 10479 ? 10477 : 10549).GetSelectionData();
-    if (data >= 0) send(MsgPrinterPreset, data, 2);
+    DeletePreset(id == 10479 ? 10477 : 10549, MsgPrinterPreset, taskHandles[PrinterTask]);
     return;
   }
   case 10480:
@@ -687,10 +686,6 @@ void VowxTavik3Dlg::SendPrinterSave() {
   if (offered(10562) && control(10562).GetBool()) flags += kCalculateCMYK;
   const VoCommId target = taskHandles[PrinterTask];
   SendToApp(VoCommMessage(MsgOutputOption, target, 4, (flags & kCalculateCMYK) ? "CMYK" : ""));
-  if (IsOEM()) {
-    VoDataBase* settings = VowxApp::Instance()->GetDataBase();
-    SendToApp(VoCommMessage(MsgOutputOption, target, 1, settings->GetString("ProfileCreator", "rVHL")));
-    SendToApp(VoCommMessage(MsgOutputOption, target, 2, settings->GetString("ProfileCopyright", GetAppInfoText(true))));
-  }
+  SendOEMSignature(target);
   SendToApp(VoCommMessage(MsgPrinterSave, target, 0, control(10554).GetString(), flags));
 }
