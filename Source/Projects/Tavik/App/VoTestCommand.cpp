@@ -76,6 +76,18 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     // The path is the rest of the line after the id, blanks and all.
     command.path = text.Mid(text.Find(words[1], verb.GetLength()) + words[1].GetLength()).Trim(" \t");
     command.kind = VoTestCommand::Drop;
+  } else if (verb == "type") {
+    if (count < 2 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
+      return Invalid("type needs a control id and a text");
+    // The text is the rest of the line after the id and one blank; it may be empty.
+    const int start = text.Find(words[1], verb.GetLength()) + words[1].GetLength() + 1;
+    command.path = start < text.GetLength() ? text.Mid(start) : VoString();
+    command.kind = VoTestCommand::Type;
+  } else if (verb == "set") {
+    if (count != 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number) ||
+        !ReadNumber(words[2], INT32_MIN, INT32_MAX, &command.flags))
+      return Invalid("set needs a control id and a number");
+    command.kind = VoTestCommand::Set;
   } else if (verb == "wait") {
     if (count != 2 || !ReadNumber(words[1], 0, VoTestCommand::kMaxWaitTicks, &command.number))
       return Invalid("wait needs a number of ticks from 0 to 2400");

@@ -7,6 +7,8 @@
 //   report <id>             writes the control's text, items and state to the channel's log
 //   select <id> <index>     chooses the item of a choice, combo box or list, as a user does
 //   drop <id> <path>        drops the file on the control, as a file manager does
+//   type <id> <text>        puts the text (the rest of the line) into a text field, as typing does
+//   set <id> <value>        sets a check box, radio button, slider or spin control and sends its event
 //   wait <ticks>            lets that many ticks pass before the next command
 //   quit                    closes the main window, which ends the program
 // Blank lines and lines beginning with "#" are skipped.
@@ -17,14 +19,14 @@
 #include "VoString.h"
 
 struct VoTestCommand {
-  enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop };
+  enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop, Type, Set };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
 
   Kind kind = None;
   int32_t number = 0;  // the page, control id or ticks
-  int32_t flags = 0;   // the page flags of show, the item of select
-  VoString path;       // the file of screenshot and drop
+  int32_t flags = 0;   // the page flags of show, the item of select, the value of set
+  VoString path;       // the file of screenshot and drop, the text of type
   VoString error;      // why an Invalid line is not a command
 };
 

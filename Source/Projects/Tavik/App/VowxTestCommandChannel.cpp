@@ -147,6 +147,12 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     case VoTestCommand::Drop:
       result = Drop(command.number, command.path);
       break;
+    case VoTestCommand::Type:
+      result = Type(command.number, command.path);
+      break;
+    case VoTestCommand::Set:
+      result = Set(command.number, command.flags);
+      break;
     case VoTestCommand::Screenshot:
       done = Screenshot(command.path);
       break;
@@ -231,6 +237,35 @@ VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
   wxArrayString names;
   names.push_back(ToWxString(file));
   target->OnDropFiles(0, 0, names);
+  return "ok";
+}
+
+VoString VowxTestCommandChannel::Type(int32_t id, const VoString& text) {
+  auto* entry = dynamic_cast<wxTextEntry*>(wxWindow::FindWindowById(id, Scope(id)));
+  if (!entry) return "error\tno text field has that id";
+  // SetValue sends the text event that typing sends.
+  entry->SetValue(ToWxString(text));
+  return "ok";
+}
+
+VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
+  VowxControlAccess access(Scope(id), id);
+  wxWindow* control = access.GetWindow();
+  wxEventType type = wxEVT_NULL;
+  switch (access.GetKind()) {
+    case VowxControlAccess::KindCheckBox: type = wxEVT_CHECKBOX; break;
+    case VowxControlAccess::KindRadioButton: type = wxEVT_RADIOBUTTON; break;
+    case VowxControlAccess::KindToggle: type = wxEVT_TOGGLEBUTTON; break;
+    case VowxControlAccess::KindSlider: type = wxEVT_SLIDER; break;
+    case VowxControlAccess::KindSpin: type = wxEVT_SPINCTRL; break;
+    default: break;
+  }
+  if (!control || type == wxEVT_NULL) return "error\tno check box, radio button, slider or spin control has that id";
+  access.SetInt(value);
+  wxCommandEvent event(type, id);
+  event.SetEventObject(control);
+  event.SetInt(access.GetInt());
+  wxPostEvent(control->GetEventHandler(), event);
   return "ok";
 }
 

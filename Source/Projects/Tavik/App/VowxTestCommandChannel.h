@@ -52,6 +52,8 @@ private:
   bool Click(int32_t id);
   VoString Select(int32_t id, int32_t index);
   VoString Drop(int32_t id, const VoString& file);
+  VoString Type(int32_t id, const VoString& text);
+  VoString Set(int32_t id, int32_t value);
   bool Screenshot(const VoString& path);
   VoString Report(int32_t id);
   void Log(const VoString& entry);

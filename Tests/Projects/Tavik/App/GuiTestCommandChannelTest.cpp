@@ -12,7 +12,10 @@
 #include <wx/dnd.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
+#include <wx/checkbox.h>
 #include <wx/simplebook.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
 
 #include "VoGuiTest.h"
 #include "VowxTestCommandChannel.h"
@@ -209,3 +212,22 @@ TEST_F(TestCommandChannelTest, SelectsAnItemAndDropsAFileAsAUserDoes) {
 }
 
 }  // namespace
+
+TEST_F(TestCommandChannelTest, TypesATextAndSetsAControlWithTheEventsAUserCauses) {
+  wxWindow* page = book->GetPage(0);
+  new wxTextCtrl(page, 10349, "", wxPoint(10, 100), wxSize(120, -1));
+  new wxCheckBox(page, 10359, "Preview", wxPoint(10, 130));
+  new wxSlider(page, 10255, 0, 0, 100, wxPoint(140, 130), wxSize(100, -1));
+  std::vector<std::string> events;
+  frame->Bind(wxEVT_TEXT, [&](wxCommandEvent& e) { events.push_back("text " + VoUtf8(e.GetString())); });
+  frame->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent& e) { events.push_back("check " + std::to_string(e.GetInt())); });
+  frame->Bind(wxEVT_SLIDER, [&](wxCommandEvent& e) { events.push_back("slider " + std::to_string(e.GetInt())); });
+  Append("type 10349 My link  v2\nset 10359 1\nset 10255 40\nset 10255 500\ntype 10359 x\nset 10349 1\n");
+  Ticks(7);
+  EXPECT_EQ(events, (std::vector<std::string>{"text My link  v2", "check 1", "slider 40", "slider 100"}))
+      << "a slider set beyond its range reports where it stops";
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 6u);
+  EXPECT_EQ(log[4], "5\ttype 10359 x\terror\tno text field has that id");
+  EXPECT_EQ(log[5], "6\tset 10349 1\terror\tno check box, radio button, slider or spin control has that id");
+}
