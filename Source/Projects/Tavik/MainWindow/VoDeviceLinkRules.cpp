@@ -139,10 +139,11 @@ int GetBlackStrategyEntryOfCode(int code) {
 
 int FindBlackStrategyEntry(const VoString& itemText, const std::function<VoString(const char* key)>& translate) {
   if (itemText.IsEmpty()) return -1;
-  for (int entry = 0; entry < kStrategyCount; ++entry) {
-    const char* key = kStrategies[entry].key;
-    if (key && (itemText == key || itemText == translate(key))) return entry;
-  }
+  // The English texts first: a language that lacks a key may have taken another item's text for it.
+  for (int entry = 0; entry < kStrategyCount; ++entry)
+    if (kStrategies[entry].key && itemText == kStrategies[entry].key) return entry;
+  for (int entry = 0; entry < kStrategyCount; ++entry)
+    if (kStrategies[entry].key && itemText == translate(kStrategies[entry].key)) return entry;
   return -1;
 }
 

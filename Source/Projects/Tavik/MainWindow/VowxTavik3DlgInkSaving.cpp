@@ -57,8 +57,9 @@ void VowxTavik3Dlg::HandleInkSavingMessage(const VoCommMessage& message) {
 
   for (const Pair& pair : kPairs) {
     if (pair.message != message.GetId()) continue;
+    // Written without a text event: the page has no guard of its own for these.
     control(pair.slider).SetInt(param);
-    control(pair.field).SetInt(param);
+    control(pair.field).ChangeString(Number(param));
   }
 
   switch (message.GetId()) {
@@ -272,7 +273,10 @@ void VowxTavik3Dlg::SendInkSavingLimit(int id) {
     control(kLimitField).ChangeString(Number(limit));
   }
   if (id != kLimitMode) {
-    if (!RememberControlText(id, Number(limit))) return;
+    // The slider and its field show one value: what one sent, the other has sent too.
+    const bool changed = RememberControlText(id, Number(limit));
+    RememberControlText(id == kLimitSlider ? kLimitField : kLimitSlider, Number(limit));
+    if (!changed) return;
     // A limit of the user's own is no longer the profile's.
     if (mode.GetInt() == 2) mode.SetInt(1);
   }
