@@ -110,10 +110,11 @@ public:
       FillCorrection(host, handle);
       return;
     case kMsgSourceProfile:
-    case kMsgDestinationProfile:
-      VoStandInProfilePairTask::HandleMessage(request, host);
-      NameTheLink(host, handle);
+    case kMsgDestinationProfile: {
+      VoStandInProfileChoice& choice = request.id == kMsgSourceProfile ? source : destination;
+      if (choice.Take(host, handle, request.param, request.text)) NameTheLink(host, handle);
       return;
+    }
     case VoStandInPresets::kMsgSettingsPreset:
       presets.Take(host, handle, request.param, request.value, request.text);
       return;
