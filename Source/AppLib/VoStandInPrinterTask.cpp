@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <lcms2.h>
+
 #include "VoStandInMeasurement.h"
 #include "VoStandInProfileInfo.h"
 #include "VoStandInTask.h"
@@ -35,11 +37,13 @@ constexpr int32_t kMsgProfileFormat = 4144;
 constexpr int32_t kMsgRendering = 4145;
 constexpr int32_t kMsgOutputOption = 4146;
 constexpr int32_t kMsgSaveName = 4148;
+constexpr int32_t kMsgRenderingOption = 4149;
 constexpr int32_t kMsgIlluminant = 4151;
 constexpr int32_t kMsgMaxInk = 4152;
 constexpr int32_t kMsgMaxBlackInk = 4153;
 constexpr int32_t kMsgPreview = 4154;
 constexpr int32_t kMsgGraphScript = 4155;
+constexpr int32_t kMsgFirstPrintedTone = 4156;
 constexpr int32_t kMsgSeparationMode = 4157;
 constexpr int32_t kMsgRefMatchPercent = 5463;
 constexpr int32_t kMsgGrayBalanceChart = 5474;
@@ -176,8 +180,12 @@ public:
 
   // The settings pages start from the library's defaults.
   void OnContextGiven(VoCommId handle, VoStandInTaskHost& host) override {
+    // The first entry of each list chosen: a text names an entry, an empty one selects it.
     host.Send(kMsgSeparationMode, handle, 0, 0, "Strong");
+    host.Send(kMsgSeparationMode, handle, 0, 0, VoString());
     host.Send(kMsgRendering, handle, 14, 0, VoString());
+    host.Send(kMsgRenderingOption, handle, 0, 0, VoString());
+    host.Send(kMsgFirstPrintedTone, handle, 0, 0, VoString());
     host.Send(kMsgIlluminant, handle, 0, 0, "D50");
     host.Send(kMsgProfileSize, handle, 0, 0, VoString());
     host.Send(kMsgProfileFormat, handle, 2, 0, VoString());
@@ -212,7 +220,7 @@ private:
     host.Send(kMsgRefMatchPercent, handle, 0, Match(reference), VoString());
     host.Send(kMsgElementState, handle, kMsgOutputOption, kOptionsReprofiler, reprofiling ? "1" : "0");
     SendStatus(host, handle, kKindInfo, "Reference profile: " + references[reference].name);
-    SendGamut(handle, host);
+    SendGrayBalance(handle, host);
   }
 
   // Best first, as a search for the closest reference would list them.
@@ -302,11 +310,11 @@ private:
     host.Send(kMsgTextCommand, handle, activeChannels, n * 100, "ChannelsActive");
   }
 
+  // The reprofiler's chart shows the gamuts until a reference is chosen, then its gray balance.
   void SendCharts(VoCommId handle, VoStandInTaskHost& host) {
     SendSettingsChart(handle, host);
     SendCurves(handle, host);
     Send3D(handle, host);
-    SendGrayBalance(handle, host);
     SendGamut(handle, host);
   }
 
@@ -380,17 +388,46 @@ private:
               VoString().Format("The measured colours of %zu patches.", measurement.GetPatches().size()));
   }
 
-  // Paper, the measured mid gray and the gray the profile aims at (the paper's tint), each as
-  // L* a* b*: the chart shows the measured gray (red) beside the aim (green).
+  // Paper, the measured mid gray and the reference's gray for the same device values, each as
+  // L* a* b*: the chart shows the measured gray (red) beside the reference's (green). A reference
+  // without a profile to read (or of other channels) aims at the paper's tint.
   void SendGrayBalance(VoCommId handle, VoStandInTaskHost& host) {
     if (!HasData()) return;
     const std::vector<VoStandInPatch>& patches = measurement.GetPatches();
     const VoStandInPatch& paper = Paper(patches);
     const VoStandInPatch& gray = Nearest(patches, IsCMYK() ? kGrayCMYK : kGrayRGB);
+    double aim[3] = {gray.lab[0], paper.lab[1], paper.lab[2]};
+    if (reference < references.size()) ReferenceLab(references[reference].path, gray, aim);
     const std::string text = Fixed(paper.lab[0]) + " " + Fixed(paper.lab[1]) + " " + Fixed(paper.lab[2]) + "  " +
                              Fixed(gray.lab[0]) + " " + Fixed(gray.lab[1]) + " " + Fixed(gray.lab[2]) + "  " +
-                             Fixed(gray.lab[0]) + " " + Fixed(paper.lab[1]) + " " + Fixed(paper.lab[2]);
+                             Fixed(aim[0]) + " " + Fixed(aim[1]) + " " + Fixed(aim[2]);
     host.Send(kMsgGrayBalanceChart, handle, 0, 0, text.c_str());
+  }
+
+  // The colour the profile gives the patch's device values; false (lab unchanged) when the
+  // profile cannot be read or has other channels.
+  static bool ReferenceLab(const VoString& path, const VoStandInPatch& patch, double lab[3]) {
+    if (path.IsEmpty()) return false;
+    cmsHPROFILE profile = cmsOpenProfileFromFile(path.GetCString(), "r");
+    if (!profile) return false;
+    const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
+    cmsHTRANSFORM transform = nullptr;
+    if ((patch.channels == 4 && space == cmsSigCmykData) || (patch.channels == 3 && space == cmsSigRgbData)) {
+      cmsHPROFILE labProfile = cmsCreateLab4Profile(nullptr);
+      transform = cmsCreateTransform(profile, patch.channels == 4 ? TYPE_CMYK_DBL : TYPE_RGB_DBL, labProfile,
+                                     TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+      cmsCloseProfile(labProfile);
+    }
+    cmsCloseProfile(profile);
+    if (!transform) return false;
+    // LittleCMS takes CMYK in 0..100 and RGB in 0..1.
+    double device[4];
+    for (int i = 0; i < patch.channels; ++i) device[i] = patch.channels == 4 ? patch.device[i] : patch.device[i] / 100;
+    cmsCIELab colour;
+    cmsDoTransform(transform, device, &colour, 1);
+    cmsDeleteTransform(transform);
+    lab[0] = colour.L, lab[1] = colour.a, lab[2] = colour.b;
+    return true;
   }
 
   // The reprofiler's gamut chart: the reference profile's outline (red) under the measured one.

@@ -100,8 +100,7 @@ TEST_F(StandInPrinter, MeasurementDataFillThePages) {
   EXPECT_EQ(Last(4146).text, "0 0 0\tBlack");
   EXPECT_EQ(Last(1112, 15).text, "ChannelsActive");
   EXPECT_EQ(Last(1112, 15).value, 400);
-  // Gray balance: paper, the measured gray (C50 M40 Y40) and the aim.
-  EXPECT_EQ(Last(5474).text, "95.0 0.5 -2.0  62.0 1.5 -0.5  62.0 0.5 -2.0");
+  EXPECT_EQ(Last(5474).id, -1) << "the gray balance waits for a reference";
   EXPECT_NE(AllOf(4155, 0).find(" p -37.0 -50.0"), std::string::npos) << "cyan in the a*b* chart";
   EXPECT_NE(Last(4154, 3).text.find(" p -37.0 55.0 -50.0"), std::string::npos) << "cyan in 3D: a*, L*, b*";
   EXPECT_EQ(Last(4154, 1).text, "The measured colours of 12 patches.");
@@ -209,13 +208,27 @@ TEST_F(StandInPrinter, ReferencesAnswerTheirSelectionAndTheAutomaticMatch) {
   EXPECT_EQ(Last(3, 4146).value, 6);
   EXPECT_EQ(Last(3, 4146).text, "1") << "reprofiling offers its report and link";
   EXPECT_EQ(Last(1017).text, "Reference profile: " + entries[1].text);
-  // The reference's outline (red) and the measured one.
+
+  // Gray balance: paper, the measured gray (C50 M40 Y40) and, the reference being no CMYK
+  // profile, the paper's tint as the aim.
+  EXPECT_EQ(Last(5474).text, "95.0 0.5 -2.0  62.0 1.5 -0.5  62.0 0.5 -2.0");
+  // The reference's own gray where it has the data's channels: sRGB's middle gray. Data loaded
+  // with a reference chosen show both gamuts, the reference's (red) under the measured one.
+  host.sent.clear();
+  Ask(4123, 0, (kData / "SmallRGB.ti3").string());
   std::vector<std::string> gamut;
   for (const Sent& s : host.Of(11143)) gamut.push_back(std::to_string(s.param) + " " + s.text.substr(0, 9));
   ASSERT_EQ(gamut.size(), 4u);
   EXPECT_EQ(gamut[0], "-1 ");
   EXPECT_NE(host.Of(11143)[2].text.find("200 40 40"), std::string::npos);
   EXPECT_EQ(gamut[3], "-2 lw 2 c 30");
+  host.sent.clear();
+  Ask(2005, 0, "", 1);
+  VoString balance(Last(5474).text.c_str());
+  EXPECT_EQ(balance.GetToken(3).ToDouble(), 55.0) << balance.GetCString();
+  EXPECT_NEAR(balance.GetToken(6).ToDouble(), 53.4, 0.2);
+  EXPECT_NEAR(balance.GetToken(7).ToDouble(), 0, 0.2);
+  EXPECT_NEAR(balance.GetToken(8).ToDouble(), 0, 0.2);
 
   // Out of range selections are left alone.
   host.sent.clear();
