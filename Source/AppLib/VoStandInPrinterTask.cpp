@@ -162,11 +162,22 @@ public:
     case kMsgBlackGeneration: generation = request.text.GetCString(); SendCurves(handle, host); return;
     case kMsgBlackStart: blackStart = static_cast<int>(request.param); SendCurves(handle, host); return;
     case kMsgBlackWidth: blackWidth = static_cast<int>(request.param); SendCurves(handle, host); return;
-    case kMsgMaxInk: maxInk = request.text.ToInt(); SendCurves(handle, host); return;
-    case kMsgMaxBlackInk: maxBlackInk = request.text.ToInt(); SendCurves(handle, host); return;
+    // Settings the pages show in more than one place come back, as the library keeps them.
+    case kMsgIlluminant: host.Send(kMsgIlluminant, handle, 0, 0, request.text); return;
+    case kMsgMaxInk:
+      maxInk = request.text.ToInt();
+      host.Send(kMsgMaxInk, handle, 0, 0, std::to_string(maxInk).c_str());
+      SendCurves(handle, host);
+      return;
+    case kMsgMaxBlackInk:
+      maxBlackInk = request.text.ToInt();
+      host.Send(kMsgMaxBlackInk, handle, 0, 0, std::to_string(maxBlackInk).c_str());
+      SendCurves(handle, host);
+      return;
     case kMsgBlackPoint:
       if (request.param == 0) {
         blackPoint = request.text.GetCString();
+        host.Send(kMsgBlackPoint, handle, 0, 0, request.text);
         SendCurves(handle, host);
       }
       return;

@@ -236,3 +236,18 @@ TEST_F(StandInPrinter, ReferencesAnswerTheirSelectionAndTheAutomaticMatch) {
   Ask(2005, -1, "", 1);
   EXPECT_TRUE(host.sent.empty());
 }
+
+TEST_F(StandInPrinter, SettingsShownInMorePlacesComeBack) {
+  Ask(4123, 0, (kData / "SmallPress.ti3").string());
+  struct Case {
+    int32_t id;
+    const char* text;
+  } cases[] = {{4151, "D65"}, {4152, "250"}, {4153, "240"}, {4128, "52 52 51 90 Auto"}};
+  for (const Case& c : cases) {
+    host.sent.clear();
+    Ask(c.id, 0, c.text);
+    EXPECT_EQ(Last(c.id, 0).text, c.text) << c.id;
+  }
+  // The black-generation curves follow the black point's black.
+  EXPECT_NE(AllOf(4154, 0).find(" l 100 90.0"), std::string::npos) << AllOf(4154, 0);
+}
