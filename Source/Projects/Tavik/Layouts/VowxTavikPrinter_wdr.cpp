@@ -407,11 +407,8 @@ void AddSliderRows(wxFlexGridSizer* grid, wxWindow* parent, const SliderRowLook&
     grid->Add(new wxStaticText(parent, r.captionId, r.caption), 0, look.captionFlags, 5);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(NewSlider(parent, r.captionId + 1, 100, r.min, r.max), 1, look.sliderFlags, 5);
-    wxTextCtrl* field = NewNumber(parent, r.captionId + 2, look.value, look.numberStyle);
-    // GTK's padding leaves a 40-pixel field room for two digits; the ink limits run to 400.
-    if (r.max > 100)
-      field->SetMinSize(wxSize(std::max(40, field->GetSizeFromTextSize(field->GetTextExtent("400")).x), -1));
-    row->Add(field, 0, wxALIGN_CENTER | (look.sliderFlags & wxALL), 5);
+    row->Add(NewNumber(parent, r.captionId + 2, look.value, look.numberStyle), 0,
+             wxALIGN_CENTER | (look.sliderFlags & wxALL), 5);
     grid->Add(row, 0, look.rowFlags, look.rowBorder);
   }
 }
