@@ -413,6 +413,8 @@ private:
                              Fixed(gray.lab[0]) + " " + Fixed(gray.lab[1]) + " " + Fixed(gray.lab[2]) + "  " +
                              Fixed(aim[0]) + " " + Fixed(aim[1]) + " " + Fixed(aim[2]);
     host.Send(kMsgGrayBalanceChart, handle, 0, 0, text.c_str());
+    // The chart's own grid would cover one quarter of the plane only; the chart has its frame.
+    host.Send(kMsgGamutScript, handle, -2, 0, "grid off");
   }
 
   // The colour the profile gives the patch's device values; false (lab unchanged) when the

@@ -212,6 +212,7 @@ TEST_F(StandInPrinter, ReferencesAnswerTheirSelectionAndTheAutomaticMatch) {
   // Gray balance: paper, the measured gray (C50 M40 Y40) and, the reference being no CMYK
   // profile, the paper's tint as the aim.
   EXPECT_EQ(Last(5474).text, "95.0 0.5 -2.0  62.0 1.5 -0.5  62.0 0.5 -2.0");
+  EXPECT_EQ(Last(11143, -2).text, "grid off");
   // The reference's own gray where it has the data's channels: sRGB's middle gray. Data loaded
   // with a reference chosen show both gamuts, the reference's (red) under the measured one.
   host.sent.clear();
