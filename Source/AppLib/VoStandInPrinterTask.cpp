@@ -216,12 +216,26 @@ private:
     host.Send(kMsgElementState, handle, kMsgSave, 0, HasData() ? "1" : "0");
   }
 
+  // The program asks again whenever its window comes back to the front: a list that has not
+  // changed is not sent again, so the user's choice and the information row stay as they are.
+  // A changed one keeps the chosen reference where it is still listed.
   void SendReferences(VoCommId handle, VoStandInTaskHost& host) {
     size_t found = 0;
-    references = Choose(host.ReadProfiles(), IsPrinter, PrinterSamples(), &found);
+    VoStandInProfileList fresh = Choose(host.ReadProfiles(), IsPrinter, PrinterSamples(), &found);
+    auto same = [](const VoStandInProfile& a, const VoStandInProfile& b) { return a.name == b.name && a.path == b.path; };
+    if (listed && std::equal(fresh.begin(), fresh.end(), references.begin(), references.end(), same)) return;
+    const bool wasChosen = reference < references.size();
+    const VoStandInProfile chosen = wasChosen ? references[reference] : VoStandInProfile();
+    references = std::move(fresh);
+    listed = true;
+    reference = static_cast<size_t>(-1);
     host.Send(kMsgRefMatchEntry, handle, -1, 0, VoString());
-    for (size_t i = 0; i < references.size(); ++i)
+    for (size_t i = 0; i < references.size(); ++i) {
       host.Send(kMsgRefMatchEntry, handle, static_cast<int64_t>(i), Match(i), references[i].name);
+      if (wasChosen && same(references[i], chosen)) reference = i;
+    }
+    if (reference < references.size())
+      host.Send(kMsgRefMatchSelect, handle, static_cast<int64_t>(reference), 0, VoString());
     SendListStatus(host, handle, found, "printer profile");
   }
 
@@ -480,6 +494,7 @@ private:
   }
 
   VoStandInProfileList references;
+  bool listed = false;
   size_t reference = static_cast<size_t>(-1);
   VoStandInMeasurement measurement;
   VoString file;

@@ -275,12 +275,17 @@ TEST_F(StandInLibraryTest, DefaultScenarioSendsPresetsWithTheContexts) {
     callApp(context, 0, "", 0, 0);
     ASSERT_GE(received.size(), 4u);
     const int64_t handle = received[0].param;
-    EXPECT_EQ(received[1].id, preset);
-    EXPECT_EQ(received[1].value, -2) << "emptied first";
-    EXPECT_EQ(received[2].value, -1);
-    EXPECT_EQ(received[2].text, "Default");
-    EXPECT_EQ(received.back().value, 0) << "then one selected";
-    for (size_t i = 1; i < received.size(); ++i) EXPECT_EQ(received[i].target, handle);
+    // A task's own first settings may come before the presets.
+    std::vector<Received> presets;
+    for (size_t i = 1; i < received.size(); ++i) {
+      EXPECT_EQ(received[i].target, handle);
+      if (received[i].id == preset) presets.push_back(received[i]);
+    }
+    ASSERT_GE(presets.size(), 3u) << context;
+    EXPECT_EQ(presets[0].value, -2) << "emptied first";
+    EXPECT_EQ(presets[1].value, -1);
+    EXPECT_EQ(presets[1].text, "Default");
+    EXPECT_EQ(presets.back().value, 0) << "then one selected";
   }
 }
 

@@ -231,6 +231,19 @@ TEST_F(StandInPrinter, ReferencesAnswerTheirSelectionAndTheAutomaticMatch) {
   EXPECT_NEAR(balance.GetToken(7).ToDouble(), 0, 0.2);
   EXPECT_NEAR(balance.GetToken(8).ToDouble(), 0, 0.2);
 
+  // Asked again, an unchanged list is not sent again; a changed one keeps the choice.
+  host.sent.clear();
+  Ask(12152, 0);
+  EXPECT_TRUE(host.sent.empty());
+  // Another printer profile whose name sorts first.
+  std::string another = ReadBytes("/usr/share/color/icc/compatibleWithAdobeRGB1998.icc");
+  another.replace(12, 4, "prtr");
+  WriteBytes(folder / "icc" / "Another.icc", another);
+  Ask(12152, 0);
+  ASSERT_EQ(host.Of(2004).size(), 3u);
+  EXPECT_EQ(host.Of(2004)[2].text, entries[1].text);
+  EXPECT_EQ(Last(2005).param, 1) << "the chosen reference selected again where it is now";
+
   // Out of range selections are left alone.
   host.sent.clear();
   Ask(2005, 5, "", 1);

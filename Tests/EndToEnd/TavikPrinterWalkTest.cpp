@@ -15,6 +15,7 @@ using namespace vo_e2e;
 
 const std::string kChart = "/usr/share/color/argyll/ref/ECI2002R.ti2";
 const std::string kRGBData = std::string(VO_SOURCE_DIR) + "/Tests/AppLib/Data/SmallRGB.ti3";
+const std::string kNoData = std::string(VO_SOURCE_DIR) + "/Tests/AppLib/Data/README.md";
 constexpr int kPrinterTask = 4120;
 
 // A walk's run: the command log by command, the journal and the printer context's handle.
@@ -74,19 +75,25 @@ TEST_F(TavikPrinterWalk, CMYKDataToTheSave) {
   ASSERT_TRUE(fs::exists(kChart)) << "argyll-ref is missing";
   Run("CMYK", {
                   "show 6", "wait 4", "drop 10458 " + kChart, "wait 6", "report 10458", "report 10451",
-                  "report 10453", "click 10447", "wait 2",
+                  "report 10453",
+                  // A file that is no measurement data changes nothing.
+                  "drop 10458 " + kNoData, "wait 4", "report 10458", "click 10447", "wait 2",
                   // General tab: the gamut compression and the viewing condition.
-                  "select 10495 2", "select 10508 1", "report 10509", "click 10233", "wait 2",
+                  "select 10495 2", "select 10508 1", "wait 2", "report 10509", "click 10233", "wait 2",
                   // Black generation: a lower total ink pulls the black ink limit down with it.
                   "report 10535", "set 10534 250", "wait 2", "report 10535", "report 10538", "report 10472",
                   "click 10233", "wait 2",
                   // The save page: a name of our own and two follow-ups.
-                  "report 10554", "type 10554 Press 250", "set 10559 1", "set 10563 1", "click 10233", "wait 4",
+                  "report 10554", "type 10554 Press 250", "set 10559 1", "set 10563 1", "wait 2", "click 10233", "wait 4",
               });
   EXPECT_EQ(Logged("report 10458").at(5), "1485") << "the patches in the grid";
   EXPECT_EQ(Logged("report 10451").at(4), "1 / 1485");
   EXPECT_EQ(Logged("report 10453").at(4), "1485 patches, CMYK, ECI2002R.ti2");
   EXPECT_EQ(Received(4123, "0", "0", kChart), Find(run, {"Received", "4123"})) << "the drop names the file";
+  EXPECT_EQ(Logged("report 10458", 1).at(5), "1485") << "still the chart after a file of no data";
+  const int refused = Find(run, {"Sent", "1017", handle, "1002"});
+  ASSERT_GE(refused, 0) << Describe(run);
+  EXPECT_NE(run.journal[refused].fields.at(5).find(kNoData), std::string::npos);
   EXPECT_GE(Received(4145, "16", "0", ""), 0) << "absolute compression";
   EXPECT_EQ(Logged("report 10509").at(4), "95.04 100.0 108.89");
   EXPECT_EQ(Logged("report 10535").at(4), "300") << "the library's limit first";
@@ -113,7 +120,7 @@ TEST_F(TavikPrinterWalk, RGBDataToTheSave) {
                  "show 6", "wait 4", "drop 10443 " + kRGBData, "wait 4", "report 10458", "report 10453",
                  // Edit opens the RGB settings page: one Next from there is the save page.
                  "click 10447", "wait 2", "set 10487 1", "set 10485 3", "click 10233", "wait 2", "report 10233",
-                 "type 10554 Inkjet", "set 10562 1", "report 10563", "click 10233", "wait 4",
+                 "type 10554 Inkjet", "set 10562 1", "wait 2", "report 10563", "click 10233", "wait 4",
              });
   EXPECT_EQ(Logged("report 10458").at(5), "9");
   EXPECT_EQ(Logged("report 10453").at(4), "9 patches, RGB, SmallRGB.ti3");
@@ -136,7 +143,7 @@ TEST_F(TavikPrinterWalk, ReprofilingThroughTheReference) {
                          // Next goes to the reference page while reprofiling.
                          "click 10233", "wait 2", "select 10461 1", "wait 2", "report 10464", "report 10461",
                          "click 10233", "wait 2", "report 10560", "type 10554 Press again", "set 10560 1",
-                         "set 10561 1", "click 10233", "wait 4",
+                         "set 10561 1", "wait 2", "click 10233", "wait 4",
                      });
   EXPECT_EQ(Logged("report 10458").at(5), "1485");
   EXPECT_GE(Received(2005, "1", "1", Logged("report 10461").at(4)), 0) << "the reference, reprofiling";
