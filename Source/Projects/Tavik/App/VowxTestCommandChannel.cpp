@@ -208,6 +208,11 @@ wxWindow* VowxTestCommandChannel::Scope(int32_t id) const {
   return page && page->FindWindow(id) ? page : window.get();
 }
 
+wxWindow* VowxTestCommandChannel::Find(int32_t id) const {
+  // Unlike FindWindow, this also looks into the floating panels the window owns (the slider).
+  return wxWindow::FindWindowById(id, Scope(id));
+}
+
 bool VowxTestCommandChannel::Click(int32_t id) {
   // A control's click comes from the control; a menu entry has no window of its own.
   wxWindow* scope = Scope(id);
@@ -220,7 +225,7 @@ bool VowxTestCommandChannel::Click(int32_t id) {
 }
 
 VoString VowxTestCommandChannel::Hover(int32_t id) {
-  wxWindow* control = wxWindow::FindWindowById(id, Scope(id));
+  wxWindow* control = Find(id);
   if (!control || !control->IsShownOnScreen()) return "error\tno control shown has that id";
   const wxPoint middle(control->GetClientSize().x / 2, control->GetClientSize().y / 2);
   // What the pointer sends as it comes in over the control and moves on it.
@@ -234,7 +239,7 @@ VoString VowxTestCommandChannel::Hover(int32_t id) {
 }
 
 VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
-  if (auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowById(id, Scope(id)))) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(Find(id))) {
     if (index >= list->GetItemCount()) return "error\tthe list has no row of that index";
     // As a click on the row: it alone is selected, and the list reports that itself.
     for (long row = 0; row < list->GetItemCount(); ++row)
@@ -244,7 +249,7 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
     list->EnsureVisible(index);
     return "ok";
   }
-  VowxControlAccess access(Scope(id), id);
+  VowxControlAccess access(Find(id));
   wxWindow* control = access.GetWindow();
   if (!control || !HasItems(access.GetKind())) return "error\tno control with items has that id";
   if (index >= access.GetCount()) return "error\tthe control has no item of that index";
@@ -275,7 +280,7 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
 }
 
 VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
-  wxWindow* control = wxWindow::FindWindowById(id, Scope(id));
+  wxWindow* control = Find(id);
   auto* target = control ? dynamic_cast<wxFileDropTarget*>(control->GetDropTarget()) : nullptr;
   if (!target) return "error\tno control that takes dropped files has that id";
   wxArrayString names;
@@ -285,7 +290,7 @@ VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
 }
 
 VoString VowxTestCommandChannel::Type(int32_t id, const VoString& text) {
-  auto* entry = dynamic_cast<wxTextEntry*>(wxWindow::FindWindowById(id, Scope(id)));
+  auto* entry = dynamic_cast<wxTextEntry*>(Find(id));
   if (!entry) return "error\tno text field has that id";
   // SetValue sends the text event that typing sends.
   entry->SetValue(ToWxString(text));
@@ -293,7 +298,7 @@ VoString VowxTestCommandChannel::Type(int32_t id, const VoString& text) {
 }
 
 VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
-  VowxControlAccess access(Scope(id), id);
+  VowxControlAccess access(Find(id));
   wxWindow* control = access.GetWindow();
   wxEventType type = wxEVT_NULL;
   switch (access.GetKind()) {
@@ -337,7 +342,7 @@ bool VowxTestCommandChannel::Screenshot(wxWindow* target, const VoString& file) 
 }
 
 VoString VowxTestCommandChannel::Report(int32_t id) {
-  VowxControlAccess access(Scope(id), id);
+  VowxControlAccess access(Find(id));
   wxWindow* control = access.GetWindow();
   VoString items;
   int32_t count = control && HasItems(access.GetKind()) ? access.GetCount() : 0;

@@ -63,6 +63,8 @@ private:
   // Where to look a control up: the page shown when it has the id (pages reuse ids), else the
   // whole window.
   wxWindow* Scope(int32_t id) const;
+  // The control of that id in its scope, floating panels included; null without one.
+  wxWindow* Find(int32_t id) const;
   // The modal dialog open now; the dialog in front (the modal one, else the newest shown).
   static wxDialog* ModalDialog();
   static wxDialog* FrontDialog();

@@ -239,11 +239,13 @@ TEST_F(TestCommandChannelTest, PicturesShowWhatFloatsAboveTheWindowAsTheScreenSh
   auto* cover = new wxFrame(frame, wxID_ANY, "", frame->ClientToScreen(wxPoint(0, 0)), wxSize(60, 60),
                             wxBORDER_NONE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
   cover->SetBackgroundColour(*wxRED);
+  new wxStaticText(cover, 10224, "Batch", wxPoint(40, 44));
   cover->Show();
   VoPumpEvents();
   const fs::path first = folder / "first.png", second = folder / "second.png";
-  Append("screenshot " + first.string() + "\n");
-  Ticks(1);
+  Append("screenshot " + first.string() + "\nreport 10224\n");
+  Ticks(2);
+  EXPECT_EQ(Log().back(), "2\treport 10224\t1\t1\t1\tBatch\t0\t") << "controls of the floating panel are reached too";
   cover->SetBackgroundColour(*wxGREEN);
   cover->Refresh();
   Append("screenshot " + second.string() + "\n");
