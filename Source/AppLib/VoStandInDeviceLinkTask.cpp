@@ -1,5 +1,4 @@
-// The device-link and edit-link tasks: the source and destination profile choices of their first
-// page. The edit link's choices start with an entry for a profile the link does not name.
+// The device-link task: the source and destination profile choices of its first page.
 #include "VoStandInProfileChoice.h"
 #include "VoStandInTask.h"
 
@@ -8,9 +7,6 @@ namespace {
 constexpr int32_t kMsgDeviceLinkTask = 4230;
 constexpr int32_t kMsgSourceProfile = 4231;
 constexpr int32_t kMsgDestinationProfile = 4233;
-constexpr int32_t kMsgEditLinkTask = 4040;
-constexpr int32_t kMsgEditLinkSource = 4050;
-constexpr int32_t kMsgEditLinkDestination = 4051;
 
 class VoStandInProfilePairTask : public VoStandInTask {
 public:
@@ -44,9 +40,4 @@ private:
 std::unique_ptr<VoStandInTask> CreateStandInDeviceLinkTask() {
   return std::make_unique<VoStandInProfilePairTask>(kMsgDeviceLinkTask, kMsgSourceProfile,
                                                     kMsgDestinationProfile);
-}
-
-std::unique_ptr<VoStandInTask> CreateStandInEditLinkTask() {
-  return std::make_unique<VoStandInProfilePairTask>(kMsgEditLinkTask, kMsgEditLinkSource,
-                                                    kMsgEditLinkDestination, "Unknown");
 }

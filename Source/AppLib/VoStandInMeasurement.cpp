@@ -3,6 +3,7 @@
 #include <lcms2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -138,4 +139,14 @@ VoString VoStandInMeasurement::PatchHex(const std::vector<VoStandInPatch>& patch
   VoString hex;
   hex.AssignHex(records.data(), static_cast<int>(records.size() * sizeof(float)));
   return hex;
+}
+
+int64_t VoStandInMeasurement::ChartColumns(size_t patches) {
+  return std::clamp<int64_t>(std::llround(std::sqrt(static_cast<double>(patches) * 1.5)), 1, 60);
+}
+
+VoString VoStandInMeasurement::FileStem(const VoString& path) {
+  VoString stem = path.Mid(path.ReverseFind("/") + 1);
+  if (const int dot = stem.ReverseFind("."); dot > 0) stem = stem.Left(dot);
+  return stem;
 }
