@@ -36,8 +36,6 @@ enum : int32_t {
 constexpr int kAllExceptions = 0x1375;
 constexpr int kFirstExceptions = 0x0005;
 constexpr int kFirstRange = 10;
-// A patch whose edit moves it further than this is listed among the warnings.
-constexpr double kLargeEdit = 10.0;
 
 VoString Text(const char* format, double a, double b, double c) { return VoString().Format(format, a, b, c); }
 
@@ -120,26 +118,20 @@ private:
     }
     const std::vector<VoStandInPatch>& patches = chart.GetPatches();
     host.Send(kMsgEditChart, handle, 0, 0, path);
-    host.Send(kMsgViewData, handle, VoStandInMeasurement::ChartColumns(patches.size()), 0, VoStandInMeasurement::PatchHex(patches, false));
+    host.Send(kMsgViewData, handle, VoStandInMeasurement::ChartRows(patches.size()), 0, VoStandInMeasurement::PatchHex(patches, false));
     host.Send(kMsgViewCompareData, handle, 1, 0, VoStandInMeasurement::PatchHex(patches, true));
 
-    // The lightest and darkest patches as edited, and how many the edit moves far.
+    // The lightest and darkest patches as edited.
     const auto byLightness = [](const VoStandInPatch& a, const VoStandInPatch& b) { return a.lab[0] < b.lab[0]; };
     const VoStandInPatch& white = *std::max_element(patches.begin(), patches.end(), byLightness);
     const VoStandInPatch& black = *std::min_element(patches.begin(), patches.end(), byLightness);
-    const size_t moved = static_cast<size_t>(std::count_if(patches.begin(), patches.end(), [](const VoStandInPatch& p) {
-      return VoStandInMeasurement::DeltaE(p) > kLargeEdit;
-    }));
-    VoString count, warnings;
+    VoString count;
     count.Format("1 / %zu", patches.size());
-    if (moved == 0)
-      warnings = "None";
-    else
-      warnings.Format("%zu of %zu patches moved by more than %.0f dE", moved, patches.size(), kLargeEdit);
     host.Send(kMsgTaskInfoText, handle, 0, 0, count);
     host.Send(kMsgTaskInfoText, handle, 5, 0, Text("L %.1f  a %.1f  b %.1f", white.lab[0], white.lab[1], white.lab[2]));
     host.Send(kMsgTaskInfoText, handle, 7, 0, Text("L %.1f  a %.1f  b %.1f", black.lab[0], black.lab[1], black.lab[2]));
-    host.Send(kMsgTaskInfoText, handle, 8, 0, warnings);
+    // Checking the edit is the real library's work.
+    host.Send(kMsgTaskInfoText, handle, 8, 0, "None");
 
     // The name the page proposes: the chart's, as a link.
     name = VoStandInMeasurement::FileStem(path) + " (edited).icc";

@@ -211,7 +211,7 @@ private:
     }
     const std::vector<VoStandInPatch>& patches = measurement.GetPatches();
     host.Send(kMsgTaskFilePath, handle, 0, 0, patches.empty() ? VoString() : path);
-    host.Send(kMsgPatchData, handle, VoStandInMeasurement::ChartColumns(patches.size()), 0, VoStandInMeasurement::PatchHex(patches, false));
+    host.Send(kMsgPatchData, handle, VoStandInMeasurement::ChartRows(patches.size()), 0, VoStandInMeasurement::PatchHex(patches, false));
     host.Send(kMsgCompareData, handle, 1, 0, VoStandInMeasurement::PatchHex(patches, true));
     VoString count, space, steps;
     count.Format("%zu", patches.size());

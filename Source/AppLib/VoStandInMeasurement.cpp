@@ -141,8 +141,8 @@ VoString VoStandInMeasurement::PatchHex(const std::vector<VoStandInPatch>& patch
   return hex;
 }
 
-int64_t VoStandInMeasurement::ChartColumns(size_t patches) {
-  return std::clamp<int64_t>(std::llround(std::sqrt(static_cast<double>(patches) * 1.5)), 1, 60);
+int64_t VoStandInMeasurement::ChartRows(size_t patches) {
+  return std::clamp<int64_t>(std::llround(std::sqrt(static_cast<double>(patches) / 1.5)), 1, 60);
 }
 
 VoString VoStandInMeasurement::FileStem(const VoString& path) {

@@ -34,8 +34,8 @@ public:
   // Patch records as the program takes them: six floats per patch (display RGB 0..255, then
   // L*, a*, b* scaled into 0..1), as hex text.
   static VoString PatchHex(const std::vector<VoStandInPatch>& patches, bool nominal);
-  // The columns of a patch grid about half again as wide as high.
-  static int64_t ChartColumns(size_t patches);
+  // The rows of a patch grid about half again as wide as high (the program's layout param).
+  static int64_t ChartRows(size_t patches);
   // The file's name without its folder and extension, to propose a name after.
   static VoString FileStem(const VoString& path);
 
