@@ -243,8 +243,10 @@ TEST_F(StandInLibraryTest, TaskLogicAnswersListUpdatesToTheTaskHandle) {
     Load();
     callApp(4230, 0, "", 0, 0);
     int64_t deviceLink = received.back().param;
+    received.clear();
     callApp(4040, 0, "", 0, 0);
-    int64_t editLink = received.back().param;
+    // The context answer comes first; the task may send its settings after it.
+    int64_t editLink = received.front().param;
     received.clear();
     callApp(12152, 0, "", 0, deviceLink);
     std::vector<int32_t> ids;
@@ -275,11 +277,15 @@ TEST_F(StandInLibraryTest, DefaultScenarioSendsPresetsWithTheContexts) {
     callApp(context, 0, "", 0, 0);
     ASSERT_GE(received.size(), 4u);
     const int64_t handle = received[0].param;
-    EXPECT_EQ(received[1].id, preset);
-    EXPECT_EQ(received[1].value, -2) << "emptied first";
-    EXPECT_EQ(received[2].value, -1);
-    EXPECT_EQ(received[2].text, "Default");
-    EXPECT_EQ(received.back().value, 0) << "then one selected";
+    // The linearisation's come from its task logic, among its other settings.
+    std::vector<Received> presets;
+    for (const Received& r : received)
+      if (r.id == preset) presets.push_back(r);
+    ASSERT_GE(presets.size(), 3u) << context;
+    EXPECT_EQ(presets[0].value, -2) << "emptied first";
+    EXPECT_EQ(presets[1].value, -1);
+    EXPECT_EQ(presets[1].text, "Default");
+    EXPECT_EQ(presets.back().value, 0) << "then one selected";
     for (size_t i = 1; i < received.size(); ++i) EXPECT_EQ(received[i].target, handle);
   }
 }
