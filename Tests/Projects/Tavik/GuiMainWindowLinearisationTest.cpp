@@ -105,6 +105,9 @@ TEST_F(LinearisationPages, LibraryMessagesSetThePageControls) {
       {MsgLinearisationOptions, 2, "1", 0, 10382, "1", true},
       // An index beyond the list is ignored.
       {MsgLinearisationOptions, 2, "3", 0, 10382, "1", true},
+      {MsgLinearisationOptions, 1, "Delta E", 2, 10382, "1", true},
+      {MsgLinearisationOptions, 1, "Chroma", 3, 10382, "1", true},
+      {MsgLinearisationOptions, 2, "3", 0, 10382, "3", true},
       {MsgLinearisationOptions, 2, "12", 1, 10384, "12", true},
       {MsgLinearisationOptions, 2, "12", 1, 10385, "12", false},
       {MsgLinearisationOptions, 3, "5", 1, 10385, "12", false},
