@@ -360,7 +360,7 @@ wxString GetInkLimitExpression();
 // Whether the control is enabled; a disabled one is noted on the debug output with its name.
 bool CheckSliderEnabled(wxWindow* window, int id, const char* name);
 // Selects the entry when the list has it; the library's index may be beyond what the list holds.
-void SelectEntryIfPresent(wxWindow* parent, int id, int entry);
+void SelectIfPresent(wxWindow* parent, int id, int entry);
 // A save page's output check box as the save flags read it.
 struct VoOptionState;
 VoOptionState GetOptionState(wxWindow* parent, int id);

@@ -113,7 +113,7 @@ bool HasRealSelection(wxWindow* parent, int id) {
   return parent && IsRealSelectionText(VowxControlAccess(parent, id).GetString());
 }
 
-void SelectEntryIfPresent(wxWindow* parent, int id, int entry) {
+void SelectIfPresent(wxWindow* parent, int id, int entry) {
   VowxControlAccess list(parent, id);
   if (entry >= 0 && entry < list.GetCount()) list.SetInt(entry);
 }

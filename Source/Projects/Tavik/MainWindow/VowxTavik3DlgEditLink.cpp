@@ -97,8 +97,8 @@ void VowxTavik3Dlg::HandleEditLinkMessage(const VoCommMessage& message) {
       if (info.param == param) control(info.id).SetString(text);
     break;
   case MsgEditChart: SetStaticTextFitted(this, kChartNameId, text, true); break;
-  case MsgEditLinkProfileSize: SelectEntryIfPresent(this, kSizeId, GetProfileSizeEntry(param)); break;
-  case MsgEditLinkProfileFormat: SelectEntryIfPresent(this, kFormatId, GetProfileFormatEntry(param)); break;
+  case MsgEditLinkProfileSize: SelectIfPresent(this, kSizeId, GetProfileSizeEntry(param)); break;
+  case MsgEditLinkProfileFormat: SelectIfPresent(this, kFormatId, GetProfileFormatEntry(param)); break;
   case MsgEditLinkExceptions:
     for (const VoExceptionBit& box : GetEditLinkExceptionBits())
       control(box.id).SetBool(IsEditLinkExceptionSet(param, box.id));

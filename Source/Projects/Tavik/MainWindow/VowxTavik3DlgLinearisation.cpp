@@ -85,8 +85,8 @@ void VowxTavik3Dlg::HandleLinearizationMessage(const VoCommMessage& message) {
       chart->Redraw();
     }
     break;
-  case MsgProfileSize: SelectEntryIfPresent(this, kSizeId, GetProfileSizeEntry(param)); break;
-  case MsgProfileFormat: SelectEntryIfPresent(this, kFormatId, GetProfileFormatEntry(param)); break;
+  case MsgProfileSize: SelectIfPresent(this, kSizeId, GetProfileSizeEntry(param)); break;
+  case MsgProfileFormat: SelectIfPresent(this, kFormatId, GetProfileFormatEntry(param)); break;
   case MsgSettingsPreset:
     for (int id : {kPresetId, kModePresetId}) FillPresetList(id, message);
     break;
@@ -105,7 +105,7 @@ void VowxTavik3Dlg::HandleLinearizationMessage(const VoCommMessage& message) {
       control(kCalculationId).SetItemString(static_cast<int32_t>(value), text);
     } else if (param == kCalculationSetting && value == 0) {
       // The library's index may lie beyond the list.
-      SelectEntryIfPresent(this, kCalculationId, text.ToInt());
+      SelectIfPresent(this, kCalculationId, text.ToInt());
     } else if (param == kCalculationSetting && value == 1) {
       control(kLightsSliderId).SetInt(text.ToInt());
       control(kLightsFieldId).ChangeString(text);

@@ -171,13 +171,13 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
   }
   case MsgRefMatchSelect:
     referenceMatchIndex = param;
-    SelectEntryIfPresent(this, 10461, param);
+    SelectIfPresent(this, 10461, param);
     break;
   case MsgRefMatchPercent:
   case MsgRefMatch:
     control(10464).SetString(VoString().SetInt(static_cast<long>(value)) + "%");
     if (message.GetId() == MsgRefMatch) {
-      SelectEntryIfPresent(this, 10461, param);
+      SelectIfPresent(this, 10461, param);
       SendToApp(VoCommMessage(MsgRefMatchSelect, taskHandles[PrinterTask], param, VoString(), IsReprofiling() ? 1 : 0));
     }
     break;
@@ -210,10 +210,10 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
   case MsgPrinterPreset:
     for (int id : {10446, 10549, 10467, 10477}) FillPresetList(id, message);
     break;
-  case MsgPrinterProfileSize: SelectEntryIfPresent(this, 10558, GetProfileSizeEntry(param)); break;
-  case MsgPrinterProfileFormat: SelectEntryIfPresent(this, 10556, GetProfileFormatEntry(param)); break;
+  case MsgPrinterProfileSize: SelectIfPresent(this, 10558, GetProfileSizeEntry(param)); break;
+  case MsgPrinterProfileFormat: SelectIfPresent(this, 10556, GetProfileFormatEntry(param)); break;
   case MsgPrinterRendering:
-    for (int id : {10495, 10480}) SelectEntryIfPresent(this, id, GetRenderingEntry(param));
+    for (int id : {10495, 10480}) SelectIfPresent(this, id, GetRenderingEntry(param));
     break;
   case MsgOutputOption:
     if (param == 4) {
@@ -236,7 +236,7 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
   case MsgPrinterSaveName: control(10554).ChangeString(text); break;
   case MsgPrinterRenderingOption:
     for (const RenderingOption& option : kRenderingOptions) {
-      SelectEntryIfPresent(this, option.list, static_cast<int>(value));
+      SelectIfPresent(this, option.list, static_cast<int>(value));
       control(option.slider).SetInt(param);
       control(option.field).ChangeString(Number(param));
     }
@@ -244,7 +244,7 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
   case MsgIlluminant: {
     const VoIlluminantView view = ReadIlluminant(text);
     if (!view.changed) break;
-    for (int id : {10508, 10492}) SelectEntryIfPresent(this, id, view.entry);
+    for (int id : {10508, 10492}) SelectIfPresent(this, id, view.entry);
     for (int id : {10509, 10493}) {
       control(id).ChangeString(view.text);
       control(id).Enable(view.entry > 4);
@@ -282,7 +282,7 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
   case MsgFirstPrintedTone: {
     control(10511).SetInt(param);
     control(10511).Show(value > 0);
-    SelectEntryIfPresent(this, 10510, static_cast<int>(value));
+    SelectIfPresent(this, 10510, static_cast<int>(value));
     VoString info;
     if (!text.IsEmpty() && param != 0)
       info = VoLanguage::Instance()->GetString("FirstPrintedToneInfo", "FirstPrintedToneInfo") + text;
