@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "VoStandInMeasurement.h"
+#include "VoStandInPresets.h"
 #include "VoStandInTask.h"
 
 namespace {
@@ -30,17 +31,13 @@ enum : int32_t {
 };
 
 // The settings preset message's values.
-enum : int64_t { kSelect = 0, kDelete = 2, kRename = 3, kExport = 4, kImport = 5, kAppend = -1, kEmpty = -2 };
+enum : int64_t { kSelect = 0, kDelete = 2, kRename = 3, kExport = 4, kImport = 5 };
 // The options message's params.
 constexpr int64_t kModes = 1, kSetting = 2;
 constexpr int kMaxProtectLights = 20;
 
-struct Preset {
-  int64_t id;
-  VoString name;
-  int mode;
-  int protectLights;
-};
+// The lights the preset numbered so protects: "Protect Lights" 10 percent, the others none.
+int ProtectedLights(int64_t preset) { return preset == 1 ? 10 : 0; }
 
 const char* const kModeNames[] = {"Colour difference to paper (dE)", "Lightness (L*)"};
 
@@ -144,25 +141,19 @@ public:
   }
 
 private:
-  const Preset* Selected() const {
-    for (const Preset& preset : presets)
-      if (preset.id == selected) return &preset;
-    return nullptr;
-  }
-
   void SendSaveState(VoCommId handle, VoStandInTaskHost& host) {
     host.Send(kMsgElementState, handle, kMsgSave, 0, measurement.GetPatches().empty() ? "0" : "1");
   }
 
   void SendPresets(VoCommId handle, VoStandInTaskHost& host) {
-    host.Send(kMsgSettingsPreset, handle, 0, kEmpty, VoString());
-    for (const Preset& preset : presets) host.Send(kMsgSettingsPreset, handle, preset.id, kAppend, preset.name);
-    if (!Selected()) selected = presets.front().id;
-    host.Send(kMsgSettingsPreset, handle, selected, kSelect, VoString());
-    // The first preset is the built-in one: it is never renamed or deleted.
-    const char* own = selected != presets.front().id ? "1" : "0";
-    host.Send(kMsgElementState, handle, kMsgSettingsPreset, kRename, own);
-    host.Send(kMsgElementState, handle, kMsgSettingsPreset, kDelete, own);
+    presets.Send(host, handle);
+    SendPresetStates(handle, host);
+  }
+
+  // The last preset is never deleted.
+  void SendPresetStates(VoCommId handle, VoStandInTaskHost& host) {
+    host.Send(kMsgElementState, handle, kMsgSettingsPreset, kRename, "1");
+    host.Send(kMsgElementState, handle, kMsgSettingsPreset, kDelete, presets.GetCount() > 1 ? "1" : "0");
     host.Send(kMsgElementState, handle, kMsgSettingsPreset, kSelect, "1");
   }
 
@@ -173,26 +164,19 @@ private:
 
   void HandlePreset(const VoStandInRequest& request, VoCommId handle, VoStandInTaskHost& host) {
     switch (request.value) {
-    case kSelect: {
-      selected = request.param;
-      if (const Preset* preset = Selected()) {
-        mode = preset->mode;
-        protectLights = preset->protectLights;
-      }
-      SendPresets(handle, host);
+    case kSelect:
+      presets.Take(host, handle, request.param, request.value, request.text);
+      if (presets.GetChosen() != request.param) return;
+      // The preset's settings take the place of the page's.
+      mode = 0;
+      protectLights = ProtectedLights(request.param);
       SendOptions(handle, host);
       SendCurves(handle, host);
       return;
-    }
     case kRename:
-      for (Preset& preset : presets)
-        if (preset.id == selected && preset.id != presets.front().id && !request.text.IsEmpty()) preset.name = request.text;
-      SendPresets(handle, host);
-      return;
     case kDelete:
-      if (request.param == presets.front().id) return;
-      std::erase_if(presets, [&](const Preset& preset) { return preset.id == request.param; });
-      SendPresets(handle, host);
+      presets.Take(host, handle, request.param, request.value, request.text);
+      SendPresetStates(handle, host);
       return;
     case kExport:
     case kImport: SendStatus(host, handle, kKindAlert, "Configurations are neither exported nor imported here."); return;
@@ -269,8 +253,7 @@ private:
     }
   }
 
-  std::vector<Preset> presets = {{0, "Default", 0, 0}, {1, "Protect Lights", 0, 10}};
-  int64_t selected = 0;
+  VoStandInPresets presets{{"Default", "Protect Lights"}};
   int mode = 0;
   int protectLights = 0;
   VoStandInMeasurement measurement;

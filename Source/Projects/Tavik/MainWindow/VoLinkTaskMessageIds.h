@@ -1,9 +1,10 @@
 // Ids of the edit-link and linearisation tasks' messages, beside those the task pages share
-// (VoTavikMessageIds.h, VoPrinterMessageIds.h). The profile manager's ids (which also name 3011)
-// are not for the same files.
+// (VoTavikMessageIds.h, VoPrinterMessageIds.h; the settings presets, save name, size and format
+// in VoDeviceLinkMessageIds.h). The profile manager's ids (which also name 3011) are not for the
+// same files.
 #pragma once
 
-#include "VoPrinterMessageIds.h"
+#include "VoDeviceLinkMessageIds.h"
 
 enum EditLinkMessageId : int {
   MsgViewData = 3011,

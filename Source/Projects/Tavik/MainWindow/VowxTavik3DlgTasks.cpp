@@ -29,8 +29,3 @@ void VowxTavik3Dlg::DeletePreset(int listId, int32_t presetMessage, VoCommId tar
   }
 }
 
-void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage&) {}
-void VowxTavik3Dlg::HandleInkSavingMessage(const VoCommMessage&) {}
-
-void VowxTavik3Dlg::OnDeviceLinkCommand(wxCommandEvent&) {}
-void VowxTavik3Dlg::OnInkSavingCommand(wxCommandEvent&) {}
