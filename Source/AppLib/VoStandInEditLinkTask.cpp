@@ -110,8 +110,7 @@ private:
 
   void Load(const VoString& path, VoCommId handle, VoStandInTaskHost& host) {
     VoString error;
-    if (!chart.Read(path.GetCString(), &error)) {
-      chart = VoStandInMeasurement();
+    if (!chart.Load(path, &error)) {
       SendStatus(host, handle, kKindError, error + " " + path);
       SendSaveState(handle, host);
       return;

@@ -101,6 +101,12 @@ bool VoStandInMeasurement::Read(const std::string& path, VoString* error) {
   return true;
 }
 
+bool VoStandInMeasurement::Load(const VoString& path, VoString* error) {
+  if (!path.IsEmpty()) return Read(path.GetCString(), error);
+  patches.clear();
+  return true;
+}
+
 void VoStandInMeasurement::MeasuredRGB(const VoStandInPatch& patch, float rgb[3]) {
   double unit[3];
   cmsDoTransform(LabToSRGB(), patch.lab, unit, 1);

@@ -23,6 +23,8 @@ public:
   // False, with the reason, for a file that is no measurement data this reader understands:
   // unreadable, without device values (CMYK or RGB) or colours (Lab or XYZ), or too large.
   bool Read(const std::string& path, VoString* error);
+  // The same for a path from the program, where an empty one clears the data.
+  bool Load(const VoString& path, VoString* error);
 
   const std::vector<VoStandInPatch>& GetPatches() const { return patches; }
   // The patch's display colour: measured (its Lab) or nominal (its device values taken as they

@@ -18,23 +18,8 @@ namespace {
 const fs::path kChart = "/usr/share/color/argyll/ref/ECI2002R.ti2";
 constexpr VoCommId kHandle = 0x01000000 + 2;
 
-// Paper, cyan at 50 and 100, black at 50 and 100, and one two-ink patch.
-constexpr const char* kSmallChart = R"(CGATS.17
-ORIGINATOR "Tavik tests"
-NUMBER_OF_FIELDS 8
-BEGIN_DATA_FORMAT
-SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B
-END_DATA_FORMAT
-NUMBER_OF_SETS 6
-BEGIN_DATA
-1 0 0 0 0 95 0 -2
-2 50 0 0 0 70 -20 -30
-3 100 0 0 0 55 -37 -50
-4 0 0 0 50 60 0 -1
-5 0 0 0 100 15 0 0
-6 50 50 0 0 50 10 -40
-END_DATA
-)";
+// Paper, cyan and black at 50 and 100, and one two-ink patch (see Data/README.md).
+const fs::path kSmallChart = fs::path(VO_SOURCE_DIR) / "Tests" / "AppLib" / "Data" / "Small chart.txt";
 
 // Mixed patches only: nothing to linearise.
 constexpr const char* kMixedChart = R"(CGATS.17
@@ -55,7 +40,7 @@ protected:
     folder = StandInTestFolder("standin-charttasks");
     host.folders = {(folder / "icc").string()};
     small = folder / "Small chart.txt";
-    WriteBytes(small, kSmallChart);
+    fs::copy_file(kSmallChart, small);
   }
   void TearDown() override { fs::remove_all(folder); }
 
@@ -240,7 +225,7 @@ TEST_F(StandInChartTasks, LinearisationReadsToneStepsAndDrawsTheirCurves) {
   Ask(*task, 4721, 0, "");
   EXPECT_EQ(State(4728), "0");
   EXPECT_EQ(Texts(3015, 0), std::vector<std::string>{""});
-  WriteBytes(folder / "Broken.txt", std::string(kSmallChart).substr(0, 200));
+  WriteBytes(folder / "Broken.txt", ReadBytes(kSmallChart).substr(0, 200));
   Ask(*task, 4721, 0, (folder / "Broken.txt").string());
   EXPECT_EQ(StatusKind(), 1002);
 

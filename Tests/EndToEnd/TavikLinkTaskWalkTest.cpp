@@ -16,23 +16,8 @@ using namespace vo_e2e;
 
 const fs::path kChart = "/usr/share/color/argyll/ref/ECI2002R.ti2";
 
-// Paper, cyan and black at 50 and 100, and one two-ink patch.
-constexpr const char* kSmallChart = R"(CGATS.17
-ORIGINATOR "Tavik tests"
-NUMBER_OF_FIELDS 8
-BEGIN_DATA_FORMAT
-SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B
-END_DATA_FORMAT
-NUMBER_OF_SETS 6
-BEGIN_DATA
-1 0 0 0 0 95 0 -2
-2 50 0 0 0 70 -20 -30
-3 100 0 0 0 55 -37 -50
-4 0 0 0 50 60 0 -1
-5 0 0 0 100 15 0 0
-6 50 50 0 0 50 10 -40
-END_DATA
-)";
+// Measurement data of our own: paper, cyan and black at 50 and 100, and one two-ink patch.
+const fs::path kSmallChart = fs::path(VO_SOURCE_DIR) / "Tests" / "AppLib" / "Data" / "Small chart.txt";
 
 std::string Handle(int contextId) { return std::to_string(0x01000000 + contextId); }
 
@@ -55,7 +40,7 @@ TEST(TavikLinkTaskWalk, EditLinkAndLinearisationFromTheirFirstPageToTheirSave) {
   fs::path folder = ScratchFolder("LinkTaskWalk");
   fs::create_directories(folder / "icc");
   const fs::path small = folder / "Small chart.txt";
-  std::ofstream(small) << kSmallChart;
+  fs::copy_file(kSmallChart, small);
 
   std::vector<std::string> commands;
   std::map<std::string, int> line;

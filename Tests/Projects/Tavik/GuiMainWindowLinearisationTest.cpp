@@ -42,24 +42,7 @@ protected:
   void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
     library.Send(id, Handle(), param, text, value);
   }
-  std::string Text(int id) const { return Control(id).GetString().GetCString(); }
-  // What the window sent to that context since the last Clear, as "id param value text".
-  std::vector<std::string> Sent(VoCommId target = 0) const {
-    std::vector<std::string> sent;
-    for (const VoFakeCall& call : library.calls) {
-      if (call.target != (target ? target : Handle())) continue;
-      sent.push_back(std::to_string(call.id) + " " + std::to_string(call.param) + " " + std::to_string(call.value) +
-                     " " + call.text);
-    }
-    return sent;
-  }
-  void Command(int id, wxEventType type) {
-    wxCommandEvent event(type, id);
-    wxWindow* control = window->FindWindow(id);
-    event.SetEventObject(control);
-    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control)) event.SetInt(items->GetSelection());
-    window->GetEventHandler()->ProcessEvent(event);
-  }
+  std::vector<std::string> Sent() const { return SentTo(Handle()); }
   void FillPresets() {
     Send(MsgSettingsPreset, 0, "", -2);
     Send(MsgSettingsPreset, 10, "Default", -1);
@@ -278,7 +261,7 @@ TEST_F(LinearisationPages, LoadMeasureAndPresetEditing) {
   window->ShowPage(15, 0);
   library.Clear();
   Command(10362, wxEVT_BUTTON);
-  EXPECT_EQ(Sent(VoHandleOf(MsgPrinterTask)), (std::vector<std::string>{"2008 0 0 "}));
+  EXPECT_EQ(SentTo(VoHandleOf(MsgPrinterTask)), (std::vector<std::string>{"2008 0 0 "}));
   EXPECT_TRUE(Sent().empty());
 
   // Load: the chosen file, with "/" separators; a cancelled dialog sends nothing.
