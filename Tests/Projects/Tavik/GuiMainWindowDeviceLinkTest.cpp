@@ -20,13 +20,7 @@ public:
 
 class DeviceLinkPages : public VoMainWindowTest {
 protected:
-  void OpenDeviceLink(int page = 1, bool oem = false) {
-    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
-    window = new DeviceLinkWindow();
-    window->ShowPage(1, 0);
-    if (page != 1) window->ShowPage(page, 0);
-    library.Clear();
-  }
+  void OpenDeviceLink(int page = 1, bool oem = false) { OpenTaskPage<DeviceLinkWindow>(1, page, oem); }
   VoCommId Handle() const { return VoHandleOf(MsgDeviceLinkTask); }
   void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
     library.Send(id, Handle(), param, text, value);

@@ -24,13 +24,7 @@ VoString TwoPatches() {
 
 class EditLinkPages : public VoMainWindowTest {
 protected:
-  void OpenEditLink(int page = 4, bool oem = false) {
-    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
-    window = new EditLinkWindow();
-    window->ShowPage(4, 0);
-    if (page != 4) window->ShowPage(page, 0);
-    library.Clear();
-  }
+  void OpenEditLink(int page = 4, bool oem = false) { OpenTaskPage<EditLinkWindow>(4, page, oem); }
   VoCommId Handle() const { return VoHandleOf(MsgEditLinkTask); }
   void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
     library.Send(id, Handle(), param, text, value);

@@ -18,13 +18,7 @@ public:
 
 class InkSavingPages : public VoMainWindowTest {
 protected:
-  void OpenInkSaving(int page = 11, bool oem = false) {
-    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
-    window = new InkSavingWindow();
-    window->ShowPage(11, 0);
-    if (page != 11) window->ShowPage(page, 0);
-    library.Clear();
-  }
+  void OpenInkSaving(int page = 11, bool oem = false) { OpenTaskPage<InkSavingWindow>(11, page, oem); }
   VoCommId Handle() const { return VoHandleOf(MsgInkSavingTask); }
   void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
     library.Send(id, Handle(), param, text, value);

@@ -31,13 +31,7 @@ protected:
     SetFileDialogRunner(nullptr);
     VoMainWindowTest::TearDown();
   }
-  void OpenLinearisation(int page = 15, bool oem = false) {
-    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
-    window = new LinearisationWindow();
-    window->ShowPage(15, 0);
-    if (page != 15) window->ShowPage(page, 0);
-    library.Clear();
-  }
+  void OpenLinearisation(int page = 15, bool oem = false) { OpenTaskPage<LinearisationWindow>(15, page, oem); }
   VoCommId Handle() const { return VoHandleOf(MsgLinearisationTask); }
   void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
     library.Send(id, Handle(), param, text, value);

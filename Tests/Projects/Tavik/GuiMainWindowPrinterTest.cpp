@@ -15,12 +15,7 @@ public:
 
 class PrinterPages : public VoMainWindowTest {
 protected:
-  void OpenPrinter(int page = 6, int flags = 0) {
-    window = new PrinterWindow();
-    window->ShowPage(6, flags);
-    if (page != 6) window->ShowPage(page, flags);
-    library.Clear();
-  }
+  void OpenPrinter(int page = 6, int flags = 0) { OpenTaskPage<PrinterWindow>(6, page, false, flags); }
   VoCommId Handle() const { return VoHandleOf(MsgPrinterTask); }
   void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
     library.Send(id, Handle(), param, text, value);

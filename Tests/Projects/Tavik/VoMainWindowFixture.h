@@ -90,6 +90,17 @@ protected:
     return window;
   }
 
+  // A window of that class on the task's first page (which asks for the context), then on
+  // `page`; what it sent so far is forgotten.
+  template <class Window>
+  void OpenTaskPage(int firstPage, int page, bool oem = false, int flags = 0) {
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
+    window = new Window();
+    window->ShowPage(firstPage, flags);
+    if (page != firstPage) window->ShowPage(page, flags);
+    library.Clear();
+  }
+
   // Shows the window on the screen, as the application does.
   void ShowOnScreen() {
     window->Show();
