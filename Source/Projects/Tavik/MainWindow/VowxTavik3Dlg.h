@@ -11,6 +11,9 @@
 //   VowxTavik3DlgPages.cpp     the page switch, information area and status rows
 //   VowxTavik3DlgControls.cpp  enabling rules and control helpers of the pages
 //   VowxTavik3DlgTasks.cpp     the task handlers (each task's own messages and commands)
+//   VowxTavik3DlgEditLink.cpp  the edit-link pages' messages and commands
+//   VowxTavik3DlgLinearisation.cpp the linearisation pages' messages and commands
+//   VowxTavik3DlgPatches.cpp   the patch panes and information bands the task pages share
 //   VowxTavik3DlgDeviceLink.cpp the device-link pages' messages and commands
 //   VowxTavik3DlgInkSaving.cpp the ink-saving pages' messages and commands
 //   VowxTavik3DlgMenus.cpp     the menu bars of both editions and their accelerators
@@ -189,6 +192,22 @@ public:
   void FillSettingsChoice(int id, const VoCommMessage& message);
   void SetPreviewInfo(const VoString& text, int kind);
   int GetPrinterModePage() const { return printerModePage; }
+  // Patch panes and information bands of the task pages (VowxTavik3DlgPatches.cpp).
+  // A patch pane with its "Fit to width" and "Show reference" boxes; reference 0: none.
+  struct PatchView {
+    int pane;
+    int fit;
+    int reference;
+  };
+  // Patch data (compare false: the layout in param) or the comparison set (shown when param is
+  // not 0 and the reference box is checked) into the pane; false without the pane.
+  bool ShowPatchMessage(const PatchView& view, const VoCommMessage& message, bool compare);
+  // The view boxes' commands: the pane follows the box, the preference keeps its state.
+  void SetPatchFitWidth(const PatchView& view, const char* preference);
+  void SetPatchShowReference(const PatchView& view, const char* preference);
+  // A task information text (3012) in the information band whose patch count text is countId;
+  // grid is laid out again when the text is not empty.
+  void ShowTaskInfoText(int countId, const VoCommMessage& message, wxSizer* grid);
   // Device-link and ink-saving pages.
   // Enables each exception switch of the device-link tabs by its bits in the mask.
   void EnableExceptionOptions(int mask);
@@ -302,6 +321,8 @@ private:
   // Commits the ink-limit field; true when the key or Enter ends there.
   bool CommitInkLimitField(int id, bool enter);
   void SendPrinterSave();
+  void SendEditLinkSave();
+  void SendLinearisationSave();
   // The maker's creator and copyright, sent to a task before its save request in the OEM edition.
   void SendOEMSignature(VoCommId target);
   // Deletes the preset chosen in list `listId` and selects the nearest earlier preset that exists.
@@ -363,8 +384,16 @@ void SetPrinterInkLimitRange(wxWindow* window, int enable);
 wxString GetInkLimitExpression();
 // Whether the control is enabled; a disabled one is noted on the debug output with its name.
 bool CheckSliderEnabled(wxWindow* window, int id, const char* name);
+// Selects the entry when the list has it; the library's index may be beyond what the list holds.
+void SelectIfPresent(wxWindow* parent, int id, int entry);
+// A save page's output check box as the save flags read it.
+struct VoOptionState;
+VoOptionState GetOptionState(wxWindow* parent, int id);
 // Asks for a configuration name; empty when the user cancels.
 VoString AskConfigurationName(wxWindow* parent, const VoString& proposed);
+// "Freeze" freezes the choice unless it is frozen already; "Thaw" thaws it only when frozeHere
+// says this caller froze it. Other texts do nothing.
+void ApplyFreezeText(wxWindow* choice, const VoString& text, bool& frozeHere);
 
 // Shows the slide panel again when the guard ends (around modal steps that hide it).
 class ShowSlidePanelAgain {

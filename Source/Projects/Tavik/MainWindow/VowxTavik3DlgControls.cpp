@@ -4,6 +4,7 @@
 #include <wx/valtext.h>
 
 #include "VoLanguage.h"
+#include "VoPrinterRules.h"
 #include "VoTavikMessageIds.h"
 #include "VoTavikTexts.h"
 #include "VowxBook.h"
@@ -110,6 +111,17 @@ void VowxTavik3Dlg::SetIlluminantText(int choiceId, int valueId) {
 
 bool HasRealSelection(wxWindow* parent, int id) {
   return parent && IsRealSelectionText(VowxControlAccess(parent, id).GetString());
+}
+
+void SelectIfPresent(wxWindow* parent, int id, int entry) {
+  VowxControlAccess list(parent, id);
+  if (entry >= 0 && entry < list.GetCount()) list.SetInt(entry);
+}
+
+VoOptionState GetOptionState(wxWindow* parent, int id) {
+  VowxControlAccess box(parent, id);
+  if (!box.GetWindow()) return {};
+  return {box.IsShown(), box.IsEnabled(), box.GetBool()};
 }
 
 void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip) {
