@@ -90,6 +90,7 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
   if (!book) return;
   if (IsOEM() && page == TavikPage::Home) page = pageHistory.GetFirstPage();
   if (page < 0 || page >= static_cast<int>(book->GetPageCount())) return;
+  BuildPage(page);
 
   struct DeferPaints {
     int& depth;
