@@ -97,8 +97,8 @@ std::vector<std::string> SortedCalls(const VoFakeLibrary& library) {
 }
 
 void ExpectSameLines(const std::vector<std::string>& want, const std::vector<std::string>& got) {
+  for (size_t i = 0; i < std::min(want.size(), got.size()); ++i) ASSERT_EQ(want[i], got[i]) << "line " << i;
   ASSERT_EQ(want.size(), got.size());
-  for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(want[i], got[i]) << "window " << i;
 }
 
 } // namespace
@@ -215,7 +215,7 @@ TEST_F(DeferredPages, PagesBuiltLaterInAnyOrderEndAsPagesBuiltAtOnce) {
       deferring->Show();
       VoPumpEvents();
       ExpectSameLines(wantWindows, Snapshot(deferring));
-      EXPECT_EQ(wantCalls, SortedCalls(library));
+      ExpectSameLines(wantCalls, SortedCalls(library));
       VoDestroyTopLevelWindows();
     }
   }

@@ -28,6 +28,8 @@
 #include <cstdint>
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "VoInkLimits.h"
@@ -54,6 +56,13 @@ class wxHyperlinkEvent;
 class wxIdleEvent;
 class wxListEvent;
 class wxSplitterEvent;
+
+// The texts last fitted into one label at one width: a label that shows a few texts in turn
+// measures each once.
+struct VoFittedTexts {
+  int width = -1;
+  std::map<std::string, VoString> shown;
+};
 
 // The edition codes.
 constexpr int32_t kEditionMaker = VoFourCC("harv");
@@ -297,6 +306,7 @@ private:
   VoString lastStatusText;
   int lastStatusKind = 0;
   int shownInfoPicture = -2;  // none known yet
+  VoFittedTexts fittedInfoTexts;
   // The information area's windows, looked up once: a search of the whole window per page
   // switch step cost more than the step.
   wxWeakRef<wxWindow> infoLabel, infoIcon;
@@ -363,6 +373,7 @@ bool HasRealSelection(wxWindow* parent, int id);
 // Fits the text into the static text's width, shortened with "..." at the end; with a tool tip the
 // full text becomes the tool tip (an empty text removes it).
 void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip);
+void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip, VoFittedTexts& memo);
 // Ink-limit ranges of the device-link and printer black-generation groups.
 void SetDLInkLimitRange(wxWindow* window, int enable);
 void SetPrinterInkLimitRange(wxWindow* window, int enable);

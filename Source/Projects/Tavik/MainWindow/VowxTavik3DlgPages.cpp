@@ -296,7 +296,7 @@ void VowxTavik3Dlg::SetInfoText(const VoString& text, int kind, bool remember) {
   bool changed = false;
   if (text != lastStatusText || text != label.GetString()) {
     const VoString before = label.GetString();
-    SetStaticTextFitted(this, kStatusTextId, text, true);
+    SetStaticTextFitted(this, kStatusTextId, text, true, fittedInfoTexts);
     changed = label.GetString() != before;
     if (remember) lastStatusText = text;
   }
