@@ -250,7 +250,8 @@ TEST_F(StandInLibraryTest, TaskLogicAnswersListUpdatesToTheTaskHandle) {
     std::vector<int32_t> ids;
     for (const Received& r : received) ids.push_back(r.id);
     if (std::string(scenario) == "Tasks = On\n") {
-      EXPECT_EQ(ids, (std::vector<int32_t>{4231, 4231, 4231, 4233, 4233, 4233, 1017}));
+      // The device link's correction list follows: emptied, "None" and selected.
+      EXPECT_EQ(ids, (std::vector<int32_t>{4231, 4231, 4231, 4233, 4233, 4233, 1017, 4234, 4234, 4234}));
       EXPECT_EQ(received[1].text, "sRGB") << "the description of Debian's sRGB profile";
       for (const Received& r : received) EXPECT_EQ(r.target, deviceLink);
       received.clear();
@@ -273,14 +274,18 @@ TEST_F(StandInLibraryTest, DefaultScenarioSendsPresetsWithTheContexts) {
   for (auto [context, preset] : {std::pair{4230, 4249}, {4280, 4249}, {4720, 4249}, {4120, 4142}}) {
     received.clear();
     callApp(context, 0, "", 0, 0);
-    ASSERT_GE(received.size(), 4u);
-    const int64_t handle = received[0].param;
-    EXPECT_EQ(received[1].id, preset);
-    EXPECT_EQ(received[1].value, -2) << "emptied first";
-    EXPECT_EQ(received[2].value, -1);
-    EXPECT_EQ(received[2].text, "Default");
-    EXPECT_EQ(received.back().value, 0) << "then one selected";
-    for (size_t i = 1; i < received.size(); ++i) EXPECT_EQ(received[i].target, handle);
+    const int64_t handle = received.at(0).param;
+    // The device-link and ink-saving tasks fill their pages when the first one is shown.
+    if (context == 4230 || context == 4280) callApp(12151, 0, "", 0, handle);
+    std::vector<Received> presets;
+    for (const Received& r : received)
+      if (r.id == preset) presets.push_back(r);
+    ASSERT_GE(presets.size(), 3u) << context;
+    EXPECT_EQ(presets[0].value, -2) << "emptied first";
+    EXPECT_EQ(presets[1].value, -1);
+    EXPECT_EQ(presets[1].text, "Default");
+    EXPECT_EQ(presets.back().value, 0) << "then one selected";
+    for (const Received& r : presets) EXPECT_EQ(r.target, handle);
   }
 }
 

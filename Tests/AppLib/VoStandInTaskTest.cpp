@@ -117,11 +117,15 @@ TEST_F(StandInTaskTest, DeviceLinkChoicesAreFilledSelectedAndReadBack) {
   // The user's choice is confirmed with its colour space and survives the next update.
   host.sent.clear();
   task->HandleMessage({4231, kHandle, 2, 0, ""}, host);
-  ASSERT_EQ(host.sent.size(), 1u);
+  ASSERT_EQ(host.Of(4231).size(), 1u);
   EXPECT_EQ(host.sent[0].param, 2);
   EXPECT_EQ(host.sent[0].value, profiles[2].colorSpace);
+  // Both ends chosen: the link gets a name from them.
+  ASSERT_EQ(host.Of(4254).size(), 1u);
+  EXPECT_EQ(host.Of(4254)[0].text, (profiles[2].name + " to " + profiles[0].name).GetCString());
+  const size_t named = host.sent.size();
   for (int64_t bad : {int64_t(3), int64_t(-7), int64_t(1) << 40}) task->HandleMessage({4231, kHandle, bad, 0, ""}, host);
-  EXPECT_EQ(host.sent.size(), 1u) << "an index outside the list selects nothing";
+  EXPECT_EQ(host.sent.size(), named) << "an index outside the list selects nothing";
   host.sent.clear();
   task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
   EXPECT_EQ(host.Of(4231).back().param, 2);
@@ -225,10 +229,10 @@ TEST_F(StandInTaskTest, PrinterReferencesCarryTheirMatchAndAChoiceIsReported) {
   printer->HandleMessage({2005, kHandle, 1, 0, ""}, host);
   EXPECT_TRUE(host.sent.empty());
   printer->HandleMessage({2005, kHandle, 0, 0, ""}, host);
-  ASSERT_EQ(host.sent.size(), 1u);
-  EXPECT_EQ(host.sent[0].id, 1000);
-  EXPECT_EQ(host.sent[0].target, kHandle);
-  EXPECT_EQ(host.sent[0].text, "Reference profile: " + list[1].text);
+  ASSERT_FALSE(host.Of(1017).empty());
+  EXPECT_EQ(host.Of(1017)[0].target, kHandle);
+  EXPECT_EQ(host.Of(1017)[0].param, 1000) << "in the information row, not a message box";
+  EXPECT_EQ(host.Of(1017)[0].text, "Reference profile: " + list[1].text);
 }
 
 }  // namespace

@@ -132,9 +132,6 @@ TEST_P(TavikTaskWalk, VisitsTheFirstPageOfEveryTask) {
   EXPECT_EQ(report("10231").at(4), "3 ICC profiles found.");
 
   // What the lists show: fields are found, enabled, shown, text, count, items.
-  if (report("10238").at(5) == "0" && report("10244").at(5) == "0" &&
-      report("10403").at(5) == "0" && report("10364").at(5) == "0")
-    GTEST_SKIP() << "the task pages do not take the library's lists yet";
   EXPECT_EQ(report("10238").at(5), "3") << "the three installed profiles";
   EXPECT_NE(items("10238").find("sRGB"), std::string::npos) << items("10238");
   EXPECT_EQ(report("10238").at(4), report("10238").at(6).substr(0, report("10238").at(4).size()))
@@ -142,15 +139,18 @@ TEST_P(TavikTaskWalk, VisitsTheFirstPageOfEveryTask) {
   EXPECT_EQ(items("10241"), items("10238"));
   EXPECT_EQ(items("10244"), "Default | Default - MultiColor | Newspaper | Maximum Ink Saving");
   EXPECT_EQ(report("10244").at(4), "Default");
-  EXPECT_EQ(report("10403").at(5), "4");
-  EXPECT_EQ(report("10403").at(4), "Unknown");
-  EXPECT_EQ(items("10405"), items("10403"));
   EXPECT_EQ(report("10446").at(4), "Default");
   EXPECT_EQ(items("10461").substr(0, 7), " 96% | ") << "the reference with its match";
   EXPECT_EQ(report("10605").at(5), "1") << "the printer profile alone";
   EXPECT_EQ(report("10607").at(5), "3");
   EXPECT_EQ(report("10635").at(5), "3");
   EXPECT_EQ(items("10638").substr(0, 7), "None | ");
+
+  if (report("10403").at(5) == "0" && report("10364").at(5) == "0")
+    GTEST_SKIP() << "the edit-link and linearisation pages do not take the library's lists yet";
+  EXPECT_EQ(report("10403").at(5), "4");
+  EXPECT_EQ(report("10403").at(4), "Unknown");
+  EXPECT_EQ(items("10405"), items("10403"));
   EXPECT_EQ(items("10364"), "Default | Protect Lights");
 }
 

@@ -234,6 +234,28 @@ TEST_F(MainWindowMessages, AMemberObjectGetsAMessageOncePerBroadcast) {
   }
 }
 
+TEST_F(MainWindowMessages, AppendingMessagesToMemberObjectsAppendOnce) {
+  Open();
+  BindAllContexts();
+  // Untargeted, with their pages shown, as the library sends them: each line and each total is
+  // added once, whatever the window's routing hands on besides the broadcast.
+  window->ShowPage(TavikPage::DLUpdater, 0);
+  const VoCommId updater = 0;
+  library.Send(9183, updater, -1, "", 0);
+  library.Send(9183, updater, 0, "$NAME: the link's name", 0);
+  library.Send(9183, updater, -2, "", 0);
+  wxWindow* templates = window->GetBook()->GetPage(TavikPage::DLUpdater)->FindWindow(10034);
+  ASSERT_NE(templates, nullptr);
+  EXPECT_EQ(VoUtf8(templates->GetToolTipText()), "$NAME: the link's name\n");
+
+  window->ShowPage(TavikPage::DLOptimizer, 0);
+  const VoCommId optimiser = 0;
+  library.Send(3012, optimiser, 0, "12", 0);
+  library.Send(3012, optimiser, 1, "90", 0);
+  EXPECT_EQ(VowxControlAccess(window->GetBook()->GetPage(TavikPage::DLOptimizer), 10068).GetString().GetCString(),
+            std::string("12 / 90"));
+}
+
 TEST_F(MainWindowMessages, MessagesOfAKindShowWhereTheirTaskShowsThem) {
   Open();
   BindAllContexts();

@@ -48,15 +48,16 @@ VoString VoBlackPointText::ValueText() const {
   return text;
 }
 
-VoBlackPointText ReadBlackPointText(const VoString& text) {
+VoBlackPointText ReadBlackPointText(const VoString& text, bool withProfile) {
   VoBlackPointText result;
   struct Word {
     const char* word;
     int mode;
   };
-  static const Word kWords[] = {{"Auto", 0}, {"BalanceCMY", 1}, {"Lock", 2}, {"Fixed", -1}};
+  static const Word kWords[] = {{"Auto", 0}, {"BalanceCMY", 1}, {"Lock", 2}, {"Profile", 3}, {"Fixed", -1}};
   VoString values = text;
   for (const Word& w : kWords) {
+    if (w.mode == 3 && !withProfile) continue;
     const int at = text.Find(w.word);
     if (at < 0) continue;
     result.mode = w.mode;

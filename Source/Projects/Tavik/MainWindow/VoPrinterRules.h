@@ -19,12 +19,13 @@ VoString GetGCRText(int amount);
 
 // A black-point text: values, then an optional mode word.
 struct VoBlackPointText {
-  int mode = 0;  // 0 Auto, 1 BalanceCMY, 2 Lock, -1 Fixed (leave the mode choice)
+  int mode = 0;  // 0 Auto, 1 BalanceCMY, 2 Lock, 3 Profile, -1 Fixed (leave the mode choice)
   std::vector<int> values;
   int maxBlack = 100;
   VoString ValueText() const;
 };
-VoBlackPointText ReadBlackPointText(const VoString& text);
+// The device-link pages also know the mode word "Profile".
+VoBlackPointText ReadBlackPointText(const VoString& text, bool withProfile = false);
 
 // A viewing condition as the list and its value field show it; changed false leaves both alone.
 struct VoIlluminantView {

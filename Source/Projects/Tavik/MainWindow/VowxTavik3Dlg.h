@@ -11,6 +11,8 @@
 //   VowxTavik3DlgPages.cpp     the page switch, information area and status rows
 //   VowxTavik3DlgControls.cpp  enabling rules and control helpers of the pages
 //   VowxTavik3DlgTasks.cpp     the task handlers (each task's own messages and commands)
+//   VowxTavik3DlgDeviceLink.cpp the device-link pages' messages and commands
+//   VowxTavik3DlgInkSaving.cpp the ink-saving pages' messages and commands
 //   VowxTavik3DlgMenus.cpp     the menu bars of both editions and their accelerators
 //   VowxTavik3DlgCommands.cpp  the generic command handler, help, folders, support data
 //   VowxTavik3DlgEvents.cpp    close, size, move, idle, list, grid, splitter, mouse and timer
@@ -200,9 +202,16 @@ public:
   void OnInkLimitEnter(wxCommandEvent& event);
   // Printer task helpers (VowxTavik3DlgPrinter.cpp).
   void ShowGrayBalance(const VoString& text);
-  void FillPresetList(int id, const VoCommMessage& message);
+  void FillPresetList(int id, const VoCommMessage& message) { FillSettingsChoice(id, message); }
+  // Fills or selects a task page's settings choice from a preset message (by its value).
+  void FillSettingsChoice(int id, const VoCommMessage& message);
   void SetPreviewInfo(const VoString& text, int kind);
   int GetPrinterModePage() const { return printerModePage; }
+  // Device-link and ink-saving pages.
+  // Enables each exception switch of the device-link tabs by its bits in the mask.
+  void EnableExceptionOptions(int mask);
+  int GetBlackStrategyCode() const { return blackStrategyCode; }
+  const VoString& GetCustomExceptionsText() const { return customExceptionsText; }
   // Window helpers.
   void SetButtonBitmapFromFile(int id, const VoString& file);
   void RecordControlEnabled(VoEnabledRecord& record, int id);
@@ -340,6 +349,22 @@ private:
   // Deletes the preset chosen in list `listId` and selects the nearest earlier preset that exists.
   void DeletePreset(int listId, int32_t presetMessage, VoCommId target);
   void HandlePrinterTextCommand(const VoCommMessage& message);
+  // Device-link pages (VowxTavik3DlgDeviceLink.cpp).
+  void HandleDeviceLinkElementState(const VoCommMessage& message);
+  void HandleDeviceLinkBlackPoint(const VoCommMessage& message);
+  void ShowBlackGenerationPreview(const VoString& text);
+  void OfferMoreBlackStrategies(bool more);
+  // The black-strategy entry item `index` of list 10304 shows, -1 for a separator; the item
+  // showing an entry, -1 for none.
+  int GetBlackStrategyEntryAt(int index) const;
+  int FindBlackStrategyItem(int entry) const;
+  void SendBlackStrategy();
+  void SendExceptions(int id);
+  void SendDeviceLinkSave();
+  // Ink-saving pages (VowxTavik3DlgInkSaving.cpp).
+  void HandleInkSavingElementState(const VoCommMessage& message);
+  void SendInkSavingLimit(int id);
+  void EditCustomExceptions();
   void HandlePrinterBlackPoint(const VoCommMessage& message);
   void SendPrinterBlackGeneration(int id);
   // Bit 0: the printer pages serve reprofiling.

@@ -405,7 +405,7 @@ void VowxTavik3Dlg::HandlePrinterBlackPoint(const VoCommMessage& message) {
   if (panel10530) panel10530->ShowChannels(values);
 }
 
-void VowxTavik3Dlg::FillPresetList(int id, const VoCommMessage& message) {
+void VowxTavik3Dlg::FillSettingsChoice(int id, const VoCommMessage& message) {
   VowxControlAccess list(this, id);
   switch (message.GetValue()) {
   case -2: list.Clear(); return;

@@ -29,12 +29,8 @@ void VowxTavik3Dlg::DeletePreset(int listId, int32_t presetMessage, VoCommId tar
   }
 }
 
-void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage&) {}
 void VowxTavik3Dlg::HandleEditLinkMessage(const VoCommMessage&) {}
-void VowxTavik3Dlg::HandleInkSavingMessage(const VoCommMessage&) {}
 void VowxTavik3Dlg::HandleLinearizationMessage(const VoCommMessage&) {}
 
-void VowxTavik3Dlg::OnDeviceLinkCommand(wxCommandEvent&) {}
 void VowxTavik3Dlg::OnEditLinkCommand(wxCommandEvent&) {}
-void VowxTavik3Dlg::OnInkSavingCommand(wxCommandEvent&) {}
 void VowxTavik3Dlg::OnLinearisationCommand(wxCommandEvent&) {}

@@ -1,0 +1,37 @@
+// VoStandInPresets: the settings presets a task page lists in its "Mode:" choices (4249): their
+// names, the one chosen, and the program's select, rename and delete of them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "VoAppLibrary.h"
+#include "VoString.h"
+
+class VoStandInTaskHost;
+
+class VoStandInPresets {
+public:
+  static constexpr int32_t kMsgSettingsPreset = 4249;
+  // Bounds what a program's renames can make the stand-in keep.
+  static constexpr int kMaxNameLength = 200;
+
+  explicit VoStandInPresets(std::vector<VoString> names);
+
+  // Empties the program's choices, lists every preset (param its number) and selects the one
+  // chosen.
+  void Send(VoStandInTaskHost& host, VoCommId handle) const;
+  // The program's preset message: value 0 selects the preset numbered param, 2 deletes it (the
+  // last one stays), 3 renames the chosen one to the text. Anything else changes nothing.
+  void Take(VoStandInTaskHost& host, VoCommId handle, int64_t param, int64_t value, const VoString& text);
+  VoString GetChosenName() const;
+  size_t GetCount() const { return presets.size(); }
+
+private:
+  struct Preset {
+    int32_t number;
+    VoString name;
+  };
+  std::vector<Preset> presets;
+  int32_t chosen = 0;
+};

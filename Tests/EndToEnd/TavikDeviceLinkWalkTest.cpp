@@ -1,0 +1,171 @@
+// The real program in each edition, walked through the device-link and ink-saving tasks with the
+// test command channel, from the profiles page to the save request the stand-in journals.
+#include <gtest/gtest.h>
+
+#include "VoProgramRun.h"
+
+namespace {
+
+using namespace vo_e2e;
+
+struct Edition {
+  const char* name;
+  bool oem;
+};
+
+class TavikLinkWalk : public ::testing::TestWithParam<Edition> {
+protected:
+  // The program folder of the edition.
+  fs::path Program(const fs::path& folder) const {
+    if (!GetParam().oem) return VO_BIN_DIR;
+    fs::path program = CopyProgramFolder(folder / "program", {"ApplicationStrings-UTF8.txt"}, true);
+    std::ofstream(program / "CustomStrings-UTF8.txt") << "AppNameInternal =\n{\n\teng = \"Forva Tavik\"\n}\n";
+    return program;
+  }
+
+  // Runs the commands; each command's line number is kept under its text.
+  ProgramRun Walk(const fs::path& folder, const std::vector<std::string>& commands, const fs::path& profiles) {
+    fs::path commandFile = folder / "commands.txt";
+    std::ofstream out(commandFile);
+    for (size_t i = 0; i < commands.size(); ++i) {
+      out << commands[i] << "\n";
+      line[commands[i]] = static_cast<int>(i) + 1;
+    }
+    out.close();
+    std::string scenario = ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt");
+    ProgramRun run = RunProgram(folder, Program(folder), scenario, {}, 180,
+                                {{"TAVIK_COMMAND_FILE", commandFile.string()},
+                                 {"VO_APPLIB_PROFILE_FOLDERS", profiles.string()}});
+    log = ReadCommandLog(folder / "commands.txt.log");
+    return run;
+  }
+
+  // The fields of a report: found, enabled, shown, text, count, items.
+  std::vector<std::string> Report(const std::string& command) { return log[line.at(command)]; }
+
+  // The journal line of a message the program sent, from `from` on; -1 for none.
+  static int Received(const ProgramRun& run, const std::string& id, int from = 0) {
+    return Find(run, {"Received", id}, from);
+  }
+
+  std::map<std::string, int> line;
+  std::map<int, std::vector<std::string>> log;
+};
+
+TEST_P(TavikLinkWalk, DeviceLinkFromProfilesToSave) {
+  fs::path folder = ScratchFolder(std::string("DeviceLinkWalk") + GetParam().name);
+  fs::path icc = folder / "icc";
+  fs::create_directories(icc);
+  for (const char* name : {"sRGB.icc", "Gray.icc", "ITULab.icc"}) fs::copy_file(fs::path("/usr/share/color/icc") / name, icc / name);
+  // A profile from outside the folders, dropped on the source list.
+  fs::copy_file("/usr/share/color/icc/LStar-RGB.icc", folder / "Dropped.icc");
+
+  const std::vector<std::string> commands = {
+      "show 1", "wait 2", "report 10238", "select 10238 1", "select 10241 2", "wait 1",
+      "drop 10238 " + (folder / "Dropped.icc").string(), "wait 2", "report 10238", "report 10239", "report 10244",
+      "click 10245", "wait 2", "report 10252", "select 10252 6", "click 10233", "wait 1", "set 10291 1",
+      "click 10233", "wait 1", "report 10304", "select 10304 10", "wait 1", "click 10233", "wait 2",
+      "type 10349 Walk Link", "select 10354 1", "select 10356 3", "wait 1", "click 10233", "wait 2",
+      "report 10231", "quit"};
+  ProgramRun run = Walk(folder, commands, icc);
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+  ASSERT_EQ(log.size(), commands.size()) << ReadFile(folder / "commands.txt.log");
+  for (const auto& [number, fields] : log) ASSERT_NE(fields.at(1), "error") << fields[0];
+
+  // Profiles: the three of the folder, then the dropped one added and chosen.
+  EXPECT_EQ(Report("report 10238").at(5), "4");
+  EXPECT_NE(Report("report 10238").at(6).find(Report("report 10238").at(4)), std::string::npos);
+  EXPECT_EQ(Report("report 10239").at(4), "RGB");
+  EXPECT_EQ(Report("report 10244").at(4), "Default");
+  const int context = Find(run, {"Sent", "4230", "0"});
+  ASSERT_GE(context, 0);
+  const std::string handle = run.journal[context].fields[3];
+  EXPECT_GE(Find(run, {"Received", "4231", handle, "1"}), 0) << Describe(run);
+  EXPECT_GE(Find(run, {"Received", "4233", handle, "2"}), 0);
+  const int dropped = Find(run, {"Received", "4231", handle, "-1"});
+  ASSERT_GE(dropped, 0);
+  EXPECT_NE(run.journal[dropped].fields.back().find("Dropped.icc"), std::string::npos);
+
+  // The mode page's three tabs: rendering, exceptions, black generation.
+  EXPECT_EQ(Report("report 10252").at(4), "Perceptual");
+  EXPECT_GE(Find(run, {"Received", "4241", handle, "10"}), 0);
+  const int exceptions = Received(run, "4243");
+  ASSERT_GE(exceptions, 0);
+  EXPECT_TRUE(std::stoll(run.journal[exceptions].fields[3]) & (1 << 10)) << "400% Black";
+  EXPECT_EQ(Report("report 10304").at(5), "11") << "the library offers every strategy";
+  EXPECT_GE(Find(run, {"Received", "4236", handle, "13"}), 0) << "Save Ink";
+
+  // The save request after the name, format and size.
+  const int format = Find(run, {"Received", "4252", handle, "4"});
+  const int size = Find(run, {"Received", "4235", handle, "-2"});
+  const int save = Received(run, "4238");
+  ASSERT_GE(save, 0) << Describe(run);
+  EXPECT_GE(format, 0);
+  EXPECT_GE(size, 0);
+  EXPECT_LT(format, save);
+  EXPECT_LT(size, save);
+  EXPECT_EQ(run.journal[save].fields[2], handle);
+  EXPECT_EQ(run.journal[save].fields.back(), "Walk Link");
+  const int signature = Find(run, {"Received", "4146", handle, "1"});
+  if (GetParam().oem) {
+    ASSERT_GE(signature, 0);
+    EXPECT_LT(signature, save);
+    EXPECT_EQ(run.journal[signature].fields.back(), "rVHL");
+  } else {
+    EXPECT_EQ(signature, -1);
+  }
+  EXPECT_EQ(Report("report 10231").at(4), "Device link \"Walk Link\" saved (ICC v4, Large).");
+}
+
+TEST_P(TavikLinkWalk, InkSavingFromProfilesToSave) {
+  fs::path folder = ScratchFolder(std::string("InkSavingWalk") + GetParam().name);
+  fs::path icc = folder / "icc";
+  fs::create_directories(icc);
+  // A printer profile: Debian's sRGB profile with its header saying printer and CMYK.
+  std::string printer = ReadFile("/usr/share/color/icc/sRGB.icc");
+  printer.replace(12, 4, "prtr");
+  printer.replace(16, 4, "CMYK");
+  std::ofstream(icc / "Press.icc", std::ios::binary) << printer;
+
+  const std::vector<std::string> commands = {
+      "show 11", "wait 2", "report 10605", "report 10607", "select 10605 0", "click 10608", "wait 2",
+      "set 10592 7", "wait 1", "report 10595", "click 10233", "wait 2", "type 10610 Walk Ink",
+      "select 10612 1", "wait 1", "click 10233", "wait 2", "report 10231", "quit"};
+  ProgramRun run = Walk(folder, commands, icc);
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+  ASSERT_EQ(log.size(), commands.size()) << ReadFile(folder / "commands.txt.log");
+  for (const auto& [number, fields] : log) ASSERT_NE(fields.at(1), "error") << fields[0];
+
+  EXPECT_EQ(Report("report 10605").at(5), "1") << "the printer profile alone";
+  EXPECT_EQ(Report("report 10607").at(6), "Default | Light Savings | Strong Savings");
+  const int context = Find(run, {"Sent", "4280", "0"});
+  ASSERT_GE(context, 0);
+  const std::string handle = run.journal[context].fields[3];
+  // One profile for both ends of the link.
+  const int source = Find(run, {"Received", "4231", handle, "0"});
+  ASSERT_GE(source, 0);
+  EXPECT_GT(Find(run, {"Received", "4233", handle, "0"}, source), source);
+  EXPECT_GE(Find(run, {"Received", "4283", handle, "0", "0", "3.5"}), 0);
+  EXPECT_EQ(Report("report 10595").at(4), "3.5");
+
+  const int format = Find(run, {"Received", "4252", handle, "4"});
+  const int save = Received(run, "4238");
+  ASSERT_GE(save, 0) << Describe(run);
+  EXPECT_GE(format, 0);
+  EXPECT_LT(format, save);
+  EXPECT_EQ(run.journal[save].fields[2], handle);
+  EXPECT_EQ(run.journal[save].fields.back(), "Walk Ink");
+  const int signature = Find(run, {"Received", "4146", handle, "1"});
+  EXPECT_EQ(signature >= 0 && signature < save, GetParam().oem);
+  EXPECT_EQ(Report("report 10231").at(4), "Ink-saving link \"Walk Ink\" saved (ICC v4).");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TavikLinkWalk,
+                         ::testing::Values(Edition{"Maker", false}, Edition{"OEM", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
