@@ -177,7 +177,14 @@ TEST_F(DeferredPages, ACommandBuildsEveryPageFirst) {
 TEST_F(DeferredPages, TheShownWindowBuildsTheWaitingPagesWhileIdle) {
   OpenDeferring();
   deferring->Show();
-  for (int round = 0; round < 100 && !WaitingPages().empty(); ++round) VoPumpEvents();
+  // After a short delay, one page at a time.
+  VoPumpEvents();
+  EXPECT_FALSE(WaitingPages().empty());
+  const wxLongLong end = wxGetLocalTimeMillis() + 20000;
+  while (!WaitingPages().empty() && wxGetLocalTimeMillis() < end) {
+    wxMilliSleep(20);
+    VoPumpEvents();
+  }
   EXPECT_TRUE(WaitingPages().empty());
 }
 

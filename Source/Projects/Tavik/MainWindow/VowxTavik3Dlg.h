@@ -264,6 +264,9 @@ private:
   int pageBuildDepth = 0;
   bool pagesMayBuild = false;  // the window's own set-up is done
   bool creationDone = false;
+  // The shown window starts building the waiting pages while idle after this long.
+  static constexpr int kIdleBuildDelayMs = 500;
+  wxTimer idleBuildDelay;
   void BuildPagesForMessage(const VoCommMessage& message);
   void SetUpBuiltPage(int page);
   void OnIdleBuildPage(wxIdleEvent& event);

@@ -156,7 +156,9 @@ void VowxTavik3Dlg::CreateContents(bool deferPages) {
   if (deferPages && book) {
     for (int page = static_cast<int>(firstEmpty); page < static_cast<int>(book->GetPageCount()); ++page)
       waitingPages.push_back(page);
-    Bind(wxEVT_IDLE, &VowxTavik3Dlg::OnIdleBuildPage, this);
+    // The window's first paints and the task slider's opening go first.
+    idleBuildDelay.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Bind(wxEVT_IDLE, &VowxTavik3Dlg::OnIdleBuildPage, this); });
+    idleBuildDelay.StartOnce(kIdleBuildDelayMs);
   }
   pagesMayBuild = true;
 
