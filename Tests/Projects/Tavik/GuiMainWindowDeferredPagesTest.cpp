@@ -159,12 +159,15 @@ TEST_F(DeferredPages, TheBatchMessagesBuildOnlyTheBatchPageAndFillItsList) {
   EXPECT_NE(row.find("Job one"), std::string::npos) << row;
 }
 
-TEST_F(DeferredPages, ClosingAndTheWindowsOwnMessagesBuildNoPage) {
+TEST_F(DeferredPages, OnlyTheWindowsOwnMessagesAndClosingLeaveThePagesWaiting) {
   OpenDeferring();
   wxTEST_DIALOG(library.Send(MsgInfo, 0, 0, "Ready"), VoExpectMessageBox(wxID_OK));
   library.Send(MsgElementState, 0, MsgOpenGlobals, "1");
   EXPECT_EQ(WaitingPages(), Range(TavikPage::DLMode, TavikPage::DLOptimizer));
   EXPECT_EQ(InfoText(deferring), "Ready");
+  // Any other element may be on a page: the colour match's start button, say.
+  library.Send(MsgElementState, 0, 10643, "0");
+  EXPECT_TRUE(WaitingPages().empty());
 }
 
 TEST_F(DeferredPages, ACommandBuildsEveryPageFirst) {
