@@ -208,10 +208,11 @@ TEST_F(DeferredPages, PagesBuiltLaterInAnyOrderEndAsPagesBuiltAtOnce) {
       loadLanguage(code);
       library.Clear();
       auto* atOnce = new VowxTavik3Dlg(nullptr, 0, "Tavik", true);
+      // What the window sent while it was built; showing it sends list updates as it is activated.
+      const std::vector<std::string> wantCalls = SortedCalls(library);
       atOnce->Show();
       VoPumpEvents();
       const std::vector<std::string> wantWindows = Snapshot(atOnce);
-      const std::vector<std::string> wantCalls = SortedCalls(library);
       VoDestroyTopLevelWindows();
 
       loadLanguage(code);
@@ -222,10 +223,10 @@ TEST_F(DeferredPages, PagesBuiltLaterInAnyOrderEndAsPagesBuiltAtOnce) {
         deferring->BuildPage(page);
       for (int page = TavikPage::LINSave; page >= TavikPage::DLMode; --page) deferring->BuildPage(page);
       ASSERT_TRUE(WaitingPages().empty());
+      ExpectSameLines(wantCalls, SortedCalls(library));
       deferring->Show();
       VoPumpEvents();
       ExpectSameLines(wantWindows, Snapshot(deferring));
-      ExpectSameLines(wantCalls, SortedCalls(library));
       VoDestroyTopLevelWindows();
     }
   }
