@@ -33,6 +33,9 @@
 #include <cstdint>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "VoInkLimits.h"
 #include "VoPageHistory.h"
@@ -55,8 +58,16 @@ class VowxOptDeviceLinkObj;
 class VoEnabledRecord;
 class wxGridEvent;
 class wxHyperlinkEvent;
+class wxIdleEvent;
 class wxListEvent;
 class wxSplitterEvent;
+
+// The texts last fitted into one label at one width: a label that shows a few texts in turn
+// measures each once.
+struct VoFittedTexts {
+  int width = -1;
+  std::map<std::string, VoString> shown;
+};
 
 // The edition codes.
 constexpr int32_t kEditionMaker = VoFourCC("harv");
@@ -72,9 +83,16 @@ public:
   VowxTavik3Dlg(wxWindow* parent, VoCommId commId, const wxString& title, bool build);
   ~VowxTavik3Dlg() override;
 
-  // Creation.
-  void CreateContents();
+  // Creation. With deferPages the task pages stay empty panels at first: each is built when it is
+  // to be shown, all of them before a library message or a command is handled, and one at a time
+  // while the shown window is idle.
+  void CreateContents(bool deferPages = false);
   void ApplyViewPreferences();
+  // Builds the page now if it waits. The pages share no id that the window looks up across
+  // pages, so the order of building changes no search by id.
+  void BuildPage(int page);
+  void BuildAllPages();
+  bool IsPageBuilt(int page) const;
 
   // Messages.
   bool IsForMe(const VoCommMessage& message) const override;
@@ -240,15 +258,41 @@ protected:
 private:
   // Creation steps.
   void ReadTaskLineColours();
-  void CreateMakerContents();
-  void CreateOEMContents();
+  void CreateMakerContents(size_t firstEmpty);
+  void CreateOEMContents(size_t firstEmpty);
   void ReplaceProfilesPage();
   void PrepareHomePage();
-  void AppendTaskPages();
-  void AppendBatchPage();
+  void AppendTaskPages(bool fill);
+  void FillAppendedPage(int page, wxWindow* panel);
+  void FillBatchPage(wxWindow* panel);
   void SetPageBackgrounds();
   void ApplyColours();
   wxWindow* NewPagePanel();
+  // The set-up steps of the creation that a page built later goes through as well.
+  void FindPageControls();
+  void SetUpPageControls();
+  void SetGamutChartBackgrounds();
+  void HideUnusedControls();
+
+  // Pages built later (VowxTavik3DlgCreate.cpp). While a page is set up, the set-up steps reach only
+  // its windows, and of each id only the window a search of the whole window finds first: the one
+  // the steps reached when every page was built at once.
+  struct SetupScope;
+  const SetupScope* setupScope = nullptr;
+  std::vector<int> waitingPages;  // in the order of the book
+  int pageBuildDepth = 0;
+  bool pagesMayBuild = false;  // the window's own set-up is done
+  bool creationDone = false;
+  // The shown window starts building the waiting pages while idle after this long.
+  static constexpr int kIdleBuildDelayMs = 500;
+  wxTimer idleBuildDelay;
+  void BuildPagesForMessage(const VoCommMessage& message);
+  void SetUpBuiltPage(int page);
+  void OnIdleBuildPage(wxIdleEvent& event);
+  bool IsSettingUpPage() const { return setupScope != nullptr; }
+  // The set-up steps' search by id; outside a page's set-up the plain search of the whole window.
+  wxWindow* FindForSetup(int id);
+  bool IsInSetupScope(wxSizer* sizer) const;
 
   // Messages.
   void HandleTaskContext(const VoCommMessage& message, Task task);
@@ -293,6 +337,7 @@ private:
   VoString lastStatusText;
   int lastStatusKind = 0;
   int shownInfoPicture = -2;  // none known yet
+  VoFittedTexts fittedInfoTexts;
   // The information area's windows, looked up once: a search of the whole window per page
   // switch step cost more than the step.
   wxWeakRef<wxWindow> infoLabel, infoIcon;
@@ -377,6 +422,7 @@ bool HasRealSelection(wxWindow* parent, int id);
 // Fits the text into the static text's width, shortened with "..." at the end; with a tool tip the
 // full text becomes the tool tip (an empty text removes it).
 void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip);
+void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip, VoFittedTexts& memo);
 // Ink-limit ranges of the device-link and printer black-generation groups.
 void SetDLInkLimitRange(wxWindow* window, int enable);
 void SetPrinterInkLimitRange(wxWindow* window, int enable);
