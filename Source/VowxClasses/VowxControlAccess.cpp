@@ -138,6 +138,12 @@ public:
   void Redraw() override {
     if (window) window->Refresh();
   }
+  // GTK's combo boxes take ever longer for each item appended (8000 take seconds): a library
+  // index must not freeze the window.
+  int32_t GetMaxItems() const override {
+    return dynamic_cast<wxChoice*>(window) ? kMaxChoiceItems : VowxItemList::GetMaxItems();
+  }
+  static constexpr int32_t kMaxChoiceItems = 2000;
 
 private:
   wxItemContainer* items;

@@ -413,6 +413,25 @@ TEST_F(ControlAccess, ItemEditingCodesOnEveryItemList) {
   }
 }
 
+// GTK's combo boxes slow down with every item: a library index pads them only so far.
+TEST_F(ControlAccess, ComboBoxesArePaddedOnlyToAFewThousandItems) {
+  const Factory lists[] = {
+      {"choice", [](wxWindow* p) { return new wxChoice(p, kId); }},
+      {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId); }},
+  };
+  for (const Factory& f : lists) {
+    wxWindow* control = f.make(panel);
+    Access().SetItemString(2000, "far");
+    EXPECT_EQ(Access().GetCount(), 0) << f.name;
+    Access().SetItemString(-5, VoString(std::string(5000, '\n').c_str()));
+    EXPECT_EQ(Access().GetCount(), 2000) << f.name;
+    control->Destroy();
+  }
+  new wxListBox(panel, kId);
+  Access().SetItemString(4999, "last");
+  EXPECT_EQ(Access().GetCount(), 5000) << "a list box takes long lists";
+}
+
 TEST_F(ControlAccess, ItemDataTravelsWithTheItems) {
   new wxChoice(panel, kId, wxDefaultPosition, wxDefaultSize, Items({"a", "b"}));
   Access().SetItemData(1, 77);
