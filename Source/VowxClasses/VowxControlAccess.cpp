@@ -117,11 +117,11 @@ public:
   ContainerItems(wxItemContainer* items, wxWindow* window) : items(items), window(window) {}
   int32_t GetCount() const override { return static_cast<int32_t>(items->GetCount()); }
   VoString GetItem(int32_t index) const override { return Str(items->GetString(index)); }
-  void SetItem(int32_t index, const VoString& text) override { items->SetString(index, Wx(text)); }
+  void SetItem(int32_t index, const VoString& text) override { items->SetString(index, ToWxLabel(text)); }
   void AppendItems(const std::vector<VoString>& texts) override {
     wxArrayString strings;
     strings.reserve(texts.size());
-    for (const VoString& text : texts) strings.push_back(Wx(text));
+    for (const VoString& text : texts) strings.push_back(ToWxLabel(text));
     items->Append(strings);
   }
   void RemoveItem(int32_t index) override { items->Delete(index); }
@@ -269,7 +269,7 @@ void VowxControlAccess::ShowColorSpaceIcon(const VoString& text) {
 }
 
 void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
-  VoString text = given;
+  VoString text = kind == KindText || kind == KindSearch ? given : ClipLabelText(given);
   if (window && (fitFlags & 7) != 0) {
     const int width = window->GetClientSize().x;
     if (width - 8 < window->GetTextExtent(Wx(text)).x) {
@@ -782,10 +782,10 @@ void EditListCtrlItems(wxListCtrl* list, int32_t index, const VoString& text) {
   } else if (index >= 0 && text.IsEmpty()) {
     if (index < n) SelectListCtrlRow(list, index);
   } else if (index >= 0 && index < n) {
-    list->SetItemText(index, ToWxString(text));
+    list->SetItemText(index, ToWxLabel(text));
   } else if (index >= n && index < VowxItemEditor::kMaxItems) {
     // A row past the end lands at the end; its data keeps the index the library meant.
-    const long row = list->InsertItem(n, ToWxString(text));
+    const long row = list->InsertItem(n, ToWxLabel(text));
     if (row >= 0) list->SetItemData(row, index);
   }
 }

@@ -22,6 +22,7 @@
 #include "VowxControlAccess.h"
 #include "VowxCustomButton.h"
 #include "VowxIconBitmaps.h"
+#include "VowxUIHelpers.h"
 
 namespace {
 
@@ -430,6 +431,31 @@ TEST_F(ControlAccess, ComboBoxesArePaddedOnlyToAFewThousandItems) {
   new wxListBox(panel, kId);
   Access().SetItemString(4999, "last");
   EXPECT_EQ(Access().GetCount(), 5000) << "a list box takes long lists";
+}
+
+// A megabyte of TABs would take the toolkit hours to lay out on one line.
+TEST_F(ControlAccess, LabelsAndItemsShowAtMostAFewThousandBytes) {
+  std::string huge;
+  while (huge.size() < (1u << 20)) huge += "0 0\t";
+  const VoString text(huge.c_str());
+  new wxStaticText(panel, kId, "");
+  Access().SetString(text);
+  EXPECT_EQ(Access().GetString(), ClipLabelText(text));
+  EXPECT_EQ(Access().GetString().GetLength(), kMaxLabelBytes);
+  Access().GetWindow()->Destroy();
+  new wxListBox(panel, kId);
+  Access().SetItemString(0, text);
+  Access().SetItemString(0, text + "x");
+  EXPECT_EQ(Access().GetItemString(0).GetLength(), kMaxLabelBytes);
+  Access().GetWindow()->Destroy();
+  auto* list = new wxListCtrl(panel, kId, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+  list->InsertColumn(0, "a");
+  Access().SetItemString(0, text);
+  EXPECT_EQ(list->GetItemText(0).size(), static_cast<size_t>(kMaxLabelBytes));
+  Access().GetWindow()->Destroy();
+  new wxTextCtrl(panel, kId, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+  Access().SetString("short\ttext");
+  EXPECT_EQ(Access().GetString(), "short\ttext") << "text fields keep what they get";
 }
 
 TEST_F(ControlAccess, ItemDataTravelsWithTheItems) {

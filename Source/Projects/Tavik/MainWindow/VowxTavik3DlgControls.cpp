@@ -112,9 +112,10 @@ bool HasRealSelection(wxWindow* parent, int id) {
   return parent && IsRealSelectionText(VowxControlAccess(parent, id).GetString());
 }
 
-void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip) {
+void SetStaticTextFitted(wxWindow* parent, int id, const VoString& given, bool withToolTip) {
   auto* label = parent ? dynamic_cast<wxStaticText*>(parent->FindWindow(id)) : nullptr;
   if (!label) return;
+  const VoString text = ClipLabelText(given);
   const int width = label->GetSize().x;
   const VoString fitted =
       FitTextToWidth(text, width, [label](const VoString& t) { return label->GetTextExtent(ToWxString(t)).x; });
