@@ -418,3 +418,18 @@ TEST_F(MainWindowMessages, EachProfileSearchOpensItsOwnDialog) {
   EXPECT_EQ(second->GetCommId(), 600002);
   EXPECT_TRUE(first->IsShown()) << "the earlier dialog stays open";
 }
+
+// On a page of no task the window hands the messages of its tasks' handles to the frame: a close
+// addressed to a task context must not close the main window.
+TEST_F(MainWindowMessages, ACloseAddressedToATaskLeavesTheWindowOpen) {
+  Open();
+  BindAllContexts();
+  wxWeakRef<wxWindow> alive(window);
+  for (int id : {MsgClose, MsgCloseRequest}) {
+    for (W::Task task : {W::DeviceLinkTask, W::PrinterTask}) library.Send(id, Handle(task));
+    library.Send(id, kBatchHandle);
+  }
+  VoPumpEvents();
+  ASSERT_TRUE(alive);
+  EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(window));
+}
