@@ -138,10 +138,12 @@ public:
   void Redraw() override {
     if (window) window->Refresh();
   }
-  // GTK's combo boxes take ever longer for each item appended (8000 take seconds): a library
-  // index must not freeze the window.
+  // GTK's combo boxes take ever longer for each item appended (8000 take seconds), and the
+  // filtered one refills its popup at each item removed: a library index must not freeze the
+  // window. No drop-down list is read down thousands of entries.
   int32_t GetMaxItems() const override {
-    return dynamic_cast<wxChoice*>(window) ? kMaxChoiceItems : VowxItemList::GetMaxItems();
+    const bool dropDown = dynamic_cast<wxChoice*>(window) || dynamic_cast<wxComboCtrl*>(window);
+    return dropDown ? kMaxChoiceItems : VowxItemList::GetMaxItems();
   }
   static constexpr int32_t kMaxChoiceItems = 2000;
 

@@ -6,6 +6,11 @@
 namespace {
 
 void KeepFirstItems(VowxItemList& list, int32_t keep) {
+  // At once rather than one by one: some lists refill themselves at each removal.
+  if (keep <= 0) {
+    list.RemoveAll();
+    return;
+  }
   const int32_t n = list.GetCount();
   for (int32_t i = n - 1; i >= keep && i >= 0; --i) list.RemoveItem(i);
 }

@@ -419,6 +419,7 @@ TEST_F(ControlAccess, ComboBoxesArePaddedOnlyToAFewThousandItems) {
   const Factory lists[] = {
       {"choice", [](wxWindow* p) { return new wxChoice(p, kId); }},
       {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId); }},
+      {"owner-drawn combo box", [](wxWindow* p) { return new wxOwnerDrawnComboBox(p, kId); }},
   };
   for (const Factory& f : lists) {
     wxWindow* control = f.make(panel);

@@ -61,6 +61,11 @@ TEST(ItemEditor, AppendsPastTheEndWithBlankPaddingAndTruncates) {
   EXPECT_EQ(list.items.size(), 1u) << "keeping more than there are removes nothing";
   VowxItemEditor::Apply(list, -2, "-3");
   EXPECT_TRUE(list.items.empty());
+  PlainList full({"a", "b", "c"});
+  full.selection = 1;
+  VowxItemEditor::Apply(full, -2, "0");
+  EXPECT_TRUE(full.items.empty());
+  EXPECT_EQ(full.selection, -1);
 }
 
 TEST(ItemEditor, SelectsByTextOrFallsBackToTheFirst) {
