@@ -117,11 +117,13 @@ public:
   ContainerItems(wxItemContainer* items, wxWindow* window) : items(items), window(window) {}
   int32_t GetCount() const override { return static_cast<int32_t>(items->GetCount()); }
   VoString GetItem(int32_t index) const override { return Str(items->GetString(index)); }
-  void SetItem(int32_t index, const VoString& text) override { items->SetString(index, ToWxLabel(text)); }
+  void SetItem(int32_t index, const VoString& text) override {
+    items->SetString(index, ToWxString(ClipLabelText(text, kMaxItemBytes)));
+  }
   void AppendItems(const std::vector<VoString>& texts) override {
     wxArrayString strings;
     strings.reserve(texts.size());
-    for (const VoString& text : texts) strings.push_back(ToWxLabel(text));
+    for (const VoString& text : texts) strings.push_back(ToWxString(ClipLabelText(text, kMaxItemBytes)));
     items->Append(strings);
   }
   void RemoveItem(int32_t index) override { items->Delete(index); }
@@ -271,7 +273,11 @@ void VowxControlAccess::ShowColorSpaceIcon(const VoString& text) {
 }
 
 void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
-  VoString text = kind == KindText || kind == KindSearch ? given : ClipLabelText(given);
+  const bool listItem = kind == KindChoice || kind == KindListBox || kind == KindComboBox ||
+                        kind == KindOwnComboBox || kind == KindFilteredComboBox;
+  VoString text = kind == KindText || kind == KindSearch ? given
+                  : listItem                             ? ClipLabelText(given, kMaxItemBytes)
+                                                         : ClipLabelText(given);
   if (window && (fitFlags & 7) != 0) {
     const int width = window->GetClientSize().x;
     if (width - 8 < window->GetTextExtent(Wx(text)).x) {

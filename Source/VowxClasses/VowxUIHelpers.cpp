@@ -50,8 +50,8 @@ wxString ToWxString(const VoString& text) {
   return wxString::FromUTF8(text.GetCString(), text.GetLength());
 }
 
-VoString ClipLabelText(const VoString& text) {
-  return text.GetLength() <= kMaxLabelBytes ? text : AbbreviateText(text, kMaxLabelBytes, 0);
+VoString ClipLabelText(const VoString& text, int32_t maxBytes) {
+  return text.GetLength() <= maxBytes ? text : AbbreviateText(text, maxBytes, 0);
 }
 
 VoString FromWxString(const wxString& text) {

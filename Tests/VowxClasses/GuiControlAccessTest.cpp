@@ -447,7 +447,7 @@ TEST_F(ControlAccess, LabelsAndItemsShowAtMostAFewThousandBytes) {
   new wxListBox(panel, kId);
   Access().SetItemString(0, text);
   Access().SetItemString(0, text + "x");
-  EXPECT_EQ(Access().GetItemString(0).GetLength(), kMaxLabelBytes);
+  EXPECT_EQ(Access().GetItemString(0).GetLength(), kMaxItemBytes) << "items are measured for the list's size";
   Access().GetWindow()->Destroy();
   auto* list = new wxListCtrl(panel, kId, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
   list->InsertColumn(0, "a");
