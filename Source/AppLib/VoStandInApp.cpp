@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "VoDebug.h"
@@ -22,6 +23,11 @@ bool IsNeverEchoed(int32_t id) {
     if (never == id) return true;
   return false;
 }
+
+// The program's own comm ids, and the handles the library gives out.
+constexpr VoCommId kFirstProgramId = 1000;
+constexpr VoCommId kLastProgramId = 100999;
+bool IsLibraryHandle(int64_t number) { return number >= kHandleBase && number <= INT32_MAX; }
 
 // A scenario that keeps answering answers stops here.
 constexpr int kMaxDepth = 16;
@@ -81,6 +87,8 @@ void VoStandInApp::Start() {
   tasks.push_back(CreateStandInUpdaterTask());
   tasks.push_back(CreateStandInOptimiserTask());
   tasks.push_back(CreateStandInLinearisationTask());
+  storm.ConfigureFromEnvironment();
+  for (int32_t id : kContextIds) storm.NoteHandle(GetTaskHandle(id));
 }
 
 VoStandInProfileList VoStandInApp::ReadProfiles() {
@@ -122,6 +130,10 @@ void VoStandInApp::SetUICommFunc(VoAppCallFunc func) {
 void VoStandInApp::SendToUI(int32_t id, VoCommId target, int64_t param, int64_t value,
                             const VoString& text) {
   journal.WriteMessage("Sent", id, target, param, value, text.GetCString());
+  if (storm.IsOn() && !stormSending) {
+    for (int64_t number : {static_cast<int64_t>(target), param})
+      if (IsLibraryHandle(number)) storm.NoteHandle(number);
+  }
   if (callUI) callUI(id, value, text.GetCString(), param, target);
 }
 
@@ -177,6 +189,15 @@ void VoStandInApp::HandleIdle() {
     SendAll(*messages, kMsgIdle);
   if (scenario.HasTaskLogic())
     for (const auto& task : tasks) task->OnTick(tickCount, GetTaskHandle(task->GetContextId()), *this);
+  if (storm.IsOn()) {
+    stormSending = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{stormSending};
+    for (const VoStandInRequest& message : storm.Burst(tickCount))
+      SendToUI(message.id, message.target, message.param, message.value, message.text);
+  }
   ++tickCount;
 }
 
@@ -225,6 +246,7 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
   Start();
   VoString message(text ? text : "");
   journal.WriteMessage("Received", id, target, param, value, message.GetCString());
+  if (storm.IsOn() && target >= kFirstProgramId && target <= kLastProgramId) storm.NoteProgramId(target);
   if (depth >= kMaxDepth) {
     DebugPrint(0, "Message %d nested too deep; not answered\n", id);
     return 0;

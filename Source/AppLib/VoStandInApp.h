@@ -15,6 +15,7 @@
 #include "VoStandInPrefs.h"
 #include "VoStandInProfiles.h"
 #include "VoStandInScenario.h"
+#include "VoStandInStorm.h"
 #include "VoStandInTask.h"
 
 class VoStandInApp : private VoStandInTaskHost {
@@ -79,4 +80,6 @@ private:
   VoStandInProfiles profiles{[this](int32_t id, VoCommId target, int64_t param,
                                     const VoString& text) { SendToUI(id, target, param, 0, text); }};
   std::vector<std::unique_ptr<VoStandInTask>> tasks;
+  VoStandInStorm storm;
+  bool stormSending = false;  // the storm's own messages name no handles worth noting
 };

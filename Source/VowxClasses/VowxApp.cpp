@@ -288,6 +288,8 @@ void VowxApp::RunFileRequest(const VoCommMessage& request, wxWindow* parent) {
 void VowxApp::RunChoiceRequest(const VoCommMessage& request, wxWindow* parent) {
   std::vector<VoString> fields;
   request.GetText().Split(fields, '\t');
+  if (fields.size() > static_cast<size_t>(VowxRadioBoxDialog::kMaxFields))
+    fields.resize(VowxRadioBoxDialog::kMaxFields);
   for (VoString& field : fields) field = Translate(field);
 
   VowxRadioBoxDialog dialog(parent, fields, VoString("test box"), request.GetValue(),

@@ -117,11 +117,13 @@ public:
   ContainerItems(wxItemContainer* items, wxWindow* window) : items(items), window(window) {}
   int32_t GetCount() const override { return static_cast<int32_t>(items->GetCount()); }
   VoString GetItem(int32_t index) const override { return Str(items->GetString(index)); }
-  void SetItem(int32_t index, const VoString& text) override { items->SetString(index, Wx(text)); }
+  void SetItem(int32_t index, const VoString& text) override {
+    items->SetString(index, ToWxString(ClipLabelText(text, kMaxItemBytes)));
+  }
   void AppendItems(const std::vector<VoString>& texts) override {
     wxArrayString strings;
     strings.reserve(texts.size());
-    for (const VoString& text : texts) strings.push_back(Wx(text));
+    for (const VoString& text : texts) strings.push_back(ToWxString(ClipLabelText(text, kMaxItemBytes)));
     items->Append(strings);
   }
   void RemoveItem(int32_t index) override { items->Delete(index); }
@@ -138,6 +140,14 @@ public:
   void Redraw() override {
     if (window) window->Refresh();
   }
+  // GTK's combo boxes take ever longer for each item appended (8000 take seconds), and the
+  // filtered one refills its popup at each item removed: a library index must not freeze the
+  // window. No drop-down list is read down thousands of entries.
+  int32_t GetMaxItems() const override {
+    const bool dropDown = dynamic_cast<wxChoice*>(window) || dynamic_cast<wxComboCtrl*>(window);
+    return dropDown ? kMaxChoiceItems : VowxItemList::GetMaxItems();
+  }
+  static constexpr int32_t kMaxChoiceItems = 2000;
 
 private:
   wxItemContainer* items;
@@ -263,7 +273,11 @@ void VowxControlAccess::ShowColorSpaceIcon(const VoString& text) {
 }
 
 void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
-  VoString text = given;
+  const bool listItem = kind == KindChoice || kind == KindListBox || kind == KindComboBox ||
+                        kind == KindOwnComboBox || kind == KindFilteredComboBox;
+  VoString text = kind == KindText || kind == KindSearch ? given
+                  : listItem                             ? ClipLabelText(given, kMaxItemBytes)
+                                                         : ClipLabelText(given);
   if (window && (fitFlags & 7) != 0) {
     const int width = window->GetClientSize().x;
     if (width - 8 < window->GetTextExtent(Wx(text)).x) {
@@ -776,10 +790,10 @@ void EditListCtrlItems(wxListCtrl* list, int32_t index, const VoString& text) {
   } else if (index >= 0 && text.IsEmpty()) {
     if (index < n) SelectListCtrlRow(list, index);
   } else if (index >= 0 && index < n) {
-    list->SetItemText(index, ToWxString(text));
+    list->SetItemText(index, ToWxLabel(text));
   } else if (index >= n && index < VowxItemEditor::kMaxItems) {
     // A row past the end lands at the end; its data keeps the index the library meant.
-    const long row = list->InsertItem(n, ToWxString(text));
+    const long row = list->InsertItem(n, ToWxLabel(text));
     if (row >= 0) list->SetItemData(row, index);
   }
 }

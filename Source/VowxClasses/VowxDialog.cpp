@@ -24,6 +24,9 @@ VowxDialog::~VowxDialog() { Unregister(this); }
 void VowxDialog::Close() {
   if (rememberGeometry) SaveGeometry();
   Destroy();
+  // The toolkit deletes the window at its next idle time, which a yield inside a later message's
+  // handler can reach: a closed window takes no more messages.
+  Unregister(this);
 }
 
 void VowxDialog::HandleMessage(const VoCommMessage& message) {

@@ -26,6 +26,9 @@ VowxFrame::~VowxFrame() { Unregister(this); }
 void VowxFrame::Close() {
   if (rememberGeometry) SaveGeometry();
   Destroy();
+  // The toolkit deletes the window at its next idle time, which a yield inside a later message's
+  // handler can reach: a closed window takes no more messages.
+  Unregister(this);
 }
 
 void VowxFrame::HandleMessage(const VoCommMessage& message) {

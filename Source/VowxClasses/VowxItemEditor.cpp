@@ -1,10 +1,16 @@
 #include "VowxItemEditor.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 void KeepFirstItems(VowxItemList& list, int32_t keep) {
+  // At once rather than one by one: some lists refill themselves at each removal.
+  if (keep <= 0) {
+    list.RemoveAll();
+    return;
+  }
   const int32_t n = list.GetCount();
   for (int32_t i = n - 1; i >= keep && i >= 0; --i) list.RemoveItem(i);
 }
@@ -20,9 +26,12 @@ void SelectByText(VowxItemList& list, const VoString& text) {
   if (n > 0) list.Select(0);
 }
 
+int32_t MaxItems(const VowxItemList& list) { return std::min(VowxItemEditor::kMaxItems, list.GetMaxItems()); }
+
 void ReplaceAllItems(VowxItemList& list, const VoString& text) {
   std::vector<VoString> lines;
   text.Split(lines, '\n');
+  if (lines.size() > static_cast<size_t>(MaxItems(list))) lines.resize(static_cast<size_t>(MaxItems(list)));
   for (VoString& line : lines)
     if (line.GetLength() > 0 && line[0] == '$') line = list.TranslateKey(line);
   list.BeginUpdate();
@@ -33,7 +42,7 @@ void ReplaceAllItems(VowxItemList& list, const VoString& text) {
 
 void EditAt(VowxItemList& list, int32_t index, const VoString& text) {
   const int32_t n = list.GetCount();
-  if (index >= n && index >= VowxItemEditor::kMaxItems) return;
+  if (index >= n && index >= MaxItems(list)) return;
   if (index > n) list.AppendItems(std::vector<VoString>(static_cast<size_t>(index - n), VoString(" ")));
   if (text.IsEmpty()) {
     if (index < list.GetCount()) list.Select(index);

@@ -3,6 +3,7 @@
 // number), -3 selects the item equal to the text (else item 0), -5 replaces all items by the
 // lines of the text ("$" starts a language key); an index at or past the end appends (padding
 // with one-blank items), an index inside replaces that item's text, an empty text selects.
+// A list never grows beyond its limit by these codes: lines of a refill past it are dropped.
 #pragma once
 
 #include <cstdint>

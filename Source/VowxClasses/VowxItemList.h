@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <climits>
 #include <vector>
 
 #include "VoString.h"
@@ -26,4 +27,7 @@ public:
   virtual void BeginUpdate() {}
   virtual void EndUpdate() {}
   virtual void Redraw() {}
+  // The most items the list takes by the item-editing codes, beside the editor's own limit: a
+  // toolkit list whose appends grow slower with its length takes fewer.
+  virtual int32_t GetMaxItems() const { return INT32_MAX; }
 };

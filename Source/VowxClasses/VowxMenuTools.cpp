@@ -11,17 +11,19 @@ wxMenu* FindOrCreateMenu(wxMenuBar* menuBar, const VoString& path) {
   std::vector<VoString> parts;
   path.Split(parts, '/');
   if (path.IsEmpty() || parts.empty()) VO_THROW(ErrIndex);
+  // GTK's menus grow slow with every submenu: a library path of thousands of parts made that many.
+  if (parts.size() > static_cast<size_t>(kMaxMenuDepth)) return nullptr;
 
   wxMenu* menu = nullptr;
-  int index = menuBar->FindMenu(ToWxString(parts[0]));
+  int index = menuBar->FindMenu(ToWxLabel(parts[0]));
   if (index != wxNOT_FOUND) {
     menu = menuBar->GetMenu(index);
   } else {
     menu = new wxMenu;
-    menuBar->Append(menu, ToWxString(parts[0]));
+    menuBar->Append(menu, ToWxLabel(parts[0]));
   }
   for (size_t i = 1; i < parts.size(); ++i) {
-    const wxString label = ToWxString(parts[i]);
+    const wxString label = ToWxLabel(parts[i]);
     wxMenuItem* found = nullptr;
     for (wxMenuItem* item : menu->GetMenuItems()) {
       if (item->GetItemLabel() == label) {
@@ -51,7 +53,7 @@ void AddMenuItemByPath(wxMenuBar* menuBar, int id, const VoString& path, int bit
     menu->AppendSeparator();
     return;
   }
-  wxMenuItem* item = new wxMenuItem(menu, id, ToWxString(label), ToWxString(helpText));
+  wxMenuItem* item = new wxMenuItem(menu, id, ToWxLabel(label), ToWxLabel(helpText));
   if (bitmapIndex >= 0) {
     wxBitmap bitmap = IconBitmapsFunc(bitmapIndex);
     if (bitmap.IsOk()) item->SetBitmap(bitmap);

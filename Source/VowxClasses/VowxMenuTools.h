@@ -13,6 +13,7 @@ void AddMenuItemByPath(wxMenuBar* menuBar, int id, const VoString& path, int bit
                        const VoString& helpText);
 
 // The menu at the path: the menu-bar menu titled with the first part, then submenus by their
-// exact labels, each created when missing. Null when an item of that label is not a submenu.
-// ErrIndex for an empty path.
+// exact labels, each created when missing. Null when an item of that label is not a submenu, or
+// for a path of more than kMaxMenuDepth parts. ErrIndex for an empty path.
+constexpr int kMaxMenuDepth = 8;
 wxMenu* FindOrCreateMenu(wxMenuBar* menuBar, const VoString& path);

@@ -2,6 +2,8 @@
 
 #include <wx/statline.h>
 
+#include <algorithm>
+
 #include "VoLanguage.h"
 #include "VowxIconBitmaps.h"
 #include "VowxUIHelpers.h"
@@ -34,7 +36,8 @@ wxSizer* VowxRadioBoxDialog::CreateControls(wxWindow* parent,
   wxStaticBitmap* picture = nullptr;
 
   int notChoices = 0;
-  for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
+  const int count = std::min(static_cast<int>(fields.size()), kMaxFields);
+  for (int i = 0; i < count; ++i) {
     const VoString& field = fields[i];
     if (i == 0) {
       SetTitle(ToWxString(field));

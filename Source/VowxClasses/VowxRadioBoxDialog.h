@@ -11,6 +11,9 @@
 class VowxRadioBoxDialog : public wxDialog {
 public:
   static constexpr int kFirstId = 1000;
+  // Fields past these are left out: GTK links each radio button to every other of its group, and
+  // no screen shows thousands of choices.
+  static constexpr int kMaxFields = 256;
 
   // fields: caption, label, then one line each: a choice, "AddSeparator" or "AddBitmap".
   VowxRadioBoxDialog(wxWindow* parent, const std::vector<VoString>& fields, const VoString& caption,

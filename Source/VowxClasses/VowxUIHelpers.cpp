@@ -17,6 +17,7 @@
 #include "VoLanguage.h"
 #include "VoMonitorMgr.h"
 #include "VoFileSpec.h"
+#include "VoStringTools.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ std::vector<FitEntry>& FitMemo() {
 
 wxString ToWxString(const VoString& text) {
   return wxString::FromUTF8(text.GetCString(), text.GetLength());
+}
+
+VoString ClipLabelText(const VoString& text, int32_t maxBytes) {
+  return text.GetLength() <= maxBytes ? text : AbbreviateText(text, maxBytes, 0);
 }
 
 VoString FromWxString(const wxString& text) {

@@ -17,6 +17,14 @@ class wxFileDialog;
 wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
 
 wxString ToWxString(const VoString& text);
+// A text for a label, button, list cell or list item: cut (with "...") at kMaxLabelBytes. No
+// control shows more on one line, and the toolkit lays out a line of many TABs in quadratic time,
+// so a megabyte from the library would freeze the window.
+constexpr int32_t kMaxLabelBytes = 4096;
+// An item of a drop-down list or list box: the toolkit measures every item for the list's size.
+constexpr int32_t kMaxItemBytes = 256;
+VoString ClipLabelText(const VoString& text, int32_t maxBytes = kMaxLabelBytes);
+inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelText(text)); }
 VoString FromWxString(const wxString& text);
 // A path from the toolkit with "/" separators and doubled slashes collapsed.
 VoString ToVoPath(const wxString& path);

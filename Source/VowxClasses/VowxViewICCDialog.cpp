@@ -161,7 +161,7 @@ void VowxViewICCDialog::AddTagRow(const VoString& text) {
   const long row = list->InsertItem(number, wxString::Format("%2ld", number));
   list->SetItemData(row, number);
   for (int cell = 0; cell < static_cast<int>(cells.size()) && cell + 1 < columns; ++cell)
-    list->SetItem(row, cell + 1, ToWxString(cells[cell]));
+    list->SetItem(row, cell + 1, ToWxLabel(cells[cell]));
 }
 
 void VowxViewICCDialog::AddPanel(wxVoViewICCPanel* panel) {

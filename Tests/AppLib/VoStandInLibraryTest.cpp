@@ -490,3 +490,32 @@ TEST_F(StandInLibraryTest, TheColourMatchRendersItsImagesShapeAndPlaysOnTheTicks
   }
   EXPECT_EQ(last, 1000);
 }
+
+// The storm named by the environment: bursts from its first tick on, then the quit at every tick;
+// a malformed value leaves the library as it was.
+TEST_F(StandInLibraryTest, AStormSendsItsBurstsOnTheTicksAndThenAsksToQuit) {
+  WriteScenario("");
+  setenv("VO_APPLIB_STORM", "3:6:2", 1);
+  Load();
+  std::vector<size_t> perTick;
+  for (int tick = 0; tick < 8; ++tick) {
+    received.clear();
+    callApp(0, 0, "", 0, 0);
+    perTick.push_back(received.size());
+    if (tick >= 6) {
+      ASSERT_EQ(received.size(), 1u);
+      EXPECT_EQ(received[0].id, 12);
+      EXPECT_EQ(received[0].target, 0);
+    }
+  }
+  EXPECT_EQ(perTick, (std::vector<size_t>{1, 0, 0, 0, 6, 6, 1, 1})) << "tick 0 announces the batch context";
+  Unload();
+
+  setenv("VO_APPLIB_STORM", "3:six", 1);
+  Load();
+  received.clear();
+  for (int tick = 0; tick < 8; ++tick) callApp(0, 0, "", 0, 0);
+  unsetenv("VO_APPLIB_STORM");
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].id, 6100);
+}

@@ -22,6 +22,7 @@
 #include "VowxControlAccess.h"
 #include "VowxCustomButton.h"
 #include "VowxIconBitmaps.h"
+#include "VowxUIHelpers.h"
 
 namespace {
 
@@ -411,6 +412,51 @@ TEST_F(ControlAccess, ItemEditingCodesOnEveryItemList) {
     EXPECT_EQ(ItemsOf(Access()), (Strings{"first"})) << f.name;
     control->Destroy();
   }
+}
+
+// GTK's combo boxes slow down with every item: a library index pads them only so far.
+TEST_F(ControlAccess, ComboBoxesArePaddedOnlyToAFewThousandItems) {
+  const Factory lists[] = {
+      {"choice", [](wxWindow* p) { return new wxChoice(p, kId); }},
+      {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId); }},
+      {"owner-drawn combo box", [](wxWindow* p) { return new wxOwnerDrawnComboBox(p, kId); }},
+  };
+  for (const Factory& f : lists) {
+    wxWindow* control = f.make(panel);
+    Access().SetItemString(2000, "far");
+    EXPECT_EQ(Access().GetCount(), 0) << f.name;
+    Access().SetItemString(-5, VoString(std::string(5000, '\n').c_str()));
+    EXPECT_EQ(Access().GetCount(), 2000) << f.name;
+    control->Destroy();
+  }
+  new wxListBox(panel, kId);
+  Access().SetItemString(4999, "last");
+  EXPECT_EQ(Access().GetCount(), 5000) << "a list box takes long lists";
+}
+
+// A megabyte of TABs would take the toolkit hours to lay out on one line.
+TEST_F(ControlAccess, LabelsAndItemsShowAtMostAFewThousandBytes) {
+  std::string huge;
+  while (huge.size() < (1u << 20)) huge += "0 0\t";
+  const VoString text(huge.c_str());
+  new wxStaticText(panel, kId, "");
+  Access().SetString(text);
+  EXPECT_EQ(Access().GetString(), ClipLabelText(text));
+  EXPECT_EQ(Access().GetString().GetLength(), kMaxLabelBytes);
+  Access().GetWindow()->Destroy();
+  new wxListBox(panel, kId);
+  Access().SetItemString(0, text);
+  Access().SetItemString(0, text + "x");
+  EXPECT_EQ(Access().GetItemString(0).GetLength(), kMaxItemBytes) << "items are measured for the list's size";
+  Access().GetWindow()->Destroy();
+  auto* list = new wxListCtrl(panel, kId, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+  list->InsertColumn(0, "a");
+  Access().SetItemString(0, text);
+  EXPECT_EQ(list->GetItemText(0).size(), static_cast<size_t>(kMaxLabelBytes));
+  Access().GetWindow()->Destroy();
+  new wxTextCtrl(panel, kId, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+  Access().SetString("short\ttext");
+  EXPECT_EQ(Access().GetString(), "short\ttext") << "text fields keep what they get";
 }
 
 TEST_F(ControlAccess, ItemDataTravelsWithTheItems) {

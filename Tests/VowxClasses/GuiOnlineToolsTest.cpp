@@ -13,6 +13,7 @@
 #include "VowxIconBitmaps.h"
 #include "VowxImagePreview.h"
 #include "VowxMenuTools.h"
+#include "VowxUIHelpers.h"
 #include "VowxOnlineTools.h"
 
 namespace {
@@ -271,6 +272,16 @@ TEST(MenuToolsTest, ItemsByPath) {
     code = error.code;
   }
   EXPECT_EQ(code, ErrIndex);
+
+  // A library path of thousands of parts adds nothing; a megabyte label is cut.
+  std::string deep = "Deep";
+  for (int i = 0; i < 5000; ++i) deep += "/x";
+  AddMenuItemByPath(bar, 12005, deep.c_str(), -1, "");
+  EXPECT_EQ(bar->FindItem(12005), nullptr);
+  EXPECT_EQ(bar->FindMenu("Deep"), wxNOT_FOUND);
+  AddMenuItemByPath(bar, 12006, ("File/" + std::string(1 << 20, 'w')).c_str(), -1, "");
+  ASSERT_NE(bar->FindItem(12006), nullptr);
+  EXPECT_EQ(bar->FindItem(12006)->GetItemLabel().size(), static_cast<size_t>(kMaxLabelBytes));
   frame->Destroy();
   VoPumpEvents();
 }

@@ -281,6 +281,21 @@ TEST_F(Requests, ChoiceDialogStartIndexAndUserPick) {
   }
 }
 
+TEST_F(Requests, AChoiceRequestOfThousandsOfFieldsShowsTheFirstFew) {
+  std::string fields = "C\tL";
+  for (int i = 0; i < 50000; ++i) fields += "\tchoice " + std::to_string(i);
+  wxTEST_DIALOG(library.Send(MsgAskChoice, VoCommId(), 53, fields.c_str(), 0),
+                VoExpectDialog<VowxRadioBoxDialog>([](VowxRadioBoxDialog* dialog) {
+                  const int last = VowxRadioBoxDialog::kMaxFields - 3;
+                  EXPECT_TRUE(Choice(dialog, last) && VoUtf8(Choice(dialog, last)->GetLabel()) ==
+                                                          "choice " + std::to_string(last));
+                  EXPECT_EQ(Choice(dialog, last + 1), nullptr);
+                  return wxID_OK;
+                }));
+  ASSERT_NE(Reply(), nullptr);
+  EXPECT_EQ(Reply()->text, "choice 0");
+}
+
 TEST_F(Requests, EmptyChoiceRequestShowsAnEmptyDialog) {
   wxString title;
   wxTEST_DIALOG(library.Send(MsgAskChoice, VoCommId(), 52, ""),

@@ -157,6 +157,11 @@ TEST_F(Viewer, TagRowsFollowTheHeaderRowAndAnEmptyTextClearsThem) {
   library.Send(MsgViewerTagList, VoTarget(kViewer + 16), 0, "for another viewer");
   EXPECT_EQ(List()->GetItemCount(), 2);
   EXPECT_TRUE(Sent().empty()) << "filling the list sends nothing";
+
+  std::string huge;
+  while (huge.size() < (1u << 20)) huge += "0 0 ";
+  ToViewer(MsgViewerTagList, 0, ("big\t" + huge).c_str());
+  EXPECT_EQ(Cell(2, 2).size(), static_cast<size_t>(kMaxLabelBytes)) << "a cell shows at most this much";
 }
 
 TEST_F(Viewer, EachPanelMessageAddsItsKindAsTheShownPage) {

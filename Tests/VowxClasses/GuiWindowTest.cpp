@@ -214,6 +214,19 @@ TEST_F(Windows, CloseBoxAsksTheLibraryWhichThenCloses) {
   EXPECT_FALSE(frame);
 }
 
+// The toolkit deletes a closed window later, maybe inside another message's yield: until then
+// the window must take no more messages.
+TEST_F(Windows, AClosedWindowTakesNoMoreMessages) {
+  wxWeakRef<VowxFrame> frame = NewFrame("closed", 4714);
+  frame->SetTitle("before");
+  library.Send(MsgClose, VoTarget(4714));
+  ASSERT_TRUE(frame) << "deleted only at the next idle time";
+  library.Send(MsgSetTitle, VoTarget(4714), 0, "after");
+  EXPECT_EQ(VoUtf8(frame->GetTitle()), "before");
+  VoPumpEvents();
+  EXPECT_FALSE(frame);
+}
+
 TEST_F(Windows, WindowWithoutCommIdClosesAtOnceAndSavesItsGeometry) {
   wxWeakRef<VowxFrame> frame = NewFrame("plain");
   frame->RestoreGeometry(VoString());

@@ -41,7 +41,10 @@ public:
   void EndUpdate() override { --updates; }
 
   std::vector<std::string> items;
+  int32_t GetMaxItems() const override { return maxItems; }
+
   int32_t selection = -1;
+  int32_t maxItems = INT32_MAX;
   int appendCalls = 0;
   int updates = 0;
 };
@@ -58,6 +61,11 @@ TEST(ItemEditor, AppendsPastTheEndWithBlankPaddingAndTruncates) {
   EXPECT_EQ(list.items.size(), 1u) << "keeping more than there are removes nothing";
   VowxItemEditor::Apply(list, -2, "-3");
   EXPECT_TRUE(list.items.empty());
+  PlainList full({"a", "b", "c"});
+  full.selection = 1;
+  VowxItemEditor::Apply(full, -2, "0");
+  EXPECT_TRUE(full.items.empty());
+  EXPECT_EQ(full.selection, -1);
 }
 
 TEST(ItemEditor, SelectsByTextOrFallsBackToTheFirst) {
@@ -119,4 +127,20 @@ TEST(ItemEditor, HugeIndicesFromTheLibraryAreIgnored) {
   EXPECT_EQ(list.items.back(), "last");
   VowxItemEditor::Apply(list, 5, "inside");
   EXPECT_EQ(list.items[5], "inside") << "indices inside a long list still work";
+}
+
+TEST(ItemEditor, AListNeverGrowsPastItsOwnLimit) {
+  PlainList list({"a"});
+  list.maxItems = 3;
+  VowxItemEditor::Apply(list, 3, "x");
+  EXPECT_EQ(list.items.size(), 1u) << "an index at the limit pads nothing";
+  VowxItemEditor::Apply(list, 2, "c");
+  EXPECT_EQ(list.items, (std::vector<std::string>{"a", " ", "c"}));
+  VowxItemEditor::Apply(list, -5, "1\n2\n3\n4\n5");
+  EXPECT_EQ(list.items, (std::vector<std::string>{"1", "2", "3"})) << "a refill keeps its first lines";
+
+  // Without a limit of its own the editor's applies to refills too.
+  PlainList open;
+  VowxItemEditor::Apply(open, -5, VoString(std::string(VowxItemEditor::kMaxItems + 10, '\n').c_str()));
+  EXPECT_EQ(open.GetCount(), VowxItemEditor::kMaxItems);
 }

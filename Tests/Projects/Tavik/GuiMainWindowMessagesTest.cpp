@@ -457,3 +457,18 @@ TEST_F(MainWindowMessages, TheInformationRowFitsItsTextsToTheWidthItHasNow) {
   EXPECT_GT(VoUtf8(label->GetLabel()).size(), shortened.size());
   EXPECT_EQ(InfoText(window), text);
 }
+
+// On a page of no task the window hands the messages of its tasks' handles to the frame: a close
+// addressed to a task context must not close the main window.
+TEST_F(MainWindowMessages, ACloseAddressedToATaskLeavesTheWindowOpen) {
+  Open();
+  BindAllContexts();
+  wxWeakRef<wxWindow> alive(window);
+  for (int id : {MsgClose, MsgCloseRequest}) {
+    for (W::Task task : {W::DeviceLinkTask, W::PrinterTask}) library.Send(id, Handle(task));
+    library.Send(id, kBatchHandle);
+  }
+  VoPumpEvents();
+  ASSERT_TRUE(alive);
+  EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(window));
+}

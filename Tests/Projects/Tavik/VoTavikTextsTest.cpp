@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "VoLanguage.h"
@@ -29,6 +30,22 @@ TEST(TavikTexts, FittingStopsWhenTheTextCannotShrink) {
   EXPECT_EQ(FitTextToWidth("wide text", 10, [](const VoString&) { return 1000; }), VoString("..."));
   // UTF-8 characters are never split.
   EXPECT_EQ(Fit("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 70), "\xC3\xA9...");
+}
+
+// A library text of a megabyte: a few short measurements, never one per byte.
+TEST(TavikTexts, FittingAHugeTextMeasuresLittle) {
+  const std::string huge(1 << 20, 'x');
+  int calls = 0, longest = 0;
+  const VoString fitted = FitTextToWidth(huge.c_str(), 300, [&](const VoString& t) {
+    ++calls;
+    longest = std::max(longest, t.GetLength());
+    return Measure(t);
+  });
+  EXPECT_EQ(fitted, VoString((std::string(25, 'x') + "...").c_str()));
+  EXPECT_LT(calls, 40);
+  EXPECT_LT(longest, 100);
+  // Everything fits: only then is the whole text measured.
+  EXPECT_EQ(FitTextToWidth(huge.c_str(), 300, [](const VoString&) { return 0; }).GetLength(), 1 << 20);
 }
 
 TEST(TavikTexts, ConfigurationNamesLoseTheirLastEditedAndImportedSuffix) {

@@ -1,5 +1,6 @@
 #include "VoTavikTexts.h"
 
+#include <algorithm>
 #include <map>
 
 #include "VoLanguage.h"
@@ -17,15 +18,33 @@ constexpr int kEllipsisLength = 3;
 
 VoString FitTextToWidth(const VoString& text, int width,
                         const std::function<int(const VoString&)>& measure) {
-  VoString current = text;
-  int length = text.GetLength();
-  int measured = measure(text);
-  while (measured >= width && measured > 0 && length > kEllipsisLength) {
-    measured = measure(current);
-    --length;
-    current = AbbreviateText(text, length, 0);
+  const int length = text.GetLength();
+  if (length <= kEllipsisLength) return text;
+  auto fits = [&](int n) {
+    const int measured = measure(AbbreviateText(text, n, 0));
+    return measured < width || measured <= 0;
+  };
+  // The longest form that fits, searched from the short end: a library text of a megabyte is
+  // measured whole only when all of it fits, and a few dozen times in all rather than once a byte.
+  int fitting = kEllipsisLength;  // "...", the shortest form, whether it fits or not
+  int tooWide = -1;
+  for (int probe = kEllipsisLength + 1; fitting < length - 1; probe = probe > length / 2 ? length - 1 : probe * 2) {
+    const int n = std::min(probe, length - 1);
+    if (!fits(n)) {
+      tooWide = n;
+      break;
+    }
+    fitting = n;
   }
-  return current;
+  if (tooWide < 0) {
+    if (fits(length)) return text;
+    tooWide = length;
+  }
+  while (tooWide - fitting > 1) {
+    const int middle = fitting + (tooWide - fitting) / 2;
+    (fits(middle) ? fitting : tooWide) = middle;
+  }
+  return AbbreviateText(text, std::max(fitting - 1, kEllipsisLength), 0);
 }
 
 VoString CleanConfigurationName(const VoString& proposed) {

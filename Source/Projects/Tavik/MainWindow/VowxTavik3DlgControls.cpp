@@ -126,7 +126,8 @@ VoOptionState GetOptionState(wxWindow* parent, int id) {
 
 namespace {
 
-void SetFitted(wxStaticText* label, const VoString& text, bool withToolTip, VoFittedTexts* memo) {
+void SetFitted(wxStaticText* label, const VoString& given, bool withToolTip, VoFittedTexts* memo) {
+  const VoString text = ClipLabelText(given);
   const int width = label->GetSize().x;
   const auto fit = [&] {
     return FitTextToWidth(text, width, [label](const VoString& t) { return label->GetTextExtent(ToWxString(t)).x; });

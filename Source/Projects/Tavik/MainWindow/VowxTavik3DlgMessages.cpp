@@ -201,7 +201,11 @@ void VowxTavik3Dlg::RouteByPage(const VoCommMessage& message) {
   case VoTavikTask::ProfileMgr: RouteByTarget(message); return;
   case VoTavikTask::Updater: routeToMember(linkUpdater); return;
   case VoTavikTask::Optimiser: routeToMember(linkOptimiser); return;
-  default: VowxFrame::HandleMessage(message); return;
+  default:
+    // A task's or member's handle is no window: only a close without a target closes this one.
+    if (target && (message.GetId() == MsgClose || message.GetId() == MsgCloseRequest)) return;
+    VowxFrame::HandleMessage(message);
+    return;
   }
 }
 

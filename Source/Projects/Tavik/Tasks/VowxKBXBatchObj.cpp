@@ -107,15 +107,15 @@ void VowxKBXBatchObj::HandleMessage(const VoCommMessage& message) {
     const int icon = icons && value >= 0 && value < icons->GetImageCount() ? value : -1;
     const long row = jobList->InsertItem(jobList->GetItemCount(), wxEmptyString, icon);
     jobList->SetItem(row, ColumnType, wxEmptyString, icon);
-    jobList->SetItem(row, ColumnName, ToWxString(text.GetToken(0, false, "\n")));
+    jobList->SetItem(row, ColumnName, ToWxLabel(text.GetToken(0, false, "\n")));
     jobList->SetItemData(row, param);
     return;
   }
   case VoBatchMsg::kJobUpdate: {
     const long row = FindJobRow(param);
     if (row < 0) return;
-    if (value == 1) jobList->SetItem(row, ColumnSpace, ToWxString(text));
-    if (value == 0) jobList->SetItem(row, ColumnName, ToWxString(GetBatchNameText(text)));
+    if (value == 1) jobList->SetItem(row, ColumnSpace, ToWxLabel(text));
+    if (value == 0) jobList->SetItem(row, ColumnName, ToWxLabel(GetBatchNameText(text)));
     return;
   }
   case VoBatchMsg::kDelete:
@@ -123,7 +123,7 @@ void VowxKBXBatchObj::HandleMessage(const VoCommMessage& message) {
     return;
   case VoBatchMsg::kJobDetails:
     if (const long row = FindJobRow(param); row >= 0)
-      jobList->SetItem(row, ColumnState, ToWxString(GetBatchStateText(value, text)));
+      jobList->SetItem(row, ColumnState, ToWxLabel(GetBatchStateText(value, text)));
     return;
   case kMsgElementState: break;
   default: return;
