@@ -11,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/listctrl.h>
+#include <wx/toplevel.h>
 
 #include "VoDebug.h"
 #include "VowxControlAccess.h"
@@ -45,6 +46,16 @@ bool HasItems(VowxControlAccess::Kind kind) {
     default:
       return false;
   }
+}
+
+// A control the user can see, when several have the id (a book's pages, a viewer's panels).
+wxWindow* FindShownControl(wxWindow* parent, int32_t id) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (!child->IsShown()) continue;
+    if (child->GetId() == id) return child;
+    if (wxWindow* found = FindShownControl(child, id)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -123,6 +134,12 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     Log(number + Escape(line) + "\terror\tthere is no main window");
     return;
   }
+  const bool actsOnTarget = needsWindow && command.kind != VoTestCommand::Show &&
+                            command.kind != VoTestCommand::Window;
+  if (actsOnTarget && !Target()) {
+    Log(number + Escape(line) + "\terror\tthe window chosen is closed");
+    return;
+  }
   bool done = true;
   VoString result = "ok";
   switch (command.kind) {
@@ -159,6 +176,9 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     case VoTestCommand::Report:
       result = Report(command.number);
       break;
+    case VoTestCommand::Window:
+      result = SelectWindow(command.path);
+      break;
     case VoTestCommand::Wait:
       waitTicks = command.number;
       break;
@@ -174,7 +194,28 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
   Log(number + Escape(line) + (done ? "\t" + result : VoString("\terror\tnot carried out")));
 }
 
+VoString VowxTestCommandChannel::SelectWindow(const VoString& name) {
+  if (name.IsEmpty()) {
+    otherWindow = false;
+    other = nullptr;
+    return "ok";
+  }
+  for (wxWindow* top : wxTopLevelWindows) {
+    if (top->IsBeingDeleted() || FromWxString(top->GetName()) != name) continue;
+    otherWindow = top != window.get();
+    other = otherWindow ? top : nullptr;
+    // Brought to the front as a user's click on it does: a screenshot shows only what is seen.
+    top->Raise();
+    return "ok";
+  }
+  return "error\tno window has that name";
+}
+
 wxWindow* VowxTestCommandChannel::Scope(int32_t id) const {
+  if (otherWindow) {
+    wxWindow* shown = Target() ? FindShownControl(Target(), id) : nullptr;
+    return shown ? shown->GetParent() : Target();
+  }
   wxBookCtrlBase* pages = book ? book() : nullptr;
   wxWindow* page = pages && pages->GetSelection() >= 0 ? pages->GetPage(pages->GetSelection()) : nullptr;
   return page && page->FindWindow(id) ? page : window.get();
@@ -183,9 +224,10 @@ wxWindow* VowxTestCommandChannel::Scope(int32_t id) const {
 bool VowxTestCommandChannel::Click(int32_t id) {
   // A control's click comes from the control; a menu entry has no window of its own.
   wxWindow* control = wxWindow::FindWindowById(id, Scope(id));
+  wxWindow* target = Target();
   wxCommandEvent event(control ? wxEVT_BUTTON : wxEVT_MENU, id);
-  event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(window));
-  wxPostEvent(window, event);
+  event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(target));
+  wxPostEvent(target, event);
   return true;
 }
 
@@ -270,13 +312,14 @@ VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
 }
 
 bool VowxTestCommandChannel::Screenshot(const VoString& file) {
-  const wxSize size = window->GetClientSize();
-  if (size.x <= 0 || size.y <= 0 || !window->IsShownOnScreen()) return false;
+  wxWindow* target = Target();
+  const wxSize size = target->GetClientSize();
+  if (size.x <= 0 || size.y <= 0 || !target->IsShownOnScreen()) return false;
   // The window's own surface, painted now: the screen's copy may still show an earlier page.
-  window->Update();
+  target->Update();
   wxBitmap picture(size.x, size.y, 24);
   {
-    wxClientDC source(window);
+    wxClientDC source(target);
     wxMemoryDC memory(picture);
     memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
   }
