@@ -7,6 +7,7 @@
 
 #include "Vo3DRecorder.h"
 #include "Vo3DScript.h"
+#include "VoFuzzNoCaches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string script(reinterpret_cast<const char*>(data), size);

@@ -5,6 +5,7 @@
 
 #include "VoCurveText.h"
 #include "VoString.h"
+#include "VoFuzzNoCaches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const VoString text(reinterpret_cast<const char*>(data), static_cast<int>(size));

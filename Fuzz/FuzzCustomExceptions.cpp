@@ -7,16 +7,8 @@
 #include <cstdlib>
 
 #include "VoCustomExceptions.h"
-#include "VoMemoryCache.h"
 #include "VoString.h"
-
-// The strings' block caches keep heap blocks from one run to the next, which libFuzzer's leak
-// check takes for a leak and answers with a scan of the whole heap after most runs.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VoCharCache().SetSlotCount(0);
-  VoCounterCache().SetSlotCount(0);
-  return 0;
-}
+#include "VoFuzzNoCaches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1u << 20)) return 0;

@@ -7,6 +7,7 @@
 
 #include "VoDataBase.h"
 #include "VoError.h"
+#include "VoFuzzNoCaches.h"
 
 namespace {
 

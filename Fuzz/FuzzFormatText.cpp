@@ -9,6 +9,7 @@
 
 #include "VoFormatText.h"
 #include "VoString.h"
+#include "VoFuzzNoCaches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string format(reinterpret_cast<const char*>(data), size);

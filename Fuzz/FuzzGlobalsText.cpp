@@ -11,7 +11,7 @@
 #include "VoDataBase.h"
 #include "VoError.h"
 #include "VoGlobalsOptions.h"
-#include "VoMemoryCache.h"
+#include "VoFuzzNoCaches.h"
 
 namespace {
 
@@ -72,14 +72,6 @@ VoString FieldAfter(const VoString& text, int id) {
 }
 
 }  // namespace
-
-// The strings' block caches keep heap blocks from one run to the next, which libFuzzer's leak
-// check takes for a leak and answers with a scan of the whole heap after most runs.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VoCharCache().SetSlotCount(0);
-  VoCounterCache().SetSlotCount(0);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1u << 20)) return 0;

@@ -6,6 +6,7 @@
 
 #include "VoGraphRecorder.h"
 #include "VoGraphScript.h"
+#include "VoFuzzNoCaches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view script(reinterpret_cast<const char*>(data), size);

@@ -7,6 +7,7 @@
 
 #include "VoError.h"
 #include "VoString.h"
+#include "VoFuzzNoCaches.h"
 
 namespace {
 

@@ -5,16 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "VoMemoryCache.h"
 #include "VoStandInImageFile.h"
-
-// The strings' block caches keep heap blocks from one run to the next, which libFuzzer's leak
-// check takes for a leak.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VoCharCache().SetSlotCount(0);
-  VoCounterCache().SetSlotCount(0);
-  return 0;
-}
+#include "VoFuzzNoCaches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VoStandInImageFile::Reader reader = [data, size](uint64_t offset, size_t count, uint8_t* out) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "VoGamutComparison.h"
+#include "VoFuzzNoCaches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const VoString text(reinterpret_cast<const char*>(data), static_cast<int>(size));

@@ -9,15 +9,7 @@
 #include "VoBatchRules.h"
 #include "VoLanguage.h"
 #include "VoLinkUpdaterRules.h"
-#include "VoMemoryCache.h"
-
-// The strings' block caches keep heap blocks from one run to the next, which libFuzzer's leak
-// check takes for a leak and answers with a scan of the whole heap after most runs.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  VoCharCache().SetSlotCount(0);
-  VoCounterCache().SetSlotCount(0);
-  return 0;
-}
+#include "VoFuzzNoCaches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first eight bytes give the numbers that travel beside the text.

@@ -7,6 +7,7 @@
 #include "VoError.h"
 #include "VoLanguage.h"
 #include "VowxOnlineTools.h"
+#include "VoFuzzNoCaches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = [] {

@@ -191,4 +191,55 @@ inline std::string Describe(const ProgramRun& run) {
   return text + "output:\n" + run.output;
 }
 
+// The command channel's log while the program runs, so that a test can read what the program
+// shows and add the commands that follow.
+class CommandLog {
+public:
+  explicit CommandLog(fs::path file) : file(std::move(file)) {}
+  // The fields after the line number of that command line, waiting up to a minute for it.
+  std::vector<std::string> Wait(int number) const {
+    for (int i = 0; i < 3000; ++i) {
+      for (const std::string& line : SplitLines(ReadFile(file))) {
+        std::vector<std::string> fields = SplitTabs(line);
+        if (std::stoi(fields[0]) == number) return std::vector<std::string>(fields.begin() + 1, fields.end());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {};
+  }
+
+private:
+  fs::path file;
+};
+
+// The rows of a list as the report gives them: its items, each "cell\tcell..." unescaped.
+inline std::vector<std::vector<std::string>> Rows(const std::vector<std::string>& report) {
+  std::vector<std::vector<std::string>> rows;
+  if (report.size() < 7 || report[6].empty()) return rows;
+  std::string items = report[6];
+  for (size_t start = 0;;) {
+    const size_t bar = items.find(" | ", start);
+    std::string item = items.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    std::vector<std::string> cells;
+    for (size_t at = 0;;) {
+      const size_t tab = item.find("\\t", at);
+      cells.push_back(item.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+      if (tab == std::string::npos) break;
+      at = tab + 2;
+    }
+    rows.push_back(cells);
+    if (bar == std::string::npos) break;
+    start = bar + 3;
+  }
+  return rows;
+}
+
+// The first row whose cell in that column holds the text; -1 when none does.
+inline int RowNamed(const std::vector<std::vector<std::string>>& rows, const std::string& name,
+                    size_t column = 0) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].size() > column && rows[i][column] == name) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace vo_e2e

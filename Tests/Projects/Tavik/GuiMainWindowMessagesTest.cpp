@@ -1,5 +1,6 @@
 // The main window's library messages: task contexts, the routing to the task handlers and the
 // member objects, the information row and status rows, and the window-level requests.
+#include <wx/radiobut.h>
 #include <wx/statbmp.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "VowxBannerBottomPane.h"
 #include "VowxColorMatchObj.h"
 #include "VowxColorSelectControl.h"
+#include "VowxColorSpecDlg.h"
 #include "VowxDeviceLinkUpdaterObj.h"
 #include "VowxFileDropTarget.h"
 #include "VowxKBXBatchObj.h"
@@ -471,4 +473,41 @@ TEST_F(MainWindowMessages, ACloseAddressedToATaskLeavesTheWindowOpen) {
   VoPumpEvents();
   ASSERT_TRUE(alive);
   EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(window));
+}
+
+// 5900: the chooser opens as the main window's child; only OK answers the request's param, with
+// the condition chosen; a list that does not read opens nothing and answers nothing.
+TEST_F(MainWindowMessages, TheMeasurementConditionChooserAnswersOnlyOk) {
+  Open();
+  const std::string list = "0 = \n{\n\t0 = \"Name = M0\"\n\t1 = \"Name = M1\nSpec = 10\"\n}\n";
+  const struct {
+    int result;
+    std::vector<std::string> answers;
+  } kCases[] = {{wxID_OK, {"Name = M1\nSpec = 10"}}, {wxID_CANCEL, {}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.result);
+    library.Clear();
+    std::string title;
+    wxTEST_DIALOG(library.Send(MsgChooseMeasurementCondition, 0, 4711, list),
+                  VoExpectDialog<VowxColorSpecDlg>([&](VowxColorSpecDlg* dialog) {
+                    EXPECT_EQ(dialog->GetParent(), window);
+                    title = VoUtf8(dialog->GetTitle());
+                    // The second condition, chosen as a click does.
+                    auto* second = wxDynamicCast(wxWindow::FindWindowByLabel("M1 (10)", dialog), wxRadioButton);
+                    EXPECT_NE(second, nullptr);
+                    if (second) second->SetValue(true);
+                    return c.result;
+                  }));
+    EXPECT_EQ(title, "Import CxF");
+    std::vector<std::string> answers;
+    for (const VoFakeCall& call : library.calls) {
+      if (call.id != MsgReply) continue;
+      EXPECT_EQ(call.target, VoTarget(4711));
+      answers.push_back(call.text);
+    }
+    EXPECT_EQ(answers, c.answers);
+  }
+  library.Clear();
+  VO_EXPECT_NO_DIALOG(library.Send(MsgChooseMeasurementCondition, 0, 4711, "key=value"));
+  for (const VoFakeCall& call : library.calls) EXPECT_NE(call.id, MsgReply);
 }

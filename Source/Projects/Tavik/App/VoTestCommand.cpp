@@ -88,6 +88,11 @@ VoTestCommand ParseTestCommand(const VoString& line) {
         !ReadNumber(words[2], INT32_MIN, INT32_MAX, &command.flags))
       return Invalid("set needs a control id and a number");
     command.kind = VoTestCommand::Set;
+  } else if (verb == "window") {
+    // Window names hold no blanks (MakeUniqueName replaces them).
+    if (count > 2) return Invalid("window takes one window name or none");
+    command.kind = VoTestCommand::Window;
+    if (count == 2) command.path = words[1];
   } else if (verb == "wait") {
     if (count != 2 || !ReadNumber(words[1], 0, VoTestCommand::kMaxWaitTicks, &command.number))
       return Invalid("wait needs a number of ticks from 0 to 2400");

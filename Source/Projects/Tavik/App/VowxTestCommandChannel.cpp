@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/listctrl.h>
+#include <wx/toplevel.h>
 
 #include "VoDebug.h"
 #include "VowxColorPatchesPane.h"
@@ -48,6 +49,16 @@ bool HasItems(VowxControlAccess::Kind kind) {
     default:
       return false;
   }
+}
+
+// A control the user can see, when several have the id (a book's pages, a viewer's panels).
+wxWindow* FindShownControl(wxWindow* parent, int32_t id) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (!child->IsShown()) continue;
+    if (child->GetId() == id) return child;
+    if (wxWindow* found = FindShownControl(child, id)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -126,6 +137,12 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     Log(number + Escape(line) + "\terror\tthere is no main window");
     return;
   }
+  const bool actsOnTarget = needsWindow && command.kind != VoTestCommand::Show &&
+                            command.kind != VoTestCommand::Window;
+  if (actsOnTarget && !Target()) {
+    Log(number + Escape(line) + "\terror\tthe window chosen is closed");
+    return;
+  }
   bool done = true;
   VoString result = "ok";
   switch (command.kind) {
@@ -157,7 +174,7 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       result = Set(command.number, command.flags);
       break;
     case VoTestCommand::Screenshot:
-      done = Screenshot(window, command.path);
+      done = Screenshot(Target(), command.path);
       break;
     case VoTestCommand::ScreenshotDialog:
       done = Screenshot(FrontDialog(), command.path);
@@ -167,6 +184,9 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       break;
     case VoTestCommand::Report:
       result = Report(command.number);
+      break;
+    case VoTestCommand::Window:
+      result = SelectWindow(command.path);
       break;
     case VoTestCommand::Wait:
       waitTicks = command.number;
@@ -201,9 +221,30 @@ wxDialog* VowxTestCommandChannel::FrontDialog() {
   return nullptr;
 }
 
+VoString VowxTestCommandChannel::SelectWindow(const VoString& name) {
+  if (name.IsEmpty()) {
+    otherWindow = false;
+    other = nullptr;
+    return "ok";
+  }
+  for (wxWindow* top : wxTopLevelWindows) {
+    if (top->IsBeingDeleted() || FromWxString(top->GetName()) != name) continue;
+    otherWindow = top != window.get();
+    other = otherWindow ? top : nullptr;
+    // Brought to the front as a user's click on it does: a screenshot shows only what is seen.
+    top->Raise();
+    return "ok";
+  }
+  return "error\tno window has that name";
+}
+
 wxWindow* VowxTestCommandChannel::Scope(int32_t id) const {
   // A modal dialog is what a user can reach while it is open.
   if (wxDialog* modal = ModalDialog(); modal && modal->FindWindow(id)) return modal;
+  if (otherWindow) {
+    wxWindow* shown = Target() ? FindShownControl(Target(), id) : nullptr;
+    return shown ? shown->GetParent() : Target();
+  }
   wxBookCtrlBase* pages = book ? book() : nullptr;
   wxWindow* page = pages && pages->GetSelection() >= 0 ? pages->GetPage(pages->GetSelection()) : nullptr;
   return page && page->FindWindow(id) ? page : window.get();
@@ -218,10 +259,11 @@ bool VowxTestCommandChannel::Click(int32_t id) {
   // A control's click comes from the control; a menu entry has no window of its own.
   wxWindow* scope = Scope(id);
   wxWindow* control = wxWindow::FindWindowById(id, scope);
+  wxWindow* target = Target();
   wxCommandEvent event(control ? wxEVT_BUTTON : wxEVT_MENU, id);
-  event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(window));
+  event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(target));
   // The main window dispatches its controls' clicks by id; a dialog hears them from the control.
-  wxPostEvent(control && scope != window && scope == ModalDialog() ? control : window.get(), event);
+  wxPostEvent(control && scope != window && scope == ModalDialog() ? control : target, event);
   return true;
 }
 

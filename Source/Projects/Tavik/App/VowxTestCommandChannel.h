@@ -7,6 +7,8 @@
 //   <line number> TAB show <page> TAB ok TAB <page shown then> TAB <page count of the book>
 //       TAB <milliseconds the switch and its repaint took>
 //   <line number> TAB <line> TAB error TAB <why>
+// Commands act on the main window unless `window <name>` chose another top-level window; show and
+// quit always act on the main window.
 //   <line number> TAB report <id> TAB <found 0/1> TAB <enabled 0/1> TAB <shown 0/1> TAB <text>
 //       TAB <item count> TAB <items joined by " | "; a list's rows with their cells TAB-separated>
 // Texts in the log have backslash, TAB, CR and LF written as \\, \t, \r and \n.
@@ -60,6 +62,10 @@ private:
   bool Screenshot(wxWindow* target, const VoString& path);
   VoString Report(int32_t id);
   void Log(const VoString& entry);
+  VoString SelectWindow(const VoString& name);
+  // The window the commands act on: the main window, or the one `window <name>` chose (null
+  // once that window is closed).
+  wxWindow* Target() const { return otherWindow ? other.get() : window.get(); }
   // Where to look a control up: the page shown when it has the id (pages reuse ids), else the
   // whole window.
   wxWindow* Scope(int32_t id) const;
@@ -81,6 +87,8 @@ private:
   int lineNumber = 0;
   int waitTicks = 0;
   wxWeakRef<wxWindow> window;
+  wxWeakRef<wxWindow> other;
+  bool otherWindow = false;
   ShowPageFunc showPage;
   BookFunc book;
 };

@@ -211,6 +211,52 @@ TEST_F(TestCommandChannelTest, SelectsAnItemAndDropsAFileAsAUserDoes) {
                    }));
 }
 
+TEST_F(TestCommandChannelTest, ActsOnAnotherTopLevelWindowChosenByItsName) {
+  // A viewer-like window that reuses the main window's ids: a book whose pages both hold 10238.
+  auto* viewer = new wxFrame(nullptr, wxID_ANY, "Viewer", wxPoint(360, 20), wxSize(300, 240),
+                             wxDEFAULT_FRAME_STYLE, "ViewICCDlg");
+  auto* panels = new wxSimplebook(viewer, wxID_ANY, wxPoint(0, 0), wxSize(300, 100));
+  for (const char* text : {"header text", "description text"}) {
+    auto* page = new wxPanel(panels);
+    new wxTextCtrl(page, 10238, text, wxPoint(10, 10), wxSize(200, -1));
+    panels->AddPage(page, "page");
+  }
+  panels->ChangeSelection(1);
+  auto* commit = new wxButton(viewer, 10233, "Commit", wxPoint(10, 120));
+  std::vector<std::string> viewerClicks;
+  viewer->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) {
+    viewerClicks.push_back(e.GetEventObject() == commit ? "commit" : "other");
+  });
+  viewer->Show();
+  VoPumpEvents();
+  const fs::path picture = folder / "viewer.png";
+
+  Append("window NoSuch\nwindow ViewICCDlg\nreport 10238\nclick 10233\nscreenshot " +
+         picture.string() + "\nshow 2\nwindow\nreport 10238\nwindow ViewICCDlg\n");
+  Ticks(9);
+  EXPECT_EQ(viewerClicks, (std::vector<std::string>{"commit"}));
+  EXPECT_TRUE(clicks.empty()) << "the main window got no click";
+  EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{2, 0}})) << "show is the main window's";
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(picture.string(), wxBITMAP_TYPE_PNG));
+  EXPECT_EQ(image.GetSize(), viewer->GetClientSize());
+  viewer->Destroy();
+  VoPumpEvents();
+  Append("report 10238\nwindow\nreport 10233\n");
+  Ticks(3);
+
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 12u);
+  EXPECT_EQ(log[0], "1\twindow NoSuch\terror\tno window has that name");
+  EXPECT_EQ(log[1], "2\twindow ViewICCDlg\tok");
+  EXPECT_EQ(log[2], "3\treport 10238\t1\t1\t1\tdescription text\t0\t")
+      << "of the controls with the id, the one shown";
+  EXPECT_EQ(log[6], "7\twindow\tok");
+  EXPECT_EQ(log[7], "8\treport 10238\t1\t1\t1\tCoated\\tPress\t2\tsRGB | Coated\\tPress");
+  EXPECT_EQ(log[9], "10\treport 10238\terror\tthe window chosen is closed")
+      << "never the main window in its place";
+  EXPECT_EQ(log[11].rfind("12\treport 10233\t1\t", 0), 0u) << log[11];
+}
 }  // namespace
 
 TEST_F(TestCommandChannelTest, TypesATextAndSetsAControlWithTheEventsAUserCauses) {

@@ -35,6 +35,8 @@ TEST(TestCommand, ReadsEachCommandWithItsArguments) {
       {"type 10349 My link  v2", VoTestCommand::Type, 10349, 0, "My link  v2"},
       {"type 10349", VoTestCommand::Type, 10349, 0, ""},
       {"set 10255 -20", VoTestCommand::Set, 10255, -20, ""},
+      {"window ViewICCDlg-2 ", VoTestCommand::Window, 0, 0, "ViewICCDlg-2"},
+      {"window", VoTestCommand::Window, 0, 0, ""},
       {"", VoTestCommand::None, 0, 0, ""},
       {"   \t", VoTestCommand::None, 0, 0, ""},
       {"# show 3", VoTestCommand::None, 0, 0, ""},
@@ -59,7 +61,7 @@ TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
         "drop 10630", "drop x /tmp/a.jpg", "drop 0 /tmp/a.jpg",
         "type", "type x a", "type 0 a", "set 10255", "set 10255 x", "set 10255 1 2", "set 0 1",
         "screenshot-dialog", "screenshot-dialog \t", "screenshot-dialogs a.png", "hover", "hover 0",
-        "hover 10203 1", "hover x"}) {
+        "hover 10203 1", "hover x", "window ViewICCDlg 2"}) {
     VoTestCommand command = ParseTestCommand(line);
     EXPECT_EQ(command.kind, VoTestCommand::Invalid) << line;
     EXPECT_FALSE(command.error.IsEmpty()) << line;
