@@ -28,7 +28,10 @@ void VowxSliderInfoPanel::PlaceBeside(wxWindow* window) {
 void VowxSliderInfoPanel::ShowNextTo(bool show, const wxBitmap& bitmap) {
   PlaceBeside(GetParent());
   SetBackgroundBitmap(bitmap);
+  const bool appearing = show && !IsShown();
   Show(show);
+  // Showing a frame keeps its place in the stacking order, which may be behind the main window.
+  if (appearing) RaiseWithoutActivating();
 }
 
 void VowxSliderInfoPanel::OnPaint(wxPaintEvent&) {

@@ -44,7 +44,12 @@ bool VowxSliderPanel::Init() {
 
 bool VowxSliderPanel::Show(bool show) {
   requestedShown = show;
-  return VowxSliderPanelBase::Show(show);
+  const bool appearing = show && !IsShown();
+  const bool changed = VowxSliderPanelBase::Show(show);
+  // Showing a frame keeps its place in the stacking order, and this panel is made before the
+  // window it slides out of is first shown.
+  if (appearing && state != Closed) RaiseWithoutActivating();
+  return changed;
 }
 
 bool VowxSliderPanel::IsActive() { return timer.IsRunning() || requestedShown; }
@@ -122,6 +127,8 @@ void VowxSliderPanel::OnTimer(wxTimerEvent&) {
   if (focusParentPending) {
     if (GetParent()) GetParent()->SetFocus();
     focusParentPending = false;
+    // The focused parent came to the front; the panel stays in front of it.
+    if (state != Closed) RaiseWithoutActivating();
   }
 }
 

@@ -29,6 +29,10 @@ public:
   wxSize GetFullSize() const { return fullSize; }
   // Shape with rounded right-hand corners; false when the frame is not shaped.
   bool SetRoundedShape(const wxSize& size, int radius);
+  // Puts the panel above the other top-level windows without activating it. The toolkit's
+  // Raise activates a top-level window, and where no window manager keeps a floating panel
+  // above its parent (Xvfb) the parent, once given the focus back, would cover the panel.
+  void RaiseWithoutActivating();
 
   int GetState() const { return state; }
   wxSize GetCurrentSize() const { return currentSize; }

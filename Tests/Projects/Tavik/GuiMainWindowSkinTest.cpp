@@ -15,6 +15,8 @@
 #include "VowxColorPane.h"
 #include "VowxForvaBannerTopPane.h"
 #include "VowxHomePanel.h"
+#include "VowxScreenCapture.h"
+#include "VowxSliderPanelFooter.h"
 #include "VowxSliderHomeButton.h"
 #include "VowxSliderPanelHeader.h"
 #include "VowxTavik3SlidePanel.h"
@@ -32,6 +34,14 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000) {
     wxMilliSleep(10);
   }
   return done();
+}
+
+// Windows just shown or raised are mapped and painted by the X server a little later.
+void LetTheScreenSettle() {
+  for (int i = 0; i < 10; ++i) {
+    VoPumpEvents();
+    wxMilliSleep(10);
+  }
 }
 
 wxColour PixelAt(const wxBitmap& bitmap, int x, int y) {
@@ -106,6 +116,45 @@ TEST_F(MainWindowSkin, SliderOpensAtHomeClosesOnATaskAndOpensAgainAtHome) {
 
   window->ShowPage(TavikPage::Home, 0);
   EXPECT_TRUE(WaitFor([&] { return IsOpen(slider) && slider->IsShown(); }));
+}
+
+TEST_F(MainWindowSkin, AtStartUpTheSliderOpensInFrontOfTheWindowAndSoDoesItsInformation) {
+  // The application's start-up: the window is made (showing the home page), shown, and the
+  // update check hides the slider for its time.
+  VowxTavik3Dlg::SetUpdateCheckRunner([](const VoString&, const VoString&, const VoString&, bool, wxWindow*) {});
+  Open(false);
+  window->Show();
+  window->Update();
+  window->StartupUpdateCheck(false);
+  VowxTavik3Dlg::SetUpdateCheckRunner({});
+  VowxTavik3SlidePanel* slider = window->GetSlidePanel();
+  ASSERT_NE(slider, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return IsOpen(slider) && slider->IsShown(); })) << "state " << slider->GetState();
+  // The steps after opening give the focus back to the window, which comes to the front.
+  LetTheScreenSettle();
+
+  // What the screen shows where the slider's footer is: the footer, not the window behind it.
+  wxWindow* footer = slider->GetFooter();
+  ASSERT_NE(footer, nullptr);
+  const wxRect footerArea = footer->GetScreenRect();
+  const wxImage screen = CaptureScreenArea(footerArea);
+  ASSERT_TRUE(screen.IsOk());
+  EXPECT_TRUE(VoPixelNear(screen, 2, footerArea.height / 2, wxColour(0, 43, 71)));
+
+  MoveTo(slider, CentreOf(slider, 10208));
+  VowxTavik3SliderInfoPanel* info = slider->GetInfoPanel();
+  ASSERT_TRUE(info->IsShown());
+  LetTheScreenSettle();
+  const wxRect infoArea = info->GetScreenRect();
+  const wxImage picture = info->GetBackgroundBitmap().ConvertToImage();
+  const wxImage shown = CaptureScreenArea(infoArea);
+  ASSERT_TRUE(shown.IsOk());
+  const wxPoint spot(20, 20);
+  EXPECT_TRUE(VoPixelNear(shown, spot.x, spot.y,
+                          wxColour(picture.GetRed(spot.x, spot.y), picture.GetGreen(spot.x, spot.y),
+                                   picture.GetBlue(spot.x, spot.y))))
+      << "the information's picture, in front of the window";
+  slider->FadeInfoPanel(false, 25);
 }
 
 TEST_F(MainWindowSkin, ATaskButtonClosesTheSliderAndRunsTheWindowsCommandOfItsId) {

@@ -48,11 +48,11 @@ VoTestCommand ParseTestCommand(const VoString& line) {
   const VoString& verb = words[0];
   size_t count = words.size();
 
-  if (verb == "screenshot") {
+  if (verb == "screenshot" || verb == "screenshot-dialog") {
     // The path is the rest of the line, blanks and all.
     VoString path = text.Mid(verb.GetLength()).Trim(" \t");
-    if (path.IsEmpty()) return Invalid("screenshot needs a file path");
-    command.kind = VoTestCommand::Screenshot;
+    if (path.IsEmpty()) return Invalid("a screenshot needs a file path");
+    command.kind = verb == "screenshot" ? VoTestCommand::Screenshot : VoTestCommand::ScreenshotDialog;
     command.path = path;
   } else if (verb == "show") {
     if (count < 2 || count > 3) return Invalid("show needs a page and optional flags");
@@ -61,10 +61,10 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     if (count == 3 && !ReadNumber(words[2], INT32_MIN, INT32_MAX, &command.flags))
       return Invalid("the page flags are not a 32-bit number");
     command.kind = VoTestCommand::Show;
-  } else if (verb == "click" || verb == "report") {
+  } else if (verb == "click" || verb == "report" || verb == "hover") {
     if (count != 2 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
       return Invalid("a control id (a positive number) is needed");
-    command.kind = verb == "click" ? VoTestCommand::Click : VoTestCommand::Report;
+    command.kind = verb == "click" ? VoTestCommand::Click : verb == "report" ? VoTestCommand::Report : VoTestCommand::Hover;
   } else if (verb == "select") {
     if (count != 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number) ||
         !ReadNumber(words[2], 0, INT32_MAX, &command.flags))

@@ -3,7 +3,10 @@
 //   show <page> [<flags>]   the main window shows page 0-21 with the page flags (default 0)
 //   click <id>              a command event for the control or menu id, as a click sends it
 //   select <id> <index>     the item of a choice or the row of a list, as a user's choice of it
-//   screenshot <path>       a PNG picture of the main window
+//   screenshot <path>       a PNG picture of the main window, with what floats above it
+//   screenshot-dialog <path> a PNG picture of the dialog in front: the modal one open, else the
+//                           newest shown (the splash screen)
+//   hover <id>              the pointer moves over the middle of the control
 //   report <id>             writes the control's text, items and state to the channel's log
 //   select <id> <index>     chooses the item of a choice, combo box or list, as a user does
 //   drop <id> <path>        drops the file on the control, as a file manager does
@@ -11,6 +14,7 @@
 //   set <id> <value>        sets a check box, radio button, slider or spin control and sends its event
 //   wait <ticks>            lets that many ticks pass before the next command
 //   quit                    closes the main window, which ends the program
+// While a modal dialog is open, a control id is looked up in it first.
 // Blank lines and lines beginning with "#" are skipped.
 #pragma once
 
@@ -19,14 +23,14 @@
 #include "VoString.h"
 
 struct VoTestCommand {
-  enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop, Type, Set };
+  enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop, Type, Set, ScreenshotDialog, Hover };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
 
   Kind kind = None;
   int32_t number = 0;  // the page, control id or ticks
   int32_t flags = 0;   // the page flags of show, the item of select, the value of set
-  VoString path;       // the file of screenshot and drop, the text of type
+  VoString path;       // the file of the screenshots and of drop, the text of type
   VoString error;      // why an Invalid line is not a command
 };
 

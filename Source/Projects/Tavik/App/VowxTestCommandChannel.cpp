@@ -5,15 +5,17 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/dnd.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/listctrl.h>
 
 #include "VoDebug.h"
 #include "VowxControlAccess.h"
+#include "VowxScreenCapture.h"
 #include "VowxUIHelpers.h"
 
 namespace {
@@ -154,7 +156,13 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       result = Set(command.number, command.flags);
       break;
     case VoTestCommand::Screenshot:
-      done = Screenshot(command.path);
+      done = Screenshot(window, command.path);
+      break;
+    case VoTestCommand::ScreenshotDialog:
+      done = Screenshot(FrontDialog(), command.path);
+      break;
+    case VoTestCommand::Hover:
+      result = Hover(command.number);
       break;
     case VoTestCommand::Report:
       result = Report(command.number);
@@ -174,23 +182,64 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
   Log(number + Escape(line) + (done ? "\t" + result : VoString("\terror\tnot carried out")));
 }
 
+wxDialog* VowxTestCommandChannel::ModalDialog() {
+  for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+    auto* dialog = dynamic_cast<wxDialog*>(*it);
+    if (dialog && dialog->IsModal() && dialog->IsShown()) return dialog;
+  }
+  return nullptr;
+}
+
+wxDialog* VowxTestCommandChannel::FrontDialog() {
+  if (wxDialog* modal = ModalDialog()) return modal;
+  // The newest one, as it opens in front of those before it.
+  for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+    auto* dialog = dynamic_cast<wxDialog*>(*it);
+    if (dialog && dialog->IsShown()) return dialog;
+  }
+  return nullptr;
+}
+
 wxWindow* VowxTestCommandChannel::Scope(int32_t id) const {
+  // A modal dialog is what a user can reach while it is open.
+  if (wxDialog* modal = ModalDialog(); modal && modal->FindWindow(id)) return modal;
   wxBookCtrlBase* pages = book ? book() : nullptr;
   wxWindow* page = pages && pages->GetSelection() >= 0 ? pages->GetPage(pages->GetSelection()) : nullptr;
   return page && page->FindWindow(id) ? page : window.get();
 }
 
+wxWindow* VowxTestCommandChannel::Find(int32_t id) const {
+  // Unlike FindWindow, this also looks into the floating panels the window owns (the slider).
+  return wxWindow::FindWindowById(id, Scope(id));
+}
+
 bool VowxTestCommandChannel::Click(int32_t id) {
   // A control's click comes from the control; a menu entry has no window of its own.
-  wxWindow* control = wxWindow::FindWindowById(id, Scope(id));
+  wxWindow* scope = Scope(id);
+  wxWindow* control = wxWindow::FindWindowById(id, scope);
   wxCommandEvent event(control ? wxEVT_BUTTON : wxEVT_MENU, id);
   event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(window));
-  wxPostEvent(window, event);
+  // The main window dispatches its controls' clicks by id; a dialog hears them from the control.
+  wxPostEvent(control && scope != window && scope == ModalDialog() ? control : window.get(), event);
   return true;
 }
 
+VoString VowxTestCommandChannel::Hover(int32_t id) {
+  wxWindow* control = Find(id);
+  if (!control || !control->IsShownOnScreen()) return "error\tno control shown has that id";
+  const wxPoint middle(control->GetClientSize().x / 2, control->GetClientSize().y / 2);
+  // What the pointer sends as it comes in over the control and moves on it.
+  for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_MOTION}) {
+    wxMouseEvent event(type);
+    event.SetEventObject(control);
+    event.SetPosition(middle);
+    control->GetEventHandler()->ProcessEvent(event);
+  }
+  return "ok";
+}
+
 VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
-  if (auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowById(id, Scope(id)))) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(Find(id))) {
     if (index >= list->GetItemCount()) return "error\tthe list has no row of that index";
     // As a click on the row: it alone is selected, and the list reports that itself.
     for (long row = 0; row < list->GetItemCount(); ++row)
@@ -200,7 +249,7 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
     list->EnsureVisible(index);
     return "ok";
   }
-  VowxControlAccess access(Scope(id), id);
+  VowxControlAccess access(Find(id));
   wxWindow* control = access.GetWindow();
   if (!control || !HasItems(access.GetKind())) return "error\tno control with items has that id";
   if (index >= access.GetCount()) return "error\tthe control has no item of that index";
@@ -231,7 +280,7 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
 }
 
 VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
-  wxWindow* control = wxWindow::FindWindowById(id, Scope(id));
+  wxWindow* control = Find(id);
   auto* target = control ? dynamic_cast<wxFileDropTarget*>(control->GetDropTarget()) : nullptr;
   if (!target) return "error\tno control that takes dropped files has that id";
   wxArrayString names;
@@ -241,7 +290,7 @@ VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
 }
 
 VoString VowxTestCommandChannel::Type(int32_t id, const VoString& text) {
-  auto* entry = dynamic_cast<wxTextEntry*>(wxWindow::FindWindowById(id, Scope(id)));
+  auto* entry = dynamic_cast<wxTextEntry*>(Find(id));
   if (!entry) return "error\tno text field has that id";
   // SetValue sends the text event that typing sends.
   entry->SetValue(ToWxString(text));
@@ -249,7 +298,7 @@ VoString VowxTestCommandChannel::Type(int32_t id, const VoString& text) {
 }
 
 VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
-  VowxControlAccess access(Scope(id), id);
+  VowxControlAccess access(Find(id));
   wxWindow* control = access.GetWindow();
   wxEventType type = wxEVT_NULL;
   switch (access.GetKind()) {
@@ -269,23 +318,31 @@ VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
   return "ok";
 }
 
-bool VowxTestCommandChannel::Screenshot(const VoString& file) {
-  const wxSize size = window->GetClientSize();
-  if (size.x <= 0 || size.y <= 0 || !window->IsShownOnScreen()) return false;
-  // The window's own surface, painted now: the screen's copy may still show an earlier page.
-  window->Update();
-  wxBitmap picture(size.x, size.y, 24);
-  {
-    wxClientDC source(window);
-    wxMemoryDC memory(picture);
-    memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
+bool VowxTestCommandChannel::Screenshot(wxWindow* target, const VoString& file) {
+  if (!target || !target->IsShownOnScreen()) return false;
+  const wxSize size = target->GetClientSize();
+  if (size.x <= 0 || size.y <= 0) return false;
+  // What is pending is painted now, in the window and in the panels floating above it.
+  for (wxWindow* top : wxTopLevelWindows)
+    if (top->IsShownOnScreen()) top->Update();
+  // As the screen shows it, floating panels and all.
+  wxImage picture = CaptureScreenArea(wxRect(target->ClientToScreen(wxPoint(0, 0)), size));
+  if (!picture.IsOk()) {
+    // Elsewhere the window's own surface, without what covers it.
+    wxBitmap own(size.x, size.y, 24);
+    {
+      wxClientDC source(target);
+      wxMemoryDC memory(own);
+      memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    }
+    picture = own.ConvertToImage();
   }
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  return picture.ConvertToImage().SaveFile(ToWxString(file), wxBITMAP_TYPE_PNG);
+  return picture.SaveFile(ToWxString(file), wxBITMAP_TYPE_PNG);
 }
 
 VoString VowxTestCommandChannel::Report(int32_t id) {
-  VowxControlAccess access(Scope(id), id);
+  VowxControlAccess access(Find(id));
   wxWindow* control = access.GetWindow();
   VoString items;
   int32_t count = control && HasItems(access.GetKind()) ? access.GetCount() : 0;

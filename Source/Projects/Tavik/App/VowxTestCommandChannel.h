@@ -19,6 +19,7 @@
 #include <string>
 
 #include <wx/bookctrl.h>
+#include <wx/dialog.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -54,12 +55,19 @@ private:
   VoString Drop(int32_t id, const VoString& file);
   VoString Type(int32_t id, const VoString& text);
   VoString Set(int32_t id, int32_t value);
-  bool Screenshot(const VoString& path);
+  VoString Hover(int32_t id);
+  // A picture of the target's client area as the screen shows it; false without a target shown.
+  bool Screenshot(wxWindow* target, const VoString& path);
   VoString Report(int32_t id);
   void Log(const VoString& entry);
   // Where to look a control up: the page shown when it has the id (pages reuse ids), else the
   // whole window.
   wxWindow* Scope(int32_t id) const;
+  // The control of that id in its scope, floating panels included; null without one.
+  wxWindow* Find(int32_t id) const;
+  // The modal dialog open now; the dialog in front (the modal one, else the newest shown).
+  static wxDialog* ModalDialog();
+  static wxDialog* FrontDialog();
 
   VoString path, logPath;
   uint64_t offset = 0;

@@ -231,3 +231,84 @@ TEST_F(TestCommandChannelTest, TypesATextAndSetsAControlWithTheEventsAUserCauses
   EXPECT_EQ(log[4], "5\ttype 10359 x\terror\tno text field has that id");
   EXPECT_EQ(log[5], "6\tset 10349 1\terror\tno check box, radio button, slider or spin control has that id");
 }
+
+TEST_F(TestCommandChannelTest, PicturesShowWhatFloatsAboveTheWindowAsTheScreenShowsItThen) {
+  book->GetPage(0)->SetBackgroundColour(*wxBLUE);
+  book->GetPage(0)->Refresh();
+  // A panel of its own floating over the window's top left, as the task slider does.
+  auto* cover = new wxFrame(frame, wxID_ANY, "", frame->ClientToScreen(wxPoint(0, 0)), wxSize(60, 60),
+                            wxBORDER_NONE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
+  cover->SetBackgroundColour(*wxRED);
+  new wxStaticText(cover, 10224, "Batch", wxPoint(40, 44));
+  cover->Show();
+  VoPumpEvents();
+  const fs::path first = folder / "first.png", second = folder / "second.png";
+  Append("screenshot " + first.string() + "\nreport 10224\n");
+  Ticks(2);
+  EXPECT_EQ(Log().back(), "2\treport 10224\t1\t1\t1\tBatch\t0\t") << "controls of the floating panel are reached too";
+  cover->SetBackgroundColour(*wxGREEN);
+  cover->Refresh();
+  Append("screenshot " + second.string() + "\n");
+  Ticks(1);
+
+  wxImage before, after;
+  ASSERT_TRUE(before.LoadFile(first.string(), wxBITMAP_TYPE_PNG));
+  ASSERT_TRUE(after.LoadFile(second.string(), wxBITMAP_TYPE_PNG));
+  EXPECT_TRUE(VoPixelNear(before, 30, 30, *wxRED)) << "the panel above the window, not black";
+  EXPECT_TRUE(VoPixelNear(before, 250, 150, *wxBLUE)) << "the window where nothing covers it";
+  EXPECT_TRUE(VoPixelNear(after, 30, 30, *wxGREEN)) << "each picture is the screen of its own time";
+}
+
+TEST_F(TestCommandChannelTest, WhileAModalDialogIsOpenCommandsReachItAndItsPictureIsTaken) {
+  auto* dialog = new wxDialog(frame, wxID_ANY, "Options", frame->ClientToScreen(wxPoint(40, 30)), wxSize(200, 120),
+                              wxBORDER_NONE);
+  auto* panel = new wxPanel(dialog, wxID_ANY, wxPoint(0, 0), wxSize(200, 120));
+  panel->SetBackgroundColour(*wxYELLOW);
+  new wxButton(panel, wxID_CANCEL, "Cancel", wxPoint(100, 80));
+  // The window has a control of the same id: the dialog's is the one a user can reach.
+  new wxButton(book->GetPage(0), wxID_CANCEL, "Stop", wxPoint(10, 120));
+  const fs::path picture = folder / "dialog.png";
+  Append("screenshot-dialog " + picture.string() + "\nreport 5101\nclick 5101\n");
+  std::vector<std::string> log;
+  dialog->CallAfter([&] {
+    // The dialog has painted itself, as the program waits for it before a picture.
+    for (int i = 0; i < 10; ++i) {
+      VoPumpEvents();
+      wxMilliSleep(10);
+    }
+    Ticks(3);
+    log = Log();
+  });
+  EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL) << "the click ended the dialog";
+  EXPECT_TRUE(clicks.empty()) << "the window heard nothing";
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0], "1\tscreenshot-dialog " + picture.string() + "\tok");
+  EXPECT_EQ(log[1], "2\treport 5101\t1\t1\t1\tCancel\t0\t");
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(picture.string(), wxBITMAP_TYPE_PNG));
+  EXPECT_EQ(image.GetSize(), dialog->GetClientSize());
+  EXPECT_TRUE(VoPixelNear(image, 20, 20, *wxYELLOW));
+  dialog->Destroy();
+
+  Append("screenshot-dialog " + picture.string() + "\nreport 5101\n");
+  Ticks(2);
+  log = Log();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[3], "4\tscreenshot-dialog " + picture.string() + "\terror\tnot carried out") << "no dialog is open";
+  EXPECT_EQ(log[4], "5\treport 5101\t1\t1\t1\tStop\t0\t") << "the window's own control again";
+}
+
+TEST_F(TestCommandChannelTest, HoverMovesThePointerOverTheMiddleOfAControl) {
+  auto* target = new wxWindow(book->GetPage(0), 10203, wxPoint(150, 10), wxSize(40, 30));
+  std::vector<std::string> events;
+  auto record = [&events](wxMouseEvent& e) {
+    events.push_back(std::string(e.GetEventType() == wxEVT_ENTER_WINDOW ? "enter " : "motion ") +
+                     std::to_string(e.GetX()) + " " + std::to_string(e.GetY()));
+  };
+  target->Bind(wxEVT_ENTER_WINDOW, record);
+  target->Bind(wxEVT_MOTION, record);
+  Append("hover 10203\nhover 777\n");
+  Ticks(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter 20 15", "motion 20 15"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"1\thover 10203\tok", "2\thover 777\terror\tno control shown has that id"}));
+}

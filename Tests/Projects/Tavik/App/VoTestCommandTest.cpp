@@ -26,6 +26,10 @@ TEST(TestCommand, ReadsEachCommandWithItsArguments) {
       {"quit", VoTestCommand::Quit, 0, 0, ""},
       {"screenshot /tmp/my shots/page 1.png ", VoTestCommand::Screenshot, 0, 0,
        "/tmp/my shots/page 1.png"},
+      {"screenshot-dialog  /tmp/my shots/prefs.png", VoTestCommand::ScreenshotDialog, 0, 0,
+       "/tmp/my shots/prefs.png"},
+      {"screenshot screenshot-dialog.png", VoTestCommand::Screenshot, 0, 0, "screenshot-dialog.png"},
+      {"hover 10203", VoTestCommand::Hover, 10203, 0, ""},
       {"select 10638 1", VoTestCommand::Select, 10638, 1, ""},
       {"drop 10630  /tmp/my pictures/10630 a.jpg ", VoTestCommand::Drop, 10630, 0, "/tmp/my pictures/10630 a.jpg"},
       {"type 10349 My link  v2", VoTestCommand::Type, 10349, 0, "My link  v2"},
@@ -53,7 +57,9 @@ TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
         "wait -1", "wait 2401", "wait", "quit now", "screenshot", "screenshot   ", "Show 1",
         "jump 3", "\"show\" 1", "select 10638", "select 10638 -1", "select x 1", "select 1 2 3",
         "drop 10630", "drop x /tmp/a.jpg", "drop 0 /tmp/a.jpg",
-        "type", "type x a", "type 0 a", "set 10255", "set 10255 x", "set 10255 1 2", "set 0 1"}) {
+        "type", "type x a", "type 0 a", "set 10255", "set 10255 x", "set 10255 1 2", "set 0 1",
+        "screenshot-dialog", "screenshot-dialog \t", "screenshot-dialogs a.png", "hover", "hover 0",
+        "hover 10203 1", "hover x"}) {
     VoTestCommand command = ParseTestCommand(line);
     EXPECT_EQ(command.kind, VoTestCommand::Invalid) << line;
     EXPECT_FALSE(command.error.IsEmpty()) << line;
