@@ -300,6 +300,12 @@ VoString VowxTestCommandChannel::Type(int32_t id, const VoString& text) {
 VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
   VowxControlAccess access(Find(id));
   wxWindow* control = access.GetWindow();
+  if (control && access.GetKind() == VowxControlAccess::KindBook) {
+    // A tab chosen: the notebook sends its own page events, as for a click on the tab.
+    if (value < 0 || value >= access.GetCount()) return "error\tthe notebook has no tab of that index";
+    access.SetInt(value);
+    return "ok";
+  }
   wxEventType type = wxEVT_NULL;
   switch (access.GetKind()) {
     case VowxControlAccess::KindCheckBox: type = wxEVT_CHECKBOX; break;
@@ -309,7 +315,7 @@ VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
     case VowxControlAccess::KindSpin: type = wxEVT_SPINCTRL; break;
     default: break;
   }
-  if (!control || type == wxEVT_NULL) return "error\tno check box, radio button, slider or spin control has that id";
+  if (!control || type == wxEVT_NULL) return "error\tno check box, radio button, slider, spin control or notebook has that id";
   access.SetInt(value);
   wxCommandEvent event(type, id);
   event.SetEventObject(control);

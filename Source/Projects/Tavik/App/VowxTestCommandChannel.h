@@ -47,6 +47,9 @@ public:
 
   const VoString& GetLogPath() const { return logPath; }
 
+  // The modal dialog open now, or null.
+  static wxDialog* ModalDialog();
+
 private:
   void ReadNewLines();
   void Run(const VoTestCommand& command, const VoString& line);
@@ -65,8 +68,7 @@ private:
   wxWindow* Scope(int32_t id) const;
   // The control of that id in its scope, floating panels included; null without one.
   wxWindow* Find(int32_t id) const;
-  // The modal dialog open now; the dialog in front (the modal one, else the newest shown).
-  static wxDialog* ModalDialog();
+  // The dialog in front (the modal one, else the newest shown).
   static wxDialog* FrontDialog();
 
   VoString path, logPath;
