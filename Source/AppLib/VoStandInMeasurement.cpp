@@ -61,6 +61,7 @@ void NominalUnit(const VoStandInPatch& patch, double rgb[3]) {
 
 bool VoStandInMeasurement::Read(const std::string& path, VoString* error) {
   patches.clear();
+  stepsInPass = 0;
   std::unique_ptr<void, IT8Free> it8(cmsIT8LoadFromFile(nullptr, path.c_str()));
   if (!it8) {
     *error = "The file could not be read as measurement data.";
@@ -97,6 +98,8 @@ bool VoStandInMeasurement::Read(const std::string& path, VoString* error) {
     std::copy(values, values + 3, patch.lab);
     patches.push_back(patch);
   }
+  const double steps = cmsIT8GetPropertyDbl(it8.get(), "STEPS_IN_PASS");
+  if (steps >= 1 && steps <= sets) stepsInPass = static_cast<int>(steps);
   return true;
 }
 

@@ -24,6 +24,9 @@ public:
   bool Read(const std::string& path, VoString* error);
 
   const std::vector<VoStandInPatch>& GetPatches() const { return patches; }
+  // The patches of one strip of the printed chart (a column of its grid, as the file lists
+  // them); 0 when the file does not say.
+  int GetStepsInPass() const { return stepsInPass; }
   // The patch's display colour: measured (its Lab) or nominal (its device values taken as they
   // are), in sRGB 0..255.
   static void MeasuredRGB(const VoStandInPatch& patch, float rgb[3]);
@@ -36,4 +39,5 @@ public:
 
 private:
   std::vector<VoStandInPatch> patches;
+  int stepsInPass = 0;
 };

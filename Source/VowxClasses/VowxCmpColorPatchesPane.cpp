@@ -117,13 +117,21 @@ void VowxCmpColorPatchesPane::DrawPatch(wxDC& dc, int index, const wxRect& cell)
   wxColour frame1;
   GetPatchColour(index, fill1);
   GetFrameColour(index, frame1);
-  DrawFirstTriangle(dc, cell, fill1, frame1);
   wxColour fill2 = fill1;
   wxColour frame2 = frame1;
   if (compareShown) {
     GetCompareColour(index, fill2);
     GetCompareFrameColour(index, frame2);
   }
+  // A cell without a frame of its own is filled whole in the first colour, with the second
+  // triangle on top only where it differs: outlined polygons cost many times a filled rectangle,
+  // and a chart has well over a thousand cells.
+  if (frameShading != 1 && frame1 == fill1 && frame2 == fill2) {
+    FillCell(dc, fill1, cell);
+    if (fill2 != fill1) DrawSecondTriangle(dc, cell, fill2, frame2);
+    return;
+  }
+  DrawFirstTriangle(dc, cell, fill1, frame1);
   DrawSecondTriangle(dc, cell, fill2, frame2);
 }
 

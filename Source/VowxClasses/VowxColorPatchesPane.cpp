@@ -177,7 +177,9 @@ void VowxColorPatchesPane::OnSize(wxSizeEvent&) {
 }
 
 void VowxColorPatchesPane::OnPaint(wxPaintEvent&) {
-  wxAutoBufferedPaintDC dc(this);
+  // Drawn into a bitmap of our own and shown at once: the cells are hundreds of small shapes,
+  // each one a request to the display server when drawn on the window directly.
+  wxBufferedPaintDC dc(this);
   DoPrepareDC(dc);
   DrawAll(dc);
 }

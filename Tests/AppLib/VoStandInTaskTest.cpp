@@ -229,10 +229,10 @@ TEST_F(StandInTaskTest, PrinterReferencesCarryTheirMatchAndAChoiceIsReported) {
   printer->HandleMessage({2005, kHandle, 1, 0, ""}, host);
   EXPECT_TRUE(host.sent.empty());
   printer->HandleMessage({2005, kHandle, 0, 0, ""}, host);
-  ASSERT_EQ(host.sent.size(), 1u);
-  EXPECT_EQ(host.sent[0].id, 1000);
-  EXPECT_EQ(host.sent[0].target, kHandle);
-  EXPECT_EQ(host.sent[0].text, "Reference profile: " + list[1].text);
+  ASSERT_FALSE(host.Of(1017).empty());
+  EXPECT_EQ(host.Of(1017)[0].target, kHandle);
+  EXPECT_EQ(host.Of(1017)[0].param, 1000) << "in the information row, not a message box";
+  EXPECT_EQ(host.Of(1017)[0].text, "Reference profile: " + list[1].text);
 }
 
 }  // namespace

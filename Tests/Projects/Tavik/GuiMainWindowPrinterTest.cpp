@@ -308,3 +308,25 @@ TEST_F(PrinterPages, GrayBalanceChartDrawsBothPoints) {
   EXPECT_NE(script.find("255 0 0"), std::string::npos);
   EXPECT_NE(script.find("0 255 0"), std::string::npos);
 }
+
+TEST_F(PrinterPages, BlackGenerationPreviewsTakeTheirScriptsAndStates) {
+  // 4154 reaches the printer pages' handler: the curves chart, the status and the 3D view.
+  OpenPrinter(7);
+  auto* curves = dynamic_cast<VowxGraphPane*>(window->FindWindow(10564));
+  ASSERT_TRUE(curves);
+  Send(MsgBlackGenerationView, 0, "r 0 0 100 100 m 0 0 l 100 95");
+  EXPECT_NE(curves->GetScript().find("l 100 95"), std::string::npos);
+  Send(MsgBlackGenerationView, 1, "The measured colours of 12 patches.", 999);
+  EXPECT_EQ(Text(10569), "The measured colours of 12 patches.");
+  Send(MsgBlackGenerationView, 2, "nowhere");
+  EXPECT_EQ(curves->GetScript().find("nowhere"), std::string::npos);
+
+  // States: value 0 the curves button, 3 the gamut button; the view follows the enabled one.
+  Send(MsgElementState, MsgBlackGenerationView, "0", 0);
+  EXPECT_FALSE(Control(10545).IsEnabled());
+  Send(MsgElementState, MsgBlackGenerationView, "1", 3);
+  EXPECT_TRUE(Control(10546).IsEnabled());
+  EXPECT_TRUE(Control(10546).GetBool()) << "the gamut view follows while the curves are off";
+  EXPECT_FALSE(Control(10545).GetBool());
+  EXPECT_TRUE(Sent().empty());
+}

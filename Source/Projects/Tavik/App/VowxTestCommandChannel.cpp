@@ -14,6 +14,7 @@
 #include <wx/listctrl.h>
 
 #include "VoDebug.h"
+#include "VowxColorPatchesPane.h"
 #include "VowxControlAccess.h"
 #include "VowxScreenCapture.h"
 #include "VowxUIHelpers.h"
@@ -363,6 +364,8 @@ VoString VowxTestCommandChannel::Report(int32_t id) {
   VoString report;
   report.Format("%d\t%d\t%d\t", control ? 1 : 0, control && access.IsEnabled() ? 1 : 0,
                 control && access.IsShown() ? 1 : 0);
+  // A patch grid counts the patches it holds.
+  if (auto* grid = dynamic_cast<VowxColorPatchesPane*>(control)) count = grid->GetPatchCount();
   VoString counted;
   counted.Format("\t%d\t", count);
   return report + Escape(control ? access.GetString() : VoString()) + counted + Escape(items);
