@@ -88,7 +88,17 @@ void VowxTestCommandChannel::ReadNewLines() {
   }
 }
 
+void VowxTestCommandChannel::Quit() {
+  quitPending = false;
+  if (window) window->Close(true);
+  else wxTheApp->ExitMainLoop();
+}
+
 void VowxTestCommandChannel::OnTick() {
+  if (quitPending) {
+    if (!ModalDialog()) Quit();
+    return;
+  }
   if (waitTicks > 0) {
     --waitTicks;
     return;
@@ -172,10 +182,17 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       waitTicks = command.number;
       break;
     case VoTestCommand::Quit:
+      if (wxDialog* modal = ModalDialog()) {
+        // Closing the window under an open modal dialog would destroy the dialog inside its
+        // own event loop: the dialog is cancelled first, and the window closes once it is gone.
+        modal->EndModal(wxID_CANCEL);
+        quitPending = true;
+        Log(number + Escape(line) + "\tok\tthe open dialog was cancelled first");
+        return;
+      }
       // Logged first: closing may end the program before this function returns.
       Log(number + Escape(line) + "\tok");
-      if (window) window->Close(true);
-      else wxTheApp->ExitMainLoop();
+      Quit();
       return;
     default:
       break;

@@ -52,6 +52,7 @@ public:
 
 private:
   void ReadNewLines();
+  void Quit();
   void Run(const VoTestCommand& command, const VoString& line);
   bool Click(int32_t id);
   VoString Select(int32_t id, int32_t index);
@@ -82,6 +83,7 @@ private:
   std::deque<PendingLine> pending;
   int lineNumber = 0;
   int waitTicks = 0;
+  bool quitPending = false;  // quit waits for the modal dialog it cancelled to be gone
   wxWeakRef<wxWindow> window;
   ShowPageFunc showPage;
   BookFunc book;

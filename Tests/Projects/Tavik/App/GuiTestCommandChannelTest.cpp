@@ -181,6 +181,28 @@ TEST_F(TestCommandChannelTest, TakesAScreenshotOfTheWindowAndQuitClosesIt) {
   frame = nullptr;
 }
 
+TEST_F(TestCommandChannelTest, QuitCancelsAnOpenModalDialogBeforeTheWindowCloses) {
+  wxWeakRef<wxFrame> window(frame);
+  Append("quit\n");
+  {
+    // On the stack, as the program's modal dialogs are: the window must outlive it.
+    wxDialog dialog(frame, wxID_ANY, "Choose", wxDefaultPosition, wxSize(200, 120));
+    bool keptWhileOpen = false;
+    dialog.CallAfter([&] {
+      Ticks(1);
+      VoPumpEvents();
+      keptWhileOpen = window && window->IsShown();
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(keptWhileOpen) << "the window stays while the dialog is open";
+  }
+  EXPECT_EQ(Log(), (std::vector<std::string>{"1\tquit\tok\tthe open dialog was cancelled first"}));
+  Ticks(1);
+  VoPumpEvents();
+  EXPECT_FALSE(window) << "closed on the tick after the dialog ended";
+  frame = nullptr;
+}
+
 TEST_F(TestCommandChannelTest, SelectsAnItemAndDropsAFileAsAUserDoes) {
   std::vector<std::string> chosen;
   frame->Bind(wxEVT_CHOICE, [&](wxCommandEvent& e) {
