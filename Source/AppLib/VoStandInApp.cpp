@@ -80,6 +80,7 @@ void VoStandInApp::Start() {
   tasks.push_back(CreateStandInBatchTask());
   tasks.push_back(CreateStandInUpdaterTask());
   tasks.push_back(CreateStandInOptimiserTask());
+  tasks.push_back(CreateStandInLinearisationTask());
 }
 
 VoStandInProfileList VoStandInApp::ReadProfiles() {

@@ -1,7 +1,6 @@
-// The device-link and edit-link tasks: the source and destination profile choices of their first
-// page. The edit link's choices start with an entry for a profile the link does not name. The
-// device link also plays its mode and save pages: presets, the settings the library would hold,
-// the rendering, exception and black-generation charts, the exception patches and the save.
+// The device-link task: the source and destination profile choices of its first page, and its
+// mode and save pages: presets, the settings the library would hold, the rendering, exception and
+// black-generation charts, the exception patches and the save.
 #include <cmath>
 #include <cstring>
 
@@ -14,9 +13,6 @@ namespace {
 constexpr int32_t kMsgDeviceLinkTask = 4230;
 constexpr int32_t kMsgSourceProfile = 4231;
 constexpr int32_t kMsgDestinationProfile = 4233;
-constexpr int32_t kMsgEditLinkTask = 4040;
-constexpr int32_t kMsgEditLinkSource = 4050;
-constexpr int32_t kMsgEditLinkDestination = 4051;
 
 class VoStandInProfilePairTask : public VoStandInTask {
 public:
@@ -279,9 +275,4 @@ private:
 
 std::unique_ptr<VoStandInTask> CreateStandInDeviceLinkTask() {
   return std::make_unique<VoStandInDeviceLinkTask>();
-}
-
-std::unique_ptr<VoStandInTask> CreateStandInEditLinkTask() {
-  return std::make_unique<VoStandInProfilePairTask>(kMsgEditLinkTask, kMsgEditLinkSource,
-                                                    kMsgEditLinkDestination, "Unknown");
 }

@@ -37,9 +37,13 @@ public:
       size_t found = 0;
       VoStandInProfileList printers =
           Choose(host.ReadProfiles(), IsPrinter, PrinterSamples(), &found);
+      const VoStandInProfile* before = printer.GetSelected();
+      const VoString chosen = before ? before->name : VoString();
       printer.Fill(host, handle, printers);
       SendListStatus(host, handle, found, "printer profile");
-      NameTheLink(host, handle);
+      // A list update alone keeps the name the user may have typed; another printer renames.
+      const VoStandInProfile* after = printer.GetSelected();
+      if (!after || after->name != chosen) NameTheLink(host, handle);
       return;
     }
     case kMsgDestinationProfile:

@@ -3,6 +3,7 @@
 #include <lcms2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -103,6 +104,12 @@ bool VoStandInMeasurement::Read(const std::string& path, VoString* error) {
   return true;
 }
 
+bool VoStandInMeasurement::Load(const VoString& path, VoString* error) {
+  if (!path.IsEmpty()) return Read(path.GetCString(), error);
+  patches.clear();
+  return true;
+}
+
 void VoStandInMeasurement::MeasuredRGB(const VoStandInPatch& patch, float rgb[3]) {
   double unit[3];
   cmsDoTransform(LabToSRGB(), patch.lab, unit, 1);
@@ -141,4 +148,14 @@ VoString VoStandInMeasurement::PatchHex(const std::vector<VoStandInPatch>& patch
   VoString hex;
   hex.AssignHex(records.data(), static_cast<int>(records.size() * sizeof(float)));
   return hex;
+}
+
+int64_t VoStandInMeasurement::ChartRows(size_t patches) {
+  return std::clamp<int64_t>(std::llround(std::sqrt(static_cast<double>(patches) / 1.5)), 1, 60);
+}
+
+VoString VoStandInMeasurement::FileStem(const VoString& path) {
+  VoString stem = path.Mid(path.ReverseFind("/") + 1);
+  if (const int dot = stem.ReverseFind("."); dot > 0) stem = stem.Left(dot);
+  return stem;
 }

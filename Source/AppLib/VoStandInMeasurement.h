@@ -3,6 +3,7 @@
 // colour as Lab. The stand-in shows the truth of the files a user has; it computes nothing more.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
   // False, with the reason, for a file that is no measurement data this reader understands:
   // unreadable, without device values (CMYK or RGB) or colours (Lab or XYZ), or too large.
   bool Read(const std::string& path, VoString* error);
+  // The same for a path from the program, where an empty one clears the data.
+  bool Load(const VoString& path, VoString* error);
 
   const std::vector<VoStandInPatch>& GetPatches() const { return patches; }
   // The patches of one strip of the printed chart (a column of its grid, as the file lists
@@ -36,6 +39,10 @@ public:
   // Patch records as the program takes them: six floats per patch (display RGB 0..255, then
   // L*, a*, b* scaled into 0..1), as hex text.
   static VoString PatchHex(const std::vector<VoStandInPatch>& patches, bool nominal);
+  // The rows of a patch grid about half again as wide as high (the program's layout param).
+  static int64_t ChartRows(size_t patches);
+  // The file's name without its folder and extension, to propose a name after.
+  static VoString FileStem(const VoString& path);
 
 private:
   std::vector<VoStandInPatch> patches;

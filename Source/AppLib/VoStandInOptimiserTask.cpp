@@ -95,12 +95,7 @@ private:
   // An empty path clears the data.
   void Load(const VoString& path, VoCommId handle, VoStandInTaskHost& host) {
     VoString error;
-    if (path.IsEmpty()) {
-      measurement = VoStandInMeasurement();
-    } else if (!measurement.Read(path.GetCString(), &error)) {
-      measurement = VoStandInMeasurement();
-      SendStatus(host, handle, kKindError, error + " " + path);
-    }
+    if (!measurement.Load(path, &error)) SendStatus(host, handle, kKindError, error + " " + path);
     const std::vector<VoStandInPatch>& patches = measurement.GetPatches();
     host.Send(kMsgTaskFilePath, handle, 0, 0, patches.empty() ? VoString() : path);
     host.Send(kMsgPatchData, handle, kColumns, 0, VoStandInMeasurement::PatchHex(patches, false));

@@ -25,6 +25,7 @@ public:
   // last one stays), 3 renames the chosen one to the text. Anything else changes nothing.
   void Take(VoStandInTaskHost& host, VoCommId handle, int64_t param, int64_t value, const VoString& text);
   VoString GetChosenName() const;
+  int32_t GetChosen() const { return chosen; }
   size_t GetCount() const { return presets.size(); }
 
 private:

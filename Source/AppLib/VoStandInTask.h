@@ -92,3 +92,4 @@ std::unique_ptr<VoStandInTask> CreateStandInProfileMgrTask();
 std::unique_ptr<VoStandInTask> CreateStandInBatchTask();
 std::unique_ptr<VoStandInTask> CreateStandInUpdaterTask();
 std::unique_ptr<VoStandInTask> CreateStandInOptimiserTask();
+std::unique_ptr<VoStandInTask> CreateStandInLinearisationTask();

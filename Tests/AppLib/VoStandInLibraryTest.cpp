@@ -243,8 +243,10 @@ TEST_F(StandInLibraryTest, TaskLogicAnswersListUpdatesToTheTaskHandle) {
     Load();
     callApp(4230, 0, "", 0, 0);
     int64_t deviceLink = received.back().param;
+    received.clear();
     callApp(4040, 0, "", 0, 0);
-    int64_t editLink = received.back().param;
+    // The context answer comes first; the task may send its settings after it.
+    int64_t editLink = received.front().param;
     received.clear();
     callApp(12152, 0, "", 0, deviceLink);
     std::vector<int32_t> ids;

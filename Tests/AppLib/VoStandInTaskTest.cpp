@@ -195,9 +195,8 @@ TEST_F(StandInTaskTest, LeadingEntriesOfEditLinkAndColourMatchCountInTheIndices)
   EXPECT_EQ(list[5].text, "");
   host.sent.clear();
   editLink->HandleMessage({4050, kHandle, 3, 0, ""}, host);
-  ASSERT_EQ(host.sent.size(), 1u);
-  EXPECT_EQ(host.sent[0].param, 3);
-  EXPECT_EQ(host.sent[0].id, 4050);
+  ASSERT_EQ(host.Of(4050).size(), 1u);
+  EXPECT_EQ(host.Of(4050)[0].param, 3);
 
   auto colorMatch = CreateStandInColorMatchTask();
   host.sent.clear();

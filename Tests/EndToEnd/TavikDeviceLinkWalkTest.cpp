@@ -116,7 +116,17 @@ TEST_P(TavikLinkWalk, DeviceLinkFromProfilesToSave) {
   } else {
     EXPECT_EQ(signature, -1);
   }
-  EXPECT_EQ(Report("report 10231").at(4), "Device link \"Walk Link\" saved (ICC v4, Large).");
+  // The library says so on the task's information row; a later list update (a window activation
+  // asks for the lists again) may say something else there, so the row shows its last line.
+  int said = -1, last = -1;
+  for (int i = save; i < static_cast<int>(run.journal.size()); ++i) {
+    const auto& fields = run.journal[i].fields;
+    if (fields.size() < 3 || fields[0] != "Sent" || fields[1] != "1017" || fields[2] != handle) continue;
+    if (fields.back() == "Device link \"Walk Link\" saved (ICC v4, Large).") said = i;
+    last = i;
+  }
+  ASSERT_GE(said, 0) << Describe(run);
+  EXPECT_EQ(Report("report 10231").at(4), run.journal[last].fields.back());
 }
 
 TEST_P(TavikLinkWalk, InkSavingFromProfilesToSave) {

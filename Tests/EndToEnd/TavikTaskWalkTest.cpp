@@ -145,9 +145,6 @@ TEST_P(TavikTaskWalk, VisitsTheFirstPageOfEveryTask) {
   EXPECT_EQ(report("10607").at(5), "3");
   EXPECT_EQ(report("10635").at(5), "3");
   EXPECT_EQ(items("10638").substr(0, 7), "None | ");
-
-  if (report("10403").at(5) == "0" && report("10364").at(5) == "0")
-    GTEST_SKIP() << "the edit-link and linearisation pages do not take the library's lists yet";
   EXPECT_EQ(report("10403").at(5), "4");
   EXPECT_EQ(report("10403").at(4), "Unknown");
   EXPECT_EQ(items("10405"), items("10403"));

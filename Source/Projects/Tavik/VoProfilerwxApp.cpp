@@ -116,7 +116,9 @@ bool VoProfilerwxApp::LoadLibrary() {
 
 void VoProfilerwxApp::CreateMainWindow() {
   VoString title = VoLanguage::Instance()->GetString("AppNameFull", internalName);
-  mainWindow = new VowxTavik3Dlg(nullptr, 0, ToWxString(title), true);
+  mainWindow = new VowxTavik3Dlg(nullptr, 0, ToWxString(title), false);
+  // The task pages are built once the window is shown, or when needed before.
+  mainWindow->CreateContents(true);
   mainWindow->Refresh(true);
   mainWindow->Show();
   mainWindow->Update();
@@ -128,7 +130,11 @@ void VoProfilerwxApp::CreateMainWindow() {
     VowxTavik3Dlg* window = mainWindow;
     commandChannel->SetWindow(
         window, [window](int page, int flags) { ShowPageOf(window, page, flags); },
-        [window] { return BookOf(window); });
+        [window] {
+          // The channel looks for controls on any page.
+          window->BuildAllPages();
+          return BookOf(window);
+        });
   }
 }
 

@@ -20,35 +20,12 @@ public:
 
 class DeviceLinkPages : public VoMainWindowTest {
 protected:
-  void OpenDeviceLink(int page = 1, bool oem = false) {
-    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
-    window = new DeviceLinkWindow();
-    window->ShowPage(1, 0);
-    if (page != 1) window->ShowPage(page, 0);
-    library.Clear();
-  }
+  void OpenDeviceLink(int page = 1, bool oem = false) { OpenTaskPage<DeviceLinkWindow>(1, page, oem); }
   VoCommId Handle() const { return VoHandleOf(MsgDeviceLinkTask); }
   void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
     library.Send(id, Handle(), param, text, value);
   }
-  std::string Text(int id) const { return Control(id).GetString().GetCString(); }
-  // What the window sent to the device-link context since the last Clear, as "id param value text".
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> sent;
-    for (const VoFakeCall& call : library.calls) {
-      if (call.target != Handle() || call.id == MsgTaskPageShown) continue;
-      sent.push_back(std::to_string(call.id) + " " + std::to_string(call.param) + " " + std::to_string(call.value) +
-                     " " + call.text);
-    }
-    return sent;
-  }
-  void Command(int id, wxEventType type) {
-    wxCommandEvent event(type, id);
-    wxWindow* control = window->FindWindow(id);
-    event.SetEventObject(control);
-    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control)) event.SetInt(items->GetSelection());
-    window->GetEventHandler()->ProcessEvent(event);
-  }
+  std::vector<std::string> Sent() const { return SentTo(Handle()); }
   void Select(int id, int index) {
     Control(id).SetInt(index);
     Command(id, wxEVT_CHOICE);

@@ -18,34 +18,12 @@ public:
 
 class InkSavingPages : public VoMainWindowTest {
 protected:
-  void OpenInkSaving(int page = 11, bool oem = false) {
-    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
-    window = new InkSavingWindow();
-    window->ShowPage(11, 0);
-    if (page != 11) window->ShowPage(page, 0);
-    library.Clear();
-  }
+  void OpenInkSaving(int page = 11, bool oem = false) { OpenTaskPage<InkSavingWindow>(11, page, oem); }
   VoCommId Handle() const { return VoHandleOf(MsgInkSavingTask); }
   void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
     library.Send(id, Handle(), param, text, value);
   }
-  std::string Text(int id) const { return Control(id).GetString().GetCString(); }
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> sent;
-    for (const VoFakeCall& call : library.calls) {
-      if (call.target != Handle() || call.id == MsgTaskPageShown) continue;
-      sent.push_back(std::to_string(call.id) + " " + std::to_string(call.param) + " " + std::to_string(call.value) +
-                     " " + call.text);
-    }
-    return sent;
-  }
-  void Command(int id, wxEventType type) {
-    wxCommandEvent event(type, id);
-    wxWindow* control = window->FindWindow(id);
-    event.SetEventObject(control);
-    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control)) event.SetInt(items->GetSelection());
-    window->GetEventHandler()->ProcessEvent(event);
-  }
+  std::vector<std::string> Sent() const { return SentTo(Handle()); }
 };
 
 } // namespace

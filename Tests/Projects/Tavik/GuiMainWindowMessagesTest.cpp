@@ -440,3 +440,20 @@ TEST_F(MainWindowMessages, EachProfileSearchOpensItsOwnDialog) {
   EXPECT_EQ(second->GetCommId(), 600002);
   EXPECT_TRUE(first->IsShown()) << "the earlier dialog stays open";
 }
+
+TEST_F(MainWindowMessages, TheInformationRowFitsItsTextsToTheWidthItHasNow) {
+  Open();
+  ShowOnScreen();
+  wxWindow* label = window->FindWindow(10231);
+  ASSERT_NE(label, nullptr);
+  const std::string text(200, 'w');
+  window->SetInfoText(text.c_str(), 1001, true);
+  const std::string shortened = VoUtf8(label->GetLabel());
+  ASSERT_LT(shortened.size(), text.size());
+  // A text shown before is fitted anew into a wider label.
+  window->SetInfoText("Updating", 999, false);
+  label->SetSize(label->GetSize().x * 2, label->GetSize().y);
+  window->SetInfoText(text.c_str(), 1001, true);
+  EXPECT_GT(VoUtf8(label->GetLabel()).size(), shortened.size());
+  EXPECT_EQ(InfoText(window), text);
+}

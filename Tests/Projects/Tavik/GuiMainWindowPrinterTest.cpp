@@ -15,34 +15,12 @@ public:
 
 class PrinterPages : public VoMainWindowTest {
 protected:
-  void OpenPrinter(int page = 6, int flags = 0) {
-    window = new PrinterWindow();
-    window->ShowPage(6, flags);
-    if (page != 6) window->ShowPage(page, flags);
-    library.Clear();
-  }
+  void OpenPrinter(int page = 6, int flags = 0) { OpenTaskPage<PrinterWindow>(6, page, false, flags); }
   VoCommId Handle() const { return VoHandleOf(MsgPrinterTask); }
   void Send(int id, int64_t param, const std::string& text, int64_t value = 0) {
     library.Send(id, Handle(), param, text, value);
   }
-  std::string Text(int id) const { return Control(id).GetString().GetCString(); }
-  // What the window sent to the printer context since the last Clear, as "id param value text".
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> sent;
-    for (const VoFakeCall& call : library.calls) {
-      if (call.target != Handle()) continue;
-      sent.push_back(std::to_string(call.id) + " " + std::to_string(call.param) + " " + std::to_string(call.value) +
-                     " " + call.text);
-    }
-    return sent;
-  }
-  void Command(int id, wxEventType type) {
-    wxCommandEvent event(type, id);
-    wxWindow* control = window->FindWindow(id);
-    event.SetEventObject(control);
-    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control)) event.SetInt(items->GetSelection());
-    window->GetEventHandler()->ProcessEvent(event);
-  }
+  std::vector<std::string> Sent() const { return SentTo(Handle()); }
 };
 
 } // namespace

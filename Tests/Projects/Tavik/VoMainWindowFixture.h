@@ -90,6 +90,17 @@ protected:
     return window;
   }
 
+  // A window of that class on the task's first page (which asks for the context), then on
+  // `page`; what it sent so far is forgotten.
+  template <class Window>
+  void OpenTaskPage(int firstPage, int page, bool oem = false, int flags = 0) {
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
+    window = new Window();
+    window->ShowPage(firstPage, flags);
+    if (page != firstPage) window->ShowPage(page, flags);
+    library.Clear();
+  }
+
   // Shows the window on the screen, as the application does.
   void ShowOnScreen() {
     window->Show();
@@ -103,6 +114,27 @@ protected:
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(window->FindWindow(id));
     window->GetEventHandler()->ProcessEvent(event);
+  }
+  // The text a control shows (a list's: its selected item).
+  std::string Text(int id) const { return Control(id).GetString().GetCString(); }
+  // A control's command event as the toolkit sends it, with a list's selection.
+  void Command(int id, wxEventType type) {
+    wxCommandEvent event(type, id);
+    wxWindow* control = window->FindWindow(id);
+    event.SetEventObject(control);
+    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control)) event.SetInt(items->GetSelection());
+    window->GetEventHandler()->ProcessEvent(event);
+  }
+  // What the window sent to a task context since the last Clear, as "id param value text"; the
+  // page-shown notice (12151) is left out.
+  std::vector<std::string> SentTo(VoCommId target) const {
+    std::vector<std::string> sent;
+    for (const VoFakeCall& call : library.calls) {
+      if (call.target != target || call.id == MsgTaskPageShown) continue;
+      sent.push_back(std::to_string(call.id) + " " + std::to_string(call.param) + " " + std::to_string(call.value) +
+                     " " + call.text);
+    }
+    return sent;
   }
   // The context requests (no target) the window sent since the last Clear.
   std::vector<int> ContextRequests() const {

@@ -75,4 +75,36 @@ TEST(PrinterRules, ListCodes) {
   EXPECT_EQ(GetProfileFormatEntry(2), 0);
   EXPECT_EQ(GetProfileFormatEntry(4), 1);
   EXPECT_EQ(GetProfileFormatEntry(1), -1);
+  for (int entry : {0, 1}) EXPECT_EQ(GetProfileFormatEntry(GetProfileFormatParam(entry)), entry);
+}
+
+TEST(PrinterRules, SaveFlagsCountOfferedAndCheckedBoxes) {
+  const VoSaveFlag flags[] = {{1, 1, 4, false}, {2, 2, 8, true}, {3, 16, 32, true}};
+  struct Case {
+    VoOptionState one, two, three;
+    int sum;
+  } cases[] = {
+      {{}, {}, {}, 0},
+      // Shown is enough where the box needs no enabling; a hidden box counts nothing, checked or not.
+      {{true, false, true}, {false, true, true}, {true, false, true}, 5},
+      {{true, true, false}, {true, true, false}, {true, true, true}, 1 + 2 + 16 + 32},
+  };
+  for (const Case& c : cases) {
+    const auto state = [&c](int id) { return id == 1 ? c.one : id == 2 ? c.two : c.three; };
+    EXPECT_EQ(GetSaveFlags(flags, state), c.sum);
+  }
+}
+
+TEST(PrinterRules, TaskInfoLinesOfTheInformationBand) {
+  struct Case {
+    int param, offset;
+    bool append, colon;
+  } cases[] = {{0, 0, false, false}, {1, 0, true, false}, {2, 1, false, true}, {3, 3, false, true},
+               {4, 2, false, false}, {5, 4, false, false}, {6, -1, false, false}, {-1, -1, false, false}};
+  for (const Case& c : cases) {
+    const VoTaskInfoLine line = GetTaskInfoLine(c.param);
+    EXPECT_EQ(line.offset, c.offset) << c.param;
+    EXPECT_EQ(line.append, c.append) << c.param;
+    EXPECT_EQ(line.colon, c.colon) << c.param;
+  }
 }

@@ -52,11 +52,12 @@ wxSizer* EmptyPage(wxWindow* parent, bool fit, bool setSizer) {
   return VoFinishLayout(parent, new wxBoxSizer(wxVERTICAL), fit, setSizer);
 }
 
-VowxBook* CreateBook(wxWindow* parent, int id, bool oem) {
+VowxBook* CreateBook(wxWindow* parent, int id, bool oem, size_t firstEmpty) {
   auto* book = new VowxBook(parent, id, wxDefaultPosition, wxDefaultSize, 0);
   for (size_t i = 0; i < std::size(kPages); ++i) {
     const Page& page = kPages[i];
-    VoAddLayoutPage(book, oem ? page.oemText : page.text, !oem && i == kProfilesPage ? EmptyPage : page.builder);
+    const bool empty = i >= firstEmpty || (!oem && i == kProfilesPage);
+    VoAddLayoutPage(book, oem ? page.oemText : page.text, empty ? EmptyPage : page.builder);
   }
   return book;
 }
@@ -145,13 +146,26 @@ wxSizer* VoCreateTaskCell(wxWindow* parent, const VoTaskCell& cell, long caption
 }
 
 wxSizer* TavikMainDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
+  return VoFinishLayout(parent, TavikMainDialogFuncPartly(parent, std::size(kPages)), fit, setSizer);
+}
+
+wxSizer* ForvaMainDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
+  return VoFinishLayout(parent, ForvaMainDialogFuncPartly(parent, std::size(kPages)), fit, setSizer);
+}
+
+void FillMainBookPage(wxWindow* page, size_t index, bool oem) {
+  if (index >= std::size(kPages) || (!oem && index == kProfilesPage)) return;
+  kPages[index].builder(page, false, true);
+}
+
+wxSizer* TavikMainDialogFuncPartly(wxWindow* parent, size_t firstEmpty) {
   constexpr const char* kName = "TavikMainDialogFunc";
   auto* top = new wxBoxSizer(wxVERTICAL);
   VoAddPreparedWindow(top, parent, 10200, kName, 0, wxGROW, 0);
 
   auto* pageRow = new wxBoxSizer(wxHORIZONTAL);
   pageRow->Add(new VowxSliderHomeButton(parent, 10235, wxSize(32, 32)), 0, wxALIGN_CENTER | wxALL, 5);
-  pageRow->Add(CreateBook(parent, 10236, false), 1, wxGROW | wxLEFT, 5);
+  pageRow->Add(CreateBook(parent, 10236, false, firstEmpty), 1, wxGROW | wxLEFT, 5);
   top->Add(pageRow, 1, wxGROW, 0);
 
   auto* bottom = new wxBoxSizer(wxVERTICAL);
@@ -175,10 +189,10 @@ wxSizer* TavikMainDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
 
   VoPublishSizer(MainNavigationRowSizer, navigation, parent);
   VoPublishSizer(MainInfoSizer, info, parent);
-  return VoFinishLayout(parent, top, fit, setSizer);
+  return top;
 }
 
-wxSizer* ForvaMainDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
+wxSizer* ForvaMainDialogFuncPartly(wxWindow* parent, size_t firstEmpty) {
   constexpr const char* kName = "ForvaMainDialogFunc";
   auto* top = new wxBoxSizer(wxVERTICAL);
   VoAddPreparedWindow(top, parent, 10200, kName, 0, wxGROW, 0);
@@ -194,7 +208,7 @@ wxSizer* ForvaMainDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   right->Add(infoHeader, 0, wxGROW | wxLEFT | wxRIGHT, 5);
   right->Add(new wxStaticLine(parent, 10202, wxDefaultPosition, wxSize(20, -1), wxLI_HORIZONTAL), 0, wxGROW | wxALL,
              5);
-  right->Add(CreateBook(parent, 10228, true), 1, wxGROW | wxLEFT, 5);
+  right->Add(CreateBook(parent, 10228, true, firstEmpty), 1, wxGROW | wxLEFT, 5);
 
   auto* bottomBar = new wxBoxSizer(wxVERTICAL);
   bottomBar->Add(CreateSeparator(parent, 10229, wxSize(100, 1)), 0, wxGROW | wxLEFT | wxRIGHT | wxTOP, 5);
@@ -211,5 +225,5 @@ wxSizer* ForvaMainDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   mainRow->Add(right, 1, wxGROW, 0);
   top->Add(mainRow, 1, wxGROW, 0);
   VoAddPreparedWindow(top, parent, 10234, kName, 0, wxGROW, 0);
-  return VoFinishLayout(parent, top, fit, setSizer);
+  return top;
 }

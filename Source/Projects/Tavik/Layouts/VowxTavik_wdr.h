@@ -49,6 +49,11 @@ wxBitmap TavikBitmapsFunc(int index);
 // Main layouts (both flags false: the main window installs the sizer itself).
 wxSizer* TavikMainDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 wxSizer* ForvaMainDialogFunc(wxWindow* parent, bool fit, bool setSizer);
+// The same with the book's pages from `firstEmpty` on left as empty panels, which
+// FillMainBookPage fills later: the window shows sooner when it builds them after it is shown.
+wxSizer* TavikMainDialogFuncPartly(wxWindow* parent, size_t firstEmpty);
+wxSizer* ForvaMainDialogFuncPartly(wxWindow* parent, size_t firstEmpty);
+void FillMainBookPage(wxWindow* page, size_t index, bool oem);
 
 // Home page.
 wxSizer* TavikHomeDialogFunc(wxWindow* parent, bool fit, bool setSizer);

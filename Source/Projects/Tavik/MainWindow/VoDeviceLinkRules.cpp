@@ -154,8 +154,6 @@ int GetRenderingModeIndex(int code) { return IndexOf(kRenderingModeCodes, code);
 int GetCompressionCode(int index) { return CodeAt(kCompressionCodes, index); }
 int GetCompressionIndex(int code) { return IndexOf(kCompressionCodes, code); }
 
-int GetProfileFormatParam(int entry) { return entry == 1 ? 4 : 0; }
-
 VoInkSavingLimit ReadInkSavingLimit(const VoString& text) {
   static const char* const kWords[] = {"Auto", "BalanceCMY", "Profile"};
   VoInkSavingLimit result;

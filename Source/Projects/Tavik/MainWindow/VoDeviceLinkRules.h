@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "VoPrinterRules.h"
 #include "VoString.h"
 
 // ---- Exceptions (the exceptions tab's check boxes and the mask sent with 4243) ----
@@ -69,11 +70,6 @@ int GetRenderingModeIndex(int code);
 // List 10253, the gamut compression.
 int GetCompressionCode(int index);
 int GetCompressionIndex(int code);
-
-// ---- Save page lists ----
-
-// The param the "Format:" list sends for an entry.
-int GetProfileFormatParam(int entry);
 
 // ---- Ink saving ----
 

@@ -140,3 +140,28 @@ int GetProfileFormatEntry(int param) {
   if (param == 0 || param == 2) return 0;
   return param == 4 ? 1 : -1;
 }
+
+int GetProfileFormatParam(int entry) { return entry == 1 ? 4 : 0; }
+
+int GetSaveFlags(std::span<const VoSaveFlag> flags, const std::function<VoOptionState(int id)>& stateOf) {
+  int sum = 0;
+  for (const VoSaveFlag& flag : flags) {
+    const VoOptionState state = stateOf(flag.id);
+    if (!state.shown || (flag.needsEnabled && !state.enabled)) continue;
+    sum += flag.offered;
+    if (state.checked) sum += flag.checked;
+  }
+  return sum;
+}
+
+VoTaskInfoLine GetTaskInfoLine(int param) {
+  switch (param) {
+  case 0: return {0, false, false};
+  case 1: return {0, true, false};
+  case 2: return {1, false, true};
+  case 3: return {3, false, true};
+  case 4: return {2, false, false};
+  case 5: return {4, false, false};
+  default: return {};
+  }
+}

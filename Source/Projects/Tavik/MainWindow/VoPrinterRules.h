@@ -1,8 +1,11 @@
 // VoPrinterRules: how the printer-profiling pages read the library's texts and codes and what
 // their lists send, without the toolkit: black generation, black point, viewing condition, and
-// the index mappings of the rendering, size and format lists.
+// the index mappings of the rendering, size and format lists. The size and format mappings, the
+// save flags and the patch information lines serve the other tasks' pages as well.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "VoString.h"
@@ -42,3 +45,29 @@ int GetProfileSizeEntry(int param);
 int GetProfileSizeParam(int entry);
 // The "Format:" list entry of a format param, -1 for none.
 int GetProfileFormatEntry(int param);
+// The param a "Format:" list entry sends: 4 for ICC v4, else 0.
+int GetProfileFormatParam(int entry);
+
+// A save page's output check box: what the save request's flags gain when the box is offered
+// (shown, and enabled where needsEnabled says so) and what more when it is also checked.
+struct VoSaveFlag {
+  int id;
+  int offered;
+  int checked;
+  bool needsEnabled;
+};
+struct VoOptionState {
+  bool shown = false;
+  bool enabled = false;
+  bool checked = false;
+};
+int GetSaveFlags(std::span<const VoSaveFlag> flags, const std::function<VoOptionState(int id)>& stateOf);
+
+// Where a task information text (3012) goes in a patch information band, as an offset from the
+// band's patch count text; offset -1: nowhere.
+struct VoTaskInfoLine {
+  int offset = -1;
+  bool append = false;  // " / " and the text after a count that is there
+  bool colon = false;   // a caption: the text and ":"
+};
+VoTaskInfoLine GetTaskInfoLine(int param);

@@ -9,6 +9,7 @@ enum TavikMessageId : int {
   MsgOpenFile = 6,
   MsgRefMatchEntry = 2004,
   MsgRefMatchSelect = 2005,
+  MsgTaskFilePath = 3015,
   MsgLinearisationGraphScript = 3019,
   MsgEditChart = 3023,
   MsgEditLinkTask = 4040,

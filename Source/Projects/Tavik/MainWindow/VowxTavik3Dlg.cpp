@@ -70,6 +70,7 @@ VowxTavik3Dlg::~VowxTavik3Dlg() {
   // No message may reach the window once its member objects are gone.
   Unregister(this);
   layoutTimer.Stop();
+  idleBuildDelay.Stop();
   slidePanel = nullptr;
   book = nullptr;
   bottomBanner = nullptr;

@@ -11,6 +11,9 @@
 //   VowxTavik3DlgPages.cpp     the page switch, information area and status rows
 //   VowxTavik3DlgControls.cpp  enabling rules and control helpers of the pages
 //   VowxTavik3DlgTasks.cpp     the task handlers (each task's own messages and commands)
+//   VowxTavik3DlgEditLink.cpp  the edit-link pages' messages and commands
+//   VowxTavik3DlgLinearisation.cpp the linearisation pages' messages and commands
+//   VowxTavik3DlgPatches.cpp   the patch panes and information bands the task pages share
 //   VowxTavik3DlgDeviceLink.cpp the device-link pages' messages and commands
 //   VowxTavik3DlgInkSaving.cpp the ink-saving pages' messages and commands
 //   VowxTavik3DlgMenus.cpp     the menu bars of both editions and their accelerators
@@ -30,6 +33,9 @@
 #include <cstdint>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "VoInkLimits.h"
 #include "VoPageHistory.h"
@@ -52,8 +58,16 @@ class VowxOptDeviceLinkObj;
 class VoEnabledRecord;
 class wxGridEvent;
 class wxHyperlinkEvent;
+class wxIdleEvent;
 class wxListEvent;
 class wxSplitterEvent;
+
+// The texts last fitted into one label at one width: a label that shows a few texts in turn
+// measures each once.
+struct VoFittedTexts {
+  int width = -1;
+  std::map<std::string, VoString> shown;
+};
 
 // The edition codes.
 constexpr int32_t kEditionMaker = VoFourCC("harv");
@@ -69,9 +83,16 @@ public:
   VowxTavik3Dlg(wxWindow* parent, VoCommId commId, const wxString& title, bool build);
   ~VowxTavik3Dlg() override;
 
-  // Creation.
-  void CreateContents();
+  // Creation. With deferPages the task pages stay empty panels at first: each is built when it is
+  // to be shown, all of them before a library message or a command is handled, and one at a time
+  // while the shown window is idle.
+  void CreateContents(bool deferPages = false);
   void ApplyViewPreferences();
+  // Builds the page now if it waits. The pages share no id that the window looks up across
+  // pages, so the order of building changes no search by id.
+  void BuildPage(int page);
+  void BuildAllPages();
+  bool IsPageBuilt(int page) const;
 
   // Messages.
   bool IsForMe(const VoCommMessage& message) const override;
@@ -189,6 +210,22 @@ public:
   void FillSettingsChoice(int id, const VoCommMessage& message);
   void SetPreviewInfo(const VoString& text, int kind);
   int GetPrinterModePage() const { return printerModePage; }
+  // Patch panes and information bands of the task pages (VowxTavik3DlgPatches.cpp).
+  // A patch pane with its "Fit to width" and "Show reference" boxes; reference 0: none.
+  struct PatchView {
+    int pane;
+    int fit;
+    int reference;
+  };
+  // Patch data (compare false: the layout in param) or the comparison set (shown when param is
+  // not 0 and the reference box is checked) into the pane; false without the pane.
+  bool ShowPatchMessage(const PatchView& view, const VoCommMessage& message, bool compare);
+  // The view boxes' commands: the pane follows the box, the preference keeps its state.
+  void SetPatchFitWidth(const PatchView& view, const char* preference);
+  void SetPatchShowReference(const PatchView& view, const char* preference);
+  // A task information text (3012) in the information band whose patch count text is countId;
+  // grid is laid out again when the text is not empty.
+  void ShowTaskInfoText(int countId, const VoCommMessage& message, wxSizer* grid);
   // Device-link and ink-saving pages.
   // Enables each exception switch of the device-link tabs by its bits in the mask.
   void EnableExceptionOptions(int mask);
@@ -221,15 +258,41 @@ protected:
 private:
   // Creation steps.
   void ReadTaskLineColours();
-  void CreateMakerContents();
-  void CreateOEMContents();
+  void CreateMakerContents(size_t firstEmpty);
+  void CreateOEMContents(size_t firstEmpty);
   void ReplaceProfilesPage();
   void PrepareHomePage();
-  void AppendTaskPages();
-  void AppendBatchPage();
+  void AppendTaskPages(bool fill);
+  void FillAppendedPage(int page, wxWindow* panel);
+  void FillBatchPage(wxWindow* panel);
   void SetPageBackgrounds();
   void ApplyColours();
   wxWindow* NewPagePanel();
+  // The set-up steps of the creation that a page built later goes through as well.
+  void FindPageControls();
+  void SetUpPageControls();
+  void SetGamutChartBackgrounds();
+  void HideUnusedControls();
+
+  // Pages built later (VowxTavik3DlgCreate.cpp). While a page is set up, the set-up steps reach only
+  // its windows, and of each id only the window a search of the whole window finds first: the one
+  // the steps reached when every page was built at once.
+  struct SetupScope;
+  const SetupScope* setupScope = nullptr;
+  std::vector<int> waitingPages;  // in the order of the book
+  int pageBuildDepth = 0;
+  bool pagesMayBuild = false;  // the window's own set-up is done
+  bool creationDone = false;
+  // The shown window starts building the waiting pages while idle after this long.
+  static constexpr int kIdleBuildDelayMs = 500;
+  wxTimer idleBuildDelay;
+  void BuildPagesForMessage(const VoCommMessage& message);
+  void SetUpBuiltPage(int page);
+  void OnIdleBuildPage(wxIdleEvent& event);
+  bool IsSettingUpPage() const { return setupScope != nullptr; }
+  // The set-up steps' search by id; outside a page's set-up the plain search of the whole window.
+  wxWindow* FindForSetup(int id);
+  bool IsInSetupScope(wxSizer* sizer) const;
 
   // Messages.
   void HandleTaskContext(const VoCommMessage& message, Task task);
@@ -274,6 +337,7 @@ private:
   VoString lastStatusText;
   int lastStatusKind = 0;
   int shownInfoPicture = -2;  // none known yet
+  VoFittedTexts fittedInfoTexts;
   // The information area's windows, looked up once: a search of the whole window per page
   // switch step cost more than the step.
   wxWeakRef<wxWindow> infoLabel, infoIcon;
@@ -302,6 +366,8 @@ private:
   // Commits the ink-limit field; true when the key or Enter ends there.
   bool CommitInkLimitField(int id, bool enter);
   void SendPrinterSave();
+  void SendEditLinkSave();
+  void SendLinearisationSave();
   // The maker's creator and copyright, sent to a task before its save request in the OEM edition.
   void SendOEMSignature(VoCommId target);
   // Deletes the preset chosen in list `listId` and selects the nearest earlier preset that exists.
@@ -356,6 +422,7 @@ bool HasRealSelection(wxWindow* parent, int id);
 // Fits the text into the static text's width, shortened with "..." at the end; with a tool tip the
 // full text becomes the tool tip (an empty text removes it).
 void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip);
+void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip, VoFittedTexts& memo);
 // Ink-limit ranges of the device-link and printer black-generation groups.
 void SetDLInkLimitRange(wxWindow* window, int enable);
 void SetPrinterInkLimitRange(wxWindow* window, int enable);
@@ -363,8 +430,16 @@ void SetPrinterInkLimitRange(wxWindow* window, int enable);
 wxString GetInkLimitExpression();
 // Whether the control is enabled; a disabled one is noted on the debug output with its name.
 bool CheckSliderEnabled(wxWindow* window, int id, const char* name);
+// Selects the entry when the list has it; the library's index may be beyond what the list holds.
+void SelectIfPresent(wxWindow* parent, int id, int entry);
+// A save page's output check box as the save flags read it.
+struct VoOptionState;
+VoOptionState GetOptionState(wxWindow* parent, int id);
 // Asks for a configuration name; empty when the user cancels.
 VoString AskConfigurationName(wxWindow* parent, const VoString& proposed);
+// "Freeze" freezes the choice unless it is frozen already; "Thaw" thaws it only when frozeHere
+// says this caller froze it. Other texts do nothing.
+void ApplyFreezeText(wxWindow* choice, const VoString& text, bool& frozeHere);
 
 // Shows the slide panel again when the guard ends (around modal steps that hide it).
 class ShowSlidePanelAgain {

@@ -137,6 +137,11 @@ void OpenInShell(const VoFileSpec& spec) {
 
 void VowxTavik3Dlg::OnCommand(wxCommandEvent& event) {
   if (!book) return;
+  // Fields filled while the window or a page is built announce their first values: no user gave
+  // a command, and on the home page each would reach the library as one.
+  if (!creationDone || pageBuildDepth) return;
+  // A command may reach into any page.
+  BuildAllPages();
   const int page = GetCurrentPage();
   const int id = event.GetId();
   recordHistory = id != kBackId;

@@ -4,6 +4,7 @@
 #include <wx/valtext.h>
 
 #include "VoLanguage.h"
+#include "VoPrinterRules.h"
 #include "VoTavikMessageIds.h"
 #include "VoTavikTexts.h"
 #include "VowxBook.h"
@@ -112,18 +113,58 @@ bool HasRealSelection(wxWindow* parent, int id) {
   return parent && IsRealSelectionText(VowxControlAccess(parent, id).GetString());
 }
 
-void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip) {
-  auto* label = parent ? dynamic_cast<wxStaticText*>(parent->FindWindow(id)) : nullptr;
-  if (!label) return;
+void SelectIfPresent(wxWindow* parent, int id, int entry) {
+  VowxControlAccess list(parent, id);
+  if (entry >= 0 && entry < list.GetCount()) list.SetInt(entry);
+}
+
+VoOptionState GetOptionState(wxWindow* parent, int id) {
+  VowxControlAccess box(parent, id);
+  if (!box.GetWindow()) return {};
+  return {box.IsShown(), box.IsEnabled(), box.GetBool()};
+}
+
+namespace {
+
+void SetFitted(wxStaticText* label, const VoString& text, bool withToolTip, VoFittedTexts* memo) {
   const int width = label->GetSize().x;
-  const VoString fitted =
-      FitTextToWidth(text, width, [label](const VoString& t) { return label->GetTextExtent(ToWxString(t)).x; });
-  label->SetLabel(ToWxString(fitted));
+  const auto fit = [&] {
+    return FitTextToWidth(text, width, [label](const VoString& t) { return label->GetTextExtent(ToWxString(t)).x; });
+  };
+  VoString fitted;
+  if (memo) {
+    constexpr size_t kMemoTexts = 32;
+    if (memo->width != width || memo->shown.size() >= kMemoTexts) {
+      memo->shown.clear();
+      memo->width = width;
+    }
+    auto [entry, added] = memo->shown.try_emplace(text.GetCString());
+    if (added) entry->second = fit();
+    fitted = entry->second;
+  } else {
+    fitted = fit();
+  }
+  // Setting what the label has already would lay it out and paint it again.
+  if (const wxString shown = ToWxString(fitted); label->GetLabel() != shown) label->SetLabel(shown);
   if (!withToolTip) return;
   if (text.IsEmpty())
     label->UnsetToolTip();
-  else
-    label->SetToolTip(ToWxString(text));
+  else if (const wxString tip = ToWxString(text); label->GetToolTipText() != tip)
+    label->SetToolTip(tip);
+}
+
+wxStaticText* FindStaticText(wxWindow* parent, int id) {
+  return parent ? dynamic_cast<wxStaticText*>(parent->FindWindow(id)) : nullptr;
+}
+
+} // namespace
+
+void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip) {
+  if (wxStaticText* label = FindStaticText(parent, id)) SetFitted(label, text, withToolTip, nullptr);
+}
+
+void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip, VoFittedTexts& memo) {
+  if (wxStaticText* label = FindStaticText(parent, id)) SetFitted(label, text, withToolTip, &memo);
 }
 
 wxString GetInkLimitExpression() { return wxString::Format("^([0-%d]?[0-9]?[0-9]|%3d)$", 3, kInkLimitMax); }

@@ -30,6 +30,7 @@
 #include "VowxTavik3SlidePanel.h"
 #include "VowxTavik_wdr.h"
 #include "VowxUIHelpers.h"
+#include "VowxWindowIndex.h"
 
 namespace {
 
@@ -84,6 +85,15 @@ const ViewPreference kViewPreferences[] = {
     {"PrefsViewOptions/LINShowReferenceCheck", 10375},
 };
 
+// Counts a running step for as long as it runs.
+struct DepthScope {
+  int& depth;
+  explicit DepthScope(int& d) : depth(d) { ++depth; }
+  ~DepthScope() { --depth; }
+  DepthScope(const DepthScope&) = delete;
+  DepthScope& operator=(const DepthScope&) = delete;
+};
+
 wxColour MainBackColour() { return LookupColour("MainBackColor", "242 242 242"); }
 
 wxBitmap LoadPicture(const char* file) {
@@ -109,38 +119,26 @@ wxWindow* VowxTavik3Dlg::NewPagePanel() {
   return new wxPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
 }
 
-void VowxTavik3Dlg::CreateContents() {
+void VowxTavik3Dlg::CreateContents(bool deferPages) {
   ReadTaskLineColours();
   if (VowxApp::Instance()->GetDataBase()->GetBool("RavensholtOEM", false)) edition = kEditionOEM;
+  // The home page and the device-link profiles, the first page of either edition, are built now.
+  const size_t firstEmpty = deferPages ? TavikPage::DLMode : TavikPage::Count;
   if (IsOEM())
-    CreateOEMContents();
+    CreateOEMContents(firstEmpty);
   else
-    CreateMakerContents();
+    CreateMakerContents(firstEmpty);
 
-  panel10543 = FindAs<VowxCustomBlackPointControl>(this, 10543);
-  panel10336 = FindAs<VowxCustomBlackPointControl>(this, 10336);
-  panel10320 = FindAs<VowxColorSelectControl>(this, 10320);
-  panel10530 = FindAs<VowxColorSelectControl>(this, 10530);
+  FindPageControls();
   // The channel selections hand their clicks on as their own command, which reaches the generic
   // command handler like any other control's.
   BindCommitHandlers();
 
   PrepareHomePage();
   SetPageBackgrounds();
-  AppendTaskPages();
+  AppendTaskPages(!deferPages);
   SetBorderless(book);
-
-  for (int id : {10406, 10458}) {
-    if (auto* grid = FindAs<VowxCmpColorPatchesPane>(this, id)) grid->SetCommId(GetCommId());
-  }
-  if (auto* grid = FindAs<VowxCmpColorPatchesPane>(this, 10406)) grid->SetSwatchId(10409);
-  if (auto* chart = FindAs<VowxGraphPane>(this, 10459)) {
-    chart->SetRange(-120, -120, 120, 120);
-    if (wxFileExists("ab256x256.jpg")) chart->SetBackgroundImage("ab256x256.jpg");
-  }
-
-  for (int id : kSelectFirst) VowxControlAccess(this, id).Select(0);
-  for (int id : kDisabledAtStart) VowxControlAccess(this, id).Enable(false);
+  SetUpPageControls();
 
   CreateMenus();
   LocalizeMainWindow();
@@ -153,21 +151,16 @@ void VowxTavik3Dlg::CreateContents() {
   ApplyColours();
   Refresh(true);
   Update();
+  SetGamutChartBackgrounds();
 
-  if (wxFileExists("GamutCompression.png")) {
-    if (auto* chart = FindAs<VowxGraphPane>(this, 10267)) {
-      chart->ShowGrid(false);
-      chart->SetBackgroundImage("GamutCompression.png");
-    }
+  if (deferPages && book) {
+    for (int page = static_cast<int>(firstEmpty); page < static_cast<int>(book->GetPageCount()); ++page)
+      waitingPages.push_back(page);
+    // The window's first paints and the task slider's opening go first.
+    idleBuildDelay.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Bind(wxEVT_IDLE, &VowxTavik3Dlg::OnIdleBuildPage, this); });
+    idleBuildDelay.StartOnce(kIdleBuildDelayMs);
   }
-  if (wxFileExists("GamutCompressionPrtr.png")) {
-    for (int id : {10513, 10494}) {
-      if (auto* chart = FindAs<VowxGraphPane>(this, id)) {
-        chart->ShowGrid(false);
-        chart->SetBackgroundImage("GamutCompressionPrtr.png");
-      }
-    }
-  }
+  pagesMayBuild = true;
 
   // The library says whether its Tools entries are offered.
   for (int entry : {MsgOptimiserTask, MsgOpenGlobals}) SendToApp(VoCommMessage(MsgElementState, 0, entry));
@@ -176,10 +169,8 @@ void VowxTavik3Dlg::CreateContents() {
   ShowPage(startPage, pageFlags);
   if (IsOEM()) RefreshCurrentTaskLists();
   ApplyViewPreferences();
-
-  VowxControlAccess(this, 10350).Show(false);
-  for (wxSizer* sizer : {gDLSaveSecondNameLabelSizer, gDLSaveSecondNameRowSizer})
-    if (sizer) sizer->ShowItems(false);
+  HideUnusedControls();
+  creationDone = true;
 
   MakeUniqueName(IsOEM() ? "ForvaDlg" : "TavikDlg");
   FitToScreen(true);
@@ -187,14 +178,63 @@ void VowxTavik3Dlg::CreateContents() {
   RestoreGeometry(VoString());
 }
 
+void VowxTavik3Dlg::FindPageControls() {
+  // A page built later keeps what an earlier one found.
+  auto find = [this](auto*& slot, int id) {
+    auto* found = dynamic_cast<std::remove_reference_t<decltype(*slot)>*>(FindForSetup(id));
+    if (found || !IsSettingUpPage()) slot = found;
+  };
+  find(panel10543, 10543);
+  find(panel10336, 10336);
+  find(panel10320, 10320);
+  find(panel10530, 10530);
+}
+
+void VowxTavik3Dlg::SetUpPageControls() {
+  for (int id : {10406, 10458}) {
+    if (auto* grid = dynamic_cast<VowxCmpColorPatchesPane*>(FindForSetup(id))) grid->SetCommId(GetCommId());
+  }
+  if (auto* grid = dynamic_cast<VowxCmpColorPatchesPane*>(FindForSetup(10406))) grid->SetSwatchId(10409);
+  if (auto* chart = dynamic_cast<VowxGraphPane*>(FindForSetup(10459))) {
+    chart->SetRange(-120, -120, 120, 120);
+    if (wxFileExists("ab256x256.jpg")) chart->SetBackgroundImage("ab256x256.jpg");
+  }
+
+  for (int id : kSelectFirst) VowxControlAccess(FindForSetup(id)).Select(0);
+  for (int id : kDisabledAtStart) VowxControlAccess(FindForSetup(id)).Enable(false);
+}
+
+void VowxTavik3Dlg::SetGamutChartBackgrounds() {
+  if (wxFileExists("GamutCompression.png")) {
+    if (auto* chart = dynamic_cast<VowxGraphPane*>(FindForSetup(10267))) {
+      chart->ShowGrid(false);
+      chart->SetBackgroundImage("GamutCompression.png");
+    }
+  }
+  if (wxFileExists("GamutCompressionPrtr.png")) {
+    for (int id : {10513, 10494}) {
+      if (auto* chart = dynamic_cast<VowxGraphPane*>(FindForSetup(id))) {
+        chart->ShowGrid(false);
+        chart->SetBackgroundImage("GamutCompressionPrtr.png");
+      }
+    }
+  }
+}
+
+void VowxTavik3Dlg::HideUnusedControls() {
+  VowxControlAccess(FindForSetup(10350)).Show(false);
+  for (wxSizer* sizer : {gDLSaveSecondNameLabelSizer, gDLSaveSecondNameRowSizer})
+    if (sizer && IsInSetupScope(sizer)) sizer->ShowItems(false);
+}
+
 void VowxTavik3Dlg::ReadTaskLineColours() {
   for (size_t i = 0; i < std::size(kTaskLineKeys); ++i) TaskLineColours[i] = LookupColour(kTaskLineKeys[i], "0 0 0");
 }
 
-void VowxTavik3Dlg::CreateMakerContents() {
+void VowxTavik3Dlg::CreateMakerContents(size_t firstEmpty) {
   new VowxBannerTopPane(this, 10200);
   bottomBanner = new VowxBannerBottomPane(this, 10234);
-  topSizer = TavikMainDialogFunc(this, false, false);
+  topSizer = TavikMainDialogFuncPartly(this, firstEmpty);
   book = FindAs<VowxBook>(this, 10236);
 
   slidePanel = new VowxTavik3SlidePanel(this, wxID_ANY);
@@ -222,11 +262,11 @@ void VowxTavik3Dlg::ReplaceProfilesPage() {
     panel->Hide();
 }
 
-void VowxTavik3Dlg::CreateOEMContents() {
+void VowxTavik3Dlg::CreateOEMContents(size_t firstEmpty) {
   pageHistory.SetFirstPage(TavikPage::DLProfiles);
   new VowxForvaBannerTopPane(this, 10200);
   bottomBanner = new VowxBannerBottomPane(this, 10234);
-  topSizer = ForvaMainDialogFunc(this, false, false);
+  topSizer = ForvaMainDialogFuncPartly(this, firstEmpty);
   book = FindAs<VowxBook>(this, 10228);
 
   for (const TaskButtonImages& images : kOEMTaskButtons) {
@@ -270,24 +310,40 @@ void VowxTavik3Dlg::PrepareHomePage() {
 void VowxTavik3Dlg::SetPageBackgrounds() {
   const wxColour back = MainBackColour();
   for (int id : {10547, 10388}) {
-    auto* pageBook = FindAs<VowxBook>(this, id);
+    auto* pageBook = dynamic_cast<VowxBook*>(FindForSetup(id));
     SetBorderless(pageBook);
     SetBackground(pageBook, back);
   }
   for (int id : {10390, 10391}) {
-    if (auto* chart = FindAs<VowxGraphPane>(this, id)) {
+    if (auto* chart = dynamic_cast<VowxGraphPane*>(FindForSetup(id))) {
       chart->SetBackgroundColour(back);
       chart->AddBackgroundColour(back.Red(), back.Green(), back.Blue(), 255);
     }
   }
 }
 
-void VowxTavik3Dlg::AppendTaskPages() {
+void VowxTavik3Dlg::AppendTaskPages(bool fill) {
   if (!book) return;
+  static const struct {
+    int page;
+    const char* text;
+  } kAppended[] = {{TavikPage::Batch, "Batch"},
+                   {TavikPage::ProfileMgr, "ProfileMgr"},
+                   {TavikPage::DLUpdater, "DLUpdater"},
+                   {TavikPage::DLOptimizer, "DLOptimizer"}};
   // Each page only behind its predecessors: a layout that did not build them all gets none.
-  if (book->GetPageCount() == TavikPage::Batch) AppendBatchPage();
-  if (book->GetPageCount() == TavikPage::ProfileMgr) {
+  for (const auto& appended : kAppended) {
+    if (static_cast<int>(book->GetPageCount()) != appended.page) continue;
     wxWindow* panel = NewPagePanel();
+    if (fill) FillAppendedPage(appended.page, panel);
+    book->AddPage(panel, appended.text, false);
+  }
+}
+
+void VowxTavik3Dlg::FillAppendedPage(int page, wxWindow* panel) {
+  switch (page) {
+  case TavikPage::Batch: FillBatchPage(panel); return;
+  case TavikPage::ProfileMgr: {
     ProfileMgrSplitterDialogFunc(panel, false, true);
     const wxColour back = MainBackColour();
     std::vector<wxWindow*> backed{panel->FindWindow(10001)};
@@ -298,22 +354,15 @@ void VowxTavik3Dlg::AppendTaskPages() {
     for (wxWindow* window : backed)
       if (window && window->GetBackgroundColour() != back) window->SetBackgroundColour(back);
     profileMgr->InitPanel(panel);
-    book->AddPage(panel, "ProfileMgr", false);
+    return;
   }
-  if (book->GetPageCount() == TavikPage::DLUpdater) {
-    wxWindow* panel = NewPagePanel();
-    linkUpdater->InitPanel(panel);
-    book->AddPage(panel, "DLUpdater", false);
-  }
-  if (book->GetPageCount() == TavikPage::DLOptimizer) {
-    wxWindow* panel = NewPagePanel();
-    linkOptimiser->InitPage(panel, 2);
-    book->AddPage(panel, "DLOptimizer", false);
+  case TavikPage::DLUpdater: linkUpdater->InitPanel(panel); return;
+  case TavikPage::DLOptimizer: linkOptimiser->InitPage(panel, 2); return;
+  default: return;
   }
 }
 
-void VowxTavik3Dlg::AppendBatchPage() {
-  wxWindow* panel = NewPagePanel();
+void VowxTavik3Dlg::FillBatchPage(wxWindow* panel) {
   VowxKBXBatchDialogFunc(panel, false, true);
   if (IsOEM()) {
     for (const TaskButtonImages& images : kOEMBatchButtons) {
@@ -333,33 +382,120 @@ void VowxTavik3Dlg::AppendBatchPage() {
   batch->SetRevealProfileButton(FindAs<wxBitmapButton>(this, 10102));
   batch->SetShowProfileButton(FindAs<wxBitmapButton>(this, 10101));
   batch->InitPanel(panel, true);
-  book->AddPage(panel, "Batch", false);
 }
 
 void VowxTavik3Dlg::ApplyColours() {
   const wxColour back = MainBackColour();
-  SetBackgroundColour(back);
-  for (int id : {10406, 10458, 10552, 10347, 10300, 10376}) SetBackground(FindWindow(id), back);
+  const bool wholeWindow = !IsSettingUpPage();
+  if (wholeWindow) SetBackgroundColour(back);
+  for (int id : {10406, 10458, 10552, 10347, 10300, 10376}) SetBackground(FindForSetup(id), back);
   if (IsOEM()) {
-    SetBackground(FindWindow(10659), back);
+    SetBackground(FindForSetup(10659), back);
   } else {
-    for (int id : {10209, 10211, 10204, 10206, 10213}) VowxControlAccess(this, id).MakeStaticTextTransparent();
+    for (int id : {10209, 10211, 10204, 10206, 10213}) VowxControlAccess(FindForSetup(id)).MakeStaticTextTransparent();
   }
-  if (book) {
+  if (book && wholeWindow) {
     book->SetBackgroundColour(back);
     // The home page shows the book's background. A transparent window would do that where the
     // system composes windows; here it would keep showing the page that was there before.
     if (book->GetPageCount() > 0) book->GetPage(0)->SetBackgroundColour(back);
   }
   for (int id : {10448, 10366}) {
-    if (wxWindow* button = FindWindow(id)) SetBackground(button->GetParent(), back);
+    if (wxWindow* button = FindForSetup(id)) SetBackground(button->GetParent(), back);
   }
 }
 
 void VowxTavik3Dlg::ApplyViewPreferences() {
   VowxPrefs prefs;
   for (const ViewPreference& view : kViewPreferences) {
-    VowxControlAccess(this, view.checkBox).SetBool(prefs.GetBool(view.key, false));
+    wxWindow* checkBox = FindForSetup(view.checkBox);
+    if (!checkBox) continue;
+    VowxControlAccess(checkBox).SetBool(prefs.GetBool(view.key, false));
     // Handing the click to the page's handler comes with the page handlers.
   }
+}
+
+// The pages built after the window is shown.
+
+struct VowxTavik3Dlg::SetupScope {
+  SetupScope(wxWindow* root, wxWindow* page) : index(root), page(page) {}
+  bool Holds(wxWindow* window) const { return window && (window == page || page->IsDescendant(window)); }
+  VowxWindowIndex index;
+  wxWindow* page;
+};
+
+wxWindow* VowxTavik3Dlg::FindForSetup(int id) {
+  if (!setupScope) return FindWindow(id);
+  wxWindow* window = setupScope->index.Find(id);
+  return setupScope->Holds(window) ? window : nullptr;
+}
+
+bool VowxTavik3Dlg::IsInSetupScope(wxSizer* sizer) const {
+  if (!setupScope) return true;
+  if (!sizer) return false;
+  if (setupScope->Holds(sizer->GetContainingWindow())) return true;
+  // A sizer's own containing window is set only once it is installed; its items tell where it is.
+  for (wxSizerItem* item : sizer->GetChildren()) {
+    if (wxWindow* window = item->GetWindow()) return setupScope->Holds(window);
+    if (wxSizer* inner = item->GetSizer(); inner && IsInSetupScope(inner)) return true;
+  }
+  return false;
+}
+
+bool VowxTavik3Dlg::IsPageBuilt(int page) const {
+  return std::find(waitingPages.begin(), waitingPages.end(), page) == waitingPages.end();
+}
+
+void VowxTavik3Dlg::BuildPage(int page) {
+  const auto waiting = std::find(waitingPages.begin(), waitingPages.end(), page);
+  if (waiting == waitingPages.end() || !pagesMayBuild || pageBuildDepth) return;
+  waitingPages.erase(waiting);
+  wxWindow* panel = book ? book->GetPage(page) : nullptr;
+  if (!panel) return;
+  const DepthScope building(pageBuildDepth);
+  if (page < TavikPage::Batch)
+    FillMainBookPage(panel, page, IsOEM());
+  else
+    FillAppendedPage(page, panel);
+  SetUpBuiltPage(page);
+}
+
+void VowxTavik3Dlg::BuildAllPages() {
+  while (!waitingPages.empty() && pagesMayBuild && !pageBuildDepth) BuildPage(waitingPages.front());
+}
+
+void VowxTavik3Dlg::SetUpBuiltPage(int page) {
+  const SetupScope scope(this, book->GetPage(page));
+  setupScope = &scope;
+  struct Ended {
+    const SetupScope*& scope;
+    ~Ended() { scope = nullptr; }
+  } ended{setupScope};
+  // The steps of the creation, in its order; the first three ran before the task pages behind the
+  // layout's were added.
+  if (page < TavikPage::Batch) {
+    FindPageControls();
+    BindCommitHandlers();
+    SetPageBackgrounds();
+  }
+  SetUpPageControls();
+  LocalizeMainWindow();
+  AttachValidators();
+  ApplyColours();
+  SetGamutChartBackgrounds();
+  // A page built while the creation shows its first page gets these with the whole window.
+  if (!creationDone) return;
+  ApplyViewPreferences();
+  HideUnusedControls();
+}
+
+void VowxTavik3Dlg::OnIdleBuildPage(wxIdleEvent& event) {
+  event.Skip();
+  if (waitingPages.empty()) return;
+  // Not inside a dialog of the library's or a yield: the building reads preferences from it.
+  if (IsBeingDeleted() || !IsShownOnScreen() || VowxApp::IsRequestActive() || IsGuardedYieldRunning() ||
+      VoCommObject::GetBroadcastDepth() != 0)
+    return;
+  BuildPage(waitingPages.front());
+  if (!waitingPages.empty()) event.RequestMore();
 }

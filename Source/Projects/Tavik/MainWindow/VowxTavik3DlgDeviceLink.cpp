@@ -61,11 +61,7 @@ const Pair kPairs[] = {
 };
 
 // The save page's output check boxes: what each adds when offered, and when also checked.
-struct SaveFlag {
-  int id, offered, checked;
-  bool needsEnabled;
-};
-const SaveFlag kSaveFlags[] = {{10359, 1, 4, false}, {10357, 2, 8, false}, {10358, 16, 32, true}};
+const VoSaveFlag kSaveFlags[] = {{10359, 1, 4, false}, {10357, 2, 8, false}, {10358, 16, 32, true}};
 
 // Element state 4146: the value names the output check box shown or hidden.
 struct OutputRow {
@@ -121,15 +117,7 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
     } else {
       // Only a freeze made here is undone here.
       static bool frozeChoice = false;
-      wxWindow* choice = FindWindow(10342);
-      if (!dynamic_cast<wxChoice*>(choice)) break;
-      if (text == "Freeze" && !choice->IsFrozen()) {
-        choice->Freeze();
-        frozeChoice = true;
-      } else if (text == "Thaw" && frozeChoice) {
-        if (choice->IsFrozen()) choice->Thaw();
-        frozeChoice = false;
-      }
+      ApplyFreezeText(dynamic_cast<wxChoice*>(FindWindow(10342)), text, frozeChoice);
     }
     break;
   case MsgBlackGeneration: {
@@ -174,10 +162,10 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
       control(10266).SetItemString(param, text, VoString());
     break;
   case MsgProfileSize:
-    if (const int entry = GetProfileSizeEntry(param); entry >= 0) control(10356).SetInt(entry);
+    SelectIfPresent(this, 10356, GetProfileSizeEntry(param));
     break;
   case MsgProfileFormat:
-    if (const int entry = GetProfileFormatEntry(param); entry >= 0) control(10354).SetInt(entry);
+    SelectIfPresent(this, 10354, GetProfileFormatEntry(param));
     break;
   case MsgRenderingMode:
     if (const int index = GetRenderingModeIndex(param); index >= 0 && index < control(10252).GetCount())
@@ -596,12 +584,7 @@ void VowxTavik3Dlg::SendBlackStrategy() {
 
 void VowxTavik3Dlg::SendDeviceLinkSave() {
   auto control = [this](int id) { return VowxControlAccess(this, id); };
-  int flags = 0;
-  for (const SaveFlag& flag : kSaveFlags) {
-    if (!control(flag.id).IsShown() || (flag.needsEnabled && !control(flag.id).IsEnabled())) continue;
-    flags += flag.offered;
-    if (control(flag.id).GetBool()) flags += flag.checked;
-  }
+  const int flags = GetSaveFlags(kSaveFlags, [this](int id) { return GetOptionState(this, id); });
   const VoCommId target = taskHandles[DeviceLinkTask];
   SendOEMSignature(target);
   LayoutSizer(gDLSaveTopSizer);

@@ -103,7 +103,7 @@ void VowxTavik3Dlg::BindCommitHandlers() {
 }
 
 void VowxTavik3Dlg::BindInkLimitField(int id) {
-  wxWindow* field = FindWindow(id);
+  wxWindow* field = FindForSetup(id);
   if (!field) return;
   field->Bind(wxEVT_KILL_FOCUS, &VowxTavik3Dlg::OnInkLimitFocusLost, this);
   field->Bind(wxEVT_KEY_DOWN, &VowxTavik3Dlg::OnInkLimitKey, this);

@@ -67,24 +67,16 @@ void VowxTavik3Dlg::HandleInkSavingMessage(const VoCommMessage& message) {
   case MsgTextCommand: {
     // Only a freeze made here is undone here.
     static bool frozeChoice = false;
-    wxWindow* choice = FindWindow(10571);
-    if (!dynamic_cast<wxChoice*>(choice)) break;
-    if (text == "Freeze" && !choice->IsFrozen()) {
-      choice->Freeze();
-      frozeChoice = true;
-    } else if (text == "Thaw" && frozeChoice) {
-      if (choice->IsFrozen()) choice->Thaw();
-      frozeChoice = false;
-    }
+    ApplyFreezeText(dynamic_cast<wxChoice*>(FindWindow(10571)), text, frozeChoice);
     break;
   }
   case MsgSourceProfile:
   case MsgDestinationProfile: control(10605).SetItemString(param, text, VoString()); break;
   case MsgProfileSize:
-    if (const int entry = GetProfileSizeEntry(param); entry >= 0) control(10614).SetInt(entry);
+    SelectIfPresent(this, 10614, GetProfileSizeEntry(param));
     break;
   case MsgProfileFormat:
-    if (const int entry = GetProfileFormatEntry(param); entry >= 0) control(10612).SetInt(entry);
+    SelectIfPresent(this, 10612, GetProfileFormatEntry(param));
     break;
   case MsgInkLimitLock:
     if (param != 1) break;

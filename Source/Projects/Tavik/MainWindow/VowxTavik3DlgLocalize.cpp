@@ -1,7 +1,8 @@
 // The texts of every page in the current language, set once while the window is built: one
 // ordered table of rows, worked through by one loop. The order matters: a key no language file
 // holds is recorded with the first text offered for it, and later rows with that key show it.
-#include <unordered_map>
+
+#include <optional>
 
 #include "VoDataBase.h"
 #include "VoError.h"
@@ -12,6 +13,7 @@
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
 #include "VowxUIHelpers.h"
+#include "VowxWindowIndex.h"
 
 namespace {
 
@@ -360,25 +362,6 @@ void SetText(VowxControlAccess& target, const Row& row) {
   }
 }
 
-// The windows below the main window by id, each id the first in the order the toolkit's search
-// by id visits them: one walk instead of one search per row.
-class WindowIndex {
-public:
-  explicit WindowIndex(wxWindow* root) { Add(root); }
-  wxWindow* Find(int id) const {
-    const auto found = windows.find(id);
-    return found == windows.end() ? nullptr : found->second;
-  }
-
-private:
-  void Add(wxWindow* window) {
-    windows.emplace(window->GetId(), window);
-    for (wxWindow* child : window->GetChildren())
-      if (!child->IsTopLevel()) Add(child);
-  }
-  std::unordered_map<int, wxWindow*> windows;
-};
-
 void SetRowFont(wxWindow* window, int percent, int pointSize, int weight) {
   if (window) SetWindowFont(window, percent, pointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, weight, false, wxString());
 }
@@ -386,15 +369,20 @@ void SetRowFont(wxWindow* window, int percent, int pointSize, int weight) {
 }  // namespace
 
 void VowxTavik3Dlg::LocalizeMainWindow() {
-  const WindowIndex index(this);
+  // One walk for all rows; a page built later has its own index.
+  std::optional<VowxWindowIndex> index;
+  if (!IsSettingUpPage()) index.emplace(this);
   for (const Row& row : kRows) {
     if (row.oemOnly && !IsOEMEdition()) continue;
     if (row.op == Op::FollowupOptions) {
       LocalizeFollowupOptions(row.index);
       continue;
     }
+    if (row.box && !IsInSetupScope(*row.box)) continue;
     // A published sizer the layout did not keep leaves its row without a target.
-    VowxControlAccess target = row.box ? VowxControlAccess(*row.box) : VowxControlAccess(index.Find(row.id));
+    VowxControlAccess target = row.box   ? VowxControlAccess(*row.box)
+                               : index ? VowxControlAccess(index->Find(row.id))
+                                       : VowxControlAccess(FindForSetup(row.id));
     wxWindow* window = target.GetWindow();
     switch (row.op) {
     case Op::Grey8: target.SetForegroundColour(kGrey, 8); break;
@@ -457,6 +445,8 @@ void VowxTavik3Dlg::LocalizeFollowupOptions(int page) {
   for (const FollowupGroup& candidate : kFollowupGroups)
     if (candidate.page == page) group = &candidate;
   if (!group) throw VoError(ErrGeneral, nullptr, "VowxTavikDlg", 3193);
+  // A page not built yet gets its group when it is built.
+  if (!*group->box || !IsInSetupScope(*group->box)) return;
 
   VoLanguage* language = VoLanguage::Instance();
   VowxPrefs prefs;
@@ -468,7 +458,7 @@ void VowxTavik3Dlg::LocalizeFollowupOptions(int page) {
   for (const FollowupOption& option : group->options) {
     VoString label = language->GetString(option.key, option.key);
     if (option.formatSuffix) label += suffix;
-    VowxControlAccess control(this, option.id);
+    VowxControlAccess control(FindForSetup(option.id));
     control.SetString(label);
     if (option.toolTipKey) control.SetToolTip(language->GetString(option.toolTipKey, option.toolTipKey));
   }

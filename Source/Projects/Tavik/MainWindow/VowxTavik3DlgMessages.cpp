@@ -113,6 +113,7 @@ constexpr int kImportConfigurationId = 5051;
 
 void VowxTavik3Dlg::HandleMessage(const VoCommMessage& message) {
   const int id = message.GetId();
+  BuildPagesForMessage(message);
   switch (id) {
   case MsgElementState: HandleElementState(message); break;
   case MsgOpenProfileSearch: OpenProfileSearch(message); break;
@@ -155,6 +156,22 @@ void VowxTavik3Dlg::HandleMessage(const VoCommMessage& message) {
   default: break;
   }
   RouteByPage(message);
+}
+
+void VowxTavik3Dlg::BuildPagesForMessage(const VoCommMessage& message) {
+  // The batch's messages reach only its page (the batch object, which takes them after the
+  // window, keeps that page's controls); the task commands and Tools entries the library enables,
+  // the information row and closing are the window's own. Any other message may be for a control
+  // of any page.
+  const int id = message.GetId();
+  const VoCommId target = message.GetTarget();
+  if (id == MsgBatchTask || id == MsgBatchJob || id == MsgBatchResultText || (target && target == batch->GetCommId())) {
+    BuildPage(TavikPage::Batch);
+    return;
+  }
+  const bool windowElement = FindTaskContext(message.GetParam()) || ToolsEntryLabel(message.GetParam());
+  if ((id == MsgElementState && windowElement) || id == MsgInfo || id == MsgClose || id == MsgCloseRequest) return;
+  BuildAllPages();
 }
 
 void VowxTavik3Dlg::RouteByPage(const VoCommMessage& message) {

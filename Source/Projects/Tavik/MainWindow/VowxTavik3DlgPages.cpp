@@ -90,6 +90,7 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
   if (!book) return;
   if (IsOEM() && page == TavikPage::Home) page = pageHistory.GetFirstPage();
   if (page < 0 || page >= static_cast<int>(book->GetPageCount())) return;
+  BuildPage(page);
 
   struct DeferPaints {
     int& depth;
@@ -295,7 +296,7 @@ void VowxTavik3Dlg::SetInfoText(const VoString& text, int kind, bool remember) {
   bool changed = false;
   if (text != lastStatusText || text != label.GetString()) {
     const VoString before = label.GetString();
-    SetStaticTextFitted(this, kStatusTextId, text, true);
+    SetStaticTextFitted(this, kStatusTextId, text, true, fittedInfoTexts);
     changed = label.GetString() != before;
     if (remember) lastStatusText = text;
   }

@@ -3,7 +3,6 @@
 #include <wx/bookctrl.h>
 #include <wx/filedlg.h>
 #include <wx/statbmp.h>
-#include <wx/wupdlock.h>
 
 #include "VoLanguage.h"
 #include "VoPrinterMessageIds.h"
@@ -12,14 +11,12 @@
 #include "VoDataBase.h"
 #include "Vowx3DColorPane.h"
 #include "VowxApp.h"
-#include "VowxCmpColorPatchesPane.h"
 #include "VowxColorSelectControl.h"
 #include "VowxControlAccess.h"
 #include "VowxCustomBlackPointControl.h"
 #include "VowxFilteredComboBox.h"
 #include "VowxGraphPane.h"
 #include "VowxMessageIds.h"
-#include "VowxPrefs.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
 #include "VowxUIHelpers.h"
@@ -75,20 +72,12 @@ struct Twin {
 };
 const Twin kPureOptions[] = {{10527, 10487}, {10528, 10488}};
 
-// Save flags: the check box, what it adds when shown and enabled, and when also checked.
-struct SaveFlag {
-  int id, offered, checked;
-};
-const SaveFlag kSaveFlags[] = {{10563, 1, 4}, {10559, 2, 8}, {10560, 64, 128}, {10561, 256, 512}};
+const VoSaveFlag kSaveFlags[] = {
+    {10563, 1, 4, true}, {10559, 2, 8, true}, {10560, 64, 128, true}, {10561, 256, 512, true}};
+const VowxTavik3Dlg::PatchView kPatchView = {10458, 10456, 10457};
 constexpr int kCalculateCMYK = 16;
 
 VoString Number(int value) { return VoString().SetNumber(value); }
-
-// Selects the entry when the list has it; the library's index may be beyond what the list holds.
-void SelectIfPresent(wxWindow* parent, int id, int entry) {
-  VowxControlAccess list(parent, id);
-  if (entry >= 0 && entry < list.GetCount()) list.SetInt(entry);
-}
 
 void LayoutSizer(wxSizer* sizer) {
   if (sizer) sizer->Layout();
@@ -192,36 +181,13 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
       SendToApp(VoCommMessage(MsgRefMatchSelect, taskHandles[PrinterTask], param, VoString(), IsReprofiling() ? 1 : 0));
     }
     break;
-  case MsgTaskInfoText: {
-    switch (param) {
-    case 0: control(10451).SetString(text); break;
-    case 1:
-      if (!control(10451).GetString().IsEmpty()) control(10451).SetString(control(10451).GetString() + " / " + text);
-      break;
-    case 2: control(10452).SetString(text + ":"); break;
-    case 3: control(10454).SetString(text + ":"); break;
-    case 4: control(10453).SetString(text); break;
-    case 5: control(10455).SetString(text); break;
-    default: break;
-    }
-    if (!text.IsEmpty()) LayoutSizer(gICCDataInfoGridSizer);
-    break;
-  }
+  case MsgTaskInfoText: ShowTaskInfoText(10451, message, gICCDataInfoGridSizer); break;
   case MsgPrinterCompareData:
-  case MsgPrinterPatchData: {
-    auto* pane = dynamic_cast<VowxCmpColorPatchesPane*>(FindWindow(10458));
-    if (!pane) break;
-    wxWindowUpdateLocker frozen(pane);
-    pane->SetDisplayMode(control(10456).GetBool() ? 1 : 0);
-    if (message.GetId() == MsgPrinterCompareData) {
-      pane->ShowCompare(param != 0 && control(10457).GetBool());
-      pane->SetCompareData(text);
-    } else {
-      pane->SetPatchData(text, param);
+  case MsgPrinterPatchData:
+    if (ShowPatchMessage(kPatchView, message, message.GetId() == MsgPrinterCompareData) &&
+        message.GetId() == MsgPrinterPatchData)
       SetInfoText(VoString(), -1, true);
-    }
     break;
-  }
   case MsgPrinterMeasurementFile:
     control(10449).SetStringFit(text, 2);
     control(10448).Enable(!text.IsEmpty());
@@ -365,16 +331,7 @@ void VowxTavik3Dlg::HandlePrinterTextCommand(const VoCommMessage& message) {
   }
   // Only a freeze made here is undone here.
   static bool frozeChoice = false;
-  wxWindow* choice = FindWindow(GetCurrentPage() == 8 ? 10477 : 10549);
-  if (choice && dynamic_cast<wxChoice*>(choice)) {
-    if (text == "Freeze" && !choice->IsFrozen()) {
-      choice->Freeze();
-      frozeChoice = true;
-    } else if (text == "Thaw" && frozeChoice) {
-      if (choice->IsFrozen()) choice->Thaw();
-      frozeChoice = false;
-    }
-  }
+  ApplyFreezeText(dynamic_cast<wxChoice*>(FindWindow(GetCurrentPage() == 8 ? 10477 : 10549)), text, frozeChoice);
   if (text == "BeginBusyCursor" && !wxIsBusy()) wxBeginBusyCursor();
   if (text == "EndBusyCursor" && wxIsBusy()) wxEndBusyCursor();
 }
@@ -561,24 +518,8 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
     send(MsgPrinterClearMeasurement);
     send(MsgPrinterMeasurementFile);
     return;
-  case 10456: {
-    const bool fit = control(10456).GetBool();
-    if (auto* pane = dynamic_cast<VowxCmpColorPatchesPane*>(FindWindow(10458))) {
-      pane->SetDisplayMode(fit ? 1 : 0);
-      pane->Refresh(true);
-    }
-    VowxPrefs().SetBool("PrefsViewOptions/ICCFitWidthCheck", fit);
-    return;
-  }
-  case 10457: {
-    const bool shown = control(10457).GetBool();
-    if (auto* pane = dynamic_cast<VowxCmpColorPatchesPane*>(FindWindow(10458))) {
-      pane->SetCompareShown(shown);
-      pane->Refresh(true);
-    }
-    VowxPrefs().SetBool("PrefsViewOptions/ICCShowReferenceCheck", shown);
-    return;
-  }
+  case 10456: SetPatchFitWidth(kPatchView, "PrefsViewOptions/ICCFitWidthCheck"); return;
+  case 10457: SetPatchShowReference(kPatchView, "PrefsViewOptions/ICCShowReferenceCheck"); return;
   case 10461:
     if (event.GetEventType() != wxEVT_COMBOBOX) return;
     send(MsgRefMatchSelect, event.GetSelection(), IsReprofiling() ? 1 : 0, FromWxString(event.GetString()));
@@ -635,7 +576,7 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
   case 10545:
   case 10546: ShowPrinterView(id); return;
   case 10554: send(MsgPrinterSaveName, 0, 0, control(10554).GetString()); return;
-  case 10556: send(MsgPrinterProfileFormat, control(10556).GetInt() == 1 ? 4 : 0); return;
+  case 10556: send(MsgPrinterProfileFormat, GetProfileFormatParam(control(10556).GetInt())); return;
   case 10558: send(MsgPrinterProfileSize, GetProfileSizeParam(control(10558).GetInt())); return;
   case 10562: {
     const bool on = control(10562).GetBool();
@@ -677,12 +618,7 @@ void VowxTavik3Dlg::SendPrinterBlackGeneration(int id) {
 void VowxTavik3Dlg::SendPrinterSave() {
   auto control = [this](int id) { return VowxControlAccess(this, id); };
   auto offered = [&control](int id) { return control(id).IsShown() && control(id).IsEnabled(); };
-  int flags = 0;
-  for (const SaveFlag& flag : kSaveFlags) {
-    if (!offered(flag.id)) continue;
-    flags += flag.offered;
-    if (control(flag.id).GetBool()) flags += flag.checked;
-  }
+  int flags = GetSaveFlags(kSaveFlags, [this](int id) { return GetOptionState(this, id); });
   if (offered(10562) && control(10562).GetBool()) flags += kCalculateCMYK;
   const VoCommId target = taskHandles[PrinterTask];
   SendToApp(VoCommMessage(MsgOutputOption, target, 4, (flags & kCalculateCMYK) ? "CMYK" : ""));

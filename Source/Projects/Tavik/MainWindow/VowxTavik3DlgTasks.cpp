@@ -29,8 +29,3 @@ void VowxTavik3Dlg::DeletePreset(int listId, int32_t presetMessage, VoCommId tar
   }
 }
 
-void VowxTavik3Dlg::HandleEditLinkMessage(const VoCommMessage&) {}
-void VowxTavik3Dlg::HandleLinearizationMessage(const VoCommMessage&) {}
-
-void VowxTavik3Dlg::OnEditLinkCommand(wxCommandEvent&) {}
-void VowxTavik3Dlg::OnLinearisationCommand(wxCommandEvent&) {}

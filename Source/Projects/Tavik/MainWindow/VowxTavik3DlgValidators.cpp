@@ -59,8 +59,8 @@ VowxRegExValidator Range(const char* expression) {
   return validator;
 }
 
-void Attach(wxWindow* window, int id, Rule rule) {
-  VowxControlAccess field(window, id);
+void Attach(wxWindow* window, Rule rule) {
+  VowxControlAccess field(window);
   if (!field.GetWindow()) return;
   switch (rule) {
   case Rule::Range20: field.SetValidator(Range("^\\-?([1]?[0-9]{0,1}|20)$")); return;
@@ -91,5 +91,5 @@ void Attach(wxWindow* window, int id, Rule rule) {
 
 void VowxTavik3Dlg::AttachValidators() {
   for (const FieldRule& rule : kFieldRules)
-    for (int id : rule.fields) Attach(this, id, rule.rule);
+    for (int id : rule.fields) Attach(FindForSetup(id), rule.rule);
 }
