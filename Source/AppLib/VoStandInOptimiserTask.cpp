@@ -88,6 +88,7 @@ private:
     host.Send(kMsgTaskInfoText, handle, 2, 0, "Average dE");
     host.Send(kMsgTaskInfoText, handle, 3, 0, "Largest dE");
     SendSaveState(handle, host);
+    SendGuide(handle, host);
     SendListStatus(host, handle, found, "device link");
   }
 
@@ -114,6 +115,17 @@ private:
     host.Send(kMsgTaskInfoText, handle, 4, 0, average);
     host.Send(kMsgTaskInfoText, handle, 5, 0, maximum);
     SendSaveState(handle, host);
+    SendGuide(handle, host);
+  }
+
+  // The page's information text says what the user does next; left alone, it shows the
+  // layout's placeholder.
+  void SendGuide(VoCommId handle, VoStandInTaskHost& host) {
+    const size_t count = measurement.GetPatches().size();
+    VoString text = "Choose the device link, then load the measurements of the chart printed with it.";
+    if (count > 0)
+      text.Format("%zu patches compared with the link's prediction.\nSave writes the corrected link.", count);
+    host.Send(kMsgInfo, handle, 0, 0, text);
   }
 
   VoStandInProfileList links;

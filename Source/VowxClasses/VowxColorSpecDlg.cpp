@@ -1,5 +1,7 @@
 #include "VowxColorSpecDlg.h"
 
+#include <algorithm>
+
 #include <wx/statline.h>
 
 #include "VoError.h"
@@ -87,8 +89,16 @@ VowxColorSpecDlg::VowxColorSpecDlg(wxWindow* parent, wxWindowID id, const Input&
   SetTitle(ToWxString(Translate("Import %1").Replace("%1", format)));
   AddSpecButtons();
   if (wxSizer* sizer = GetSizer()) {
-    SetMinSize(sizer->ComputeFittingWindowSize(this));
+    wxSize fitting = sizer->ComputeFittingWindowSize(this);
+    if (box) {
+      // The box's caption does not count in its size here: the dialog makes room for it, with
+      // the margins of the box and the dialog on both sides.
+      wxStaticBox* frame = box->GetStaticBox();
+      fitting.x = std::max(fitting.x, frame->GetTextExtent(frame->GetLabel()).x + 40);
+    }
+    SetMinSize(fitting);
     SetSize(GetMinSize());
+    Layout();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "VowxUIHelpers.h"
+#include <dlfcn.h>
 
 #include <wx/dirdlg.h>
 #include <wx/display.h>
@@ -337,4 +338,27 @@ wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer)
     if (fit) top->SetSizeHints(parent);
   }
   return top;
+}
+
+void UseCompactTextFields() {
+#ifdef __WXGTK__
+  // Style sheets are GTK's own: looked up at run time, so that building needs no GTK headers.
+  using NewProvider = void* (*)();
+  using LoadData = int (*)(void*, const char*, long, void**);
+  using DefaultScreen = void* (*)();
+  using AddProvider = void (*)(void*, void*, unsigned);
+  const auto newProvider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+  const auto loadData = reinterpret_cast<LoadData>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+  const auto defaultScreen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+  const auto addProvider =
+      reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+  if (!newProvider || !loadData || !defaultScreen || !addProvider) return;
+  void* screen = defaultScreen();
+  void* provider = newProvider();
+  if (!screen || !provider) return;
+  static const char kStyle[] = "entry { padding-left: 4px; padding-right: 4px; }";
+  if (!loadData(provider, kStyle, -1, nullptr)) return;
+  constexpr unsigned kApplicationPriority = 600;  // GTK_STYLE_PROVIDER_PRIORITY_APPLICATION
+  addProvider(screen, provider, kApplicationPriority);
+#endif
 }

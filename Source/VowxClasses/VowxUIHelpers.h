@@ -119,3 +119,7 @@ void SetWindowDoubleBuffered(wxWindow* window, bool on);
 // IsGuardedYieldRunning so that it never calls the library from inside a yield.
 void GuardedYield();
 bool IsGuardedYieldRunning();
+
+// Narrows the side padding of text fields for the whole program: the layouts give number fields
+// 40 pixels, in which the GTK theme's padding leaves room for two digits only. Once at start-up.
+void UseCompactTextFields();

@@ -227,6 +227,8 @@ TEST_F(StandInTools, OptimiserLoadsDataComparesItAndSaves) {
     if (s.param >= 0) links.push_back(s.text);
   EXPECT_EQ(links.size(), 3u) << "no links installed: the samples";
   EXPECT_EQ(State(4279).second, "0");
+  ASSERT_EQ(host.Of(1000).size(), 1u) << "the information text says what to do first";
+  EXPECT_NE(host.Of(1000)[0].text.find("load the measurements"), std::string::npos);
 
   host.sent.clear();
   Ask(*optimiser, 4275, 0);
@@ -250,6 +252,8 @@ TEST_F(StandInTools, OptimiserLoadsDataComparesItAndSaves) {
   EXPECT_GT(std::stod(info[2].substr(2)), 0.0);
   EXPECT_GE(std::stod(info[3].substr(2)), std::stod(info[2].substr(2)));
   EXPECT_EQ(State(4279).second, "1");
+  ASSERT_EQ(host.Of(1000).size(), 1u);
+  EXPECT_EQ(host.Of(1000)[0].text.rfind("1485 patches compared", 0), 0u) << host.Of(1000)[0].text;
 
   host.sent.clear();
   Ask(*optimiser, 4279, 0, "/out/optimised.icc");

@@ -7,6 +7,7 @@
 
 #include "VoGuiTest.h"
 #include "VowxApp.h"
+#include "VowxUIHelpers.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ class VoGuiTestApp : public VowxApp {
 public:
   bool OnInit() override {
     wxSetAssertHandler(FailOnAssert);
+    // The fields as the program shows them.
+    UseCompactTextFields();
     CallAfter([this] {
       gTestsRunning = true;
       gTestResult = RUN_ALL_TESTS();

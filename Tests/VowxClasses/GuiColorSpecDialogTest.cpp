@@ -68,6 +68,7 @@ TEST_F(ColorSpec, OneChoicePerSpecificationLabelledWithItsConditions) {
   ASSERT_NE(dialog.FindWindow(VowxColorSpecDlg::IdOK), nullptr);
   EXPECT_EQ(VoUtf8(dialog.FindWindow(VowxColorSpecDlg::IdOK)->GetLabel()), "OK");
   EXPECT_GE(dialog.GetSize().x, dialog.GetMinSize().x);
+  EXPECT_GE(box->GetSize().x, box->GetTextExtent(box->GetLabel()).x) << "the box's caption shows whole";
 
   Click(&dialog, buttons[2]);
   EXPECT_EQ(dialog.GetSelectedSpec(), kM2);

@@ -140,12 +140,15 @@ void VoProfilerwxApp::CreateMainWindow() {
 
 void VoProfilerwxApp::OnTick(wxTimerEvent& event) {
   VowxApp::OnTick(event);
-  if (commandChannel && !IsRequestActive()) commandChannel->OnTick();
+  // A dialog the library asked for holds its request open: the channel goes on then, for its
+  // commands reach that dialog first.
+  if (commandChannel && (!IsRequestActive() || VowxTestCommandChannel::ModalDialog())) commandChannel->OnTick();
 }
 
 bool VoProfilerwxApp::OnInit() {
   wxImage::AddHandler(new wxPNGHandler);
   wxImage::AddHandler(new wxJPEGHandler);
+  UseCompactTextFields();
   LoadLanguageFiles();
   SetLanguageEncoding();
   ReadEdition();

@@ -11,7 +11,8 @@
 //   select <id> <index>     chooses the item of a choice, combo box or list, as a user does
 //   drop <id> <path>        drops the file on the control, as a file manager does
 //   type <id> <text>        puts the text (the rest of the line) into a text field, as typing does
-//   set <id> <value>        sets a check box, radio button, slider or spin control and sends its event
+//   set <id> <value>        sets a check box, radio button, slider or spin control and sends its
+//                           event, or shows the notebook's tab of that index
 //   window [<name>]         the later commands act on the top-level window of that name (the
 //                           profile viewer is "ViewICCDlg"), which comes to the front; without a
 //                           name, on the main window

@@ -99,7 +99,17 @@ void VowxTestCommandChannel::ReadNewLines() {
   }
 }
 
+void VowxTestCommandChannel::Quit() {
+  quitPending = false;
+  if (window) window->Close(true);
+  else wxTheApp->ExitMainLoop();
+}
+
 void VowxTestCommandChannel::OnTick() {
+  if (quitPending) {
+    if (!ModalDialog()) Quit();
+    return;
+  }
   if (waitTicks > 0) {
     --waitTicks;
     return;
@@ -192,10 +202,17 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       waitTicks = command.number;
       break;
     case VoTestCommand::Quit:
+      if (wxDialog* modal = ModalDialog()) {
+        // Closing the window under an open modal dialog would destroy the dialog inside its
+        // own event loop: the dialog is cancelled first, and the window closes once it is gone.
+        modal->EndModal(wxID_CANCEL);
+        quitPending = true;
+        Log(number + Escape(line) + "\tok\tthe open dialog was cancelled first");
+        return;
+      }
       // Logged first: closing may end the program before this function returns.
       Log(number + Escape(line) + "\tok");
-      if (window) window->Close(true);
-      else wxTheApp->ExitMainLoop();
+      Quit();
       return;
     default:
       break;
@@ -343,6 +360,12 @@ VoString VowxTestCommandChannel::Type(int32_t id, const VoString& text) {
 VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
   VowxControlAccess access(Find(id));
   wxWindow* control = access.GetWindow();
+  if (control && access.GetKind() == VowxControlAccess::KindBook) {
+    // A tab chosen: the notebook sends its own page events, as for a click on the tab.
+    if (value < 0 || value >= access.GetCount()) return "error\tthe notebook has no tab of that index";
+    access.SetInt(value);
+    return "ok";
+  }
   wxEventType type = wxEVT_NULL;
   switch (access.GetKind()) {
     case VowxControlAccess::KindCheckBox: type = wxEVT_CHECKBOX; break;
@@ -352,7 +375,7 @@ VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
     case VowxControlAccess::KindSpin: type = wxEVT_SPINCTRL; break;
     default: break;
   }
-  if (!control || type == wxEVT_NULL) return "error\tno check box, radio button, slider or spin control has that id";
+  if (!control || type == wxEVT_NULL) return "error\tno check box, radio button, slider, spin control or notebook has that id";
   access.SetInt(value);
   wxCommandEvent event(type, id);
   event.SetEventObject(control);

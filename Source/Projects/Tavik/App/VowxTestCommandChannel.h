@@ -49,8 +49,12 @@ public:
 
   const VoString& GetLogPath() const { return logPath; }
 
+  // The modal dialog open now, or null.
+  static wxDialog* ModalDialog();
+
 private:
   void ReadNewLines();
+  void Quit();
   void Run(const VoTestCommand& command, const VoString& line);
   bool Click(int32_t id);
   VoString Select(int32_t id, int32_t index);
@@ -71,8 +75,7 @@ private:
   wxWindow* Scope(int32_t id) const;
   // The control of that id in its scope, floating panels included; null without one.
   wxWindow* Find(int32_t id) const;
-  // The modal dialog open now; the dialog in front (the modal one, else the newest shown).
-  static wxDialog* ModalDialog();
+  // The dialog in front (the modal one, else the newest shown).
   static wxDialog* FrontDialog();
 
   VoString path, logPath;
@@ -86,6 +89,7 @@ private:
   std::deque<PendingLine> pending;
   int lineNumber = 0;
   int waitTicks = 0;
+  bool quitPending = false;  // quit waits for the modal dialog it cancelled to be gone
   wxWeakRef<wxWindow> window;
   wxWeakRef<wxWindow> other;
   bool otherWindow = false;

@@ -14,6 +14,7 @@
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
@@ -406,7 +407,13 @@ wxSizer* TavikDLCustomModeDialogFunc(wxWindow* parent, bool fit, bool setSizer) 
   auto* tabs = new wxNotebook(parent, 10347, wxDefaultPosition, wxSize(-1, 160), 0);
   VoAddLayoutPage(tabs, "Rendering", TavikDLCustomMode2aDialogFunc);
   VoAddLayoutPage(tabs, "Exceptions", TavikDLCustomMode2bDialogFunc);
-  VoAddLayoutPage(tabs, "Black Generation", TavikDLCustomMode2cDialogFunc);
+  // The black-generation tab holds more than the window's default height shows with the GTK
+  // theme's control heights: it scrolls rather than cutting the custom black point off.
+  auto* blackGeneration = new wxScrolledWindow(tabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                               wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL, "panel");
+  TavikDLCustomMode2cDialogFunc(blackGeneration, false, true);
+  blackGeneration->SetScrollRate(0, 10);
+  tabs->AddPage(blackGeneration, "Black Generation", false);
   top->Add(tabs, 1, wxGROW | wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
   return VoFinishLayout(parent, top, fit, setSizer);
 }

@@ -12,6 +12,7 @@
 #include <wx/dnd.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/checkbox.h>
 #include <wx/simplebook.h>
 #include <wx/slider.h>
@@ -180,6 +181,28 @@ TEST_F(TestCommandChannelTest, TakesAScreenshotOfTheWindowAndQuitClosesIt) {
   frame = nullptr;
 }
 
+TEST_F(TestCommandChannelTest, QuitCancelsAnOpenModalDialogBeforeTheWindowCloses) {
+  wxWeakRef<wxFrame> window(frame);
+  Append("quit\n");
+  {
+    // On the stack, as the program's modal dialogs are: the window must outlive it.
+    wxDialog dialog(frame, wxID_ANY, "Choose", wxDefaultPosition, wxSize(200, 120));
+    bool keptWhileOpen = false;
+    dialog.CallAfter([&] {
+      Ticks(1);
+      VoPumpEvents();
+      keptWhileOpen = window && window->IsShown();
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(keptWhileOpen) << "the window stays while the dialog is open";
+  }
+  EXPECT_EQ(Log(), (std::vector<std::string>{"1\tquit\tok\tthe open dialog was cancelled first"}));
+  Ticks(1);
+  VoPumpEvents();
+  EXPECT_FALSE(window) << "closed on the tick after the dialog ended";
+  frame = nullptr;
+}
+
 TEST_F(TestCommandChannelTest, SelectsAnItemAndDropsAFileAsAUserDoes) {
   std::vector<std::string> chosen;
   frame->Bind(wxEVT_CHOICE, [&](wxCommandEvent& e) {
@@ -264,18 +287,24 @@ TEST_F(TestCommandChannelTest, TypesATextAndSetsAControlWithTheEventsAUserCauses
   new wxTextCtrl(page, 10349, "", wxPoint(10, 100), wxSize(120, -1));
   new wxCheckBox(page, 10359, "Preview", wxPoint(10, 130));
   new wxSlider(page, 10255, 0, 0, 100, wxPoint(140, 130), wxSize(100, -1));
+  auto* tabs = new wxNotebook(page, 10347, wxPoint(10, 160), wxSize(200, 80));
+  for (const char* name : {"Rendering", "Exceptions", "Black Generation"}) tabs->AddPage(new wxPanel(tabs), name);
   std::vector<std::string> events;
+  tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&](wxBookCtrlEvent& e) { events.push_back("tab " + std::to_string(e.GetSelection())); });
   frame->Bind(wxEVT_TEXT, [&](wxCommandEvent& e) { events.push_back("text " + VoUtf8(e.GetString())); });
   frame->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent& e) { events.push_back("check " + std::to_string(e.GetInt())); });
   frame->Bind(wxEVT_SLIDER, [&](wxCommandEvent& e) { events.push_back("slider " + std::to_string(e.GetInt())); });
-  Append("type 10349 My link  v2\nset 10359 1\nset 10255 40\nset 10255 500\ntype 10359 x\nset 10349 1\n");
-  Ticks(7);
-  EXPECT_EQ(events, (std::vector<std::string>{"text My link  v2", "check 1", "slider 40", "slider 100"}))
+  Append("type 10349 My link  v2\nset 10359 1\nset 10255 40\nset 10255 500\ntype 10359 x\nset 10349 1\n"
+         "set 10347 2\nset 10347 3\n");
+  Ticks(9);
+  EXPECT_EQ(events, (std::vector<std::string>{"text My link  v2", "check 1", "slider 40", "slider 100", "tab 2"}))
       << "a slider set beyond its range reports where it stops";
+  EXPECT_EQ(tabs->GetSelection(), 2);
   std::vector<std::string> log = Log();
-  ASSERT_EQ(log.size(), 6u);
+  ASSERT_EQ(log.size(), 8u);
   EXPECT_EQ(log[4], "5\ttype 10359 x\terror\tno text field has that id");
-  EXPECT_EQ(log[5], "6\tset 10349 1\terror\tno check box, radio button, slider or spin control has that id");
+  EXPECT_EQ(log[5], "6\tset 10349 1\terror\tno check box, radio button, slider, spin control or notebook has that id");
+  EXPECT_EQ(log[7], "8\tset 10347 3\terror\tthe notebook has no tab of that index");
 }
 
 TEST_F(TestCommandChannelTest, PicturesShowWhatFloatsAboveTheWindowAsTheScreenShowsItThen) {

@@ -6,6 +6,7 @@
 #include "VowxTavik_wdr.h"
 
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 
@@ -346,7 +347,15 @@ TEST(LayoutDeviceLink, ModePage) {
   EXPECT_EQ(tabs->GetSelection(), 0);
   for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
     wxWindow* tab = tabs->GetPage(i);
-    EXPECT_EQ(VoClassName(tab), "wxPanel");
+    // The black-generation tab scrolls: at the window's default size its custom black point
+    // lies below the tab's lower edge.
+    EXPECT_EQ(VoClassName(tab), i == 2 ? "wxScrolledWindow" : "wxPanel");
+    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(tab)) {
+      int stepX = 0, stepY = 0;
+      scrolled->GetScrollPixelsPerUnit(&stepX, &stepY);
+      EXPECT_EQ(stepX, 0) << "it scrolls up and down only";
+      EXPECT_GT(stepY, 0);
+    }
     EXPECT_EQ(tab->GetWindowStyleFlag() & (wxTAB_TRAVERSAL | wxBORDER_MASK), wxTAB_TRAVERSAL | wxBORDER_NONE);
     EXPECT_NE(tab->GetSizer(), nullptr);
   }

@@ -6,7 +6,10 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/statbox.h>
+#include <wx/textctrl.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -184,6 +187,38 @@ TEST(PagesAtDefaultSize, MainLayoutsAndInkSavingPagesFit) {
       main.ShowPage(page);
       ExpectFits(PageProblems(main, page), "page " + std::to_string(page));
     }
+  }
+}
+
+// The link's black-generation tab is taller than the window's default size shows: it scrolls so
+// that the custom black point's inputs can be reached, in both editions.
+TEST(PagesAtDefaultSize, LinkBlackGenerationTabScrollsToItsCustomBlackPoint) {
+  for (const Edition* edition : {&kMaker, &kOem}) {
+    SCOPED_TRACE(edition->name);
+    MainWindow main(*edition);
+    main.ShowPage(2);
+    auto* tabs = dynamic_cast<wxNotebook*>(main.frame->FindWindow(10347));
+    ASSERT_NE(tabs, nullptr);
+    tabs->ChangeSelection(2);
+    main.Settle();
+    auto* tab = dynamic_cast<wxScrolledWindow*>(tabs->GetPage(2));
+    ASSERT_NE(tab, nullptr);
+    wxWindow* custom = tab->FindWindow(10336);
+    ASSERT_NE(custom, nullptr);
+    tab->Scroll(0, tab->GetVirtualSize().y);
+    main.Settle();
+    const wxRect shown = ClientArea(tab).Intersect(ClientArea(main.frame));
+    EXPECT_TRUE(shown.Contains(custom->GetScreenRect()));
+  }
+}
+
+// Number fields of 40 pixels show an ink limit of three digits whole.
+TEST(PagesAtDefaultSize, InkLimitFieldsShowThreeDigits) {
+  MainWindow main(kMaker);
+  for (auto [page, id] : {std::pair{2, 10328}, {2, 10331}, {7, 10535}, {12, 10580}}) {
+    auto* field = dynamic_cast<wxTextCtrl*>(main.book->GetPage(page)->FindWindow(id));
+    ASSERT_NE(field, nullptr) << id;
+    EXPECT_LE(field->GetSizeFromTextSize(field->GetTextExtent("400")).x, field->GetSize().x) << id;
   }
 }
 
