@@ -34,11 +34,16 @@ void VowxColorPane::SetColour(const wxColour& colour) {
 }
 
 void VowxColorPane::SetBorder(const wxColour& colour, int width) {
+  SetBorderLater(colour, width);
+  Update();
+}
+
+void VowxColorPane::SetBorderLater(const wxColour& colour, int width) {
   borderColour = colour;
   if (width >= 0) {
     borderWidth = width;
   }
-  RedrawNow();
+  Refresh(false);
 }
 
 void VowxColorPane::SetColours(const wxColour& fill, const wxColour& border, int width) {

@@ -16,6 +16,9 @@ public:
   void SetColour(const wxColour& colour);
   // A negative width keeps the current one.
   void SetBorder(const wxColour& colour, int width);
+  // As SetBorder, but painted with the window's next repaint: for a caller changing much of the
+  // window at once, which would otherwise paint all it has changed so far here.
+  void SetBorderLater(const wxColour& colour, int width);
   void SetColours(const wxColour& fill, const wxColour& border, int width);
   // "red green blue" in decimal; each number's low byte is taken. Anything that does not read as
   // three numbers leaves the colour as it is.

@@ -301,9 +301,12 @@ void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
       return;
     case KindStaticText:
     case KindButton:
-    case KindToggle:
-      control->SetLabel(EscapeMnemonics(wx));
+    case KindToggle: {
+      // The same label again would only measure, lay out and paint the control anew.
+      const wxString label = EscapeMnemonics(wx);
+      if (control->GetLabel() != label) control->SetLabel(label);
       return;
+    }
     case KindChoice:
     case KindListBox:
     case KindComboBox:

@@ -65,8 +65,8 @@ class wxSplitterEvent;
 // The texts last fitted into one label at one width: a label that shows a few texts in turn
 // measures each once.
 struct VoFittedTexts {
-  int width = -1;
-  std::map<std::string, VoString> shown;
+  // By width and text: a label sized to its text alternates between widths as texts change.
+  std::map<std::pair<int, std::string>, VoString> shown;
 };
 
 // The edition codes.
@@ -341,6 +341,8 @@ private:
   // The information area's windows, looked up once: a search of the whole window per page
   // switch step cost more than the step.
   wxWeakRef<wxWindow> infoLabel, infoIcon;
+  wxWeakRef<wxWindow> backButton, nextButton;
+  wxWindow* GetNavigationButton(int id);
   wxWindow* GetInfoLabel();
   wxStaticBitmap* GetInfoIcon();
   wxRect GetNavigationArea();

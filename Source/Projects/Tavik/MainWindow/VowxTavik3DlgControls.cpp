@@ -135,11 +135,8 @@ void SetFitted(wxStaticText* label, const VoString& given, bool withToolTip, VoF
   VoString fitted;
   if (memo) {
     constexpr size_t kMemoTexts = 32;
-    if (memo->width != width || memo->shown.size() >= kMemoTexts) {
-      memo->shown.clear();
-      memo->width = width;
-    }
-    auto [entry, added] = memo->shown.try_emplace(text.GetCString());
+    if (memo->shown.size() >= kMemoTexts) memo->shown.clear();
+    auto [entry, added] = memo->shown.try_emplace({width, text.GetCString()});
     if (added) entry->second = fit();
     fitted = entry->second;
   } else {

@@ -109,8 +109,8 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
   if (wxWindow* banner = FindWindow(10200)) banner->Refresh(false);
 
   const bool navigation = page != TavikPage::Home && page != TavikPage::Batch && page != TavikPage::ProfileMgr;
-  VowxControlAccess(this, kBackId).Show(navigation);
-  VowxControlAccess(this, kNextId).Show(navigation);
+  VowxControlAccess(GetNavigationButton(kBackId)).Show(navigation);
+  VowxControlAccess(GetNavigationButton(kNextId)).Show(navigation);
 
   if (slidePanel) {
     slidePanel->Slide(page == TavikPage::Home);
@@ -142,8 +142,8 @@ void VowxTavik3Dlg::SendToTask(Task task, int id, int64_t param, int64_t value, 
 
 void VowxTavik3Dlg::EnterPage(int page) {
   const int request = GetContextRequest(page);
-  VowxControlAccess back(this, kBackId);
-  VowxControlAccess next(this, kNextId);
+  VowxControlAccess back(GetNavigationButton(kBackId));
+  VowxControlAccess next(GetNavigationButton(kNextId));
   const bool firstPageWithoutHistory = page == GetTavikPageInfo(page).firstPage && pageHistory.IsEmpty();
 
   switch (GetPageTask(page)) {
@@ -243,8 +243,8 @@ void VowxTavik3Dlg::EnterPage(int page) {
 }
 
 void VowxTavik3Dlg::SetNavigation(int page) {
-  VowxControlAccess back(this, kBackId);
-  VowxControlAccess next(this, kNextId);
+  VowxControlAccess back(GetNavigationButton(kBackId));
+  VowxControlAccess next(GetNavigationButton(kNextId));
   back.SetString(VoString(), "BackButton");
   const char* nextKey = GetTavikPageInfo(page).nextKey;
   next.SetString(VoString(), nextKey ? nextKey : "NextButton");
@@ -275,6 +275,12 @@ void VowxTavik3Dlg::EnableMenuItem(int id, bool enable) {
 wxWindow* VowxTavik3Dlg::GetInfoLabel() {
   if (!infoLabel) infoLabel = FindWindow(kStatusTextId);
   return infoLabel;
+}
+
+wxWindow* VowxTavik3Dlg::GetNavigationButton(int id) {
+  wxWeakRef<wxWindow>& button = id == kBackId ? backButton : nextButton;
+  if (!button) button = FindWindow(id);
+  return button;
 }
 
 wxStaticBitmap* VowxTavik3Dlg::GetInfoIcon() {

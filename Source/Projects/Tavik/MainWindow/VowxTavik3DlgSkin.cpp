@@ -22,8 +22,13 @@ void VowxTavik3Dlg::ApplySkin() {
       banner->Refresh(true);
     }
     const int line = GetTaskLineIndex(skin.lineKey);
-    if (auto* rule = dynamic_cast<VowxColorPane*>(FindWindow(10229)); rule && line >= 0)
-      rule->SetBorder(TaskLineColours[line], -1);
+    if (auto* rule = dynamic_cast<VowxColorPane*>(FindWindow(10229)); rule && line >= 0) {
+      // A page switch paints everything once at its end.
+      if (paintsDeferred)
+        rule->SetBorderLater(TaskLineColours[line], -1);
+      else
+        rule->SetBorder(TaskLineColours[line], -1);
+    }
   } else if (edition == kEditionOEM) {
     const VoOEMSkin& skin = GetOEMSkin(page, IsReprofiling());
     const auto text = [&](const char* key) { return *key ? language->GetString(key, key) : VoString(); };
