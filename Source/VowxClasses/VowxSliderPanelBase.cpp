@@ -3,7 +3,6 @@
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
 
-#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -78,19 +77,4 @@ bool VowxSliderPanelBase::SetRoundedShape(const wxSize& size, int radius) {
   return SetShape(wxRegion(shapeBitmap, key));
 }
 
-void VowxSliderPanelBase::RaiseWithoutActivating() {
-#ifdef __WXGTK__
-  // The toolkit has no such call; GDK, which it is built on and has loaded, has. Looked up at
-  // run time, so that building needs no GTK headers.
-  using WidgetWindow = void* (*)(void*);
-  using RaiseWindow = void (*)(void*);
-  static const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-  static const auto raiseWindow = reinterpret_cast<RaiseWindow>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
-  void* window = widgetWindow && GetHandle() ? widgetWindow(GetHandle()) : nullptr;
-  if (window && raiseWindow) {
-    raiseWindow(window);
-    return;
-  }
-#endif
-  Raise();
-}
+void VowxSliderPanelBase::RaiseWithoutActivating() { ::RaiseWithoutActivating(this); }

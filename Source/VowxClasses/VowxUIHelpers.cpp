@@ -362,3 +362,21 @@ void UseCompactTextFields() {
   addProvider(screen, provider, kApplicationPriority);
 #endif
 }
+
+void RaiseWithoutActivating(wxWindow* window) {
+  if (!window) return;
+#ifdef __WXGTK__
+  // The toolkit has no such call; GDK, which it is built on and has loaded, has. Looked up at
+  // run time, so that building needs no GTK headers.
+  using WidgetWindow = void* (*)(void*);
+  using RaiseWindow = void (*)(void*);
+  static const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  static const auto raiseWindow = reinterpret_cast<RaiseWindow>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
+  void* handle = widgetWindow && window->GetHandle() ? widgetWindow(window->GetHandle()) : nullptr;
+  if (handle && raiseWindow) {
+    raiseWindow(handle);
+    return;
+  }
+#endif
+  window->Raise();
+}

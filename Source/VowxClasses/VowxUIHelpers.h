@@ -123,3 +123,7 @@ bool IsGuardedYieldRunning();
 // Narrows the side padding of text fields for the whole program: the layouts give number fields
 // 40 pixels, in which the GTK theme's padding leaves room for two digits only. Once at start-up.
 void UseCompactTextFields();
+
+// Brings a top-level window to the front without taking the focus from the window that has it
+// (without a window manager, focusing raises the focused window over it again).
+void RaiseWithoutActivating(wxWindow* window);

@@ -249,7 +249,7 @@ VoString VowxTestCommandChannel::SelectWindow(const VoString& name) {
     otherWindow = top != window.get();
     other = otherWindow ? top : nullptr;
     // Brought to the front as a user's click on it does: a screenshot shows only what is seen.
-    top->Raise();
+    RaiseWithoutActivating(top);
     return "ok";
   }
   return "error\tno window has that name";
@@ -388,6 +388,8 @@ bool VowxTestCommandChannel::Screenshot(wxWindow* target, const VoString& file) 
   if (!target || !target->IsShownOnScreen()) return false;
   const wxSize size = target->GetClientSize();
   if (size.x <= 0 || size.y <= 0) return false;
+  // A window other than the main one may have gone behind it since it was chosen.
+  if (target != window.get() && target->IsTopLevel()) RaiseWithoutActivating(target);
   // What is pending is painted now, in the window and in the panels floating above it.
   for (wxWindow* top : wxTopLevelWindows)
     if (top->IsShownOnScreen()) top->Update();
