@@ -233,6 +233,9 @@ VoString VowxControlAccess::GetString() const {
     case KindFilteredComboBox:
       return Str(GetTextEntry()->GetValue());
     case KindStaticText:
+    case KindButton:
+    case KindToggle:
+      // What the label shows, as SetString takes it: a stock button's "&OK" reads "OK".
       return Str(control->GetLabelText());
     case KindChoice:
     case KindListBox: {

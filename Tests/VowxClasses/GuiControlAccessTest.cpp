@@ -152,8 +152,8 @@ TEST_F(ControlAccess, GetsAndSetsTheValueAsTextPerKind) {
       {"text", [](wxWindow* p) { return new wxTextCtrl(p, kId); }, "a & b", "a & b"},
       {"search", [](wxWindow* p) { return new wxSearchCtrl(p, kId); }, "find me", "find me"},
       {"static text", [](wxWindow* p) { return new wxStaticText(p, kId, ""); }, "Save & close", "Save & close"},
-      {"button", [](wxWindow* p) { return new wxButton(p, kId, "x"); }, "A&B", "A&&B"},
-      {"toggle", [](wxWindow* p) { return new wxToggleButton(p, kId, "x"); }, "A&B", "A&&B"},
+      {"button", [](wxWindow* p) { return new wxButton(p, kId, "x"); }, "A&B", "A&B"},
+      {"toggle", [](wxWindow* p) { return new wxToggleButton(p, kId, "x"); }, "A&B", "A&B"},
       {"check box", [](wxWindow* p) { return new wxCheckBox(p, kId, "x"); }, "&Check", "&Check"},
       {"radio button", [](wxWindow* p) { return new wxRadioButton(p, kId, "x"); }, "&Radio", "&Radio"},
       {"choice with selection",
@@ -248,6 +248,16 @@ TEST_F(ControlAccess, UnknownKeysAreRecordedWithWhatTheControlShows) {
   EXPECT_EQ(text->GetToolTip(), nullptr);
   Access().SetToolTip("Hint", "AccessTest/Tip2");
   EXPECT_EQ(VoUtf8(text->GetToolTipText()), "Hint");
+}
+
+TEST_F(ControlAccess, AStockButtonReadsAsItShowsAndKeepsItsLabelThroughATranslation) {
+  LoadTestStrings();
+  auto* ok = new wxButton(panel, kId, wxGetStockLabel(wxID_OK));  // "&OK": the mnemonic marker
+  EXPECT_EQ(Access().GetString().GetCString(), std::string("OK"));
+  Access().SetString("", "AccessTest/StockOK");
+  EXPECT_EQ(Recorded("AccessTest/StockOK"), "OK");
+  Access().SetString("OK", "AccessTest/StockOK");
+  EXPECT_EQ(VoUtf8(ok->GetLabelText()), "OK") << "no marker shown";
 }
 
 TEST_F(ControlAccess, TranslatedItems) {
