@@ -26,6 +26,8 @@
 // The rules that need no toolkit live in VoPageHistory, VoTavikPages and VoTavikTexts.
 #pragma once
 
+#include <initializer_list>
+
 #include <wx/weakref.h>
 
 #include <wx/timer.h>
@@ -434,6 +436,13 @@ wxString GetInkLimitExpression();
 bool CheckSliderEnabled(wxWindow* window, int id, const char* name);
 // Selects the entry when the list has it; the library's index may be beyond what the list holds.
 void SelectIfPresent(wxWindow* parent, int id, int entry);
+// A message and the controls it acts on; EnableElementRows enables or disables the rows of an
+// element state that only does that.
+struct VoControlRow {
+  int message;
+  std::initializer_list<int> ids;
+};
+void EnableElementRows(wxWindow* parent, std::initializer_list<VoControlRow> rows, int element, bool state);
 // A save page's output check box as the save flags read it.
 struct VoOptionState;
 VoOptionState GetOptionState(wxWindow* parent, int id);

@@ -118,6 +118,12 @@ void SelectIfPresent(wxWindow* parent, int id, int entry) {
   if (entry >= 0 && entry < list.GetCount()) list.SetInt(entry);
 }
 
+void EnableElementRows(wxWindow* parent, std::initializer_list<VoControlRow> rows, int element, bool state) {
+  for (const VoControlRow& row : rows)
+    if (row.message == element)
+      for (int id : row.ids) VowxControlAccess(parent, id).Enable(state);
+}
+
 VoOptionState GetOptionState(wxWindow* parent, int id) {
   VowxControlAccess box(parent, id);
   if (!box.GetWindow()) return {};

@@ -28,13 +28,8 @@ constexpr int kBlackPointList = 10325;
 constexpr int kProfileEntry = 3;  // "Profile" of the black-point list
 constexpr const char* kRule = "-----------------";
 
-struct ControlRow {
-  int message;
-  std::initializer_list<int> ids;
-};
-
 // Element states that only enable or disable controls.
-const ControlRow kEnableRows[] = {
+const std::initializer_list<VoControlRow> kEnableRows = {
     {MsgBlackStart, {10309, 10310}},        {MsgBlackWidth, {10312, 10313}},
     {MsgRenderingMode, {10252}},            {MsgAdvancedRendering, {10253, 10255, 10256}},
     {MsgInkSaving, {10315, 10316}},         {MsgBlackControl, {10321, 10322, 10323}},
@@ -45,7 +40,7 @@ const ControlRow kEnableRows[] = {
 };
 
 // Messages whose param every listed control takes.
-const ControlRow kParamRows[] = {
+const VoControlRow kParamRows[] = {
     {MsgBlackStart, {10309, 10310}},     {MsgBlackWidth, {10312, 10313}}, {MsgInkSaving, {10315, 10316}},
     {MsgExceptionRange, {10295, 10296}}, {MsgGrayBalance, {10262, 10265}}, {MsgCompensateTAC, {10318}},
     {MsgSharedSetting, {10345}},
@@ -101,7 +96,7 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
   const int64_t value = message.GetValue();
   auto control = [this](int id) { return VowxControlAccess(this, id); };
 
-  for (const ControlRow& row : kParamRows)
+  for (const VoControlRow& row : kParamRows)
     if (row.message == message.GetId())
       for (int id : row.ids) control(id).SetInt(param);
 
@@ -258,9 +253,7 @@ void VowxTavik3Dlg::HandleDeviceLinkElementState(const VoCommMessage& message) {
   const int64_t value = message.GetValue();
   auto control = [this](int id) { return VowxControlAccess(this, id); };
 
-  for (const ControlRow& row : kEnableRows)
-    if (row.message == element)
-      for (int id : row.ids) control(id).Enable(state);
+  EnableElementRows(this, kEnableRows, element, state);
 
   switch (element) {
   case MsgBlackGeneration: {

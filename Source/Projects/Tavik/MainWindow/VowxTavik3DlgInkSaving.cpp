@@ -17,13 +17,8 @@ constexpr int kNextId = 10233;
 constexpr int kLimitMode = 10577, kLimitSlider = 10579, kLimitField = 10580;
 constexpr int kPreserveSecondaries = 10597;
 
-struct ControlRow {
-  int message;
-  std::initializer_list<int> ids;
-};
-
 // Element states that only enable or disable controls.
-const ControlRow kEnableRows[] = {
+const std::initializer_list<VoControlRow> kEnableRows = {
     {MsgBlackStart, {10586, 10587}},  {MsgBlackWidth, {10589, 10590}},
     {MsgDeviceLinkSave, {10607, 10571, 10608, kNextId}}, {MsgInkSaving, {10583, 10584}},
     {MsgTotalInkLimit, {kLimitSlider, kLimitField}},     {MsgSharedSetting, {10574}},
@@ -134,9 +129,7 @@ void VowxTavik3Dlg::HandleInkSavingElementState(const VoCommMessage& message) {
   const int64_t value = message.GetValue();
   auto control = [this](int id) { return VowxControlAccess(this, id); };
 
-  for (const ControlRow& row : kEnableRows)
-    if (row.message == element)
-      for (int id : row.ids) control(id).Enable(state);
+  EnableElementRows(this, kEnableRows, element, state);
 
   switch (element) {
   case MsgSettingsPreset:
