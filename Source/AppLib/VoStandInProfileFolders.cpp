@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -46,6 +48,39 @@ void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seen
     if (!seen.insert(kindError ? entry.path().string() : real.string()).second) continue;
     out.push_back(entry.path().string());
   }
+}
+
+// What one reading of a file found, with the file's time and size then.
+struct ReadFile {
+  fs::file_time_type time;
+  std::uintmax_t size = 0;
+  bool read = false;
+  VoStandInProfile profile;
+};
+
+// The lists are asked for at every page switch: a file unchanged since it was last read is
+// taken from memory instead of being parsed again.
+bool ReadUnlessKnown(const std::string& path, VoStandInProfile* profile) {
+  static std::mutex guard;
+  static std::map<std::string, ReadFile> known;
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(path, error);
+  const std::uintmax_t size = error ? 0 : fs::file_size(path, error);
+  if (error) return VoStandInProfileFolders::Read(path, profile);
+  {
+    std::lock_guard<std::mutex> lock(guard);
+    auto found = known.find(path);
+    if (found != known.end() && found->second.time == time && found->second.size == size) {
+      if (found->second.read) *profile = found->second.profile;
+      return found->second.read;
+    }
+  }
+  ReadFile entry{time, size, false, {}};
+  entry.read = VoStandInProfileFolders::Read(path, &entry.profile);
+  if (entry.read) *profile = entry.profile;
+  std::lock_guard<std::mutex> lock(guard);
+  known[path] = entry;
+  return entry.read;
 }
 
 }  // namespace
@@ -100,7 +135,7 @@ VoStandInProfileList VoStandInProfileFolders::Scan(const std::vector<std::string
   VoStandInProfileList profiles;
   for (const std::string& file : FindFiles(folders)) {
     VoStandInProfile profile;
-    if (Read(file, &profile)) profiles.push_back(profile);
+    if (ReadUnlessKnown(file, &profile)) profiles.push_back(profile);
   }
   std::stable_sort(profiles.begin(), profiles.end(),
                    [](const VoStandInProfile& a, const VoStandInProfile& b) {

@@ -94,3 +94,5 @@ void VowxComboBox::DoDeleteOneItem(unsigned int index) {
   if (static_cast<int>(index) < separatorFlags.GetCount()) separatorFlags.RemoveAt(index);
   wxOwnerDrawnComboBox::DoDeleteOneItem(index);
 }
+
+wxVisualAttributes VowxComboBox::GetDefaultAttributes() const { return RememberedDefaultAttributes<wxOwnerDrawnComboBox>(this); }

@@ -21,6 +21,8 @@ public:
   virtual bool IsSeparator(int index) const;
 
   void Clear() override;
+  // Asked of the theme once (see RememberedDefaultAttributes).
+  wxVisualAttributes GetDefaultAttributes() const override;
 
 protected:
   // For derived boxes that insert their initial items themselves, once they are set up.

@@ -16,6 +16,7 @@
 
 #include "MakeStaticTextTransparentEvtHandler.h"
 #include "VoLanguage.h"
+#include "VowxFrame.h"
 #include "VoStringTools.h"
 #include "VowxClientData.h"
 #include "VowxCustomButton.h"
@@ -158,10 +159,12 @@ private:
 
 // ---- Construction ----
 
-VowxControlAccess::VowxControlAccess(wxWindow* parent, int id) {
-  if (parent) window = parent->FindWindow(id);
-  DetectKind();
+wxWindow* VowxControlAccess::Find(wxWindow* parent, int id) {
+  if (auto* frame = dynamic_cast<VowxFrame*>(parent)) return frame->FindControl(id);
+  return parent ? parent->FindWindow(id) : nullptr;
 }
+
+VowxControlAccess::VowxControlAccess(wxWindow* parent, int id) : window(Find(parent, id)) { DetectKind(); }
 
 VowxControlAccess::VowxControlAccess(wxWindow* window) : window(window) { DetectKind(); }
 

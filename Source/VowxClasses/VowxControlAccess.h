@@ -49,6 +49,9 @@ public:
   explicit VowxControlAccess(wxWindow* window);
   explicit VowxControlAccess(wxSizer* sizer);
 
+  // The window with that id under the parent; a frame of ours answers from what it remembers.
+  static wxWindow* Find(wxWindow* parent, int id);
+
   wxWindow* GetWindow() const { return window; }
   wxControl* GetControl() const { return control; }
   wxSizer* GetSizer() const { return sizer; }

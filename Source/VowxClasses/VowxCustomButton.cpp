@@ -1,5 +1,7 @@
 #include "VowxCustomButton.h"
 
+#include "VowxUIHelpers.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(VowxCustomButton, wxControl);
 
 // Left down, left up, leave and enter do not skip: OnMouse sees only the other mouse events.
@@ -115,3 +117,5 @@ void VowxCustomButton::ForwardToParent(const wxMouseEvent& event) {
   copy->SetPosition(GetParent()->ScreenToClient(ClientToScreen(event.GetPosition())));
   GetParent()->GetEventHandler()->QueueEvent(copy);
 }
+
+wxVisualAttributes VowxCustomButton::GetDefaultAttributes() const { return RememberedDefaultAttributes<wxControl>(this); }

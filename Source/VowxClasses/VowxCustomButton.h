@@ -32,6 +32,8 @@ public:
   void AllowToggleOff(bool allow) { allowToggleOff = allow; }
   bool IsToggleOffAllowed() const { return allowToggleOff; }
   bool Enable(bool enable = true) override;
+  // Asked of the theme once (see RememberedDefaultAttributes).
+  wxVisualAttributes GetDefaultAttributes() const override;
 
   virtual void Draw(wxDC& dc);
   virtual void DrawLabel(wxDC& dc);

@@ -23,6 +23,19 @@ VowxFrame::VowxFrame(VoCommId commId, wxWindow* parent, wxWindowID id, const wxS
 
 VowxFrame::~VowxFrame() { Unregister(this); }
 
+wxWindow* VowxFrame::FindControl(int id) {
+  if (auto known = controlsById.find(id); known != controlsById.end()) {
+    wxWindow* window = known->second.get();
+    wxWindow* inside = window && window->GetId() == id ? window->GetParent() : nullptr;
+    while (inside && inside != this) inside = inside->GetParent();
+    if (inside) return window;
+    controlsById.erase(known);
+  }
+  wxWindow* window = FindWindow(id);
+  if (window) controlsById[id] = window;
+  return window;
+}
+
 void VowxFrame::Close() {
   if (rememberGeometry) SaveGeometry();
   Destroy();
@@ -55,3 +68,5 @@ void VowxFrame::OnMenu(wxCommandEvent& event) {
 
 void VowxFrame::OnMove(wxMoveEvent& event) { VowxWinBase::OnMove(event); }
 void VowxFrame::OnSize(wxSizeEvent& event) { VowxWinBase::OnSize(event); }
+
+wxVisualAttributes VowxFrame::GetDefaultAttributes() const { return RememberedDefaultAttributes<wxFrame>(this); }

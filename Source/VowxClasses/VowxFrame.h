@@ -1,7 +1,10 @@
 // VowxFrame: a top-level frame that is a message object (see VowxWinBase).
 #pragma once
 
+#include <wx/weakref.h>
 #include <wx/wx.h>
+
+#include <unordered_map>
 
 #include "VowxWinBase.h"
 
@@ -24,6 +27,8 @@ public:
   wxWindow* GetWindow() override { return this; }
   void Close() override;
   void HandleMessage(const VoCommMessage& message) override;
+  // Asked of the theme once (see RememberedDefaultAttributes).
+  wxVisualAttributes GetDefaultAttributes() const override;
 
   virtual void OnClose(wxCloseEvent& event);
   virtual void OnMenu(wxCommandEvent& event);
@@ -34,6 +39,15 @@ public:
   // Style with the minimise and maximise boxes added to a resizable one.
   static long AdjustStyle(long style);
 
+  // FindWindow with its answers remembered: a frame of thousands of controls is searched once
+  // per id while the control found lives, keeps its id and stays inside the frame. Windows
+  // created later whose ids repeat earlier ones call for ForgetControls.
+  wxWindow* FindControl(int id);
+  void ForgetControls() { controlsById.clear(); }
+
 protected:
   wxDECLARE_EVENT_TABLE();
+
+private:
+  std::unordered_map<int, wxWeakRef<wxWindow>> controlsById;
 };

@@ -5,6 +5,7 @@
 #include <wx/wx.h>
 
 #include <functional>
+#include <optional>
 
 #include "VoString.h"
 
@@ -127,3 +128,16 @@ void UseCompactTextFields();
 // Brings a top-level window to the front without taking the focus from the window that has it
 // (without a window manager, focusing raises the focused window over it again).
 void RaiseWithoutActivating(wxWindow* window);
+
+// The theme's colours and font of a kind of window, asked of the toolkit once: a window painted
+// often asks for them at every paint (its device context takes the font), and the toolkit looks
+// them up in its style tree each time. Base is the class whose answer is remembered.
+template <class Base>
+wxVisualAttributes RememberedDefaultAttributes(const Base* window) {
+  static std::optional<wxVisualAttributes> known;
+  if (known) return *known;
+  wxVisualAttributes asked = window->Base::GetDefaultAttributes();
+  // Before the native window exists the answer is the class's stand-in, not the theme's.
+  if (window->GetHandle()) known = asked;
+  return asked;
+}

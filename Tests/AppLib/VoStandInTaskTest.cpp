@@ -85,6 +85,23 @@ TEST_F(StandInTaskTest, ReadsTheInstalledProfilesOnceEachAndSkipsWhatIsNoProfile
             (std::vector<std::string>{(folder / "data" / "icc").string(), "/usr/share/color/icc"}));
 }
 
+// The lists are read again at every request: a file changed in between shows as it is now.
+TEST_F(StandInTaskTest, AProfileChangedBetweenTwoReadingsIsReadAgain) {
+  InstallProfiles();
+  auto colourSpaceOf = [&](const std::string& file) {
+    for (const VoStandInProfile& p : VoStandInProfileFolders::Scan(host.folders))
+      if (p.path.GetCString() == (folder / "user" / file).string()) return p.colorSpace;
+    return 0u;
+  };
+  EXPECT_EQ(colourSpaceOf("sRGB.icc"), cmsSigRgbData);
+  EXPECT_EQ(colourSpaceOf("Broken.icc"), 0u);
+  std::string srgb = ReadBytes(kSystemProfiles / "sRGB.icc");
+  WriteBytes(folder / "user" / "sRGB.icc", AsPrinterProfile(srgb) + std::string(4, '\0'));
+  WriteBytes(folder / "user" / "Broken.icc", srgb);
+  EXPECT_EQ(colourSpaceOf("sRGB.icc"), cmsSigCmykData);
+  EXPECT_EQ(colourSpaceOf("Broken.icc"), cmsSigRgbData) << "repaired since";
+}
+
 constexpr VoCommId kHandle = 0x01001086;
 
 TEST_F(StandInTaskTest, DeviceLinkChoicesAreFilledSelectedAndReadBack) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "VoFakeLibrary.h"
 #include "VoGuiTest.h"
 #include "VoLanguage.h"
 #include "VoStringTools.h"
@@ -21,6 +22,7 @@
 #include "VowxColorButton.h"
 #include "VowxControlAccess.h"
 #include "VowxCustomButton.h"
+#include "VowxFrame.h"
 #include "VowxIconBitmaps.h"
 #include "VowxUIHelpers.h"
 
@@ -633,4 +635,30 @@ TEST_F(ControlAccess, SelectingPastTheLastItemIsIgnored) {
     EXPECT_EQ(Access().GetInt(), 1);
     window->Destroy();
   }
+}
+
+// A frame of ours remembers what it found; the answer must stay the one a search would give.
+TEST(FrameControlLookup, ARememberedControlIsCheckedBeforeItIsAnswered) {
+  auto* frame = new VowxFrame(VoTarget(4712), nullptr, wxID_ANY, "lookup");
+  auto* first = new wxPanel(frame);
+  auto* second = new wxPanel(frame);
+  wxWindow* control = new wxButton(first, kId, "a");
+  EXPECT_EQ(VowxControlAccess::Find(frame, kId), control);
+
+  control->SetId(kId + 1);
+  EXPECT_EQ(VowxControlAccess::Find(frame, kId), nullptr) << "its id changed";
+  control->SetId(kId);
+  EXPECT_EQ(VowxControlAccess::Find(frame, kId), control);
+
+  delete control;
+  wxWindow* again = new wxButton(second, kId, "b");
+  EXPECT_EQ(VowxControlAccess::Find(frame, kId), again) << "the remembered one is gone";
+
+  auto* other = new wxFrame(nullptr, wxID_ANY, "other");
+  again->Reparent(other);
+  EXPECT_EQ(VowxControlAccess::Find(frame, kId), nullptr) << "it left the frame";
+  EXPECT_EQ(VowxControlAccess(frame, kId).GetWindow(), nullptr);
+  other->Destroy();
+  frame->Destroy();
+  VoPumpEvents();
 }

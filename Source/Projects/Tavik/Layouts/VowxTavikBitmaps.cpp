@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -210,7 +211,9 @@ wxBitmap BusyIcon() {
 
 }  // namespace
 
-wxBitmap TavikBitmapsFunc(int index) {
+namespace {
+
+wxBitmap DrawPicture(int index) {
   switch (index) {
     case 0:
       return wxBitmap(kEmptyXpm);
@@ -233,4 +236,14 @@ wxBitmap TavikBitmapsFunc(int index) {
     default:
       return wxNullBitmap;
   }
+}
+
+}  // namespace
+
+wxBitmap TavikBitmapsFunc(int index) {
+  // Drawn once: the information row changes its picture with every note of the library.
+  static wxBitmap drawn[9];
+  if (index < 0 || index >= static_cast<int>(std::size(drawn))) return wxNullBitmap;
+  if (!drawn[index].IsOk()) drawn[index] = DrawPicture(index);
+  return drawn[index];
 }

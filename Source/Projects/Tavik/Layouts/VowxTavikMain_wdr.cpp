@@ -174,7 +174,9 @@ wxSizer* TavikMainDialogFuncPartly(wxWindow* parent, size_t firstEmpty) {
   auto* navigation = new wxBoxSizer(wxHORIZONTAL);
   auto* info = new wxBoxSizer(wxHORIZONTAL);
   info->Add(new wxStaticBitmap(parent, 10230, TavikBitmapsFunc(0)), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, 5);
-  info->Add(new wxStaticText(parent, 10231, ""), 1, wxALIGN_CENTER | wxALL, 5);
+  // Its width comes from the row; texts are fitted to it, so a new text needs no new size.
+  info->Add(new wxStaticText(parent, 10231, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE), 1,
+            wxALIGN_CENTER | wxALL, 5);
   navigation->Add(info, 1, wxALIGN_CENTER, 0);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -215,7 +217,8 @@ wxSizer* ForvaMainDialogFuncPartly(wxWindow* parent, size_t firstEmpty) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   auto* info = new wxBoxSizer(wxHORIZONTAL);
   info->Add(new wxStaticBitmap(parent, 10230, TavikBitmapsFunc(0)), 0, wxALIGN_CENTER | wxALL, 5);
-  info->Add(new wxStaticText(parent, 10231, "", wxDefaultPosition, wxSize(250, -1)), 1, wxALIGN_CENTER | wxALL, 5);
+  info->Add(new wxStaticText(parent, 10231, "", wxDefaultPosition, wxSize(250, -1), wxST_NO_AUTORESIZE), 1,
+            wxALIGN_CENTER | wxALL, 5);
   row->Add(info, 1, wxALIGN_CENTER, 0);
   row->Add(new wxButton(parent, 10232, "Back"), 0, wxALIGN_CENTER | wxALL, 5);
   row->Add(new wxButton(parent, 10233, "Next"), 0, wxALIGN_CENTER | wxALL, 5);

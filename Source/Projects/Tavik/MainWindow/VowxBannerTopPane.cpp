@@ -36,8 +36,13 @@ VowxBannerTopPane::VowxBannerTopPane(wxWindow* parent, wxWindowID id)
       leftPicture(VoSkinBitmap("BannerLeftPict.png")) {}
 
 void VowxBannerTopPane::SetTaskIcon(const VoString& file) {
-  icon = file.IsEmpty() ? wxImage() : SkinImage(ToWxString(file));
-  if (icon.IsOk()) icon.Rescale(32, 32, wxIMAGE_QUALITY_HIGH);
+  auto [known, added] = scaledIcons.try_emplace(file.GetCString());
+  if (added && !file.IsEmpty()) {
+    known->second = SkinImage(ToWxString(file));
+    if (known->second.IsOk()) known->second.Rescale(32, 32, wxIMAGE_QUALITY_HIGH);
+  }
+  icon = known->second;
+  iconBitmap = icon.IsOk() ? wxBitmap(icon) : wxNullBitmap;
 }
 
 void VowxBannerTopPane::SetColours(const wxColour& text, const wxColour& back) {
@@ -58,10 +63,13 @@ void VowxBannerTopPane::Draw(wxDC& dc, const wxSize& size) {
   const int pw = picture.IsOk() ? picture.GetWidth() : 0;
   const int ph = picture.IsOk() ? picture.GetHeight() : 0;
   if (picture.IsOk()) dc.DrawBitmap(picture, w - pw - 20, 4, false);
-  if (rainbow.IsOk() && w - pw - 40 > 0)
-    dc.DrawBitmap(wxBitmap(rainbow.Scale(w - pw - 40, 1, wxIMAGE_QUALITY_NORMAL)), 20, ph + 2, false);
+  if (rainbow.IsOk() && w - pw - 40 > 0) {
+    if (!rainbowLine.IsOk() || rainbowLine.GetWidth() != w - pw - 40)
+      rainbowLine = wxBitmap(rainbow.Scale(w - pw - 40, 1, wxIMAGE_QUALITY_NORMAL));
+    dc.DrawBitmap(rainbowLine, 20, ph + 2, false);
+  }
   const int iw = icon.IsOk() ? icon.GetWidth() : 0;
-  if (icon.IsOk()) dc.DrawBitmap(wxBitmap(icon), 5, kBandHeight + (kHeight - kBandHeight - icon.GetHeight()) / 2, true);
+  if (iconBitmap.IsOk()) dc.DrawBitmap(iconBitmap, 5, kBandHeight + (kHeight - kBandHeight - icon.GetHeight()) / 2, true);
 
   dc.SetTextForeground(LookupColour("TopBannerTextColor", "240 240 240"));
   dc.SetFont(BannerFont(this, 120, 12));

@@ -5,6 +5,9 @@
 
 #include <wx/wx.h>
 
+#include <map>
+#include <string>
+
 #include "VoString.h"
 
 class VowxBannerTopPane : public wxWindow {
@@ -36,6 +39,11 @@ private:
   wxBitmap picture;
   wxBitmap leftPicture;
   wxImage icon;
+  wxBitmap iconBitmap;
+  // Each task's icon is read and scaled once: the banner changes it at every task switch.
+  std::map<std::string, wxImage> scaledIcons;
+  // The rainbow line as last drawn, scaled to the banner's width then.
+  wxBitmap rainbowLine;
   VoString title;
   VoString subtitle;
   wxColour textColour{255, 255, 255};

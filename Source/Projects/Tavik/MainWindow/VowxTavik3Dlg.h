@@ -426,7 +426,8 @@ bool HasRealSelection(wxWindow* parent, int id);
 // Fits the text into the static text's width, shortened with "..." at the end; with a tool tip the
 // full text becomes the tool tip (an empty text removes it).
 void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip);
-void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip, VoFittedTexts& memo);
+// The label itself, found once by its caller, with the fitted texts remembered per width.
+void SetStaticTextFitted(wxWindow* label, const VoString& text, bool withToolTip, VoFittedTexts& memo);
 // Ink-limit ranges of the device-link and printer black-generation groups.
 void SetDLInkLimitRange(wxWindow* window, int enable);
 void SetPrinterInkLimitRange(wxWindow* window, int enable);

@@ -22,7 +22,7 @@ namespace {
 constexpr int kInkLimitMax = 400;
 
 bool HasPatches(wxWindow* parent, int id) {
-  auto* grid = dynamic_cast<VowxColorPatchesPane*>(parent->FindWindow(id));
+  auto* grid = dynamic_cast<VowxColorPatchesPane*>(VowxControlAccess::Find(parent, id));
   return grid && grid->GetPatchCount() > 0;
 }
 
@@ -83,7 +83,7 @@ bool VowxTavik3Dlg::FilterEnableState(int id, bool requested) {
 }
 
 void VowxTavik3Dlg::ShowPrinterView(int buttonId) {
-  if (auto* views = dynamic_cast<VowxBook*>(FindWindow(10547))) {
+  if (auto* views = dynamic_cast<VowxBook*>(FindControl(10547))) {
     const size_t page = buttonId == 10545 ? 0 : 1;
     if (page < views->GetPageCount()) views->SetSelection(page);
   }
@@ -158,7 +158,7 @@ void SetFitted(wxStaticText* label, const VoString& given, bool withToolTip, VoF
 }
 
 wxStaticText* FindStaticText(wxWindow* parent, int id) {
-  return parent ? dynamic_cast<wxStaticText*>(parent->FindWindow(id)) : nullptr;
+  return dynamic_cast<wxStaticText*>(VowxControlAccess::Find(parent, id));
 }
 
 } // namespace
@@ -167,8 +167,8 @@ void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool wi
   if (wxStaticText* label = FindStaticText(parent, id)) SetFitted(label, text, withToolTip, nullptr);
 }
 
-void SetStaticTextFitted(wxWindow* parent, int id, const VoString& text, bool withToolTip, VoFittedTexts& memo) {
-  if (wxStaticText* label = FindStaticText(parent, id)) SetFitted(label, text, withToolTip, &memo);
+void SetStaticTextFitted(wxWindow* window, const VoString& text, bool withToolTip, VoFittedTexts& memo) {
+  if (auto* label = dynamic_cast<wxStaticText*>(window)) SetFitted(label, text, withToolTip, &memo);
 }
 
 wxString GetInkLimitExpression() { return wxString::Format("^([0-%d]?[0-9]?[0-9]|%3d)$", 3, kInkLimitMax); }

@@ -457,6 +457,8 @@ void VowxTavik3Dlg::BuildPage(int page) {
     FillMainBookPage(panel, page, IsOEM());
   else
     FillAppendedPage(page, panel);
+  // A control remembered before may now have a twin earlier in the window.
+  ForgetControls();
   SetUpBuiltPage(page);
 }
 

@@ -112,7 +112,7 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
     } else {
       // Only a freeze made here is undone here.
       static bool frozeChoice = false;
-      ApplyFreezeText(dynamic_cast<wxChoice*>(FindWindow(10342)), text, frozeChoice);
+      ApplyFreezeText(dynamic_cast<wxChoice*>(FindControl(10342)), text, frozeChoice);
     }
     break;
   case MsgBlackGeneration: {
@@ -214,7 +214,7 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
   case MsgSaveName: control(10349).ChangeString(text); break;
   case MsgPreviewChoice: ShowBlackGenerationPreview(text); break;
   case MsgDeviceLinkPatchData: {
-    auto* pane = dynamic_cast<VowxColorPatchesExPane*>(FindWindow(10300));
+    auto* pane = dynamic_cast<VowxColorPatchesExPane*>(FindControl(10300));
     if (!pane) break;
     // The pane takes the task's own messages for its patches from now on.
     pane->SetCommId(taskHandles[DeviceLinkTask]);
@@ -227,7 +227,7 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
     break;
   }
   case MsgDeviceLinkGraphScript:
-    if (auto* chart = dynamic_cast<VowxGraphPane*>(FindWindow(10267))) chart->AddScript(text);
+    if (auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10267))) chart->AddScript(text);
     break;
   case MsgMultiColorMode: {
     VowxControlAccess modes = control(10302);
@@ -377,7 +377,7 @@ void VowxTavik3Dlg::HandleDeviceLinkBlackPoint(const VoCommMessage& message) {
 }
 
 void VowxTavik3Dlg::ShowBlackGenerationPreview(const VoString& text) {
-  auto* chart = dynamic_cast<VowxGraphPane*>(FindWindow(10338));
+  auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10338));
   if (!chart) return;
   if (text == "show") {
     auto checked = [this](int id) { return VowxControlAccess(this, id).GetBool(); };
@@ -442,7 +442,7 @@ void VowxTavik3Dlg::OnDeviceLinkCommand(wxCommandEvent& event) {
     if (page == TavikPage::DLProfiles) {
       ShowPage(TavikPage::DLSave, pageFlags);
     } else if (page == TavikPage::DLMode) {
-      auto* notebook = dynamic_cast<wxBookCtrlBase*>(FindWindow(10347));
+      auto* notebook = dynamic_cast<wxBookCtrlBase*>(FindControl(10347));
       const int tab = notebook ? notebook->GetSelection() : -1;
       if (notebook && tab >= 0 && tab + 1 < static_cast<int>(notebook->GetPageCount()))
         notebook->SetSelection(tab + 1);
@@ -463,7 +463,7 @@ void VowxTavik3Dlg::OnDeviceLinkCommand(wxCommandEvent& event) {
   }
   case 10245: ShowPage(TavikPage::DLMode, pageFlags); return;
   case 10248:
-    if (auto* combo = dynamic_cast<VowxFilteredComboBox*>(FindWindow(10238))) combo->ResetFilter();
+    if (auto* combo = dynamic_cast<VowxFilteredComboBox*>(FindControl(10238))) combo->ResetFilter();
     return;
   case 10252:
     if (const int code = GetRenderingModeCode(control(10252).GetInt()); code >= 0) send(MsgRenderingMode, code);

@@ -85,7 +85,7 @@ void VowxTavik3Dlg::HandleEditLinkMessage(const VoCommMessage& message) {
   case MsgViewData:
   case MsgViewCompareData: ShowPatchMessage(kPatchView, message, message.GetId() == MsgViewCompareData); break;
   case MsgViewData3: {
-    auto* pane = dynamic_cast<VowxCmpColorPatchesPane*>(FindWindow(kPatchView.pane));
+    auto* pane = dynamic_cast<VowxCmpColorPatchesPane*>(FindControl(kPatchView.pane));
     if (!pane) break;
     wxWindowUpdateLocker frozen(pane);
     pane->SetDisplayMode(control(kPatchView.fit).GetBool() ? 1 : 0);

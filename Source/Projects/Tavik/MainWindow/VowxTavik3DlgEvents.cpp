@@ -123,19 +123,19 @@ void VowxTavik3Dlg::OnLayoutTimer(wxTimerEvent& event) {
     return;
   }
   switch (GetCurrentPage()) {
-  case TavikPage::DLMode: RepaintNow(FindWindow(10338)); break;
+  case TavikPage::DLMode: RepaintNow(FindControl(10338)); break;
   case TavikPage::ELSelect: SetStaticTextFitted(this, 10401, VowxControlAccess(this, 10401).GetString(), false); break;
-  case TavikPage::ICCCMYKMode: RepaintNow(FindWindow(10564)); break;
+  case TavikPage::ICCCMYKMode: RepaintNow(FindControl(10564)); break;
   case TavikPage::Batch: batch->FitColumns(); break;
   case TavikPage::ProfileMgr: profileMgr->OnLayoutTimer(); break;
   case TavikPage::DLUpdater: linkUpdater->FitColumns(); break;
   default: break;
   }
-  auto* icon = dynamic_cast<wxStaticBitmap*>(FindWindow(kStatusIconId));
+  auto* icon = dynamic_cast<wxStaticBitmap*>(FindControl(kStatusIconId));
   if (!icon || !icon->IsShown()) return;
   if (MainInfoSizer) MainInfoSizer->Layout();
   // The label may show the text shortened; its tool tip holds it whole.
-  wxWindow* label = FindWindow(kStatusTextId);
+  wxWindow* label = FindControl(kStatusTextId);
   if (!label) return;
   const wxString full = label->GetToolTipText().empty() ? label->GetLabel() : label->GetToolTipText();
   SetStaticTextFitted(this, kStatusTextId, FromWxString(full), true);
@@ -159,7 +159,7 @@ void VowxTavik3Dlg::OnMouse(wxMouseEvent& event) {
 }
 
 void VowxTavik3Dlg::SetButtonBitmapFromFile(int id, const VoString& file) {
-  auto* button = dynamic_cast<wxButton*>(FindWindow(id));
+  auto* button = dynamic_cast<wxButton*>(FindControl(id));
   if (!button || !FileExists(VoFileSpec(file))) return;
   wxBitmap picture(ToWxString(file), wxBITMAP_TYPE_PNG);
   if (!picture.IsOk()) return;

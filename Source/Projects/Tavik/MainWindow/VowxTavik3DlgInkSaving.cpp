@@ -62,7 +62,7 @@ void VowxTavik3Dlg::HandleInkSavingMessage(const VoCommMessage& message) {
   case MsgTextCommand: {
     // Only a freeze made here is undone here.
     static bool frozeChoice = false;
-    ApplyFreezeText(dynamic_cast<wxChoice*>(FindWindow(10571)), text, frozeChoice);
+    ApplyFreezeText(dynamic_cast<wxChoice*>(FindControl(10571)), text, frozeChoice);
     break;
   }
   case MsgSourceProfile:
@@ -103,7 +103,7 @@ void VowxTavik3Dlg::HandleInkSavingMessage(const VoCommMessage& message) {
   case MsgInkSavingMethod: control(10575).SetInt(param > 0 ? 1 : 0); break;
   case MsgPreserveOptions: {
     for (const PreserveOption& option : kPreserveOptions) control(option.id).SetBool((param >> option.bit) & 1);
-    if (auto* chart = dynamic_cast<VowxGraphPane*>(FindWindow(10601))) {
+    if (auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10601))) {
       chart->ShowGrid(false);
       try {
         chart->SetBackgroundImage((param & 1) ? "SampleSaveInk2.png" : "SampleSaveInk.png");

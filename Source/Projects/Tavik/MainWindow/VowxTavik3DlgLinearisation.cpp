@@ -71,7 +71,7 @@ void VowxTavik3Dlg::HandleLinearizationMessage(const VoCommMessage& message) {
     // Only a freeze made here is undone here.
     static bool frozeChoice = false;
     const int preset = GetCurrentPage() == TavikPage::LINSettings ? kModePresetId : kPresetId;
-    ApplyFreezeText(dynamic_cast<wxChoice*>(FindWindow(preset)), text, frozeChoice);
+    ApplyFreezeText(dynamic_cast<wxChoice*>(FindControl(preset)), text, frozeChoice);
     break;
   }
   case MsgTaskInfoText: ShowTaskInfoText(10369, message, gLINSelectInfoGridSizer); break;
@@ -80,7 +80,7 @@ void VowxTavik3Dlg::HandleLinearizationMessage(const VoCommMessage& message) {
     control(10366).Enable(!text.IsEmpty());
     break;
   case MsgLinearisationGraphScript:
-    if (auto* chart = dynamic_cast<VowxGraphPane*>(FindWindow(param == 1 ? 10391 : 10390))) {
+    if (auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(param == 1 ? 10391 : 10390))) {
       chart->AddScript(text);
       chart->Redraw();
     }
@@ -170,7 +170,7 @@ void VowxTavik3Dlg::OnLinearisationCommand(wxCommandEvent& event) {
   case kLightsFieldId: send(MsgLinearisationOptions, kCalculationSetting, control(id).GetString().ToInt()); return;
   case 10386:
   case 10387:
-    if (auto* curves = dynamic_cast<VowxBook*>(FindWindow(10388))) curves->SetSelection(id == 10386 ? 0 : 1);
+    if (auto* curves = dynamic_cast<VowxBook*>(FindControl(10388))) curves->SetSelection(id == 10386 ? 0 : 1);
     return;
   case kNameId: send(MsgSaveName, 0, 0, control(kNameId).GetString()); return;
   case kFormatId: send(MsgProfileFormat, GetProfileFormatParam(control(kFormatId).GetInt())); return;

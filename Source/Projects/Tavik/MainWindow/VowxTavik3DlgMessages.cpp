@@ -225,7 +225,7 @@ void VowxTavik3Dlg::InstallTaskDropTargets(Task task) {
   for (const DropArea& area : kDropAreas) {
     if (area.task != task) continue;
     for (int id : area.windows) {
-      if (wxWindow* window = FindWindow(id)) InstallFileDropTarget(window, area.messageId, taskHandles[task], area.param, 0);
+      if (wxWindow* window = FindControl(id)) InstallFileDropTarget(window, area.messageId, taskHandles[task], area.param, 0);
     }
   }
 }
@@ -296,14 +296,14 @@ void VowxTavik3Dlg::OpenProfileSearch(const VoCommMessage& message) {
   searchDialog = new VowxSearchProfileDialog(this, HandleInParam(message), wxDefaultPosition);
   // Beside the profile list the search is for, when the page shows it.
   const int anchor = message.GetValue() == MsgDestinationProfile ? 10241 : 10238;
-  if (wxWindow* list = FindWindow(anchor); list && list->IsShownOnScreen()) searchDialog->PlaceBeside(list);
+  if (wxWindow* list = FindControl(anchor); list && list->IsShownOnScreen()) searchDialog->PlaceBeside(list);
   searchDialog->Show();
   searchDialog->SetFocus();
 }
 
 void VowxTavik3Dlg::ShowAddedJob(const VoCommMessage& message) {
   SetInfoText(Translate("Added job:", "Added job:") + " " + message.GetText(), MsgInfo, true);
-  if (auto* icon = dynamic_cast<wxStaticBitmap*>(FindWindow(10230))) icon->SetBitmap(TavikBitmapsFunc(kInformationPicture));
+  if (auto* icon = dynamic_cast<wxStaticBitmap*>(FindControl(10230))) icon->SetBitmap(TavikBitmapsFunc(kInformationPicture));
 }
 
 void VowxTavik3Dlg::HandleLanguageChanged(const VoCommMessage& message) {

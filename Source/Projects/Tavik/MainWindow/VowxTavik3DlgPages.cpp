@@ -106,7 +106,7 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
   book->SetSelection(page);
   // Under GTK the banner's repaint would paint the whole new page as well, and the steps below
   // change it again: it is painted with the rest when the switch ends.
-  if (wxWindow* banner = FindWindow(10200)) banner->Refresh(false);
+  if (wxWindow* banner = FindControl(10200)) banner->Refresh(false);
 
   const bool navigation = page != TavikPage::Home && page != TavikPage::Batch && page != TavikPage::ProfileMgr;
   VowxControlAccess(GetNavigationButton(kBackId)).Show(navigation);
@@ -169,7 +169,7 @@ void VowxTavik3Dlg::EnterPage(int page) {
     }
     SetNavigation(page);
     back.Enable(!firstPageWithoutHistory);
-    auto* patches = dynamic_cast<VowxCmpColorPatchesPane*>(FindWindow(10406));
+    auto* patches = dynamic_cast<VowxCmpColorPatchesPane*>(FindControl(10406));
     next.Enable(patches && patches->GetPatchCount() > 0);
     for (int id : {10403, 10405}) VowxControlAccess(this, id).EnableIfNotEmpty();
     SendToTask(EditLinkTask, MsgTaskPageShown);
@@ -273,18 +273,18 @@ void VowxTavik3Dlg::EnableMenuItem(int id, bool enable) {
 }
 
 wxWindow* VowxTavik3Dlg::GetInfoLabel() {
-  if (!infoLabel) infoLabel = FindWindow(kStatusTextId);
+  if (!infoLabel) infoLabel = FindControl(kStatusTextId);
   return infoLabel;
 }
 
 wxWindow* VowxTavik3Dlg::GetNavigationButton(int id) {
   wxWeakRef<wxWindow>& button = id == kBackId ? backButton : nextButton;
-  if (!button) button = FindWindow(id);
+  if (!button) button = FindControl(id);
   return button;
 }
 
 wxStaticBitmap* VowxTavik3Dlg::GetInfoIcon() {
-  if (!infoIcon) infoIcon = FindWindow(kStatusIconId);
+  if (!infoIcon) infoIcon = FindControl(kStatusIconId);
   return dynamic_cast<wxStaticBitmap*>(infoIcon.get());
 }
 
@@ -292,7 +292,8 @@ wxStaticBitmap* VowxTavik3Dlg::GetInfoIcon() {
 wxRect VowxTavik3Dlg::GetNavigationArea() {
   wxRect area;
   if (MainInfoSizer) area = wxRect(MainInfoSizer->GetPosition(), MainInfoSizer->GetSize());
-  for (wxWindow* window : {GetInfoLabel(), static_cast<wxWindow*>(GetInfoIcon()), FindWindow(kBackId), FindWindow(kNextId)})
+  for (wxWindow* window : {GetInfoLabel(), static_cast<wxWindow*>(GetInfoIcon()), GetNavigationButton(kBackId),
+                           GetNavigationButton(kNextId)})
     if (window && window->GetParent() == this) area.Union(window->GetRect());
   return area;
 }
@@ -302,7 +303,7 @@ void VowxTavik3Dlg::SetInfoText(const VoString& text, int kind, bool remember) {
   bool changed = false;
   if (text != lastStatusText || text != label.GetString()) {
     const VoString before = label.GetString();
-    SetStaticTextFitted(this, kStatusTextId, text, true, fittedInfoTexts);
+    SetStaticTextFitted(GetInfoLabel(), text, true, fittedInfoTexts);
     changed = label.GetString() != before;
     if (remember) lastStatusText = text;
   }
@@ -329,7 +330,7 @@ void VowxTavik3Dlg::SetInfoText(const VoString& text, int kind, bool remember) {
 }
 
 void VowxTavik3Dlg::SetStatusRow(int iconId, int textId, const wxBitmap& picture, const VoString& text, bool wrap) {
-  wxWindow* textWindow = FindWindow(textId);
+  wxWindow* textWindow = FindControl(textId);
   if (!textWindow) return;
   VowxControlAccess label(textWindow);
   if (label.GetString() != text) {
@@ -338,7 +339,7 @@ void VowxTavik3Dlg::SetStatusRow(int iconId, int textId, const wxBitmap& picture
       if (auto* staticText = dynamic_cast<wxStaticText*>(textWindow)) staticText->Wrap(kWrapWidth);
     }
   }
-  if (auto* icon = dynamic_cast<wxStaticBitmap*>(iconId ? FindWindow(iconId) : nullptr)) {
+  if (auto* icon = dynamic_cast<wxStaticBitmap*>(iconId ? FindControl(iconId) : nullptr)) {
     icon->SetBitmap(picture);
     icon->Show(!text.IsEmpty());
   }

@@ -265,11 +265,11 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
     break;
   case MsgBlackGenerationView:
     if (param == 0) {
-      if (auto* chart = dynamic_cast<VowxGraphPane*>(FindWindow(10564))) chart->AddScript(text);
+      if (auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10564))) chart->AddScript(text);
     } else if (param == 1) {
       SetPreviewInfo(text, static_cast<int>(value));
     } else if (param == 3) {
-      if (auto* view = dynamic_cast<Vowx3DColorPane*>(FindWindow(10567))) {
+      if (auto* view = dynamic_cast<Vowx3DColorPane*>(FindControl(10567))) {
         view->SetDrawFlags(4, 0);
         view->SetScript(text);
       }
@@ -277,7 +277,7 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
     break;
   case MsgPrinterGraphScript:
     for (int id : {10513, 10494})
-      if (auto* chart = dynamic_cast<VowxGraphPane*>(FindWindow(id))) chart->AddScript(text);
+      if (auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(id))) chart->AddScript(text);
     break;
   case MsgFirstPrintedTone: {
     control(10511).SetInt(param);
@@ -300,7 +300,7 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
   }
   case MsgGrayBalanceChart: ShowGrayBalance(text); break;
   case MsgGamutScript: {
-    auto* chart = dynamic_cast<VowxGraphPane*>(FindWindow(10459));
+    auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10459));
     if (!chart) break;
     if (param == -1) {
       chart->Clear();
@@ -331,7 +331,7 @@ void VowxTavik3Dlg::HandlePrinterTextCommand(const VoCommMessage& message) {
   }
   // Only a freeze made here is undone here.
   static bool frozeChoice = false;
-  ApplyFreezeText(dynamic_cast<wxChoice*>(FindWindow(GetCurrentPage() == 8 ? 10477 : 10549)), text, frozeChoice);
+  ApplyFreezeText(dynamic_cast<wxChoice*>(FindControl(GetCurrentPage() == 8 ? 10477 : 10549)), text, frozeChoice);
   if (text == "BeginBusyCursor" && !wxIsBusy()) wxBeginBusyCursor();
   if (text == "EndBusyCursor" && wxIsBusy()) wxEndBusyCursor();
 }
@@ -395,9 +395,9 @@ void VowxTavik3Dlg::FillSettingsChoice(int id, const VoCommMessage& message) {
 
 void VowxTavik3Dlg::SetPreviewInfo(const VoString& text, int kind) {
   if (text.IsEmpty()) return;
-  if (auto* icon = wxDynamicCast(FindWindow(10568), wxStaticBitmap))
+  if (auto* icon = wxDynamicCast(FindControl(10568), wxStaticBitmap))
     icon->SetBitmap(TavikBitmapsFunc(kind == 999 ? kInformationPicture : kWarningPicture));
-  if (auto* label = wxDynamicCast(FindWindow(10569), wxStaticText)) {
+  if (auto* label = wxDynamicCast(FindControl(10569), wxStaticText)) {
     label->SetLabel(ToWxString(text));
     label->Wrap(360);
   }
@@ -406,7 +406,7 @@ void VowxTavik3Dlg::SetPreviewInfo(const VoString& text, int kind) {
 
 void VowxTavik3Dlg::ShowGrayBalance(const VoString& text) {
   if (text.IsEmpty()) return;
-  auto* chart = dynamic_cast<VowxGraphPane*>(FindWindow(10459));
+  auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10459));
   if (!chart) return;
   chart->Clear();
   auto token = [&text](int n) { return text.GetToken(n).ToDouble(); };
@@ -481,7 +481,7 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
     if (page == 6) {
       ShowPage(IsReprofiling() ? 9 : 10, pageFlags);
     } else if (page == 7) {
-      auto* notebook = dynamic_cast<wxBookCtrlBase*>(FindWindow(10552));
+      auto* notebook = dynamic_cast<wxBookCtrlBase*>(FindControl(10552));
       const int tab = notebook ? notebook->GetSelection() : -1;
       if (notebook && tab >= 0 && tab + 1 < static_cast<int>(notebook->GetPageCount()))
         notebook->SetSelection(tab + 1);
@@ -525,7 +525,7 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
     send(MsgRefMatchSelect, event.GetSelection(), IsReprofiling() ? 1 : 0, FromWxString(event.GetString()));
     return;
   case 10462:
-    if (auto* combo = dynamic_cast<VowxFilteredComboBox*>(FindWindow(10461))) combo->ClearFilter();
+    if (auto* combo = dynamic_cast<VowxFilteredComboBox*>(FindControl(10461))) combo->ClearFilter();
     send(MsgRefMatch);
     return;
   case 10478:

@@ -104,7 +104,7 @@ void VowxTavik3Dlg::SetPageBusy(bool ready, const VoString& statusText) {
   if (!busy) return;
 
   // Inside a notebook Back and Next step through its tabs first.
-  auto* notebook = busy->notebook ? dynamic_cast<wxBookCtrlBase*>(FindWindow(busy->notebook)) : nullptr;
+  auto* notebook = busy->notebook ? dynamic_cast<wxBookCtrlBase*>(FindControl(busy->notebook)) : nullptr;
   const int tab = notebook ? notebook->GetSelection() : 0;
   const bool firstTab = !notebook || tab <= 0;
   const bool lastTab = !notebook || tab >= static_cast<int>(notebook->GetPageCount()) - 1;

@@ -52,7 +52,7 @@ void VowxTavik3Dlg::FitToScreen(bool force) {
   wxSize size(IsOEM() ? kOEMMinWidth : kMakerMinWidth, kMinHeight);
   const bool lowScreen = VoMonitorMgr::Instance()->GetMonitorRect(monitor).GetHeight() < kMinHeight;
   for (int id : {10200, 10234}) {
-    wxWindow* banner = FindWindow(id);
+    wxWindow* banner = FindControl(id);
     if (!banner) continue;
     if (lowScreen) size.y -= banner->GetSize().y;
     banner->Show(!lowScreen);

@@ -14,7 +14,7 @@ void VowxTavik3Dlg::ApplySkin() {
   VoLanguage* language = VoLanguage::Instance();
   if (edition == kEditionMaker) {
     const VoBannerSkin& skin = GetBannerSkin(page, IsReprofiling());
-    if (auto* banner = dynamic_cast<VowxBannerTopPane*>(FindWindow(10200))) {
+    if (auto* banner = dynamic_cast<VowxBannerTopPane*>(FindControl(10200))) {
       banner->SetTaskIcon(skin.icon);
       banner->SetColours(LookupColour(skin.textKey, skin.textDefault), LookupColour(skin.backKey, skin.backDefault));
       const auto title = [&](const char* key) { return *key ? language->GetString(key, VoString()) : VoString(); };
@@ -22,7 +22,7 @@ void VowxTavik3Dlg::ApplySkin() {
       banner->Refresh(true);
     }
     const int line = GetTaskLineIndex(skin.lineKey);
-    if (auto* rule = dynamic_cast<VowxColorPane*>(FindWindow(10229)); rule && line >= 0) {
+    if (auto* rule = dynamic_cast<VowxColorPane*>(FindControl(10229)); rule && line >= 0) {
       // A page switch paints everything once at its end.
       if (paintsDeferred)
         rule->SetBorderLater(TaskLineColours[line], -1);
