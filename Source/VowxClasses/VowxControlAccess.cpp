@@ -119,12 +119,12 @@ public:
   int32_t GetCount() const override { return static_cast<int32_t>(items->GetCount()); }
   VoString GetItem(int32_t index) const override { return Str(items->GetString(index)); }
   void SetItem(int32_t index, const VoString& text) override {
-    items->SetString(index, ToWxString(ClipLabelText(text, kMaxItemBytes)));
+    items->SetString(index, ToWxString(ClipItemText(text)));
   }
   void AppendItems(const std::vector<VoString>& texts) override {
     wxArrayString strings;
     strings.reserve(texts.size());
-    for (const VoString& text : texts) strings.push_back(ToWxString(ClipLabelText(text, kMaxItemBytes)));
+    for (const VoString& text : texts) strings.push_back(ToWxString(ClipItemText(text)));
     items->Append(strings);
   }
   void RemoveItem(int32_t index) override { items->Delete(index); }
@@ -141,14 +141,12 @@ public:
   void Redraw() override {
     if (window) window->Refresh();
   }
-  // GTK's combo boxes take ever longer for each item appended (8000 take seconds), and the
-  // filtered one refills its popup at each item removed: a library index must not freeze the
-  // window. No drop-down list is read down thousands of entries.
+  // The filtered combo box also refills its popup at each item removed: a library index must
+  // not freeze the window.
   int32_t GetMaxItems() const override {
     const bool dropDown = dynamic_cast<wxChoice*>(window) || dynamic_cast<wxComboCtrl*>(window);
     return dropDown ? kMaxChoiceItems : VowxItemList::GetMaxItems();
   }
-  static constexpr int32_t kMaxChoiceItems = 2000;
 
 private:
   wxItemContainer* items;
@@ -281,8 +279,8 @@ void VowxControlAccess::ShowColorSpaceIcon(const VoString& text) {
 void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
   const bool listItem = kind == KindChoice || kind == KindListBox || kind == KindComboBox ||
                         kind == KindOwnComboBox || kind == KindFilteredComboBox;
-  VoString text = kind == KindText || kind == KindSearch ? given
-                  : listItem                             ? ClipLabelText(given, kMaxItemBytes)
+  VoString text = kind == KindText || kind == KindSearch ? ClipTextLines(given)
+                  : listItem                             ? ClipItemText(given)
                                                          : ClipLabelText(given);
   if (window && (fitFlags & 7) != 0) {
     const int width = window->GetClientSize().x;
@@ -669,9 +667,10 @@ void VowxControlAccess::SetItemString(int32_t index, const VoString& text, const
 
 void VowxControlAccess::InsertItem(int32_t index, const VoString& text) {
   if (wxItemContainer* items = GetItems()) {
-    if (index >= 0 && static_cast<unsigned>(index) <= items->GetCount()) items->Insert(Wx(text), index);
+    if (index >= 0 && static_cast<unsigned>(index) <= items->GetCount())
+      items->Insert(ToWxString(ClipItemText(text)), index);
   } else if (wxListCtrl* list = GetListCtrl()) {
-    if (index >= 0 && index <= list->GetItemCount()) list->InsertItem(index, Wx(text));
+    if (index >= 0 && index <= list->GetItemCount()) list->InsertItem(index, ToWxLabel(text));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "VoError.h"
@@ -53,6 +54,36 @@ wxString ToWxString(const VoString& text) {
 
 VoString ClipLabelText(const VoString& text, int32_t maxBytes) {
   return text.GetLength() <= maxBytes ? text : AbbreviateText(text, maxBytes, 0);
+}
+
+VoString ClipTextLines(const VoString& text) {
+  const char* start = text.GetCString();
+  const char* end = start + text.GetLength();
+  bool longLine = false;
+  for (const char* line = start; line < end && !longLine;) {
+    const char* next = static_cast<const char*>(memchr(line, '\n', end - line));
+    if (!next) next = end;
+    longLine = next - line > kMaxLabelBytes;
+    line = next + 1;
+  }
+  if (!longLine) return text;
+  std::vector<VoString> lines;
+  text.Split(lines, '\n');
+  VoString clipped;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) clipped += "\n";
+    clipped += ClipLabelText(lines[i]);
+  }
+  return clipped;
+}
+
+VoString ClipItemText(const VoString& text) {
+  VoString item = ClipLabelText(text, kMaxItemBytes);
+  for (int32_t i = 0; i < item.GetLength(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(item[i]);
+    if (c < 0x20 || c == 0x7f) item[i] = ' ';
+  }
+  return item;
 }
 
 VoString FromWxString(const wxString& text) {

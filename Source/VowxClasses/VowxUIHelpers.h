@@ -25,7 +25,17 @@ constexpr int32_t kMaxLabelBytes = 4096;
 // An item of a drop-down list or list box: the toolkit measures every item for the list's size.
 constexpr int32_t kMaxItemBytes = 256;
 VoString ClipLabelText(const VoString& text, int32_t maxBytes = kMaxLabelBytes);
+// An item's text: one line, so control characters (TABs above all, which the toolkit measures
+// slowly and complains of in every measuring) show as spaces, cut at kMaxItemBytes.
+VoString ClipItemText(const VoString& text);
+// The most items a drop-down list takes: GTK's combo boxes take ever longer for each item
+// appended (8000 take seconds) and measure every item at each layout. No drop-down list is read
+// down thousands of entries.
+constexpr int32_t kMaxChoiceItems = 2000;
 inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelText(text)); }
+// A text for a text field: each line cut at kMaxLabelBytes, for the same reason. The text itself
+// when no line is that long.
+VoString ClipTextLines(const VoString& text);
 VoString FromWxString(const wxString& text);
 // A path from the toolkit with "/" separators and doubled slashes collapsed.
 VoString ToVoPath(const wxString& path);

@@ -122,8 +122,8 @@ void VowxViewICCDialog::HandleMessage(const VoCommMessage& message) {
       if (auto* choice = wxDynamicCast(FindWindow(IdViewICCChoice), wxChoice)) {
         if (text.IsEmpty())
           choice->Clear();
-        else
-          choice->Append(ToWxString(text));
+        else if (choice->GetCount() < static_cast<unsigned>(kMaxChoiceItems))
+          choice->Append(ToWxString(ClipItemText(text)));
       }
       break;
     case MsgViewerChoice:

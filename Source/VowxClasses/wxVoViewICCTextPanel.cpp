@@ -14,13 +14,19 @@ wxVoViewICCTextPanel::wxVoViewICCTextPanel(wxWindow* book, VoCommId handle, Layo
 }
 
 void wxVoViewICCTextPanel::Commit() {
-  const VoString text = VowxControlAccess(this, IdViewICCText).GetString();
+  VoString text = VowxControlAccess(this, IdViewICCText).GetString();
+  // Unedited, the field may show long lines cut: the library gets its own text back whole.
+  if (text == shownText) text = receivedText;
   SendToApp(VoCommMessage(textMessageId, GetCommId(), 0, text, 0));
 }
 
 void wxVoViewICCTextPanel::HandleMessage(const VoCommMessage& message) {
-  if (message.GetId() == textMessageId)
-    VowxControlAccess(this, IdViewICCText).SetString(message.GetText());
-  else
+  if (message.GetId() == textMessageId) {
+    VowxControlAccess field(this, IdViewICCText);
+    field.SetString(message.GetText());
+    receivedText = message.GetText();
+    shownText = field.GetString();
+  } else {
     wxVoViewICCPanel::HandleMessage(message);
+  }
 }

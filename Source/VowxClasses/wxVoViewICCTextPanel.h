@@ -20,6 +20,8 @@ public:
 
 private:
   int textMessageId;
+  VoString receivedText;
+  VoString shownText;
 
   wxDECLARE_CLASS(wxVoViewICCTextPanel);
 };

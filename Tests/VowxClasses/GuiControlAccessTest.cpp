@@ -460,6 +460,9 @@ TEST_F(ControlAccess, LabelsAndItemsShowAtMostAFewThousandBytes) {
   Access().SetItemString(0, text);
   Access().SetItemString(0, text + "x");
   EXPECT_EQ(Access().GetItemString(0).GetLength(), kMaxItemBytes) << "items are measured for the list's size";
+  EXPECT_EQ(Access().GetItemString(0).Find("\t"), -1) << "an item is one line of plain text";
+  Access().InsertItem(0, "a\tb\nc");
+  EXPECT_EQ(Access().GetItemString(0), "a b c");
   Access().GetWindow()->Destroy();
   auto* list = new wxListCtrl(panel, kId, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
   list->InsertColumn(0, "a");
@@ -469,6 +472,8 @@ TEST_F(ControlAccess, LabelsAndItemsShowAtMostAFewThousandBytes) {
   new wxTextCtrl(panel, kId, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
   Access().SetString("short\ttext");
   EXPECT_EQ(Access().GetString(), "short\ttext") << "text fields keep what they get";
+  Access().SetString("first\n" + text + "\nlast");
+  EXPECT_EQ(Access().GetString(), "first\n" + ClipLabelText(text) + "\nlast") << "but no line of a megabyte";
 }
 
 TEST_F(ControlAccess, ItemDataTravelsWithTheItems) {

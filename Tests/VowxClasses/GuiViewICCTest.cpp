@@ -240,6 +240,39 @@ TEST_F(Viewer, TextPanelsTakeTheirOwnTextsAndSendThemBackOnlyWhenAsked) {
   }
 }
 
+// A line of a megabyte would freeze the text field: it shows cut, and goes back whole unless
+// the user edited it.
+TEST_F(Viewer, AHugeLineShowsCutAndGoesBackWhole) {
+  ToViewer(MsgViewerAddTextPanel, 103);
+  const std::string huge = "data\n" + std::string(1 << 20, '7') + "\nend";
+  library.Send(MsgViewerTextDump, VoTarget(103), 0, huge.c_str());
+  auto* field = static_cast<wxTextCtrl*>(viewer->GetPanel(0)->FindWindow(IdViewICCText));
+  EXPECT_LT(field->GetValue().size(), 5000u);
+  EXPECT_TRUE(field->GetValue().EndsWith("\nend"));
+  library.Clear();
+  library.Send(MsgViewerPanelCommand, VoTarget(103));
+  std::vector<VoFakeCall> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(IsCall(sent[0], MsgViewerTextDump, 103, 0, huge.c_str()));
+
+  field->SetValue("edited");
+  library.Clear();
+  library.Send(MsgViewerPanelCommand, VoTarget(103));
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(IsCall(sent[0], MsgViewerTextDump, 103, 0, "edited"));
+}
+
+TEST_F(Viewer, TheChoiceTakesShortOneLineItemsUpToItsLimit) {
+  ToViewer(MsgViewerChoiceItems);
+  ToViewer(MsgViewerChoiceItems, 0, (std::string("a\tb") + std::string(5000, 'x')).c_str());
+  ASSERT_EQ(Choice()->GetCount(), 1u);
+  EXPECT_TRUE(Choice()->GetString(0).StartsWith("a b"));
+  EXPECT_LE(Choice()->GetString(0).size(), static_cast<size_t>(kMaxItemBytes));
+  for (int i = 0; i < kMaxChoiceItems + 10; ++i) ToViewer(MsgViewerChoiceItems, 0, "item");
+  EXPECT_EQ(Choice()->GetCount(), static_cast<unsigned>(kMaxChoiceItems));
+}
+
 TEST_F(Viewer, GraphPanelsDrawEachCurveFromItsCountAndValues) {
   ToViewer(MsgViewerAddGraphPanel, 201);
   auto* panel = wxDynamicCast(viewer->GetPanel(0), wxVoViewICCGraphPanel);

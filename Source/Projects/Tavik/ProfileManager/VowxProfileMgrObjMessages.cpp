@@ -206,7 +206,7 @@ void VowxProfileMgrObj::AppendProfileRow(const VoString& text) {
   std::vector<VoString> cells;
   text.Split(cells, '\t');
   std::vector<wxString> shown;
-  for (size_t column = 0; column < cells.size() && column < 4; ++column) shown.push_back(ToWxString(cells[column]));
+  for (size_t column = 0; column < cells.size() && column < 4; ++column) shown.push_back(ToWxLabel(cells[column]));
   // Numbered in the library's order: the library reads the selection by these numbers.
   profileList->AppendRow(std::move(shown), profileList->GetItemCount());
 }
@@ -279,12 +279,12 @@ void VowxProfileMgrObj::SetHeaderRow(int row, const VoString& caption, const VoS
     headerList->SetItemData(added, added);
   }
   if (row < headerList->GetItemCount()) {
-    headerList->SetItem(row, 0, ToWxString(caption));
+    headerList->SetItem(row, 0, ToWxLabel(caption));
   } else {
-    const long added = headerList->InsertItem(row, ToWxString(caption));
+    const long added = headerList->InsertItem(row, ToWxLabel(caption));
     headerList->SetItemData(added, row);
   }
-  headerList->SetItem(row, 1, ToWxString(value));
+  headerList->SetItem(row, 1, ToWxLabel(value));
 }
 
 void VowxProfileMgrObj::ShowColorantTable(int count, int32_t tag) {

@@ -78,8 +78,8 @@ void VowxTavik3CustomExceptionsDlg::ReadText() {
   for (size_t i = 0; i < entries.size(); ++i) {
     const long row = list->InsertItem(static_cast<long>(i), entries[i].on ? "x" : "-");
     list->SetItemData(row, static_cast<long>(i));
-    list->SetItem(row, ColumnName, ToWxString(entries[i].name));
-    list->SetItem(row, ColumnValue, ToWxString(entries[i].value));
+    list->SetItem(row, ColumnName, ToWxLabel(entries[i].name));
+    list->SetItem(row, ColumnValue, ToWxLabel(entries[i].value));
   }
   UpdateNewButton();
 }
