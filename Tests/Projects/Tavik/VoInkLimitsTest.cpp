@@ -180,3 +180,12 @@ TEST(InkLimits, MemoSendsChangesPerContextAndEveryLock) {
   EXPECT_TRUE(memo.Take(3, "", 0, 0));
   EXPECT_FALSE(memo.Take(3, "", 0, 0));
 }
+
+TEST(InkLimits, AmountsFromTheLibraryReadWholeAndBounded) {
+  const struct {
+    const char* text;
+    int amount;
+  } kCases[] = {{"300", 300},        {"287,6", 287},         {"2147483648", 1000000}, {"-1e300", -1000000},
+                {"nan", 0},          {"inf", 0},             {"", 0},                 {"abc", 0}};
+  for (const auto& c : kCases) EXPECT_EQ(ReadInkAmount(c.text), c.amount) << c.text;
+}

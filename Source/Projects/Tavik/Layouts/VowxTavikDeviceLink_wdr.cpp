@@ -271,7 +271,8 @@ wxSizer* TavikDLCustomMode2cDialogFunc(wxWindow* parent, bool fit, bool setSizer
   }
 
   grid->Add(10, 10, 0, wxALIGN_CENTER, 5);
-  auto* options = new wxBoxSizer(wxHORIZONTAL);
+  // The channels go below the switches where the column is too narrow for both.
+  auto* options = new wxWrapSizer(wxHORIZONTAL, wxREMOVE_LEADING_SPACES);
   auto* switches = new wxBoxSizer(wxHORIZONTAL);
   AddCheck(switches, parent, 10317, "Preserve 0% Black", wxALIGN_CENTER_VERTICAL | wxALL);
   switches->Add(new wxCheckBox(parent, 10318, "Compensate TAC"), 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -12,6 +12,7 @@
 #include <wx/colour.h>
 #include <wx/sizer.h>
 #include <wx/window.h>
+#include <wx/wrapsizer.h>
 
 #include "VowxUIHelpers.h"
 

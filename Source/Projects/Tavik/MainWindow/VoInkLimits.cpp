@@ -1,6 +1,7 @@
 #include "VoInkLimits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -154,4 +155,10 @@ bool VoInkLimitMemo::Take(intptr_t target, const VoString& modeText, int total, 
     return false;
   sent[target] = {modeText, total, black};
   return true;
+}
+
+int ReadInkAmount(const VoString& text) {
+  const double amount = text.ToDouble();
+  if (!std::isfinite(amount)) return 0;
+  return static_cast<int>(std::clamp(amount, -1e6, 1e6));
 }

@@ -77,3 +77,8 @@ private:
   };
   std::map<intptr_t, Sent> sent;
 };
+
+// An ink amount the library sends as a decimal text, made whole: a text that is no number (or
+// names no finite one) reads 0, and amounts far beyond any limit stop at a million instead of
+// overflowing.
+int ReadInkAmount(const VoString& text);

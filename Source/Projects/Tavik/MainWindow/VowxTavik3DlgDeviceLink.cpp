@@ -184,7 +184,7 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
   case MsgTotalInkLimit:
   case MsgBlackInkLimit: {
     const bool total = message.GetId() == MsgTotalInkLimit;
-    const int limit = static_cast<int>(std::clamp(text.ToDouble(), -1e6, 1e6));
+    const int limit = ReadInkAmount(text);
     control(total ? 10327 : 10330).SetInt(limit);
     control(total ? 10328 : 10331).ChangeString(Number(limit));
     break;

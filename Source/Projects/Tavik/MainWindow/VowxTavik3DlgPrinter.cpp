@@ -252,12 +252,12 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
     break;
   }
   case MsgPrinterMaxInk:
-    control(10534).SetInt(static_cast<int>(text.ToDouble()));
-    for (int id : {10535, 10470}) control(id).ChangeString(Number(static_cast<int>(text.ToDouble())));
+    control(10534).SetInt(ReadInkAmount(text));
+    for (int id : {10535, 10470}) control(id).ChangeString(Number(ReadInkAmount(text)));
     break;
   case MsgPrinterMaxBlackInk:
-    control(10537).SetInt(static_cast<int>(text.ToDouble()));
-    for (int id : {10538, 10472}) control(id).ChangeString(Number(static_cast<int>(text.ToDouble())));
+    control(10537).SetInt(ReadInkAmount(text));
+    for (int id : {10538, 10472}) control(id).ChangeString(Number(ReadInkAmount(text)));
     if (gICCReprofilerInkInfoSizer) {
       gICCReprofilerInkInfoSizer->ShowItems(printerModePage == 7);
       LayoutSizer(gICCReprofilerInkRowSizer);

@@ -41,8 +41,9 @@ void VowxProfileCompareDlg::SetResults(const VoString& text) {
   VowxControlAccess(this, 10047).SetString(results.name2);
   for (int id : {10097, 10099, 10101, 10102, 10103, 10104, 10105, 10106, 10110, 10114, 10118}) {
     VowxControlAccess(this, id).SetForegroundColour(*wxBLACK, 0, 0, wxFONTWEIGHT_BOLD);
-    // The bold text is wider than the size the label was laid out with.
-    if (wxWindow* label = FindWindow(id)) label->SetInitialSize();
+    // The bold text is wider than the size the label was laid out with, and the toolkit measures
+    // the new font only once it has drawn it: the width comes from the text itself.
+    if (wxWindow* label = FindWindow(id)) label->SetMinSize(wxSize(label->GetTextExtent(label->GetLabel()).x, -1));
   }
   for (const auto& [id, cell] : results.GetCells()) VowxControlAccess(this, id).SetString(cell);
   const VoString verdict = results.GetVerdictKey();

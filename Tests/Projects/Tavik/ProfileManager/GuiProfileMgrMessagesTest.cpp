@@ -529,6 +529,10 @@ TEST(ProfileCompareDialog, ShowsTranslatedLabelsValuesAndVerdict) {
     EXPECT_EQ(dialog->FindWindow(id)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << id;
   }
   EXPECT_GE(dialog->GetSize().x, dialog->GetSizer()->GetMinSize().x) << "fitted to its contents";
+  for (int id : {10104, 10105}) {
+    wxWindow* header = dialog->FindWindow(id);
+    EXPECT_GE(header->GetSize().x, header->GetTextExtent(header->GetLabel()).x) << "bold and whole: " << id;
+  }
 
   dialog->SetResults("Volume1\t1000\tUnion\t0");
   EXPECT_EQ(label(10107), "1000");
