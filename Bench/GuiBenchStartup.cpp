@@ -1,9 +1,9 @@
 // Whole-process figures of the real program against the floor of a minimal wx program that
 // shows one 800 x 600 frame and quits at its first timer tick (same 250 ms period), both timed in
 // the same run: time until the main window is mapped on the display, start to exit and peak
-// resident memory (ratios of medians), and the time a switch between two task pages takes in
-// the running program (median, through the test command channel). Needs a display: without one
-// it runs itself under xvfb-run.
+// resident memory (ratios of medians; the memory also of a run left until every page is built),
+// and the time a switch between two task pages takes in the running program (median, through the
+// test command channel). Needs a display: without one it runs itself under xvfb-run.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -63,8 +63,8 @@ struct Series {
   }
 };
 
-std::string selfPath, programPath, scenarioPath, commandPath;
-Series floorRuns, programRuns;
+std::string selfPath, programPath, scenarioPath, everyPageScenarioPath, commandPath;
+Series floorRuns, programRuns, everyPageRuns;
 std::vector<double> switchMilliseconds;
 
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
@@ -141,6 +141,12 @@ void BM_TavikStartToExit(benchmark::State& state) {
   Measure(state, {programPath}, {"VO_APPLIB_SCENARIO=" + scenarioPath}, programRuns);
 }
 
+// The program left running until every page is built (from idle time after its start), so that
+// its memory is that of the whole window.
+void BM_TavikEveryPageBuilt(benchmark::State& state) {
+  Measure(state, {programPath}, {"VO_APPLIB_SCENARIO=" + everyPageScenarioPath}, everyPageRuns);
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
@@ -205,6 +211,8 @@ int main(int argc, char** argv) {
   scenarioPath = scratch + "-scenario.txt";
   commandPath = scratch + "-commands.txt";
   std::ofstream(scenarioPath) << "Tick = 0\n{\n\tSend = 12\n}\n";
+  everyPageScenarioPath = scratch + "-every-page.txt";
+  std::ofstream(everyPageScenarioPath) << "Tick = 16\n{\n\tSend = 12\n}\n";
   setenv("XDG_CONFIG_HOME", "/tmp/startup-bench-config", 1);
 
   // Alternating the two keeps a slow phase of the machine from favouring either.
@@ -214,11 +222,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("TavikStartToExit", BM_TavikStartToExit)
         ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("TavikEveryPageBuilt", BM_TavikEveryPageBuilt)
+      ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   MeasurePageSwitches();
   remove(scenarioPath.c_str());
+  remove(everyPageScenarioPath.c_str());
   remove(commandPath.c_str());
   remove((commandPath + ".log").c_str());
 
@@ -234,6 +245,8 @@ int main(int argc, char** argv) {
         "ms", 1000, 2.3);
   ratio("Start to exit", Median(programRuns.seconds), Median(floorRuns.seconds), "ms", 1000, 1.5);
   ratio("Peak resident memory", Median(programRuns.peakKilobytes),
+        Median(floorRuns.peakKilobytes), "MiB", 1.0 / 1024, 1.5);
+  ratio("Peak resident memory, every page built", Median(everyPageRuns.peakKilobytes),
         Median(floorRuns.peakKilobytes), "MiB", 1.0 / 1024, 1.5);
   if (!switchMilliseconds.empty())
     printf("Page switch (1 <-> 11): median %.2f ms over %zu switches (target 5)\n",

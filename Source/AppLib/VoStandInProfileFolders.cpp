@@ -1,6 +1,7 @@
 #include "VoStandInProfileFolders.h"
 
 #include <lcms2.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -43,9 +44,13 @@ void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seen
       continue;
     }
     if (!entry.is_regular_file(kindError) || !HasProfileExtension(entry.path())) continue;
-    // A file reached twice (a linked folder, a folder named twice) is listed once.
-    fs::path real = fs::weakly_canonical(entry.path(), kindError);
-    if (!seen.insert(kindError ? entry.path().string() : real.string()).second) continue;
+    // A file reached twice (a linked folder, a folder named twice) is listed once: the same
+    // device and inode are the same file, whatever the path.
+    struct stat file;
+    const std::string key = stat(entry.path().c_str(), &file) == 0
+                                ? std::to_string(file.st_dev) + ":" + std::to_string(file.st_ino)
+                                : entry.path().string();
+    if (!seen.insert(key).second) continue;
     out.push_back(entry.path().string());
   }
 }

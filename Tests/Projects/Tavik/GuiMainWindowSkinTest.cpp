@@ -401,6 +401,12 @@ TEST_F(MainWindowSkin, BottomBannerShortensItsTextInTheMiddleToLeaveRoomForTheSt
   EXPECT_LE(dc.GetTextExtent(ToWxString(fitted)).x, centre.x);
   EXPECT_GE(fitted.Find("...", 0, true), 0) << std::string(fitted.GetCString());
   EXPECT_TRUE(std::string(fitted.GetCString()).starts_with("A prog")) << std::string(fitted.GetCString());
+
+  // The library's batch line may be a megabyte: it is cut before it is measured at each paint.
+  bottom->SetCentreText(VoString(std::string(1 << 20, 'x').c_str()));
+  EXPECT_EQ(bottom->GetCentreText().GetLength(), kMaxLabelBytes);
+  bottom->Draw(dc, bitmap.GetSize());
+  EXPECT_EQ(bottom->GetDrawnLeftText().GetLength(), 1) << "no room left of it";
 }
 
 TEST_F(MainWindowSkin, HomePanelCentresItsPictureOnItsBackground) {

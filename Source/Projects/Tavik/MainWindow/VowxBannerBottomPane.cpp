@@ -35,11 +35,25 @@ void VowxBannerBottomPane::Draw(wxDC& dc, const wxSize& size) {
   centreRect = wxRect(Centred(w, centre.x), Centred(h, centre.y), centre.x, centre.y);
   if (!centreText.IsEmpty()) dc.DrawText(ToWxString(centreText), centreRect.GetPosition());
 
-  // Shortened in the middle, one byte at a time, until it ends left of the batch status.
+  // Shortened in the middle to the most bytes that end left of the batch status (one byte at
+  // least); each shortening is measured, so the lengths are halved rather than stepped.
   const int room = centreText.IsEmpty() ? w - 20 : centreRect.x;
-  VoString fitted = leftText;
-  for (int n = leftText.GetLength(); dc.GetTextExtent(ToWxString(fitted)).x > room && n > 0; --n)
-    fitted = ShortenPath(leftText, n);
+  const VoString shown = ClipLabelText(leftText);
+  const auto fits = [&](const VoString& text) { return dc.GetTextExtent(ToWxString(text)).x <= room; };
+  VoString fitted = shown;
+  if (!fits(fitted)) {
+    int longest = 1;  // fits, or the shortest there is
+    for (int low = 1, high = shown.GetLength(); low <= high;) {
+      const int middle = low + (high - low) / 2;
+      if (fits(ShortenPath(shown, middle))) {
+        longest = middle;
+        low = middle + 1;
+      } else {
+        high = middle - 1;
+      }
+    }
+    fitted = ShortenPath(shown, longest);
+  }
   drawnLeftText = fitted;
   if (!leftText.IsEmpty()) dc.DrawText(ToWxString(fitted), 10, Centred(h, dc.GetTextExtent(ToWxString(fitted)).y));
 }

@@ -6,6 +6,7 @@
 #include <wx/wx.h>
 
 #include "VoString.h"
+#include "VowxUIHelpers.h"
 
 class VowxBannerBottomPane : public wxWindow {
 public:
@@ -14,7 +15,8 @@ public:
   VowxBannerBottomPane(wxWindow* parent, wxWindowID id);
 
   const VoString& GetCentreText() const { return centreText; }
-  void SetCentreText(const VoString& text) { centreText = text; }
+  // Cut as a label's text is: the library's batch line is measured at every paint.
+  void SetCentreText(const VoString& text) { centreText = ClipLabelText(text); }
   // Where the centre text was drawn last; a click there opens the batch page.
   const wxRect& GetCentreRect() const { return centreRect; }
   void SetCentreRect(const wxRect& rect) { centreRect = rect; }
