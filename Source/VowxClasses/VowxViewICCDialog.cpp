@@ -138,7 +138,7 @@ void VowxViewICCDialog::HandleMessage(const VoCommMessage& message) {
       break;
     case MsgViewerStatusText:
       if (auto* status = wxDynamicCast(FindWindow(IdViewICCStatus), wxTextCtrl))
-        status->ChangeValue(ToWxString(text));
+        status->ChangeValue(ToWxString(ClipTextLines(text)));
       break;
     default:
       VowxFrame::HandleMessage(message);

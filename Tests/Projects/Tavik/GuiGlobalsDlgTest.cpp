@@ -211,6 +211,32 @@ TEST_F(GlobalsDlg, ButtonsHandTheTextToTheLibrary) {
   EXPECT_EQ(Text(), "FastTest = 1\r\nHandMade = yes\r\n") << "the buttons change nothing themselves";
 }
 
+// A line of a megabyte would freeze the field: it shows cut, and the library gets its text whole,
+// also after a page control rewrote a key of it.
+TEST_F(GlobalsDlg, AHugeLineShowsCutAndGoesBackWhole) {
+  const std::string huge = "FastTest = 0\nNote = " + std::string(1 << 20, 'n') + "\n";
+  Receive(huge.c_str());
+  EXPECT_LT(Text().size(), 5000u);
+  EXPECT_EQ(dialog->GetText().GetCString(), huge);
+  library.Clear();
+  Click(2);
+  ASSERT_EQ(library.calls.size(), 1u);
+  EXPECT_EQ(library.calls[0].text, huge);
+
+  Toggle(10024);
+  EXPECT_EQ(Value("FastTest"), "1");
+  const std::string rewritten = dialog->GetText().GetCString();
+  EXPECT_GT(rewritten.size(), 1u << 20) << "the long line is kept";
+  EXPECT_NE(rewritten.find("FastTest = 1"), std::string::npos);
+  EXPECT_LT(Text().size(), 5000u);
+
+  Type(VowxGlobalsDlg::IdText, "FastTest = 0\n");
+  library.Clear();
+  Click(6);
+  ASSERT_EQ(library.calls.size(), 1u);
+  EXPECT_EQ(library.calls[0].text, "FastTest = 0\n") << "what the user typed";
+}
+
 TEST_F(GlobalsDlg, TextThatDoesNotReadChangesNothing) {
   Receive("FastTest = 1\r\nEizoDeviceName = VoEizoSimulatorDevice\r\nzcmd = go\r\n");
   const std::vector<std::string> good = Controls();

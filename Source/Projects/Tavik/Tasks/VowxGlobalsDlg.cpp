@@ -72,7 +72,7 @@ VowxGlobalsDlg::~VowxGlobalsDlg() = default;
 
 void VowxGlobalsDlg::HandleMessage(const VoCommMessage& message) {
   if (message.GetId() == MsgGlobalsText && textControl) {
-    textControl->SetValue(ToWxString(message.GetText()));
+    ShowText(message.GetText(), true);
     TextToControls();
     return;
   }
@@ -95,7 +95,7 @@ void VowxGlobalsDlg::OnCommand(wxCommandEvent& event) {
   if (id == IdText) return;
   for (const auto& button : buttons) {
     if (button.id != id) continue;
-    const VoString text = button.withText && textControl ? FromWxString(textControl->GetValue()) : VoString();
+    const VoString text = button.withText ? GetText() : VoString();
     SendToApp(VoCommMessage(button.message, GetCommId(), 0, text));
     return;
   }
@@ -112,13 +112,31 @@ void VowxGlobalsDlg::TextToControls() {
   if (!textControl || updating) return;
   Updating guard(updating);
   DialogControls controls(this);
-  VoGlobalsOptions::TextToControls(FromWxString(textControl->GetValue()), controls);
+  VoGlobalsOptions::TextToControls(GetText(), controls);
 }
 
 void VowxGlobalsDlg::ControlsToText(int id) {
   if (!textControl || updating) return;
   Updating guard(updating);
-  VoString text = FromWxString(textControl->GetValue());
+  VoString text = GetText();
   DialogControls controls(this);
-  if (VoGlobalsOptions::ControlsToText(text, id, controls)) textControl->ChangeValue(ToWxString(text));
+  if (VoGlobalsOptions::ControlsToText(text, id, controls)) ShowText(text, false);
+}
+
+VoString VowxGlobalsDlg::GetText() const {
+  if (!textControl) return VoString();
+  const VoString shown = FromWxString(textControl->GetValue());
+  // Unedited, the field may show long lines cut: the text is the one it was given.
+  return shown == shownText ? fullText : shown;
+}
+
+void VowxGlobalsDlg::ShowText(const VoString& text, bool withEvent) {
+  if (!textControl) return;
+  fullText = text;
+  const wxString shown = ToWxString(ClipTextLines(text));
+  if (withEvent)
+    textControl->SetValue(shown);
+  else
+    textControl->ChangeValue(shown);
+  shownText = FromWxString(textControl->GetValue());
 }

@@ -50,10 +50,19 @@ public:
   void ControlsToText(int id);
 
   wxTextCtrl* GetTextControl() const { return textControl; }
+  // The globals text: as the library sent it (or the page controls rewrote it) while the field is
+  // unedited, else as the user edited it.
+  VoString GetText() const;
 
 private:
+  // Shows the text with each line cut as text fields show them; withEvent raises the field's
+  // change event as typing does.
+  void ShowText(const VoString& text, bool withEvent);
+
   bool updating = false;
   wxTextCtrl* textControl = nullptr;
+  VoString fullText;
+  VoString shownText;
 
   wxDECLARE_EVENT_TABLE();
 };
