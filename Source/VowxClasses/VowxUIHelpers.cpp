@@ -77,6 +77,23 @@ VoString ClipTextLines(const VoString& text) {
   return clipped;
 }
 
+void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool withEvent) {
+  if (!field) return;
+  whole = text;
+  const wxString clipped = ToWxString(ClipTextLines(text));
+  if (withEvent)
+    field->SetValue(clipped);
+  else
+    field->ChangeValue(clipped);
+  shown = FromWxString(field->GetValue());
+}
+
+VoString VowxWholeFieldText::Get(const wxTextEntry* field) const {
+  if (!field) return VoString();
+  const VoString current = FromWxString(field->GetValue());
+  return current == shown ? whole : current;
+}
+
 VoString ClipItemText(const VoString& text) {
   VoString item = ClipLabelText(text, kMaxItemBytes);
   for (int32_t i = 0; i < item.GetLength(); ++i) {

@@ -36,6 +36,19 @@ inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelTex
 // A text for a text field: each line cut at kMaxLabelBytes, for the same reason. The text itself
 // when no line is that long.
 VoString ClipTextLines(const VoString& text);
+
+// A text field showing a library text that the library may ask back: long lines show cut
+// (ClipTextLines), and while the user has not edited the field its text is the one it was given.
+class VowxWholeFieldText {
+public:
+  // withEvent raises the field's change event, as typing does.
+  void Show(wxTextEntry* field, const VoString& text, bool withEvent);
+  VoString Get(const wxTextEntry* field) const;
+
+private:
+  VoString whole;
+  VoString shown;
+};
 VoString FromWxString(const wxString& text);
 // A path from the toolkit with "/" separators and doubled slashes collapsed.
 VoString ToVoPath(const wxString& path);

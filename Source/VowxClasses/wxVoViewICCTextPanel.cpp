@@ -1,6 +1,5 @@
 #include "wxVoViewICCTextPanel.h"
 
-#include "VowxControlAccess.h"
 #include "VowxUIHelpers.h"
 #include "VowxViewICC_wdr.h"
 
@@ -14,18 +13,14 @@ wxVoViewICCTextPanel::wxVoViewICCTextPanel(wxWindow* book, VoCommId handle, Layo
 }
 
 void wxVoViewICCTextPanel::Commit() {
-  VoString text = VowxControlAccess(this, IdViewICCText).GetString();
-  // Unedited, the field may show long lines cut: the library gets its own text back whole.
-  if (text == shownText) text = receivedText;
-  SendToApp(VoCommMessage(textMessageId, GetCommId(), 0, text, 0));
+  SendToApp(VoCommMessage(textMessageId, GetCommId(), 0, fieldText.Get(GetField()), 0));
 }
+
+wxTextCtrl* wxVoViewICCTextPanel::GetField() const { return wxDynamicCast(FindWindow(IdViewICCText), wxTextCtrl); }
 
 void wxVoViewICCTextPanel::HandleMessage(const VoCommMessage& message) {
   if (message.GetId() == textMessageId) {
-    VowxControlAccess field(this, IdViewICCText);
-    field.SetString(message.GetText());
-    receivedText = message.GetText();
-    shownText = field.GetString();
+    fieldText.Show(GetField(), message.GetText(), true);
   } else {
     wxVoViewICCPanel::HandleMessage(message);
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "wxVoViewICCPanel.h"
+#include "VowxUIHelpers.h"
 
 class wxVoViewICCTextPanel : public wxVoViewICCPanel {
 public:
@@ -19,9 +20,10 @@ public:
   int GetTextMessageId() const { return textMessageId; }
 
 private:
+  wxTextCtrl* GetField() const;
+
   int textMessageId;
-  VoString receivedText;
-  VoString shownText;
+  VowxWholeFieldText fieldText;
 
   wxDECLARE_CLASS(wxVoViewICCTextPanel);
 };

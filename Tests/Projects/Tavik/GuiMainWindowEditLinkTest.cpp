@@ -14,14 +14,6 @@ public:
   void HandleEditLinkMessage(const VoCommMessage& m) override { VowxTavik3Dlg::HandleEditLinkMessage(m); }
 };
 
-// Two patches: red and blue, as six floats each.
-VoString TwoPatches() {
-  const float records[] = {255, 0, 0, 0.5f, 0.5f, 0.5f, 0, 0, 255, 0.2f, 0.2f, 0.2f};
-  VoString hex;
-  hex.AssignHex(records, static_cast<int>(sizeof records));
-  return hex;
-}
-
 class EditLinkPages : public VoMainWindowTest {
 protected:
   void OpenEditLink(int page = 4, bool oem = false) { OpenTaskPage<EditLinkWindow>(4, page, oem); }
@@ -144,10 +136,10 @@ TEST_F(EditLinkPages, PatchPaneShowsDataComparisonAndMarks) {
   OpenEditLink();
   ASSERT_TRUE(Pane());
   Control(10400).SetBool(true);
-  Send(MsgViewData, 1, TwoPatches().GetCString());
+  Send(MsgViewData, 1, VoTwoPatches().GetCString());
   EXPECT_EQ(Pane()->GetPatchCount(), 2);
   EXPECT_EQ(Pane()->GetDisplayMode() & 1, 1) << "fit to width";
-  Send(MsgViewCompareData, 1, TwoPatches().GetCString());
+  Send(MsgViewCompareData, 1, VoTwoPatches().GetCString());
   EXPECT_TRUE(Pane()->IsCompareShown());
   EXPECT_EQ(Pane()->GetCompareCount(), 2);
   Send(MsgViewCompareData, 0, "");
@@ -156,7 +148,7 @@ TEST_F(EditLinkPages, PatchPaneShowsDataComparisonAndMarks) {
   Send(MsgViewData3, 0, "");
   EXPECT_EQ(Pane()->GetDisplayMode() & 1, 0);
   // A layout the grid refuses changes nothing and is not fatal.
-  EXPECT_NO_FATAL_FAILURE(Send(MsgViewData, 0, TwoPatches().GetCString()));
+  EXPECT_NO_FATAL_FAILURE(Send(MsgViewData, 0, VoTwoPatches().GetCString()));
   EXPECT_EQ(Pane()->GetPatchCount(), 2);
 }
 

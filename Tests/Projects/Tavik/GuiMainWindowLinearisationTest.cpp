@@ -18,13 +18,6 @@ public:
   void HandleLinearizationMessage(const VoCommMessage& m) override { VowxTavik3Dlg::HandleLinearizationMessage(m); }
 };
 
-VoString TwoPatches() {
-  const float records[] = {255, 0, 0, 0.5f, 0.5f, 0.5f, 0, 0, 255, 0.2f, 0.2f, 0.2f};
-  VoString hex;
-  hex.AssignHex(records, static_cast<int>(sizeof records));
-  return hex;
-}
-
 class LinearisationPages : public VoMainWindowTest {
 protected:
   void TearDown() override {
@@ -131,16 +124,16 @@ TEST_F(LinearisationPages, ChartsPatchesAndFreezeFollowTheLibrary) {
   // The comparison shows only while the reference is wanted.
   Control(10374).SetBool(true);
   Control(10375).SetBool(false);
-  Send(MsgLinearisationPatchData, 1, TwoPatches().GetCString());
+  Send(MsgLinearisationPatchData, 1, VoTwoPatches().GetCString());
   EXPECT_EQ(Pane()->GetPatchCount(), 2);
   EXPECT_EQ(Pane()->GetDisplayMode() & 1, 1);
-  Send(MsgLinearisationCompareData, 1, TwoPatches().GetCString());
+  Send(MsgLinearisationCompareData, 1, VoTwoPatches().GetCString());
   EXPECT_FALSE(Pane()->IsCompareShown());
   EXPECT_EQ(Pane()->GetCompareCount(), 2);
   Control(10375).SetBool(true);
-  Send(MsgLinearisationCompareData, 1, TwoPatches().GetCString());
+  Send(MsgLinearisationCompareData, 1, VoTwoPatches().GetCString());
   EXPECT_TRUE(Pane()->IsCompareShown());
-  Send(MsgLinearisationCompareData, 0, TwoPatches().GetCString());
+  Send(MsgLinearisationCompareData, 0, VoTwoPatches().GetCString());
   EXPECT_FALSE(Pane()->IsCompareShown());
 
   // Freeze and thaw the shown page's preset list; a thaw without a freeze of ours does nothing.

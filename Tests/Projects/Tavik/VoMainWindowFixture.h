@@ -66,6 +66,14 @@ inline const std::map<int, VoCommId>& VoContextHandles() {
 
 inline VoCommId VoHandleOf(int contextId) { return VoContextHandles().at(contextId); }
 
+// Patch data as the library sends it: two patches, red and blue, as six floats each, in hex.
+inline VoString VoTwoPatches() {
+  const float records[] = {255, 0, 0, 0.5f, 0.5f, 0.5f, 0, 0, 255, 0.2f, 0.2f, 0.2f};
+  VoString hex;
+  hex.AssignHex(records, static_cast<int>(sizeof records));
+  return hex;
+}
+
 class VoMainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {

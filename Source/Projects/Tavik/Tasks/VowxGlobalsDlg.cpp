@@ -72,7 +72,7 @@ VowxGlobalsDlg::~VowxGlobalsDlg() = default;
 
 void VowxGlobalsDlg::HandleMessage(const VoCommMessage& message) {
   if (message.GetId() == MsgGlobalsText && textControl) {
-    ShowText(message.GetText(), true);
+    globalsText.Show(textControl, message.GetText(), true);
     TextToControls();
     return;
   }
@@ -118,25 +118,9 @@ void VowxGlobalsDlg::TextToControls() {
 void VowxGlobalsDlg::ControlsToText(int id) {
   if (!textControl || updating) return;
   Updating guard(updating);
-  VoString text = GetText();
+  VoString rewritten = GetText();
   DialogControls controls(this);
-  if (VoGlobalsOptions::ControlsToText(text, id, controls)) ShowText(text, false);
+  if (VoGlobalsOptions::ControlsToText(rewritten, id, controls)) globalsText.Show(textControl, rewritten, false);
 }
 
-VoString VowxGlobalsDlg::GetText() const {
-  if (!textControl) return VoString();
-  const VoString shown = FromWxString(textControl->GetValue());
-  // Unedited, the field may show long lines cut: the text is the one it was given.
-  return shown == shownText ? fullText : shown;
-}
-
-void VowxGlobalsDlg::ShowText(const VoString& text, bool withEvent) {
-  if (!textControl) return;
-  fullText = text;
-  const wxString shown = ToWxString(ClipTextLines(text));
-  if (withEvent)
-    textControl->SetValue(shown);
-  else
-    textControl->ChangeValue(shown);
-  shownText = FromWxString(textControl->GetValue());
-}
+VoString VowxGlobalsDlg::GetText() const { return globalsText.Get(textControl); }

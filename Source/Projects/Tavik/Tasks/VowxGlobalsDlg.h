@@ -8,6 +8,7 @@
 #include <wx/bookctrl.h>
 
 #include "VowxDialog.h"
+#include "VowxUIHelpers.h"
 
 class wxTextCtrl;
 
@@ -55,14 +56,9 @@ public:
   VoString GetText() const;
 
 private:
-  // Shows the text with each line cut as text fields show them; withEvent raises the field's
-  // change event as typing does.
-  void ShowText(const VoString& text, bool withEvent);
-
   bool updating = false;
   wxTextCtrl* textControl = nullptr;
-  VoString fullText;
-  VoString shownText;
+  VowxWholeFieldText globalsText;
 
   wxDECLARE_EVENT_TABLE();
 };
