@@ -3,7 +3,8 @@
 // the same run: time until the main window is mapped on the display, start to exit and peak
 // resident memory (ratios of medians; the memory also of a run left until every page is built),
 // and the time a switch between two task pages takes in the running program (median, through the
-// test command channel). Needs a display: without one it runs itself under xvfb-run.
+// test command channel), beside the time the page book alone takes to turn between the same two
+// pages. Needs a display: without one it runs itself under xvfb-run.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -66,6 +67,7 @@ struct Series {
 std::string selfPath, programPath, scenarioPath, everyPageScenarioPath, commandPath;
 Series floorRuns, programRuns, everyPageRuns;
 std::vector<double> switchMilliseconds;
+std::vector<double> turnMilliseconds;
 
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -157,11 +159,14 @@ std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind
 // The program switches between the first pages of the device-link and ink-saving tasks (after
 // a first visit of each has opened their contexts); the command channel logs how long each
 // switch took.
+// The same switches with only the page book turning (no page flow) tell what the toolkit alone
+// takes to show and paint the page.
 void MeasurePageSwitches() {
   constexpr int kSwitches = 40;
   std::ofstream commands(commandPath);
   commands << "show 1\nshow 11\n";
   for (int i = 0; i < kSwitches; ++i) commands << (i % 2 ? "show 11\n" : "show 1\n");
+  for (int i = 0; i < kSwitches; ++i) commands << (i % 2 ? "turn 11\n" : "turn 1\n");
   commands << "quit\n";
   commands.close();
   std::string log = commandPath + ".log";
@@ -179,8 +184,9 @@ void MeasurePageSwitches() {
     std::vector<std::string> fields;
     std::istringstream split(entry);
     for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-    if (++line > 2 && fields.size() >= 6 && fields[1].rfind("show", 0) == 0)
-      switchMilliseconds.push_back(atof(fields[5].c_str()));
+    if (++line <= 2 || fields.size() < 6 || fields[2] != "ok") continue;
+    if (fields[1].rfind("show", 0) == 0) switchMilliseconds.push_back(atof(fields[5].c_str()));
+    if (fields[1].rfind("turn", 0) == 0) turnMilliseconds.push_back(atof(fields[5].c_str()));
   }
 }
 
@@ -253,5 +259,8 @@ int main(int argc, char** argv) {
            Median(switchMilliseconds), switchMilliseconds.size());
   else
     printf("Page switch: not measured\n");
+  if (!turnMilliseconds.empty())
+    printf("Page book alone turning (1 <-> 11): median %.2f ms over %zu turns\n",
+           Median(turnMilliseconds), turnMilliseconds.size());
   return 0;
 }

@@ -74,6 +74,7 @@ TEST_P(TavikTaskWalk, VisitsTheFirstPageOfEveryTask) {
     }
   }
   add("show 18");
+  add("turn 11");  // the book alone, as the benchmark's floor
   add("show 1 0");  // a second visit asks no context again
   add("quit");
   fs::path commandFile = folder / "commands.txt";
@@ -108,6 +109,7 @@ TEST_P(TavikTaskWalk, VisitsTheFirstPageOfEveryTask) {
     std::string show = "show " + std::to_string(page);
     EXPECT_EQ(shown(line[show]), (std::vector<std::string>{show, "ok", std::to_string(page), "22"}));
   }
+  EXPECT_EQ(shown(line["turn 11"]), (std::vector<std::string>{"turn 11", "ok", "11", "22"}));
 
   // Each context is asked once, without a target, and answered with its handle; the tasks
   // with profile lists then ask for them at that handle.

@@ -61,6 +61,10 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     if (count == 3 && !ReadNumber(words[2], INT32_MIN, INT32_MAX, &command.flags))
       return Invalid("the page flags are not a 32-bit number");
     command.kind = VoTestCommand::Show;
+  } else if (verb == "turn") {
+    if (count != 2 || !ReadNumber(words[1], 0, VoTestCommand::kPageCount - 1, &command.number))
+      return Invalid("turn needs a page from 0 to 21");
+    command.kind = VoTestCommand::Turn;
   } else if (verb == "click" || verb == "report" || verb == "hover") {
     if (count != 2 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
       return Invalid("a control id (a positive number) is needed");

@@ -1,6 +1,8 @@
 // VoTestCommand: one line of the test-only command channel (VowxTestCommandChannel), read by a
 // plain function so that the grammar is tested without a display. One command a line:
 //   show <page> [<flags>]   the main window shows page 0-21 with the page flags (default 0)
+//   turn <page>             only the page book turns to page 0-21, without the window's page
+//                           flow: what a page switch costs the toolkit alone, for the benchmark
 //   click <id>              a command event for the control or menu id, as a click sends it
 //   select <id> <index>     the item of a choice or the row of a list, as a user's choice of it
 //   screenshot <path>       a PNG picture of the window the commands act on, with what floats above it
@@ -28,7 +30,7 @@
 
 struct VoTestCommand {
   enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop, Type, Set, ScreenshotDialog, Hover,
-              Window };
+              Window, Turn };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
 

@@ -147,7 +147,7 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     Log(number + Escape(line) + "\terror\tthere is no main window");
     return;
   }
-  const bool actsOnTarget = needsWindow && command.kind != VoTestCommand::Show &&
+  const bool actsOnTarget = needsWindow && command.kind != VoTestCommand::Show && command.kind != VoTestCommand::Turn &&
                             command.kind != VoTestCommand::Window;
   if (actsOnTarget && !Target()) {
     Log(number + Escape(line) + "\terror\tthe window chosen is closed");
@@ -156,14 +156,25 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
   bool done = true;
   VoString result = "ok";
   switch (command.kind) {
-    case VoTestCommand::Show: {
+    case VoTestCommand::Show:
+    case VoTestCommand::Turn: {
+      const bool turn = command.kind == VoTestCommand::Turn;
+      wxBookCtrlBase* pages = turn && book ? book() : nullptr;
+      if (turn && (!pages || command.number >= static_cast<int>(pages->GetPageCount()))) {
+        result = "error\tthe window has no such page";
+        break;
+      }
       // Timed with the repaint, as a user waits for it.
       auto start = std::chrono::steady_clock::now();
-      if (showPage) showPage(command.number, command.flags);
+      if (turn)
+        pages->ChangeSelection(command.number);
+      else if (showPage)
+        showPage(command.number, command.flags);
       window->Update();
       std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
       // What the window made of it: the OEM edition, for one, shows page 1 for page 0.
-      if (wxBookCtrlBase* pages = book ? book() : nullptr)
+      if (!turn && book) pages = book();
+      if (pages)
         result.Format("ok\t%d\t%d\t%.3f", pages->GetSelection(),
                       static_cast<int>(pages->GetPageCount()), taken.count());
       break;

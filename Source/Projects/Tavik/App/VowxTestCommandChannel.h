@@ -4,11 +4,11 @@
 // end-to-end test can walk pages that otherwise only a user's click moves on. Every command
 // carried out, and every line refused, is written to the same path plus ".log":
 //   <line number> TAB <command> TAB ok
-//   <line number> TAB show <page> TAB ok TAB <page shown then> TAB <page count of the book>
+//   <line number> TAB show|turn <page> TAB ok TAB <page shown then> TAB <page count of the book>
 //       TAB <milliseconds the switch and its repaint took>
 //   <line number> TAB <line> TAB error TAB <why>
-// Commands act on the main window unless `window <name>` chose another top-level window; show and
-// quit always act on the main window.
+// Commands act on the main window unless `window <name>` chose another top-level window; show,
+// turn and quit always act on the main window.
 //   <line number> TAB report <id> TAB <found 0/1> TAB <enabled 0/1> TAB <shown 0/1> TAB <text>
 //       TAB <item count> TAB <items joined by " | "; a list's rows with their cells TAB-separated>
 // Texts in the log have backslash, TAB, CR and LF written as \\, \t, \r and \n.

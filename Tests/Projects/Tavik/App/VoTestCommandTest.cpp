@@ -17,6 +17,7 @@ TEST(TestCommand, ReadsEachCommandWithItsArguments) {
       {"show 4", VoTestCommand::Show, 4, 0, ""},
       {"  show\t21 -1\r", VoTestCommand::Show, 21, -1, ""},
       {"show 6 1", VoTestCommand::Show, 6, 1, ""},
+      {"turn 11", VoTestCommand::Turn, 11, 0, ""},
       {"click 10233", VoTestCommand::Click, 10233, 0, ""},
       {"report 10238", VoTestCommand::Report, 10238, 0, ""},
       {"select 10036 3", VoTestCommand::Select, 10036, 3, ""},
@@ -61,7 +62,7 @@ TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
         "drop 10630", "drop x /tmp/a.jpg", "drop 0 /tmp/a.jpg",
         "type", "type x a", "type 0 a", "set 10255", "set 10255 x", "set 10255 1 2", "set 0 1",
         "screenshot-dialog", "screenshot-dialog \t", "screenshot-dialogs a.png", "hover", "hover 0",
-        "hover 10203 1", "hover x", "window ViewICCDlg 2"}) {
+        "hover 10203 1", "hover x", "window ViewICCDlg 2", "turn", "turn 22", "turn 1 0"}) {
     VoTestCommand command = ParseTestCommand(line);
     EXPECT_EQ(command.kind, VoTestCommand::Invalid) << line;
     EXPECT_FALSE(command.error.IsEmpty()) << line;
