@@ -74,7 +74,7 @@ bool VowxSliderPanelBase::SetRoundedShape(const wxSize& size, int radius) {
     // The left edge touches the parent: only the right-hand corners are round.
     dc.DrawRectangle(0, 0, std::min(radius, w), h);
   }
-  return SetShape(wxRegion(shapeBitmap, key));
+  return SetShape(RegionWithoutColour(shapeBitmap.ConvertToImage(), key));
 }
 
 void VowxSliderPanelBase::RaiseWithoutActivating() { ::RaiseWithoutActivating(this); }

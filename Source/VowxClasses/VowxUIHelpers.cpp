@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "VoError.h"
@@ -409,6 +410,41 @@ void UseCompactTextFields() {
   constexpr unsigned kApplicationPriority = 600;  // GTK_STYLE_PROVIDER_PRIORITY_APPLICATION
   addProvider(screen, provider, kApplicationPriority);
 #endif
+}
+
+wxRegion RegionWithoutColour(const wxImage& image, const wxColour& key) {
+  wxRegion region;
+  if (!image.IsOk()) return region;
+  const int width = image.GetWidth();
+  const int height = image.GetHeight();
+  const unsigned char* data = image.GetData();
+  const unsigned char red = key.Red(), green = key.Green(), blue = key.Blue();
+  const auto isKey = [&](const unsigned char* pixel) {
+    return pixel[0] == red && pixel[1] == green && pixel[2] == blue;
+  };
+  // Runs [start, end) of the current band of equal rows, which begins at bandTop.
+  std::vector<std::pair<int, int>> band, row;
+  int bandTop = 0;
+  const auto addBand = [&](int bandEnd) {
+    for (const auto& [start, end] : band) region.Union(start, bandTop, end - start, bandEnd - bandTop);
+  };
+  for (int y = 0; y < height; ++y) {
+    row.clear();
+    const unsigned char* pixels = data + static_cast<size_t>(y) * width * 3;
+    for (int x = 0; x < width;) {
+      while (x < width && isKey(pixels + 3 * x)) ++x;
+      const int start = x;
+      while (x < width && !isKey(pixels + 3 * x)) ++x;
+      if (x > start) row.emplace_back(start, x);
+    }
+    if (y == 0 || row != band) {
+      addBand(y);
+      band.swap(row);
+      bandTop = y;
+    }
+  }
+  addBand(height);
+  return region;
 }
 
 void RaiseWithoutActivating(wxWindow* window) {

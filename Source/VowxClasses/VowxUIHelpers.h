@@ -152,6 +152,11 @@ void UseCompactTextFields();
 // (without a window manager, focusing raises the focused window over it again).
 void RaiseWithoutActivating(wxWindow* window);
 
+// The region of the image's pixels whose colour is not the key colour: the same region as the
+// toolkit's wxRegion(bitmap, key), which reads pixel by pixel and adds one rectangle a row (a
+// sliding panel reshaped at every step paid milliseconds for it). Rows alike share a rectangle.
+wxRegion RegionWithoutColour(const wxImage& image, const wxColour& key);
+
 // The theme's colours and font of a kind of window, asked of the toolkit once: a window painted
 // often asks for them at every paint (its device context takes the font), and the toolkit looks
 // them up in its style tree each time. Base is the class whose answer is remembered.

@@ -1,6 +1,8 @@
 #include <wx/display.h>
+#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "VoGuiTest.h"
@@ -326,4 +328,41 @@ TEST(VowxFreezeHelper, FreezesForItsScopeAndLeavesOthersAlone) {
   pane->Thaw();
   { VowxFreezeHelper missing(frame, 4040, true); }
   frame->Destroy();
+}
+
+TEST(RegionWithoutColour, HoldsTheSamePixelsAsTheToolkitsRegion) {
+  const wxColour key(1, 1, 1);
+  // A panel's shape as drawn (round corners on the right), odd sizes, and scattered key pixels.
+  const auto shape = [&](int w, int h, int radius) {
+    wxBitmap bitmap(w, h);
+    {
+      wxMemoryDC dc(bitmap);
+      dc.SetBackground(wxBrush(key));
+      dc.Clear();
+      dc.DrawRoundedRectangle(0, 0, w, h, radius);
+      dc.DrawRectangle(0, 0, std::min(radius, w), h);
+    }
+    return bitmap.ConvertToImage();
+  };
+  wxImage scattered(37, 23);
+  unsigned state = 12345;
+  for (int y = 0; y < scattered.GetHeight(); ++y)
+    for (int x = 0; x < scattered.GetWidth(); ++x) {
+      state = state * 1103515245u + 12345u;
+      const unsigned char v = (state >> 16) & 1 ? 1 : static_cast<unsigned char>(state >> 24);
+      scattered.SetRGB(x, y, v, 1, 1);  // (1, 1, 1) is the key; other reds are not
+    }
+  wxImage allKey(9, 4);
+  allKey.SetRGB(wxRect(0, 0, 9, 4), 1, 1, 1);
+  const wxImage images[] = {shape(1, 1, 5), shape(7, 3, 5), shape(60, 200, 5), shape(320, 640, 5),
+                            scattered, allKey, wxImage(5, 6)};
+  for (const wxImage& image : images) {
+    const wxRegion ours = RegionWithoutColour(image, key);
+    const wxRegion toolkit(wxBitmap(image), key);
+    for (int y = 0; y < image.GetHeight(); ++y)
+      for (int x = 0; x < image.GetWidth(); ++x)
+        ASSERT_EQ(ours.Contains(x, y) == wxInRegion, toolkit.Contains(x, y) == wxInRegion)
+            << image.GetWidth() << "x" << image.GetHeight() << " at " << x << "," << y;
+  }
+  EXPECT_TRUE(RegionWithoutColour(wxImage(), key).IsEmpty());
 }
