@@ -18,6 +18,17 @@ VowxSliderPanelBase::VowxSliderPanelBase(wxWindow* parent, wxWindowID id, const 
     : wxFrame(parent, id, title, position, size, style, name), owner(parent) {
   SetWindowDoubleBuffered(this, true);
   SetBackgroundColour(wxColour(240, 240, 240));
+  Bind(wxEVT_SHOW, &VowxSliderPanelBase::OnShown, this);
+}
+
+bool VowxSliderPanelBase::Show(bool show) {
+  shownAsked = show;
+  return wxFrame::Show(show);
+}
+
+void VowxSliderPanelBase::OnShown(wxShowEvent& event) {
+  if (event.IsShown() && !shownAsked) wxFrame::Show(false);
+  event.Skip();
 }
 
 void VowxSliderPanelBase::ApplySize(const wxSize& size) {

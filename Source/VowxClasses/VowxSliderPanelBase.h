@@ -16,6 +16,8 @@ public:
                       const wxString& name);
 
   virtual bool Init();
+  // Remembers what was asked last (see OnShown).
+  bool Show(bool show = true) override;
   virtual void SetOwner(wxWindow* window);
   virtual void SetBackgroundBitmap(const wxBitmap& bitmap);
   virtual void SetCloseOnCommand(bool close) { closeOnCommand = close; }
@@ -47,12 +49,16 @@ public:
   enum { Closed = 0, Closing = 1, Open = 2, Opening = 3 };
 
 protected:
+  // The toolkit marks a frame shown when the server's answer to a showing arrives, also when the
+  // frame was hidden again before it came: a panel asked to stay hidden hides again.
+  void OnShown(wxShowEvent& event);
   // Seconds of local time; tests replace the clock.
   virtual long Now() const { return wxGetLocalTime(); }
   // Applies a size to the frame (the toolkit refuses empty frames; state carries the real size).
   void ApplySize(const wxSize& size);
 
   wxWindow* owner = nullptr;
+  bool shownAsked = false;
   bool autoClose = false;
   int autoCloseDelay = 3;
   bool closeOnCommand = true;

@@ -215,6 +215,30 @@ TEST(SliderInfoPanel, PlacedBesideItsWindow) {
   VoPumpEvents();
 }
 
+TEST(SliderInfoPanel, HiddenAtOnceAfterShowingStaysHiddenWhenTheServerAnswers) {
+  // The server's answer to the showing comes after the hiding; the panel must not take it for
+  // a new showing, or the next hover would find it "shown" and leave it off screen.
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "info", wxPoint(50, 50), wxSize(300, 300));
+  frame->Show();
+  auto* info = new VowxSliderInfoPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(60, 100));
+  ASSERT_TRUE(info->Init());
+  const wxBitmap picture(40, 30);
+  for (int round = 0; round < 5; ++round) {
+    info->ShowNextTo(true, picture);
+    info->ShowNextTo(false, wxNullBitmap);
+    const wxLongLong until = wxGetLocalTimeMillis() + 150;
+    while (wxGetLocalTimeMillis() < until) {
+      wxTheApp->Yield(true);
+      wxMilliSleep(5);
+    }
+    ASSERT_FALSE(info->IsShown()) << "round " << round;
+  }
+  info->ShowNextTo(true, picture);
+  EXPECT_TRUE(info->IsShown());
+  frame->Destroy();
+  VoPumpEvents();
+}
+
 TEST(SliderPanelBars, PaintTheirColours) {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bars");
   auto* header = new VowxSliderPanelHeader(frame, wxID_ANY, wxSize(400, 35));
