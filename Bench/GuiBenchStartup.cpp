@@ -157,10 +157,9 @@ double Median(std::vector<double> values) {
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
 // The program switches between the first pages of the device-link and ink-saving tasks (after
-// a first visit of each has opened their contexts); the command channel logs how long each
-// switch took.
-// The same switches with only the page book turning (no page flow) tell what the toolkit alone
-// takes to show and paint the page.
+// a first visit of each has opened their contexts), then turns only its page book between them
+// (no page flow: what the toolkit alone takes to show and paint the page); the command channel
+// logs how long each took.
 void MeasurePageSwitches() {
   constexpr int kSwitches = 40;
   std::ofstream commands(commandPath);

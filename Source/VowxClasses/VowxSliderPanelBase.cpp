@@ -71,21 +71,26 @@ void VowxSliderPanelBase::Iconize(bool iconize) {
   wxFrame::Iconize(false);
 }
 
-bool VowxSliderPanelBase::SetRoundedShape(const wxSize& size, int radius) {
-  if (!HasFlag(wxFRAME_SHAPED)) return false;
+wxColour VowxSliderPanelBase::GetShapeKey() { return wxColour(1, 1, 1); }
+
+wxImage VowxSliderPanelBase::DrawRoundedShape(const wxSize& size, int radius) {
   const int w = std::max(size.x, 1);
   const int h = std::max(size.y, 1);
-  const wxColour key(1, 1, 1);
-  shapeBitmap = wxBitmap(w, h);
+  wxBitmap shape(w, h);
   {
-    wxMemoryDC dc(shapeBitmap);
-    dc.SetBackground(wxBrush(key));
+    wxMemoryDC dc(shape);
+    dc.SetBackground(wxBrush(GetShapeKey()));
     dc.Clear();
     dc.DrawRoundedRectangle(0, 0, w, h, radius);
     // The left edge touches the parent: only the right-hand corners are round.
     dc.DrawRectangle(0, 0, std::min(radius, w), h);
   }
-  return SetShape(RegionWithoutColour(shapeBitmap.ConvertToImage(), key));
+  return shape.ConvertToImage();
+}
+
+bool VowxSliderPanelBase::SetRoundedShape(const wxSize& size, int radius) {
+  if (!HasFlag(wxFRAME_SHAPED)) return false;
+  return SetShape(RegionWithoutColour(DrawRoundedShape(size, radius), GetShapeKey()));
 }
 
 void VowxSliderPanelBase::RaiseWithoutActivating() { ::RaiseWithoutActivating(this); }

@@ -31,6 +31,9 @@ public:
   wxSize GetFullSize() const { return fullSize; }
   // Shape with rounded right-hand corners; false when the frame is not shaped.
   bool SetRoundedShape(const wxSize& size, int radius);
+  // The shape as drawn for it: the panel's pixels on the key colour, which lies outside.
+  static wxImage DrawRoundedShape(const wxSize& size, int radius);
+  static wxColour GetShapeKey();
   // Puts the panel above the other top-level windows without activating it. The toolkit's
   // Raise activates a top-level window, and where no window manager keeps a floating panel
   // above its parent (Xvfb) the parent, once given the focus back, would cover the panel.
@@ -65,7 +68,6 @@ protected:
   wxTimer timer;
   long lastActivity = 0;
   int state = Closed;
-  wxBitmap shapeBitmap;
   wxBitmap backgroundBitmap;
   wxSize collapsedSize{0, 0};
   wxSize fullSize{-1, -1};

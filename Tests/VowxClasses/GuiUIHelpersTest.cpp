@@ -1,13 +1,12 @@
 #include <wx/display.h>
-#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "VoGuiTest.h"
 #include "VoLanguage.h"
 #include "VowxFreezeHelper.h"
+#include "VowxSliderPanelBase.h"
 #include "VowxUIHelpers.h"
 
 TEST(DeriveFont, ScalesAndReplacesOnlyWhatIsAsked) {
@@ -331,18 +330,10 @@ TEST(VowxFreezeHelper, FreezesForItsScopeAndLeavesOthersAlone) {
 }
 
 TEST(RegionWithoutColour, HoldsTheSamePixelsAsTheToolkitsRegion) {
-  const wxColour key(1, 1, 1);
+  const wxColour key = VowxSliderPanelBase::GetShapeKey();
   // A panel's shape as drawn (round corners on the right), odd sizes, and scattered key pixels.
-  const auto shape = [&](int w, int h, int radius) {
-    wxBitmap bitmap(w, h);
-    {
-      wxMemoryDC dc(bitmap);
-      dc.SetBackground(wxBrush(key));
-      dc.Clear();
-      dc.DrawRoundedRectangle(0, 0, w, h, radius);
-      dc.DrawRectangle(0, 0, std::min(radius, w), h);
-    }
-    return bitmap.ConvertToImage();
+  const auto shape = [](int w, int h, int radius) {
+    return VowxSliderPanelBase::DrawRoundedShape(wxSize(w, h), radius);
   };
   wxImage scattered(37, 23);
   unsigned state = 12345;
