@@ -14,6 +14,7 @@
 
 #include "VoDebug.h"
 #include "VoFileSpec.h"
+#include "VoStandInIccProfile.h"
 
 namespace fs = std::filesystem;
 
@@ -115,8 +116,11 @@ std::vector<std::string> VoStandInProfileFolders::GetFolders() {
 bool VoStandInProfileFolders::Read(const std::string& path, VoStandInProfile* profile) {
   static const bool handlerSet = (cmsSetLogErrorHandler(LogLittleCmsError), true);
   (void)handlerSet;
-  cmsHPROFILE handle = cmsOpenProfileFromFile(path.c_str(), "r");
-  if (!handle) return false;
+  // Checked as the viewer and the profile manager check it: a damaged file is no choice.
+  VoStandInIccProfile file;
+  VoString error;
+  if (!file.Load(path, &error)) return false;
+  cmsHPROFILE handle = file.GetHandle();
   profile->path = path.c_str();
   profile->colorSpace = cmsGetColorSpace(handle);
   profile->deviceClass = cmsGetDeviceClass(handle);
@@ -125,7 +129,6 @@ bool VoStandInProfileFolders::Read(const std::string& path, VoStandInProfile* pr
                                                   description, sizeof description);
   VoString name = length > 0 ? VoString(description).Trim(" \t\r\n") : VoString();
   profile->name = name.IsEmpty() ? VoString(fs::path(path).filename().string().c_str()) : name;
-  cmsCloseProfile(handle);
   return true;
 }
 

@@ -131,6 +131,8 @@ TEST(TavikViewer, DamagedProfilesGetAnErrorBoxAndNoViewer) {
        "its header gives 6922 bytes, the file holds 3000"},
       {"tags.icc", patched(128, "\x00\x01\x00\x00"), "its table of 65536 tags runs past its end"},
       {"offset.icc", patched(132 + 7 * 12 + 4, "\x00\x00\x1A\x00"), "its tag \"rTRC\" lies past its end"},
+      {"pcs.icc", patched(20, "\\YZ "), "its header's connection space \"\\YZ \" is unknown"},
+      {"curve.icc", patched(672 + 8, "\xFF\xFF\xFF\xFF"), "its tag \"rTRC\" is too short for its contents"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
