@@ -373,12 +373,46 @@ TEST_F(StandInProfiles, FilesThatAreNoProfilesGetAnErrorAndNoViewer) {
   }
   fs::remove_all(folder);
 
-  // A file for a task's handle is the task's business, and so is a command-line file that is
-  // not named as a profile.
+  // A file for a task's handle is the task's business; a message without a file is nobody's.
   EXPECT_FALSE(profiles.Handle(6, kSRGB.c_str(), 0, 0x01000000 + 4230));
-  EXPECT_FALSE(profiles.Handle(6, "/tmp/picture.tif", 0, 0));
-  EXPECT_FALSE(profiles.Handle(6, (kProfiles / "TR002.ti3").c_str(), 0, 0));
+  EXPECT_FALSE(profiles.Handle(6, "", 0, 0));
   EXPECT_TRUE(Take().empty());
+}
+
+// The command line's file is judged by its contents, whatever its name.
+TEST_F(StandInProfiles, ACommandLineFileIsAProfileByItsContentsNotItsName) {
+  const fs::path folder = fs::temp_directory_path() / ("standin-named-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::vector<uint8_t> bytes = ReadFile(kSRGB);
+  for (const char* name : {"sRGB profile", "sRGB.pf"})
+    std::ofstream((folder / name).string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+  for (const char* name : {"sRGB profile", "sRGB.pf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(profiles.Handle(6, (folder / name).c_str(), 0, 0));
+    const std::vector<Sent> answer = Take();
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(answer[0].id, 4985) << "a viewer opens";
+    EXPECT_TRUE(profiles.IsViewer(answer[0].param));
+  }
+  const struct {
+    std::string path;
+    std::string message;
+  } kCases[] = {
+      {(kProfiles / "TR002.ti3").string(), "The ICC profile \"TR002.ti3\" cannot be shown: it is not an ICC profile."},
+      {"/nonexistent/picture.tif",
+       "The ICC profile \"picture.tif\" cannot be shown: it cannot be opened (No such file or directory)."},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_TRUE(profiles.Handle(6, c.path.c_str(), 0, 0));
+    const std::vector<Sent> answer = Take();
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].id, 1017);
+    EXPECT_EQ(answer[0].param, 1002);
+    EXPECT_EQ(answer[0].text, c.message);
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

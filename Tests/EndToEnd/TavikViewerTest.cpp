@@ -53,6 +53,18 @@ TEST(TavikViewer, TheSRGBProfileOnTheCommandLineOpensTheViewer) {
   EXPECT_TRUE(viewerAsked) << Describe(run);
 }
 
+// A profile is known by its contents: one named without .icc or .icm opens as well.
+TEST(TavikViewer, AProfileNamedWithoutItsExtensionOpensTheViewer) {
+  fs::path folder = ScratchFolder("ViewerNoExtension");
+  const fs::path profile = folder / "sRGB profile";
+  fs::copy_file(kSRGB, profile);
+  ProgramRun run = RunProgram(folder, VO_BIN_DIR, kQuitLater, {profile.string()});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+  EXPECT_EQ(Lines(run, "Sent", "4985").size(), 1u) << Describe(run);
+}
+
 // Pixels of the screenshot in the red of a red curve.
 int RedPixels(const fs::path& picture) {
   wxInitializer toolkit;
