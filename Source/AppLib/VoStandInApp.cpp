@@ -8,6 +8,7 @@
 
 #include "VoDebug.h"
 #include "VoError.h"
+#include "VoSystem.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ void VoStandInApp::Start() {
 
 VoStandInProfileList VoStandInApp::ReadProfiles() {
   return VoStandInProfileFolders::Scan(VoStandInProfileFolders::GetFolders());
+}
+
+bool VoStandInApp::ShowFile(const VoString& path) {
+  // The shell opens folders, not files in them: the file's folder is opened.
+  const int slash = path.ReverseFindChar('/');
+  const VoString folder = slash > 0 ? path.Left(slash) : slash == 0 ? VoString("/") : VoString(".");
+  journal.WriteEvent("Opened", folder.GetCString());
+  const char* noLaunch = getenv(kNoLaunchVariable);
+  return (noLaunch && *noLaunch) || CallShellOpener(folder.GetCString(), VoOpenKind::Document);
 }
 
 VoStandInTask* VoStandInApp::FindTask(VoCommId target) {

@@ -24,6 +24,8 @@ public:
   // journal file.
   static constexpr const char* kScenarioVariable = "VO_APPLIB_SCENARIO";
   static constexpr const char* kJournalVariable = "VO_APPLIB_JOURNAL";
+  // Set, the library launches nothing: what it would open with the shell is only journalled.
+  static constexpr const char* kNoLaunchVariable = "VO_APPLIB_NO_LAUNCH";
   // Message ids the library itself answers or sends.
   static constexpr int32_t kMsgIdle = 0;
   static constexpr int32_t kMsgPreference = 1013;
@@ -56,6 +58,7 @@ private:
   }
   VoStandInProfileList ReadProfiles() override;
   void OpenViewer(const VoString& path) override { profiles.Handle(6, path, 0, 0); }
+  bool ShowFile(const VoString& path) override;
   // The task whose handle the target is, when the scenario runs the task logic; else null.
   VoStandInTask* FindTask(VoCommId target);
   // requestTarget: the target of the message being answered (0 for ticks and shut-down).

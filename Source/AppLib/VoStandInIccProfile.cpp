@@ -1,15 +1,18 @@
 #include "VoStandInIccProfile.h"
 
+#include <fcntl.h>
 #include <lcms2.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
-constexpr uint32_t kHeaderSize = 128;
+constexpr uint32_t kHeaderSize = VoStandInIccProfile::kHeaderSize;
 constexpr uint32_t kTagEntrySize = 12;
 
 constexpr uint32_t Sig(const char (&s)[5]) {
@@ -24,6 +27,87 @@ bool IsTextType(uint32_t type) {
 bool IsCurveType(uint32_t type) { return type == Sig("curv") || type == Sig("para"); }
 
 double S15Fixed16(uint32_t raw) { return static_cast<int32_t>(raw) / 65536.0; }
+
+uint32_t BigEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+bool IsDeviceClass(uint32_t signature) {
+  for (uint32_t known : {Sig("scnr"), Sig("mntr"), Sig("prtr"), Sig("link"), Sig("spac"), Sig("abst"),
+                         Sig("nmcl")})
+    if (signature == known) return true;
+  return false;
+}
+
+bool IsConnectionSpace(uint32_t signature) { return signature == Sig("XYZ ") || signature == Sig("Lab "); }
+
+bool IsColourSpace(uint32_t signature) {
+  for (uint32_t known : {Sig("XYZ "), Sig("Lab "), Sig("Luv "), Sig("YCbr"), Sig("Yxy "), Sig("RGB "), Sig("GRAY"),
+                         Sig("HSV "), Sig("HLS "), Sig("CMYK"), Sig("CMY "), Sig("LuvK")})
+    if (signature == known) return true;
+  // Colour spaces of 1 to 15 colourants: "1CLR" to "FCLR", and LittleCMS's "MCH1" to "MCHF".
+  const uint32_t first = signature >> 24, last = signature & 0xFF;
+  auto isCount = [](uint32_t c) { return (c >= '1' && c <= '9') || (c >= 'A' && c <= 'F'); };
+  return ((signature & 0x00FFFFFF) == (Sig("0CLR") & 0x00FFFFFF) && isCount(first)) ||
+         ((signature & 0xFFFFFF00) == (Sig("MCH0") & 0xFFFFFF00) && isCount(last));
+}
+
+// The checks a profile passes before more than its header is read: long enough, signed as a
+// profile, a declared size the file holds, and header fields that name a profile's kind and
+// spaces. size: the bytes available; the header is read only when there are enough.
+bool CheckHeader(const uint8_t* header, uint64_t size, VoString* error) {
+  if (size < kHeaderSize + 4) {
+    *error = "it is too short to be an ICC profile";
+    return false;
+  }
+  if (BigEndian32(header + 36) != Sig("acsp")) {
+    *error = "it is not an ICC profile";
+    return false;
+  }
+  const uint32_t declared = BigEndian32(header);
+  if (declared > size) {
+    error->Format("it is damaged: its header gives %u bytes, the file holds %llu", declared,
+                  static_cast<unsigned long long>(size));
+    return false;
+  }
+  if (declared < kHeaderSize + 4) {
+    error->Format("it is damaged: its header gives a size of %u bytes", declared);
+    return false;
+  }
+  const uint32_t deviceClass = BigEndian32(header + 12), space = BigEndian32(header + 16),
+                 pcs = BigEndian32(header + 20);
+  const struct {
+    const char* name;
+    uint32_t value;
+    bool valid;
+  } kFields[] = {
+      {"device class", deviceClass, IsDeviceClass(deviceClass)},
+      {"colour space", space, IsColourSpace(space)},
+      // A device link's second space is its output's, any colour space.
+      {"connection space", pcs, deviceClass == Sig("link") ? IsColourSpace(pcs) : IsConnectionSpace(pcs)},
+  };
+  for (const auto& field : kFields) {
+    if (field.valid) continue;
+    error->Format("it is damaged: its header's %s \"%s\" is unknown", field.name,
+                  VoStandInIccProfile::SignatureText(field.value).GetCString());
+    return false;
+  }
+  return true;
+}
+
+// The bytes a tag's contents need by its type, counts and kind; 0 for types not checked here,
+// and more than any tag holds for a curve of unknown function.
+uint64_t NeededTagSize(uint32_t type, const uint8_t* data, uint32_t size) {
+  if (type == Sig("curv")) return size < 12 ? 12 : 12 + 2 * uint64_t{BigEndian32(data + 8)};
+  if (type == Sig("para")) {
+    static constexpr uint64_t kParameters[] = {1, 3, 4, 5, 7};
+    if (size < 12) return 12;
+    const uint32_t function = uint32_t(data[8]) << 8 | data[9];
+    return function < std::size(kParameters) ? 12 + 4 * kParameters[function] : UINT64_MAX;
+  }
+  if (type == Sig("XYZ ")) return 20;
+  return 0;
+}
 
 }  // namespace
 
@@ -50,27 +134,60 @@ VoString VoStandInIccProfile::SignatureText(uint32_t signature) {
 }
 
 bool VoStandInIccProfile::Load(const std::string& path, VoString* error) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (!file) {
+  std::vector<uint8_t> data;
+  return ReadFileBytes(path, &data, error) && Read(std::move(data), error);
+}
+
+bool VoStandInIccProfile::ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes,
+                                        VoString* error) {
+  bytes->clear();
+  // Not blocking: a named pipe would wait for a writer.
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (file < 0) {
     error->Format("it cannot be opened (%s)", strerror(errno));
     return false;
   }
-  std::vector<uint8_t> data;
-  uint8_t block[65536];
-  size_t got;
-  while ((got = fread(block, 1, sizeof block, file)) > 0 && data.size() <= kMaxFileSize)
-    data.insert(data.end(), block, block + got);
-  const bool failed = ferror(file);
-  fclose(file);
-  if (failed) {
+  struct Closer {
+    int file;
+    ~Closer() { close(file); }
+  } closer{file};
+  // Reads exactly the count at the offset; false at the end of the file or on an error.
+  auto readAt = [&](uint8_t* into, size_t count, off_t offset) {
+    while (count > 0) {
+      const ssize_t got = pread(file, into, count, offset);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      into += got;
+      count -= static_cast<size_t>(got);
+      offset += got;
+    }
+    return true;
+  };
+  struct stat info {};
+  if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
     *error = "it cannot be read";
     return false;
   }
-  if (data.size() > kMaxFileSize) {
+  const uint64_t size = static_cast<uint64_t>(info.st_size);
+  if (size > kMaxFileSize) {
     *error = "it is too large for an ICC profile";
     return false;
   }
-  return Read(std::move(data), error);
+  uint8_t header[kHeaderSize];
+  if (size >= kHeaderSize + 4 && !readAt(header, sizeof header, 0)) {
+    *error = "it cannot be read";
+    return false;
+  }
+  if (!CheckHeader(header, size, error)) return false;
+  // Bytes after the profile's own end are no part of it.
+  bytes->resize(BigEndian32(header));
+  if (!readAt(bytes->data(), bytes->size(), 0)) {
+    bytes->clear();
+    bytes->shrink_to_fit();
+    *error = "it cannot be read";
+    return false;
+  }
+  return true;
 }
 
 bool VoStandInIccProfile::Read(std::vector<uint8_t> data, VoString* error) {
@@ -86,29 +203,12 @@ bool VoStandInIccProfile::Read(std::vector<uint8_t> data, VoString* error) {
 
 uint32_t VoStandInIccProfile::ReadUInt32(uint32_t offset) const {
   if (uint64_t{offset} + 4 > bytes.size()) return 0;
-  const uint8_t* p = &bytes[offset];
-  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+  return BigEndian32(&bytes[offset]);
 }
 
 bool VoStandInIccProfile::Check(VoString* error) {
-  if (bytes.size() < kHeaderSize + 4) {
-    *error = "it is too short to be an ICC profile";
-    return false;
-  }
-  if (ReadUInt32(36) != Sig("acsp")) {
-    *error = "it is not an ICC profile";
-    return false;
-  }
+  if (!CheckHeader(bytes.data(), bytes.size(), error)) return false;
   const uint32_t declared = ReadUInt32(0);
-  if (declared > bytes.size()) {
-    error->Format("it is damaged: its header gives %u bytes, the file holds %zu", declared,
-                  bytes.size());
-    return false;
-  }
-  if (declared < kHeaderSize + 4) {
-    error->Format("it is damaged: its header gives a size of %u bytes", declared);
-    return false;
-  }
   // Bytes after the profile's own end are no part of it.
   bytes.resize(declared);
   const uint32_t count = ReadUInt32(kHeaderSize);
@@ -125,6 +225,12 @@ bool VoStandInIccProfile::Check(VoString* error) {
       return false;
     }
     if (tag.size >= 4) tag.type = ReadUInt32(tag.offset);
+    // LittleCMS reads a tag's counted contents from the whole profile, past the tag's end.
+    if (NeededTagSize(tag.type, bytes.data() + tag.offset, tag.size) > tag.size) {
+      error->Format("it is damaged: its tag \"%s\" is too short for its contents",
+                    SignatureText(tag.signature).GetCString());
+      return false;
+    }
     tags.push_back(tag);
   }
   profile = std::make_unique<Profile>();

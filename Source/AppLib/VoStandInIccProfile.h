@@ -15,6 +15,7 @@ class VoStandInIccProfile {
 public:
   // Larger files are refused unread.
   static constexpr size_t kMaxFileSize = size_t(256) << 20;
+  static constexpr uint32_t kHeaderSize = 128;
   // Hex dumps show at most this many bytes of a tag.
   static constexpr uint32_t kMaxDumpBytes = 64 * 1024;
   // Points of one curve as the viewer charts it.
@@ -37,6 +38,10 @@ public:
   // is no ICC profile or is damaged.
   bool Load(const std::string& path, VoString* error);
   bool Read(std::vector<uint8_t> data, VoString* error);
+  // The bytes of the profile the file holds: its header is read and checked first, then only
+  // the size it declares, so that a huge file that is no profile costs neither time nor memory.
+  // False with the reason as Load gives it.
+  static bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes, VoString* error);
 
   const std::vector<Tag>& GetTags() const { return tags; }
   uint32_t GetSize() const { return static_cast<uint32_t>(bytes.size()); }

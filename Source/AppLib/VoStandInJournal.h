@@ -5,6 +5,7 @@
 //   <ms> SetUICommFunc <1 with a function, 0 without>
 //   <ms> Received <id> <target> <param> <value> <text>
 //   <ms> Sent <id> <target> <param> <value> <text>
+//   <ms> Opened <what the library handed to the shell to open>
 //   <ms> AppDeInit
 // Backslash, TAB, CR and LF in texts are written as \\, \t, \r and \n.
 #pragma once

@@ -14,6 +14,7 @@
 
 #include "VoDebug.h"
 #include "VoFileSpec.h"
+#include "VoStandInIccProfile.h"
 
 namespace fs = std::filesystem;
 
@@ -31,27 +32,41 @@ bool HasProfileExtension(const fs::path& path) {
   return extension == ".icc" || extension == ".icm";
 }
 
-void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seen,
-                  std::vector<std::string>& out) {
+// The same device and inode are the same file or folder, whatever the path.
+std::string Identity(const fs::path& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)
+                                        : path.string();
+}
+
+// A link is taken under the real path it leads to: a file or folder reached through links is
+// listed as itself, not once more under an alias path.
+fs::path RealPath(const fs::directory_entry& entry) {
+  std::error_code error;
+  if (!entry.is_symlink(error)) return entry.path();
+  const fs::path real = fs::canonical(entry.path(), error);
+  return error ? fs::path() : real;
+}
+
+// Each folder is walked once, so that a link to a folder above it ends instead of looping.
+void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seenFolders,
+                  std::set<std::string>& seenFiles, std::vector<std::string>& out) {
+  if (!seenFolders.insert(Identity(folder)).second) return;
   std::error_code error;
   fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
   if (error) return;
   for (const fs::directory_entry& entry : entries) {
     if (static_cast<int>(out.size()) >= VoStandInProfileFolders::kMaxProfiles) return;
     std::error_code kindError;
+    const fs::path real = RealPath(entry);
+    if (real.empty()) continue;
     if (entry.is_directory(kindError)) {
-      if (depth < VoStandInProfileFolders::kMaxDepth) FindInFolder(entry.path(), depth + 1, seen, out);
+      if (depth < VoStandInProfileFolders::kMaxDepth)
+        FindInFolder(real, depth + 1, seenFolders, seenFiles, out);
       continue;
     }
     if (!entry.is_regular_file(kindError) || !HasProfileExtension(entry.path())) continue;
-    // A file reached twice (a linked folder, a folder named twice) is listed once: the same
-    // device and inode are the same file, whatever the path.
-    struct stat file;
-    const std::string key = stat(entry.path().c_str(), &file) == 0
-                                ? std::to_string(file.st_dev) + ":" + std::to_string(file.st_ino)
-                                : entry.path().string();
-    if (!seen.insert(key).second) continue;
-    out.push_back(entry.path().string());
+    if (seenFiles.insert(Identity(real)).second) out.push_back(real.string());
   }
 }
 
@@ -115,8 +130,11 @@ std::vector<std::string> VoStandInProfileFolders::GetFolders() {
 bool VoStandInProfileFolders::Read(const std::string& path, VoStandInProfile* profile) {
   static const bool handlerSet = (cmsSetLogErrorHandler(LogLittleCmsError), true);
   (void)handlerSet;
-  cmsHPROFILE handle = cmsOpenProfileFromFile(path.c_str(), "r");
-  if (!handle) return false;
+  // Checked as the viewer and the profile manager check it: a damaged file is no choice.
+  VoStandInIccProfile file;
+  VoString error;
+  if (!file.Load(path, &error)) return false;
+  cmsHPROFILE handle = file.GetHandle();
   profile->path = path.c_str();
   profile->colorSpace = cmsGetColorSpace(handle);
   profile->deviceClass = cmsGetDeviceClass(handle);
@@ -125,14 +143,13 @@ bool VoStandInProfileFolders::Read(const std::string& path, VoStandInProfile* pr
                                                   description, sizeof description);
   VoString name = length > 0 ? VoString(description).Trim(" \t\r\n") : VoString();
   profile->name = name.IsEmpty() ? VoString(fs::path(path).filename().string().c_str()) : name;
-  cmsCloseProfile(handle);
   return true;
 }
 
 std::vector<std::string> VoStandInProfileFolders::FindFiles(const std::vector<std::string>& folders) {
   std::vector<std::string> files;
-  std::set<std::string> seen;
-  for (const std::string& folder : folders) FindInFolder(folder, 0, seen, files);
+  std::set<std::string> seenFolders, seenFiles;
+  for (const std::string& folder : folders) FindInFolder(folder, 0, seenFolders, seenFiles, files);
   return files;
 }
 

@@ -271,6 +271,10 @@ void VoStandInProfileMgrTask::HandleMessage(const VoStandInRequest& request, VoS
     } else if (request.value == 1) {
       // Opening a profile shows it in the viewer.
       if (const int entry = EntryOfRow(request.param); entry >= 0) host.OpenViewer(entries[entry].path.c_str());
+    } else if (request.value == 2) {
+      // "Show File...": the file in its folder.
+      if (const int entry = EntryOfRow(request.param); entry >= 0 && !host.ShowFile(entries[entry].path.c_str()))
+        Refuse(host, handle, "\"" + entries[entry].fileName + "\" could not be shown in its folder.");
     } else if (request.value == 0) {
       Select(host, handle, EntryOfRow(request.param));
     }
@@ -394,8 +398,13 @@ void VoStandInProfileMgrTask::SendRows(VoStandInTaskHost& host, VoCommId handle)
   for (int entry : listed) host.Send(kMsgRow, handle, 0, 0, entries[entry].row);
   host.Send(kMsgCounts, handle, 1, static_cast<int64_t>(entries.size()), VoString());
   host.Send(kMsgCounts, handle, 2, static_cast<int64_t>(listed.size()), VoString());
-  // The selection stays shown while it is listed.
-  if (const int row = RowOfEntry(selected); row >= 0) host.Send(kMsgSelect, handle, row, 0, VoString());
+  // The selection stays shown while it is listed. The page sets its buttons by its selection
+  // only on a selection (5303) or a search-kind selection (5310): without a row to select, the
+  // latter comes after the rows, so that no button stays on for a row that is gone.
+  if (const int row = RowOfEntry(selected); row >= 0)
+    host.Send(kMsgSelect, handle, row, 0, VoString());
+  else
+    host.Send(kMsgFilterSearch, handle, filters.searchKind, filters.invertSearch ? 1 : 0, VoString());
 }
 
 void VoStandInProfileMgrTask::SendStates(VoStandInTaskHost& host, VoCommId handle) {

@@ -1,7 +1,7 @@
 #include "VoStandInProfiles.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,11 +48,6 @@ const char* CurveColour(uint32_t signature) {
   }
 }
 
-bool IsProfileName(const VoString& path) {
-  const VoString end = path.Mid(std::max(0, path.GetLength() - 4));
-  return end.CompareNoCase(".icc") == 0 || end.CompareNoCase(".icm") == 0;
-}
-
 VoString FileName(const VoString& path) {
   const int slash = path.ReverseFindChar('/');
   return slash < 0 ? path : path.Mid(slash + 1);
@@ -61,10 +56,10 @@ VoString FileName(const VoString& path) {
 }  // namespace
 
 bool VoStandInProfiles::Handle(int32_t id, const VoString& text, int64_t param, VoCommId target) {
-  // A file dropped on a viewer is meant as a profile; of the files without a target (the command
-  // line) only those named as profiles are, the others may be any task's. Targets of tasks are
-  // the tasks' business.
-  if (id == kMsgOpenFile && (IsViewer(target) || (!target && IsProfileName(text)))) {
+  // A file dropped on a viewer is meant as a profile, and so is a file without a target (the
+  // command line): it is shown when its contents are a profile, whatever its name, and answered
+  // with the reason otherwise. Targets of tasks are the tasks' business.
+  if (id == kMsgOpenFile && (IsViewer(target) || (!target && !text.IsEmpty()))) {
     Open(text);
     return true;
   }

@@ -1,6 +1,6 @@
 // VoStandInProfiles: the stand-in library's side of the ICC profile viewer. A profile the
-// program hands over (6, its path as text: a file named *.icc or *.icm on the command line, or
-// any file dropped on a viewer) is read; a readable one opens a viewer (4985 with the viewer's handle), which is then filled with
+// program hands over (6, its path as text: the file on the command line, or any file dropped on
+// a viewer) is read; a readable one opens a viewer (4985 with the viewer's handle), which is then filled with
 // the profile's tag rows, its header panel and a status line. Choosing a tag shows it on a panel
 // of its kind: texts as text, curves charted, anything else as a hex dump; the viewer's choice
 // switches between the tags' contents and their hex dumps. A file that is no profile, or a

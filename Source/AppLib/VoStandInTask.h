@@ -31,6 +31,12 @@ public:
   virtual VoStandInProfileList ReadProfiles() = 0;
   // Opens the profile in a viewer of its own.
   virtual void OpenViewer(const VoString& path) { (void)path; }
+  // Shows the file in its folder with the user's file manager; false when it could not be
+  // handed over.
+  virtual bool ShowFile(const VoString& path) {
+    (void)path;
+    return false;
+  }
 };
 
 class VoStandInTask {

@@ -398,6 +398,25 @@ TEST_F(StandInProfileMgrTest, FileOperationsStayInsideTheWritableFolders) {
   EXPECT_EQ(Of(1017).size(), 1u) << "refused with an alert";
 }
 
+// "Show File..." (5303 with value 2) hands the row's file to the shell and changes nothing else.
+TEST_F(StandInProfileMgrTest, ShowFileHandsTheRowsFileToTheShell) {
+  Send(12152);
+  Send(5303, RowOf("Gray"));
+  Mark();
+  Send(5303, RowOf("sRGB"), "", 2);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{(folder / "profiles" / "sRGB.icc").string()}));
+  EXPECT_TRUE(Of(5313).empty()) << "the selection stays";
+  EXPECT_TRUE(Of(1017).empty());
+
+  for (int64_t row : {int64_t(-1), int64_t(14), int64_t(1) << 40}) Send(5303, row, "", 2);
+  EXPECT_EQ(host.shown.size(), 1u) << "rows that name nothing";
+
+  host.showable = false;
+  Send(5303, RowOf("sRGB"), "", 2);
+  ASSERT_EQ(Of(1017).size(), 1u);
+  EXPECT_EQ(Of(1017)[0].text, "\"sRGB.icc\" could not be shown in its folder.");
+}
+
 TEST_F(StandInProfileMgrTest, ViewerAndBadRequests) {
   Send(12152);
   Send(4985, 0, " " + std::to_string(RowOf("sRGB")) + " " + std::to_string(RowOf("Gray")));

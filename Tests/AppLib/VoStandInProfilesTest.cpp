@@ -1,6 +1,8 @@
 // The stand-in library's profile viewer side, on the real profiles of the system's colour folder
 // and on damaged copies of one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -124,6 +126,21 @@ TEST(StandInIccProfile, DamagedFilesAndOtherFilesAreRefusedWithTheReason) {
   PutUInt32(tinySize, 0, 100);
   auto brokenTag = good;
   std::memcpy(&brokenTag[672], "curv\0\0\0\0\xFF\xFF\xFF\xFF", 12);  // a curve of 4 billion points
+  auto shortCurve = good;
+  std::memcpy(&shortCurve[672], "curv\0\0\0\0\0\0\0\1", 12);  // one point, ...
+  PutUInt32(shortCurve, 132 + 7 * 12 + 8, 12);                       // ... and no room for it
+  auto shortWhite = good;
+  PutUInt32(shortWhite, 132 + 3 * 12 + 8, 12);  // wtpt without its numbers
+  auto badFunction = good;
+  std::memcpy(&badFunction[672], "para\0\0\0\0\0\x09\0\0", 12);  // no such curve function
+  auto flippedPcs = good;
+  std::memcpy(&flippedPcs[20], "\\YZ ", 4);
+  auto unknownSpace = good;
+  std::memcpy(&unknownSpace[16], "RGX ", 4);
+  // A header that is all zeros but for its size and signature.
+  auto zeroHeader = good;
+  std::fill(zeroHeader.begin() + 4, zeroHeader.begin() + 128, 0);
+  std::memcpy(&zeroHeader[36], "acsp", 4);
 
   const struct {
     const char* what;
@@ -137,6 +154,13 @@ TEST(StandInIccProfile, DamagedFilesAndOtherFilesAreRefusedWithTheReason) {
       {"wrapping size", wrapping, "it is damaged: its tag \"desc\" lies past its end"},
       {"signature", notAProfile, "it is not an ICC profile"},
       {"size", tinySize, "it is damaged: its header gives a size of 100 bytes"},
+      {"curve count", brokenTag, "it is damaged: its tag \"rTRC\" is too short for its contents"},
+      {"curve size", shortCurve, "it is damaged: its tag \"rTRC\" is too short for its contents"},
+      {"XYZ size", shortWhite, "it is damaged: its tag \"wtpt\" is too short for its contents"},
+      {"curve function", badFunction, "it is damaged: its tag \"rTRC\" is too short for its contents"},
+      {"connection space", flippedPcs, "it is damaged: its header's connection space \"\\YZ \" is unknown"},
+      {"colour space", unknownSpace, "it is damaged: its header's colour space \"RGX \" is unknown"},
+      {"zero header", zeroHeader, "it is damaged: its header's device class \"\" is unknown"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -148,20 +172,65 @@ TEST(StandInIccProfile, DamagedFilesAndOtherFilesAreRefusedWithTheReason) {
     EXPECT_STREQ(profile.GetHeaderText().GetCString(), "");
   }
 
-  // A tag whose inside LittleCMS refuses is shown as data only.
+  // A device link's second space is the colour space of its output.
+  auto link = good;
+  std::memcpy(&link[12], "link", 4);
+  std::memcpy(&link[20], "CMYK", 4);
   VoStandInIccProfile profile;
   VoString error;
-  ASSERT_TRUE(profile.Read(brokenTag, &error)) << error.GetCString();
-  const int red = TagIndex(profile, "rTRC");
-  EXPECT_EQ(profile.GetKind(red), VoStandInIccProfile::Kind::Data);
-  EXPECT_STREQ(profile.GetCurve(red).GetCString(), "");
-  EXPECT_STREQ(profile.GetTagRow(red).GetCString(), "rTRC\tcurv\t2060\t672\t4294967295 points");
+  EXPECT_TRUE(profile.Read(link, &error)) << error.GetCString();
 
   EXPECT_FALSE(profile.Load((kProfiles / "FOGRA39L.ti3").string(), &error));
   EXPECT_STREQ(error.GetCString(), "it is not an ICC profile");
   EXPECT_FALSE(profile.Load("/nonexistent/x.icc", &error));
   EXPECT_STREQ(error.GetCString(), "it cannot be opened (No such file or directory)");
   EXPECT_FALSE(profile.Load("/tmp", &error));
+}
+
+// A file far larger than a profile, or one that is no profile at all, is judged by its size and
+// header: no more than the profile's own bytes are ever read, and nothing waits on a pipe.
+TEST(StandInIccProfile, HugeFilesAndPipesAreJudgedWithoutReadingThem) {
+  const fs::path folder = fs::temp_directory_path() / ("standin-huge-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::vector<uint8_t> good = ReadFile(kSRGB);
+  // Sparse: the file system holds none of the zeros.
+  auto sparse = [&](const char* name, uintmax_t size, bool profileFirst) {
+    const fs::path path = folder / name;
+    std::ofstream out(path, std::ios::binary);
+    if (profileFirst) out.write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
+    out.close();
+    fs::resize_file(path, size);
+    return path.string();
+  };
+  const std::string pipe = (folder / "pipe.icc").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  constexpr uintmax_t kGigabyte = uintmax_t(1) << 30, kMegabyte = uintmax_t(1) << 20;
+
+  const struct {
+    const char* what;
+    std::string path;
+    const char* reason;  // empty: read
+    size_t bytes;
+  } kCases[] = {
+      {"10 GB after a profile", sparse("huge.icc", 10 * kGigabyte, true), "it is too large for an ICC profile", 0},
+      {"10 GB of zeros", sparse("zeros.icc", 10 * kGigabyte, false), "it is too large for an ICC profile", 0},
+      {"100 MB after a profile", sparse("padded.icc", 100 * kMegabyte, true), "", good.size()},
+      {"100 MB of zeros", sparse("blank.icc", 100 * kMegabyte, false), "it is not an ICC profile", 0},
+      {"named pipe", pipe, "it cannot be read", 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> bytes;
+    VoString error;
+    EXPECT_EQ(VoStandInIccProfile::ReadFileBytes(c.path, &bytes, &error), !*c.reason);
+    EXPECT_STREQ(error.GetCString(), c.reason);
+    EXPECT_EQ(bytes.size(), c.bytes);
+    EXPECT_LE(bytes.capacity(), good.size()) << "never more than the profile's own bytes";
+    VoStandInIccProfile profile;
+    EXPECT_EQ(profile.Load(c.path, &error), !*c.reason);
+  }
+  fs::remove_all(folder);
 }
 
 struct Sent {
@@ -304,12 +373,46 @@ TEST_F(StandInProfiles, FilesThatAreNoProfilesGetAnErrorAndNoViewer) {
   }
   fs::remove_all(folder);
 
-  // A file for a task's handle is the task's business, and so is a command-line file that is
-  // not named as a profile.
+  // A file for a task's handle is the task's business; a message without a file is nobody's.
   EXPECT_FALSE(profiles.Handle(6, kSRGB.c_str(), 0, 0x01000000 + 4230));
-  EXPECT_FALSE(profiles.Handle(6, "/tmp/picture.tif", 0, 0));
-  EXPECT_FALSE(profiles.Handle(6, (kProfiles / "TR002.ti3").c_str(), 0, 0));
+  EXPECT_FALSE(profiles.Handle(6, "", 0, 0));
   EXPECT_TRUE(Take().empty());
+}
+
+// The command line's file is judged by its contents, whatever its name.
+TEST_F(StandInProfiles, ACommandLineFileIsAProfileByItsContentsNotItsName) {
+  const fs::path folder = fs::temp_directory_path() / ("standin-named-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::vector<uint8_t> bytes = ReadFile(kSRGB);
+  for (const char* name : {"sRGB profile", "sRGB.pf"})
+    std::ofstream((folder / name).string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+  for (const char* name : {"sRGB profile", "sRGB.pf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(profiles.Handle(6, (folder / name).c_str(), 0, 0));
+    const std::vector<Sent> answer = Take();
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(answer[0].id, 4985) << "a viewer opens";
+    EXPECT_TRUE(profiles.IsViewer(answer[0].param));
+  }
+  const struct {
+    std::string path;
+    std::string message;
+  } kCases[] = {
+      {(kProfiles / "TR002.ti3").string(), "The ICC profile \"TR002.ti3\" cannot be shown: it is not an ICC profile."},
+      {"/nonexistent/picture.tif",
+       "The ICC profile \"picture.tif\" cannot be shown: it cannot be opened (No such file or directory)."},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_TRUE(profiles.Handle(6, c.path.c_str(), 0, 0));
+    const std::vector<Sent> answer = Take();
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].id, 1017);
+    EXPECT_EQ(answer[0].param, 1002);
+    EXPECT_EQ(answer[0].text, c.message);
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

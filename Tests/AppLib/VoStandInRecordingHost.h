@@ -26,6 +26,10 @@ public:
   }
   VoStandInProfileList ReadProfiles() override { return VoStandInProfileFolders::Scan(folders); }
   void OpenViewer(const VoString& path) override { viewed.push_back(path.GetCString()); }
+  bool ShowFile(const VoString& path) override {
+    shown.push_back(path.GetCString());
+    return showable;
+  }
 
   std::vector<Sent> Of(int32_t id) const {
     std::vector<Sent> found;
@@ -37,6 +41,8 @@ public:
   std::vector<std::string> folders;
   std::vector<Sent> sent;
   std::vector<std::string> viewed;
+  std::vector<std::string> shown;
+  bool showable = true;  // what ShowFile answers
 };
 
 using VoStandInSent = Sent;

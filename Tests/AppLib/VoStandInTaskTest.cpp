@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,6 +84,26 @@ TEST_F(StandInTaskTest, ReadsTheInstalledProfilesOnceEachAndSkipsWhatIsNoProfile
   setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
   EXPECT_EQ(VoStandInProfileFolders::GetFolders(),
             (std::vector<std::string>{(folder / "data" / "icc").string(), "/usr/share/color/icc"}));
+}
+
+// Links in the folders: a loop and a link up the tree end, a folder or file reached through a
+// link is listed under its real path, and each file once.
+TEST_F(StandInTaskTest, LinkedFoldersAndFilesAreListedOnceUnderTheirRealPaths) {
+  const std::string srgb = ReadBytes(kSystemProfiles / "sRGB.icc");
+  const fs::path user = folder / "user", outside = folder / "outside";
+  WriteBytes(user / "Sub" / "x.icc", srgb);
+  WriteBytes(outside / "y.icc", ReadBytes(kSystemProfiles / "Gray.icc"));
+  fs::create_directory_symlink(user / "Sub", user / "Sub" / "loop");
+  fs::create_directory_symlink(user, user / "Sub" / "up");
+  fs::create_directory_symlink(outside, user / "Outside");
+  fs::create_symlink(user / "Sub" / "x.icc", user / "Alias.icc");
+  fs::create_symlink(outside / "y.icc", user / "Sub" / "z.icc");
+
+  std::vector<std::string> files = VoStandInProfileFolders::FindFiles({user.string()});
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> real = {fs::canonical(outside / "y.icc").string(), fs::canonical(user / "Sub" / "x.icc").string()};
+  std::sort(real.begin(), real.end());
+  EXPECT_EQ(files, real);
 }
 
 // The lists are read again at every request: a file changed in between shows as it is now.

@@ -1,5 +1,6 @@
 // A scratch folder for one test of the stand-in library, with the library's environment pointed
-// into it: preferences under "config", the journal in "journal.txt", the default scenario.
+// into it: preferences under "config", the journal in "journal.txt", the default scenario, and
+// nothing launched (what the library would open is only journalled).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ inline std::filesystem::path StandInTestFolder(const std::string& prefix) {
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
   setenv("VO_APPLIB_JOURNAL", (folder / "journal.txt").c_str(), 1);
   unsetenv("VO_APPLIB_SCENARIO");
+  setenv("VO_APPLIB_NO_LAUNCH", "1", 1);
   return folder;
 }
 

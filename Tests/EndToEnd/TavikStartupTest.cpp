@@ -21,7 +21,10 @@ TEST(TavikStartup, StartsTicksOpensTheFirstPathAndShutsDownInOrder) {
                               {"/tmp/first file.tif", "/tmp/second file.tif"});
   ASSERT_TRUE(run.exited) << Describe(run);
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
-  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+  // The one box is the library's answer to the command line's file, which does not exist.
+  ASSERT_EQ(run.dialogs.size(), 1u) << Describe(run);
+  EXPECT_NE(run.dialogs[0].find("\"first file.tif\" cannot be shown: it cannot be opened"), std::string::npos)
+      << run.dialogs[0];
 
   int receiver = Find(run, {"SetUICommFunc", "1"});
   int init = Find(run, {"AppInit"});

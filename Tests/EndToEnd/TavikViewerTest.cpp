@@ -53,6 +53,18 @@ TEST(TavikViewer, TheSRGBProfileOnTheCommandLineOpensTheViewer) {
   EXPECT_TRUE(viewerAsked) << Describe(run);
 }
 
+// A profile is known by its contents: one named without .icc or .icm opens as well.
+TEST(TavikViewer, AProfileNamedWithoutItsExtensionOpensTheViewer) {
+  fs::path folder = ScratchFolder("ViewerNoExtension");
+  const fs::path profile = folder / "sRGB profile";
+  fs::copy_file(kSRGB, profile);
+  ProgramRun run = RunProgram(folder, VO_BIN_DIR, kQuitLater, {profile.string()});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+  EXPECT_EQ(Lines(run, "Sent", "4985").size(), 1u) << Describe(run);
+}
+
 // Pixels of the screenshot in the red of a red curve.
 int RedPixels(const fs::path& picture) {
   wxInitializer toolkit;
@@ -131,6 +143,8 @@ TEST(TavikViewer, DamagedProfilesGetAnErrorBoxAndNoViewer) {
        "its header gives 6922 bytes, the file holds 3000"},
       {"tags.icc", patched(128, "\x00\x01\x00\x00"), "its table of 65536 tags runs past its end"},
       {"offset.icc", patched(132 + 7 * 12 + 4, "\x00\x00\x1A\x00"), "its tag \"rTRC\" lies past its end"},
+      {"pcs.icc", patched(20, "\\YZ "), "its header's connection space \"\\YZ \" is unknown"},
+      {"curve.icc", patched(672 + 8, "\xFF\xFF\xFF\xFF"), "its tag \"rTRC\" is too short for its contents"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "../../../AppLib/VoBoundStandIn.h"
 #include "VoProfileMgrFixture.h"
@@ -123,6 +125,36 @@ TEST_F(StandInProfileManager, ListsSelectsFiltersAndCompares) {
   EXPECT_LT(reference, 1350000);
   EXPECT_GT(atof(shown[10115].c_str()), 0.99 * sample) << "sRGB lies inside Adobe RGB but for a sliver";
   EXPECT_EQ(shown[10122], "ReferenceApproximatelyCoversSample");
+}
+
+// "Show File..." hands the file's folder to the shell (journalled here, nothing launched); a
+// deleted profile leaves no row selected and no button that acts on a selection enabled.
+TEST_F(StandInProfileManager, ShowFileAndDeleteLeaveThePageTrue) {
+  ProfileMgrPage page(true, false);
+  ContextHolder context(page.object);
+  Show(page);
+  wxListCtrl* list = page.object->GetProfileList();
+  ASSERT_EQ(list->GetItemCount(), 5);
+
+  page.SelectRows({RowNamed(page, "Gray")});
+  page.object->OnIdle();
+  ASSERT_TRUE(page.Control(10041).IsEnabled());
+  page.Click(10041);
+  const std::vector<std::string> journal = StandInJournalLines(folder);
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "Opened\t" + (folder / "icc").string()), journal.end())
+      << "the folder of Gray.icc opened";
+  EXPECT_TRUE(fs::exists(folder / "icc" / "Gray.icc"));
+
+  page.SelectRows({RowNamed(page, "Gray")});
+  page.object->OnIdle();
+  ASSERT_TRUE(page.Control(10038).IsEnabled());
+  page.Click(10038);
+  page.object->OnIdle();
+  EXPECT_FALSE(fs::exists(folder / "icc" / "Gray.icc")) << "moved into the trash";
+  EXPECT_EQ(list->GetItemCount(), 4);
+  EXPECT_EQ(RowNamed(page, "Gray"), -1);
+  EXPECT_TRUE(page.SelectedRows().empty());
+  for (int button : {10038, 10041}) EXPECT_FALSE(page.Control(button).IsEnabled()) << button;
 }
 
 }  // namespace
