@@ -34,6 +34,9 @@ public:
   // A longer line is refused; a tick reads at most this much of the file.
   static constexpr size_t kMaxLineBytes = 4096;
   static constexpr size_t kMaxReadBytes = 65536;
+  // How long a command waits for the events of the one before to be handled: a bound, in case
+  // the toolkit holds some back for good.
+  static constexpr int kMaxDeferredTicks = 40;
 
   using ShowPageFunc = std::function<void(int page, int flags)>;
   using BookFunc = std::function<wxBookCtrlBase*()>;
@@ -89,6 +92,7 @@ private:
   std::deque<PendingLine> pending;
   int lineNumber = 0;
   int waitTicks = 0;
+  int deferredTicks = 0;
   bool quitPending = false;  // quit waits for the modal dialog it cancelled to be gone
   wxWeakRef<wxWindow> window;
   wxWeakRef<wxWindow> other;
