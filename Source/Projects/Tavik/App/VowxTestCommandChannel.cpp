@@ -10,6 +10,8 @@
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/dnd.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/listctrl.h>
@@ -79,6 +81,12 @@ VoString UnreachableItem(const VowxControlAccess& access, int32_t index) {
   if (!box->IsItemShown(index)) return "error\tthat item is hidden";
   if (!box->IsItemEnabled(index)) return "error\tthat item is disabled";
   return VoString();
+}
+
+bool HasMenuEntry(wxWindow* window, int32_t id) {
+  auto* frame = dynamic_cast<wxFrame*>(window);
+  wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+  return bar && bar->FindItem(id);
 }
 
 // A spin control's own event for its new value, as its arrows, keys and a typed value send it.
@@ -200,10 +208,15 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
   const bool gesture = command.kind == VoTestCommand::Click || command.kind == VoTestCommand::Select ||
                        command.kind == VoTestCommand::Drop || command.kind == VoTestCommand::Type ||
                        command.kind == VoTestCommand::Set;
-  // Only what a user can reach: a disabled or hidden control takes no gesture.
+  // Only what a user can reach: a disabled or hidden control takes no gesture. A menu entry of
+  // the same id is what a click chooses then.
+  bool menuEntry = false;
   if (VoString refused = gesture ? Unreachable(Find(command.number)) : VoString(); !refused.IsEmpty()) {
-    Log(number + Escape(line) + "\t" + refused);
-    return;
+    menuEntry = command.kind == VoTestCommand::Click && HasMenuEntry(Target(), command.number);
+    if (!menuEntry) {
+      Log(number + Escape(line) + "\t" + refused);
+      return;
+    }
   }
   switch (command.kind) {
     case VoTestCommand::Show:
@@ -230,7 +243,7 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       break;
     }
     case VoTestCommand::Click:
-      done = Click(command.number);
+      done = Click(command.number, menuEntry);
       break;
     case VoTestCommand::Select:
       result = Select(command.number, command.flags);
@@ -333,10 +346,10 @@ wxWindow* VowxTestCommandChannel::Find(int32_t id) const {
   return wxWindow::FindWindowById(id, Scope(id));
 }
 
-bool VowxTestCommandChannel::Click(int32_t id) {
+bool VowxTestCommandChannel::Click(int32_t id, bool menuEntry) {
   // A control's click comes from the control; a menu entry has no window of its own.
   wxWindow* scope = Scope(id);
-  wxWindow* control = wxWindow::FindWindowById(id, scope);
+  wxWindow* control = menuEntry ? nullptr : wxWindow::FindWindowById(id, scope);
   wxWindow* target = Target();
   wxCommandEvent event(control ? wxEVT_BUTTON : wxEVT_MENU, id);
   event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(target));

@@ -59,7 +59,8 @@ private:
   void ReadNewLines();
   void Quit();
   void Run(const VoTestCommand& command, const VoString& line);
-  bool Click(int32_t id);
+  // menuEntry: the id's menu entry is chosen, not the control of that id.
+  bool Click(int32_t id, bool menuEntry);
   VoString Select(int32_t id, int32_t index);
   VoString Drop(int32_t id, const VoString& file);
   VoString Type(int32_t id, const VoString& text);

@@ -13,6 +13,7 @@
 #include <wx/dnd.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
@@ -495,4 +496,18 @@ TEST_F(TestCommandChannelTest, ACommandWaitsUntilTheEventsOfTheLastAreHandled) {
   channel->OnTick();
   EXPECT_EQ(clicks.size(), 1u);
   EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{2, 0}}));
+}
+
+TEST_F(TestCommandChannelTest, AClickOnAControlOutOfReachChoosesTheMenuEntryOfItsId) {
+  // The home page's task buttons share their ids with the navigation menu's entries.
+  auto* bar = new wxMenuBar;
+  auto* menu = new wxMenu;
+  menu->Append(10233, "Next");
+  bar->Append(menu, "Go");
+  frame->SetMenuBar(bar);
+  button->Hide();
+  Append("click 10233\n");
+  Ticks(1);
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, std::string>>{{10233, "menu"}}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"1\tclick 10233\tok"}));
 }
