@@ -102,6 +102,10 @@ TEST_F(MainWindowTexts, WithoutLanguageFilesKeyedRowsKeepTheLayoutsTextsAndDirec
   EXPECT_EQ(Item(window, 10397, 3), "Large");
   EXPECT_EQ(Item(window, 10252, 4), "-----------------");
   EXPECT_EQ(Item(window, 10508, 1), "D65");
+  // The rule moves the layout's black strategies down by one: each still shows its own name, as
+  // the list sends the strategy of its index.
+  for (const auto& [index, name] : std::vector<std::pair<int, std::string>>{{2, "UCR"}, {3, "GCR"}, {4, "MinK"}, {5, "MaxK"}})
+    EXPECT_EQ(Item(window, 10304, index), name) << index;
   auto* modeBook = wxDynamicCast(window->FindWindow(10347), wxBookCtrlBase);
   ASSERT_NE(modeBook, nullptr);
   EXPECT_EQ(VoUtf8(modeBook->GetPageText(0)), "dDLRenderingBox");

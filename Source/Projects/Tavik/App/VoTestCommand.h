@@ -12,15 +12,17 @@
 //   report <id>             writes the control's text, items and state to the channel's log
 //   select <id> <index>     chooses the item of a choice, combo box or list, as a user does
 //   drop <id> <path>        drops the file on the control, as a file manager does
-//   type <id> <text>        puts the text (the rest of the line) into a text field, as typing does
-//   set <id> <value>        sets a check box, radio button, slider or spin control and sends its
-//                           event, or shows the notebook's tab of that index
+//   type <id> <text>        puts the text (the rest of the line) into a text field or a spin
+//                           control's field, as typing does
+//   set <id> <value>        sets a check box, radio button, radio box, slider or spin control and
+//                           sends its event, or shows the notebook's tab of that index
 //   window [<name>]         the later commands act on the top-level window of that name (the
 //                           profile viewer is "ViewICCDlg"), which comes to the front; without a
 //                           name, on the main window
 //   wait <ticks>            lets that many ticks pass before the next command
 //   quit                    closes the main window, which ends the program
-// While a modal dialog is open, a control id is looked up in it first.
+// While a modal dialog is open, a control id is looked up in it first. As for a user, click,
+// select, set, type and drop reach only a control that is shown and enabled.
 // Blank lines and lines beginning with "#" are skipped.
 #pragma once
 

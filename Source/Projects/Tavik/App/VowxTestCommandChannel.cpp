@@ -5,13 +5,18 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/dnd.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/listctrl.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
 #include <wx/toplevel.h>
 
 #include "VoDebug.h"
@@ -59,6 +64,44 @@ wxWindow* FindShownControl(wxWindow* parent, int32_t id) {
     if (wxWindow* found = FindShownControl(child, id)) return found;
   }
   return nullptr;
+}
+
+// Why a user could not reach the control; empty when they could. A menu entry has no window.
+VoString Unreachable(wxWindow* control) {
+  if (!control) return VoString();
+  if (!control->IsShownOnScreen()) return "error\tthe control is hidden";
+  if (!control->IsEnabled()) return "error\tthe control is disabled";
+  return VoString();
+}
+
+// Why a user could not choose that button of a radio box; empty when they could.
+VoString UnreachableItem(const VowxControlAccess& access, int32_t index) {
+  auto* box = dynamic_cast<wxRadioBox*>(access.GetWindow());
+  if (!box || index < 0 || index >= static_cast<int32_t>(box->GetCount())) return VoString();
+  if (!box->IsItemShown(index)) return "error\tthat item is hidden";
+  if (!box->IsItemEnabled(index)) return "error\tthat item is disabled";
+  return VoString();
+}
+
+bool HasMenuEntry(wxWindow* window, int32_t id) {
+  auto* frame = dynamic_cast<wxFrame*>(window);
+  wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+  return bar && bar->FindItem(id);
+}
+
+// A spin control's own event for its new value, as its arrows, keys and a typed value send it.
+void PostSpinEvent(const VowxControlAccess& access) {
+  wxWindow* control = access.GetWindow();
+  if (auto* spin = dynamic_cast<wxSpinCtrlDouble*>(control)) {
+    wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, control->GetId(), spin->GetValue());
+    event.SetEventObject(control);
+    wxPostEvent(control->GetEventHandler(), event);
+    return;
+  }
+  wxSpinEvent event(wxEVT_SPINCTRL, control->GetId());
+  event.SetEventObject(control);
+  event.SetPosition(access.GetInt());
+  wxPostEvent(control->GetEventHandler(), event);
 }
 
 }  // namespace
@@ -114,6 +157,13 @@ void VowxTestCommandChannel::OnTick() {
     --waitTicks;
     return;
   }
+  // A user's next gesture comes after the program has handled the last one: on a loaded machine
+  // the tick can come before the events a command posted, and the next command would overtake them.
+  if (wxTheApp && wxTheApp->HasPendingEvents() && deferredTicks < kMaxDeferredTicks) {
+    ++deferredTicks;
+    return;
+  }
+  deferredTicks = 0;
   ReadNewLines();
   // Skipped lines take no tick: the next command runs now.
   while (!pending.empty()) {
@@ -155,6 +205,19 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
   }
   bool done = true;
   VoString result = "ok";
+  const bool gesture = command.kind == VoTestCommand::Click || command.kind == VoTestCommand::Select ||
+                       command.kind == VoTestCommand::Drop || command.kind == VoTestCommand::Type ||
+                       command.kind == VoTestCommand::Set;
+  // Only what a user can reach: a disabled or hidden control takes no gesture. A menu entry of
+  // the same id is what a click chooses then.
+  bool menuEntry = false;
+  if (VoString refused = gesture ? Unreachable(Find(command.number)) : VoString(); !refused.IsEmpty()) {
+    menuEntry = command.kind == VoTestCommand::Click && HasMenuEntry(Target(), command.number);
+    if (!menuEntry) {
+      Log(number + Escape(line) + "\t" + refused);
+      return;
+    }
+  }
   switch (command.kind) {
     case VoTestCommand::Show:
     case VoTestCommand::Turn: {
@@ -180,7 +243,7 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       break;
     }
     case VoTestCommand::Click:
-      done = Click(command.number);
+      done = Click(command.number, menuEntry);
       break;
     case VoTestCommand::Select:
       result = Select(command.number, command.flags);
@@ -283,10 +346,10 @@ wxWindow* VowxTestCommandChannel::Find(int32_t id) const {
   return wxWindow::FindWindowById(id, Scope(id));
 }
 
-bool VowxTestCommandChannel::Click(int32_t id) {
+bool VowxTestCommandChannel::Click(int32_t id, bool menuEntry) {
   // A control's click comes from the control; a menu entry has no window of its own.
   wxWindow* scope = Scope(id);
-  wxWindow* control = wxWindow::FindWindowById(id, scope);
+  wxWindow* control = menuEntry ? nullptr : wxWindow::FindWindowById(id, scope);
   wxWindow* target = Target();
   wxCommandEvent event(control ? wxEVT_BUTTON : wxEVT_MENU, id);
   event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(target));
@@ -324,7 +387,12 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
   wxWindow* control = access.GetWindow();
   if (!control || !HasItems(access.GetKind())) return "error\tno control with items has that id";
   if (index >= access.GetCount()) return "error\tthe control has no item of that index";
-  access.Select(index);
+  if (VoString refused = UnreachableItem(access, index); !refused.IsEmpty()) return refused;
+  // A radio box keeps no item list: its button is set as a click sets it.
+  if (access.GetKind() == VowxControlAccess::KindRadioBox)
+    access.SetInt(index);
+  else
+    access.Select(index);
   // The event the control sends for a user's choice, from the control.
   wxEventType type = wxEVT_CHOICE;
   switch (access.GetKind()) {
@@ -361,8 +429,16 @@ VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
 }
 
 VoString VowxTestCommandChannel::Type(int32_t id, const VoString& text) {
-  auto* entry = dynamic_cast<wxTextEntry*>(Find(id));
-  if (!entry) return "error\tno text field has that id";
+  VowxControlAccess access(Find(id));
+  if (access.GetKind() == VowxControlAccess::KindSpin || access.GetKind() == VowxControlAccess::KindSpinDouble) {
+    // The field takes the typed text as it does when the user leaves it; a new value is reported.
+    const VoString before = access.GetString();
+    access.SetString(text);
+    if (access.GetString() != before) PostSpinEvent(access);
+    return "ok";
+  }
+  auto* entry = dynamic_cast<wxTextEntry*>(access.GetWindow());
+  if (!entry) return "error\tno text field or spin control has that id";
   // SetValue sends the text event that typing sends.
   entry->SetValue(ToWxString(text));
   return "ok";
@@ -377,16 +453,22 @@ VoString VowxTestCommandChannel::Set(int32_t id, int32_t value) {
     access.SetInt(value);
     return "ok";
   }
+  if (control && access.GetKind() == VowxControlAccess::KindRadioBox) return Select(id, value);
+  if (control && (access.GetKind() == VowxControlAccess::KindSpin || access.GetKind() == VowxControlAccess::KindSpinDouble)) {
+    access.SetInt(value);
+    PostSpinEvent(access);
+    return "ok";
+  }
   wxEventType type = wxEVT_NULL;
   switch (access.GetKind()) {
     case VowxControlAccess::KindCheckBox: type = wxEVT_CHECKBOX; break;
     case VowxControlAccess::KindRadioButton: type = wxEVT_RADIOBUTTON; break;
     case VowxControlAccess::KindToggle: type = wxEVT_TOGGLEBUTTON; break;
     case VowxControlAccess::KindSlider: type = wxEVT_SLIDER; break;
-    case VowxControlAccess::KindSpin: type = wxEVT_SPINCTRL; break;
     default: break;
   }
-  if (!control || type == wxEVT_NULL) return "error\tno check box, radio button, slider, spin control or notebook has that id";
+  if (!control || type == wxEVT_NULL)
+    return "error\tno check box, radio button, radio box, slider, spin control or notebook has that id";
   access.SetInt(value);
   wxCommandEvent event(type, id);
   event.SetEventObject(control);

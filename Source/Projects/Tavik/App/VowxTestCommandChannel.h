@@ -34,6 +34,9 @@ public:
   // A longer line is refused; a tick reads at most this much of the file.
   static constexpr size_t kMaxLineBytes = 4096;
   static constexpr size_t kMaxReadBytes = 65536;
+  // How long a command waits for the events of the one before to be handled: a bound, in case
+  // the toolkit holds some back for good.
+  static constexpr int kMaxDeferredTicks = 40;
 
   using ShowPageFunc = std::function<void(int page, int flags)>;
   using BookFunc = std::function<wxBookCtrlBase*()>;
@@ -56,7 +59,8 @@ private:
   void ReadNewLines();
   void Quit();
   void Run(const VoTestCommand& command, const VoString& line);
-  bool Click(int32_t id);
+  // menuEntry: the id's menu entry is chosen, not the control of that id.
+  bool Click(int32_t id, bool menuEntry);
   VoString Select(int32_t id, int32_t index);
   VoString Drop(int32_t id, const VoString& file);
   VoString Type(int32_t id, const VoString& text);
@@ -89,6 +93,7 @@ private:
   std::deque<PendingLine> pending;
   int lineNumber = 0;
   int waitTicks = 0;
+  int deferredTicks = 0;
   bool quitPending = false;  // quit waits for the modal dialog it cancelled to be gone
   wxWeakRef<wxWindow> window;
   wxWeakRef<wxWindow> other;

@@ -115,8 +115,11 @@ const Row kRows[] = {
     Box(&gDLBlackGenerationBoxSizer, "dDLBlackGenerationBox"), Item(10347, 2, "dDLBlackGenerationBox"),
     Cap(10301, "MultiColorMode"),
     Cap(10303, "dDLBlackGenerationCaption"), Tip(10303, "dDLBlackGenerationCaptionToolTip"),
-    Item(10304, 0, "Destination Profile"), ItemFixed(10304, 1, kRule), Item(10304, 2, "UCR"),
-    Item(10304, 3, "GCR"), Item(10304, 4, "MinK"), Item(10304, 5, "MaxK"),
+    // The rule moves the layout's entries down by one: a keyed item would keep the text of the one
+    // before it where no language file names it, and the list would send another strategy than
+    // the one it shows.
+    Item(10304, 0, "Destination Profile"), ItemFixed(10304, 1, kRule), ItemDirect(10304, 2, "UCR"),
+    ItemDirect(10304, 3, "GCR"), ItemDirect(10304, 4, "MinK"), ItemDirect(10304, 5, "MaxK"),
     Cap(10305, "GCRAmount"), Tip(10305, "GCRAmountToolTip"),
     Cap(10308, "BlackStartCaption"),
     Cap(10315, "DLInkSavingItem"),

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,7 +13,10 @@
 #include <wx/dnd.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
 #include <wx/checkbox.h>
 #include <wx/simplebook.h>
 #include <wx/slider.h>
@@ -94,11 +98,12 @@ protected:
 };
 
 TEST_F(TestCommandChannelTest, CarriesOutOneCommandPerTickAndLogsIt) {
-  Append("# a walk\n\nshow 4 1\nclick 10233\nclick 25008\nbogus 1\nreport 10238\nreport 777\n");
+  // The book turns back to the first page so that its button can be clicked.
+  Append("# a walk\n\nshow 4 1\nturn 0\nclick 10233\nclick 25008\nbogus 1\nreport 10238\nreport 777\n");
   Ticks(1);
   EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{4, 1}})) << "comments and blanks take no tick";
   EXPECT_TRUE(clicks.empty());
-  Ticks(2);
+  Ticks(3);
   EXPECT_EQ(clicks, (std::vector<std::pair<int, std::string>>{{10233, "button"}, {25008, "menu"}}))
       << "a control's click comes from it; an id without a window is a menu command";
   Ticks(3);
@@ -108,13 +113,17 @@ TEST_F(TestCommandChannelTest, CarriesOutOneCommandPerTickAndLogsIt) {
   EXPECT_EQ(log[0].rfind(shown, 0), 0u) << log[0] << ": then the milliseconds it took";
   EXPECT_GE(atof(log[0].substr(shown.size()).c_str()), 0.0);
   log[0] = "timed";
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[1].rfind("4\tturn 0\tok\t0\t5\t", 0), 0u) << log[1];
+  log[1] = "turned";
   std::vector<std::string> expected = {
       "timed",
-      "4\tclick 10233\tok",
-      "5\tclick 25008\tok",
-      "6\tbogus 1\terror\tunknown command",
-      "7\treport 10238\t1\t1\t1\tCoated\\tPress\t2\tsRGB | Coated\\tPress",
-      "8\treport 777\t0\t0\t0\t\t0\t",
+      "turned",
+      "5\tclick 10233\tok",
+      "6\tclick 25008\tok",
+      "7\tbogus 1\terror\tunknown command",
+      "8\treport 10238\t1\t1\t1\tCoated\\tPress\t2\tsRGB | Coated\\tPress",
+      "9\treport 777\t0\t0\t0\t\t0\t",
   };
   EXPECT_EQ(log, expected);
 }
@@ -302,8 +311,8 @@ TEST_F(TestCommandChannelTest, TypesATextAndSetsAControlWithTheEventsAUserCauses
   EXPECT_EQ(tabs->GetSelection(), 2);
   std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 8u);
-  EXPECT_EQ(log[4], "5\ttype 10359 x\terror\tno text field has that id");
-  EXPECT_EQ(log[5], "6\tset 10349 1\terror\tno check box, radio button, slider, spin control or notebook has that id");
+  EXPECT_EQ(log[4], "5\ttype 10359 x\terror\tno text field or spin control has that id");
+  EXPECT_EQ(log[5], "6\tset 10349 1\terror\tno check box, radio button, radio box, slider, spin control or notebook has that id");
   EXPECT_EQ(log[7], "8\tset 10347 3\terror\tthe notebook has no tab of that index");
 }
 
@@ -386,4 +395,119 @@ TEST_F(TestCommandChannelTest, HoverMovesThePointerOverTheMiddleOfAControl) {
   Ticks(2);
   EXPECT_EQ(events, (std::vector<std::string>{"enter 20 15", "motion 20 15"}));
   EXPECT_EQ(Log(), (std::vector<std::string>{"1\thover 10203\tok", "2\thover 777\terror\tno control shown has that id"}));
+}
+
+TEST_F(TestCommandChannelTest, GesturesReachOnlyWhatAUserCanReach) {
+  wxWindow* page = book->GetPage(0);
+  struct Recorder : wxFileDropTarget {
+    std::vector<std::string>* events;
+    explicit Recorder(std::vector<std::string>* events) : events(events) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+      events->push_back("drop " + VoUtf8(names[0]));
+      return true;
+    }
+  };
+  std::vector<std::string> events;
+  // One control of each gesture, each once disabled and once hidden: nothing reaches any of them.
+  struct Case {
+    const char* name;
+    std::function<wxWindow*(int id)> make;
+    std::string gesture;  // the command after its id
+  };
+  const std::vector<Case> cases = {
+      {"button", [&](int id) { return new wxButton(page, id, "Go", wxPoint(200, 10)); }, "click"},
+      {"choice", [&](int id) {
+         auto* choice = new wxChoice(page, id, wxPoint(200, 40));
+         choice->Append("a");
+         choice->Append("b");
+         return choice;
+       }, "select 1"},
+      {"text", [&](int id) { return new wxTextCtrl(page, id, "", wxPoint(200, 70)); }, "type abc"},
+      {"check box", [&](int id) { return new wxCheckBox(page, id, "On", wxPoint(200, 100)); }, "set 1"},
+      {"drop target", [&](int id) {
+         auto* panel = new wxPanel(page, id, wxPoint(200, 130), wxSize(40, 20));
+         panel->SetDropTarget(new Recorder(&events));
+         return panel;
+       }, "drop /tmp/x.icc"},
+  };
+  auto heard = [&](wxCommandEvent& e) { events.push_back("event " + std::to_string(e.GetId())); };
+  frame->Bind(wxEVT_BUTTON, heard);
+  frame->Bind(wxEVT_CHOICE, heard);
+  frame->Bind(wxEVT_TEXT, heard);
+  frame->Bind(wxEVT_CHECKBOX, heard);
+  std::string script;
+  std::vector<std::string> expected;
+  int id = 11000, number = 0;
+  for (const Case& c : cases) {
+    for (bool disable : {true, false}) {
+      wxWindow* control = c.make(id);
+      if (disable)
+        control->Disable();
+      else
+        control->Hide();
+      const std::string command = c.gesture.substr(0, c.gesture.find(' ')) + " " + std::to_string(id) +
+                                  c.gesture.substr(std::min(c.gesture.find(' '), c.gesture.size()));
+      script += command + "\n";
+      expected.push_back(std::to_string(++number) + "\t" + command + "\terror\tthe control is " +
+                         (disable ? "disabled" : "hidden"));
+      ++id;
+    }
+  }
+  Append(script);
+  Ticks(number);
+  EXPECT_TRUE(events.empty()) << events.front();
+  EXPECT_EQ(Log(), expected);
+}
+
+TEST_F(TestCommandChannelTest, TypesIntoASpinFieldAndChoosesARadioButtonAsAUserDoes) {
+  wxWindow* page = book->GetPage(0);
+  new wxSpinCtrl(page, 10298, "", wxPoint(10, 100), wxSize(100, -1), wxSP_ARROW_KEYS, 1, 20, 3);
+  const wxString methods[] = {"Standard", "Advanced", "Extra"};
+  auto* radio = new wxRadioBox(page, 10575, "Method", wxPoint(120, 90), wxDefaultSize, 3, methods);
+  radio->Enable(2, false);
+  std::vector<std::string> events;
+  frame->Bind(wxEVT_SPINCTRL, [&](wxSpinEvent& e) { events.push_back("spin " + std::to_string(e.GetPosition())); });
+  frame->Bind(wxEVT_RADIOBOX, [&](wxCommandEvent& e) {
+    // What the handler reads when the event comes: the box itself must show the choice by then.
+    events.push_back("radio " + std::to_string(e.GetInt()) + " shows " + std::to_string(radio->GetSelection()));
+  });
+  Append("type 10298 12\ntype 10298 12\ntype 10298 99\nset 10298 4\n"
+         "select 10575 1\nset 10575 0\nselect 10575 2\nset 10575 3\n");
+  Ticks(8);
+  EXPECT_EQ(events, (std::vector<std::string>{"spin 12", "spin 20", "spin 4", "radio 1 shows 1", "radio 0 shows 0"}))
+      << "the same number again sends nothing; a number beyond the range stops at its end";
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 8u);
+  EXPECT_EQ(log[0], "1\ttype 10298 12\tok");
+  EXPECT_EQ(log[4], "5\tselect 10575 1\tok");
+  EXPECT_EQ(log[5], "6\tset 10575 0\tok");
+  EXPECT_EQ(log[6], "7\tselect 10575 2\terror\tthat item is disabled");
+  EXPECT_EQ(log[7], "8\tset 10575 3\terror\tthe control has no item of that index");
+}
+
+TEST_F(TestCommandChannelTest, ACommandWaitsUntilTheEventsOfTheLastAreHandled) {
+  Append("click 10233\nshow 2\n");
+  channel->OnTick();
+  // The tick comes again before the click reached the window, as on a loaded machine.
+  channel->OnTick();
+  EXPECT_TRUE(pages.empty()) << "the page was shown before the click was handled";
+  EXPECT_TRUE(clicks.empty());
+  VoPumpEvents();
+  channel->OnTick();
+  EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{2, 0}}));
+}
+
+TEST_F(TestCommandChannelTest, AClickOnAControlOutOfReachChoosesTheMenuEntryOfItsId) {
+  // The home page's task buttons share their ids with the navigation menu's entries.
+  auto* bar = new wxMenuBar;
+  auto* menu = new wxMenu;
+  menu->Append(10233, "Next");
+  bar->Append(menu, "Go");
+  frame->SetMenuBar(bar);
+  button->Hide();
+  Append("click 10233\n");
+  Ticks(1);
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, std::string>>{{10233, "menu"}}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"1\tclick 10233\tok"}));
 }
