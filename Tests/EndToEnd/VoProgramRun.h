@@ -125,6 +125,8 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
     setenv("VO_APPLIB_JOURNAL", journal.c_str(), 1);
     setenv("TAVIK_DIALOG_LOG", dialogs.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    // A test run opens no folder on the desktop.
+    setenv("VO_APPLIB_NO_LAUNCH", "1", 1);
     // The texts the tests compare are the English ones.
     setenv("LC_ALL", "en_US.UTF-8", 1);
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
