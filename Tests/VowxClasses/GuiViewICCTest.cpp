@@ -368,7 +368,7 @@ TEST_F(Viewer, SelectingRowsReportsTheHeaderOrTheTagIndex) {
   EXPECT_TRUE(IsCall(sent[1], MsgViewerTagSelected, kViewer, 1));
 }
 
-TEST_F(Viewer, CollectingRowsAnswersEachSelectedTagAndSkipsTheHeader) {
+TEST_F(Viewer, CollectingRowsAnswersEachSelectedTagAndNothingWithTheHeader) {
   for (const char* row : {"desc", "wtpt", "rTRC", "gTRC"}) ToViewer(MsgViewerTagList, 0, row);
   const struct {
     std::initializer_list<long> selected;
@@ -378,7 +378,8 @@ TEST_F(Viewer, CollectingRowsAnswersEachSelectedTagAndSkipsTheHeader) {
       {{0}, {}},
       {{2}, {1}},
       {{1, 3, 4}, {0, 2, 3}},
-      {{0, 2, 4}, {1, 3}},
+      {{0, 2, 4}, {}},
+      {{0, 1}, {}},
   };
   for (const auto& c : kCases) {
     SelectRows(c.selected);
