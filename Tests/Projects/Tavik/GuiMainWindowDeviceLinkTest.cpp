@@ -2,12 +2,17 @@
 // controls, what each control sends, the black strategy, the exceptions, the save flags, the page
 // steps, the preset delete and the window's menu and settings-choice helpers.
 #include <wx/bookctrl.h>
+#include <wx/scrolwin.h>
 
 #include <wx/textdlg.h>
 
 #include "VoDeviceLinkMessageIds.h"
 #include "VoMainWindowFixture.h"
 #include "VowxColorPatchesExPane.h"
+#include "VowxColorSelectControl.h"
+#include "VowxCustomBlackPointControl.h"
+#include "VowxCustomBlackPointInput.h"
+#include "VowxSelectColorButton.h"
 #include "VowxGraphPane.h"
 #include "VowxMessageIds.h"
 
@@ -520,6 +525,28 @@ TEST_F(DeviceLinkPages, ChartsPatchesAndPreview) {
   Send(MsgMultiColorMode, 0, "Strong");
   EXPECT_EQ(Control(10302).GetCount(), 7);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The black-generation tab scrolls, and its chart's status row lies below what the window shows
+// at its default size: a message there scrolls the row into view.
+TEST_F(DeviceLinkPages, AChartMessageScrollsTheBlackGenerationTabToItsStatus) {
+  OpenDeviceLink(2);
+  ShowOnScreen();
+  auto* tabs = dynamic_cast<wxBookCtrlBase*>(window->FindWindow(10347));
+  ASSERT_TRUE(tabs);
+  tabs->SetSelection(2);
+  VoPumpEvents();
+  auto* tab = dynamic_cast<wxScrolledWindow*>(tabs->GetPage(2));
+  wxWindow* status = window->FindWindow(10340);
+  ASSERT_TRUE(tab && status && status->GetParent() == tab);
+  const wxRect shown(tab->ClientToScreen(wxPoint(0, 0)), tab->GetClientSize());
+  ASSERT_FALSE(shown.Contains(status->GetScreenRect())) << "below what the tab shows before";
+
+  Send(MsgMessageOfKind, 999, "Drawing the preview", MsgBlackGenerationView);
+  VoPumpEvents();
+  EXPECT_EQ(Text(10340), "Drawing the preview");
+  EXPECT_TRUE(shown.Contains(status->GetScreenRect()));
+  EXPECT_TRUE(window->FindWindow(10339)->IsShown());
 }
 
 TEST_F(DeviceLinkPages, FreezeThawAndChannels) {
