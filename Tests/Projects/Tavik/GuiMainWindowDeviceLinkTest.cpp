@@ -588,7 +588,17 @@ TEST_F(DeviceLinkPages, MenuItemsAndSettingsChoices) {
   Send(MsgElementState, MsgSettingsPreset, "1", 5);
   EXPECT_TRUE(bar->IsEnabled(5051));
   // An id the menu bar does not hold changes nothing.
+  auto menuStates = [bar] {
+    std::vector<bool> states;
+    for (size_t m = 0; m < bar->GetMenuCount(); ++m)
+      for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) states.push_back(item->IsEnabled());
+    return states;
+  };
+  const std::vector<bool> before = menuStates();
+  ASSERT_FALSE(bar->FindItem(424242));
   window->EnableMenuItem(424242, false);
+  EXPECT_EQ(menuStates(), before);
+  EXPECT_FALSE(bar->FindItem(424242));
 
   // A settings choice: a heading is translated, "Default" stays as it is without reprofiling.
   window->FillSettingsChoice(10244, VoCommMessage(MsgSettingsPreset, Handle(), -1, "--[Group]", -1));
