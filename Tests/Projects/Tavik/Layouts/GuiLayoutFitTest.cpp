@@ -17,7 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "VoDataBase.h"
+#include "VoFakeLibrary.h"
 #include "VoGuiTest.h"
+#include "VoTavikPages.h"
+#include "VowxApp.h"
+#include "VowxBook.h"
+#include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
 
 namespace {
@@ -33,6 +39,11 @@ struct Edition {
 
 const Edition kMaker = {"maker", TavikMainDialogFunc, 10236, {1190, 850}, 102, 22};
 const Edition kOem = {"oem", ForvaMainDialogFunc, 10228, {1390, 850}, 85, 22};
+
+std::string Text(const wxRect& rect) {
+  return "(" + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+         std::to_string(rect.height) + ")";
+}
 
 wxRect ClientArea(wxWindow* window) { return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()); }
 
@@ -128,7 +139,7 @@ void Inspect(wxWindow* container, const wxRect& visible, std::vector<std::string
       const bool frameInBookBand = dynamic_cast<wxStaticBox*>(child) &&
                                    wxRect(visible.x, visible.y, visible.width, visible.height + 5).Contains(rect);
       problems.push_back((frameInBookBand ? "note: lower edge hidden by the book: " : "cut off: ") + where +
-                         Name(child));
+                         Name(child) + " " + Text(rect) + " outside " + Text(visible));
     }
     if (!dynamic_cast<wxStaticBox*>(child)) {
       for (wxWindow* other : shown) {
@@ -182,13 +193,15 @@ std::vector<std::string> FrameProblems(MainWindow& main) {
   return problems;
 }
 
-std::vector<std::string> PageProblems(MainWindow& main, size_t index) {
+std::vector<std::string> PageProblems(wxWindow* frame, wxBookCtrlBase* book, size_t index) {
   std::vector<std::string> problems;
-  wxWindow* page = main.book->GetPage(index);
-  const wxRect visible = page->GetScreenRect().Intersect(ClientArea(main.book)).Intersect(ClientArea(main.frame));
+  wxWindow* page = book->GetPage(index);
+  const wxRect visible = page->GetScreenRect().Intersect(ClientArea(book)).Intersect(ClientArea(frame));
   Inspect(page, visible, problems);
   return problems;
 }
+
+std::vector<std::string> PageProblems(MainWindow& main, size_t index) { return PageProblems(main.frame, main.book, index); }
 
 // The frame's client area as the screen shows it.
 wxBitmap Grab(wxWindow* window) {
@@ -222,6 +235,31 @@ TEST(PagesAtDefaultSize, EveryPageAndEveryTabOfBothEditionsFits) {
       ExpectFits(PageProblems(main, page), "page " + std::to_string(page));
     }
   }
+}
+
+// The task pages the main window appends to the layout's (batch, profile manager, link updater
+// and optimiser), in the real window at its default size.
+TEST(PagesAtDefaultSize, TheMainWindowsOwnTaskPagesFit) {
+  VoFakeLibrary library;
+  library.preferences["UpdateCheck/UpdateIntervalEnabled"] = "0";
+  for (bool oem : {false, true}) {
+    SCOPED_TRACE(oem ? "oem" : "maker");
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
+    auto* window = new VowxTavik3Dlg(nullptr, 0, "Tavik", true);
+    window->Show();
+    SettleWindow(window);
+    wxBookCtrlBase* book = window->GetBook();
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->GetPageCount(), size_t(TavikPage::Count));
+    for (int page = TavikPage::Batch; page < TavikPage::Count; ++page) {
+      window->ShowPage(page, 0);
+      SettleWindow(window);
+      ExpectFits(PageProblems(window, book, page), "page " + std::to_string(page));
+    }
+    window->Destroy();
+    VoPumpEvents();
+  }
+  VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", false);
 }
 
 // The link's black-generation tab is taller than the window's default size shows: it scrolls so
