@@ -1,7 +1,8 @@
 // The profile viewer's curve text, as the library sends it for one curve: a point count, then
 // that many values, separated by blanks, TABs or line ends. Point i lies at x = i / count with
-// the i-th value as y (a comma counts as decimal point). The count comes from the library: never
-// more points are read than the text holds values, and a count below 1 reads none.
+// the i-th value as y (a comma counts as decimal point, a missing value is 0), so the curve ends
+// at (count - 1) / count. A count below 1 reads none. Past kMaxCurvePoints the missing values'
+// points are left out but the last, which draws the same line.
 #pragma once
 
 #include <vector>
@@ -12,5 +13,7 @@ struct VoCurvePoint {
   double x = 0;
   double y = 0;
 };
+
+constexpr int kMaxCurvePoints = 4096;
 
 std::vector<VoCurvePoint> VoReadCurveText(const VoString& text);

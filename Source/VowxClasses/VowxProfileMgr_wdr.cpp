@@ -107,7 +107,8 @@ wxSizer* ProfileMgrSplitterDialogFunc(wxWindow* parent, bool fit, bool setSizer)
   wxPanel* profiles = NewPane(splitter, ProfileMgrProfilesDialogFunc);
   wxPanel* notebook = NewPane(splitter, ProfileMgrNotebookDialogFunc);
   splitter->SplitVertically(profiles, notebook, 0);
-  top->Add(splitter, 1, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
+  // The main window's book hides its pages' lowest 5 pixels: the lists' lower edges stay above them.
+  top->Add(splitter, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxBOTTOM, 5);
   return VoFinishLayout(parent, top, fit, setSizer);
 }
 

@@ -6,6 +6,7 @@
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/scrolwin.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -355,6 +356,19 @@ void PlaceBeside(wxWindow* window, wxWindow* anchor) {
   const wxRect area = wxDisplay(display).GetClientArea();
   window->SetSize(
       PlaceBesideRect(anchorRect, window->GetSize(), area, window->GetEffectiveMinSize()));
+}
+
+void ScrollIntoView(wxWindow* window) {
+  if (!window) return;
+  for (wxWindow* parent = window->GetParent(); parent && !parent->IsTopLevel(); parent = parent->GetParent()) {
+    auto* scrolled = dynamic_cast<wxScrollHelperBase*>(parent);
+    if (!scrolled) continue;
+    // A text that grew (wrapped to more lines) grows the area to scroll first.
+    parent->FitInside();
+    wxChildFocusEvent shown(window);
+    scrolled->HandleOnChildFocus(shown);
+    return;
+  }
 }
 
 void SetHelpAccelerator(wxTopLevelWindow* window) {

@@ -134,6 +134,10 @@ wxRect PlaceBesideRect(const wxRect& anchor, const wxSize& size, const wxRect& w
 // the display that shows the anchor. Nothing without a window or an anchor.
 void PlaceBeside(wxWindow* window, wxWindow* anchor);
 
+// Scrolls the nearest scrolled window holding the window so that it shows (a status set below the
+// part a scrolled page shows would go unseen). Nothing when no scrolled window holds it.
+void ScrollIntoView(wxWindow* window);
+
 // F1 raises the help command (wxID_HELP) in the window.
 void SetHelpAccelerator(wxTopLevelWindow* window);
 

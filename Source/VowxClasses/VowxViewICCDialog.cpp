@@ -186,8 +186,8 @@ void VowxViewICCDialog::ReplyWithSelectedRows(int64_t token) {
   const auto target = static_cast<VoCommId>(static_cast<int32_t>(token));
   for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
        row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
-    // The header row is no tag; the tags selected with it still count.
-    if (row == 0) continue;
+    // The header row is no tag: a selection that holds it answers nothing.
+    if (row == 0) break;
     SendToApp(VoCommMessage(MsgReply, target, list->GetItemData(row) - 1, VoString(), 0));
   }
 }

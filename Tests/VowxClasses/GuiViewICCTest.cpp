@@ -291,8 +291,9 @@ TEST_F(Viewer, GraphPanelsDrawEachCurveFromItsCountAndValues) {
       {nullptr, "1 0.5", " c 0 0 0 m 0.000000 0.500000"},
       {"255 0 0", "4 0 0.25 0,5 1",
        " c 255 0 0 m 0.000000 0.000000 l 0.250000 0.250000 l 0.500000 0.500000 l 0.750000 1.000000"},
-      // A count beyond the values given draws the values there are.
-      {"0 0 255", "1000000000 0 1", " c 0 0 255 m 0.000000 0.000000 l 0.500000 1.000000"},
+      // A count beyond the values given keeps its spacing; the missing values are 0.
+      {"0 0 255", "4 0 0.25",
+       " c 0 0 255 m 0.000000 0.000000 l 0.250000 0.250000 l 0.500000 0.000000 l 0.750000 0.000000"},
       {"300 -4", "-3 1 2", " c 255 0 0"},
       {nullptr, "", " c 255 0 0"},
   };
@@ -306,6 +307,12 @@ TEST_F(Viewer, GraphPanelsDrawEachCurveFromItsCountAndValues) {
   }
   library.Send(4331, VoTarget(201), 0, "show");
   EXPECT_EQ(chart->GetScript(), " c 255 0 0 show");
+  // A count of a billion with two values ends its flat tail near x = 1, without a billion points.
+  library.Send(MsgViewerGraphReset, VoTarget(201));
+  library.Send(MsgViewerCurve, VoTarget(201), 0, "1000000000 0 1");
+  const std::string script = chart->GetScript();
+  EXPECT_TRUE(script.ends_with(" l 1.000000 0.000000")) << script.substr(script.size() - 60);
+  EXPECT_LT(script.size(), 200000u);
 
   library.Clear();
   library.Send(MsgViewerPanelCommand, VoTarget(201));
@@ -368,7 +375,7 @@ TEST_F(Viewer, SelectingRowsReportsTheHeaderOrTheTagIndex) {
   EXPECT_TRUE(IsCall(sent[1], MsgViewerTagSelected, kViewer, 1));
 }
 
-TEST_F(Viewer, CollectingRowsAnswersEachSelectedTagAndSkipsTheHeader) {
+TEST_F(Viewer, CollectingRowsAnswersEachSelectedTagAndNothingWithTheHeader) {
   for (const char* row : {"desc", "wtpt", "rTRC", "gTRC"}) ToViewer(MsgViewerTagList, 0, row);
   const struct {
     std::initializer_list<long> selected;
@@ -378,7 +385,8 @@ TEST_F(Viewer, CollectingRowsAnswersEachSelectedTagAndSkipsTheHeader) {
       {{0}, {}},
       {{2}, {1}},
       {{1, 3, 4}, {0, 2, 3}},
-      {{0, 2, 4}, {1, 3}},
+      {{0, 2, 4}, {}},
+      {{0, 1}, {}},
   };
   for (const auto& c : kCases) {
     SelectRows(c.selected);

@@ -13,6 +13,7 @@
 #include "VoLanguage.h"
 #include "VoLayoutCheck.h"
 #include "VoSystem.h"
+#include "VowxUIHelpers.h"
 #include "VowxTavik3CustomExceptionsDlg.h"
 #include "VowxTavik3ToolsTopPane.h"
 
@@ -159,6 +160,42 @@ TEST_F(CustomExceptionsDlg, FieldsEditTheSelectedRow) {
 
   Click(wxID_OK);
   EXPECT_EQ(Str(text), "A\t1 2 3 4\t1\rUntitled\t2147483647 7 0 0\t1");
+}
+
+// The list shows long names and values cut, as every cell; what the user did not edit goes back
+// whole.
+TEST_F(CustomExceptionsDlg, LongNamesAndValuesGoBackWholeUnlessEdited) {
+  const std::string longName = "N" + std::string(5000, 'n') + "end";
+  const std::string longValue = "1 2 3 4" + std::string(5000, ' ') + "tail";
+  const std::string initial = longName + "\t" + longValue + "\t1\rB\t0 0 0 0\t0";
+  Open(initial.c_str());
+  const std::string shownName = VoUtf8(dialog->GetList()->GetItemText(0, 1));
+  EXPECT_LE(shownName.size(), size_t(kMaxLabelBytes)) << "the cell is cut";
+  EXPECT_EQ(shownName.substr(0, 10), longName.substr(0, 10));
+  EXPECT_LE(Field(Dlg::IdName).size(), size_t(kMaxLabelBytes)) << "and so is the field";
+
+  // Editing another row leaves the long one as it was.
+  ChooseRow(1);
+  Type(Dlg::IdValue, "5 6 7 8");
+  Click(wxID_OK);
+  EXPECT_EQ(Str(text), longName + "\t" + longValue + "\t1\rB\t5 6 7 8\t0");
+  dialog->Destroy();
+  VoPumpEvents();
+
+  // Its own value or state edited: the name stays whole, the value is the one edited.
+  Open(initial.c_str());
+  SetEnabled(false);
+  Type(Dlg::IdValue, "9 9 9 9");
+  Click(wxID_OK);
+  EXPECT_EQ(Str(text), longName + "\t9 9 9 9\t0\rB\t0 0 0 0\t0");
+  dialog->Destroy();
+  VoPumpEvents();
+
+  // The name typed over is the name.
+  Open(initial.c_str());
+  Type(Dlg::IdName, "Short");
+  Click(wxID_OK);
+  EXPECT_EQ(Str(text), "Short\t1 2 3 4\t1\rB\t0 0 0 0\t0") << "the value is read as the field edits it";
 }
 
 TEST_F(CustomExceptionsDlg, NewAndDeleteRows) {

@@ -430,7 +430,8 @@ TEST_F(MainWindowCommands, SupportDataGoesWhereTheUserSaysAndAnExistingFileIsOnl
     if (answer.code == wxID_OK) paths.push_back(answer.path);
     return answer.code;
   });
-  Open();
+  const VoCommId ownId = VoTarget(4711);
+  Open(false, ownId);
   answers = {{wxID_CANCEL, ""},
              {wxID_OK, (folder / "new.txt").string()},
              {wxID_OK, existing.string()},
@@ -458,7 +459,8 @@ TEST_F(MainWindowCommands, SupportDataGoesWhereTheUserSaysAndAnExistingFileIsOnl
   ASSERT_EQ(sent.size(), 2u) << "nothing for the cancel and for the refused replacement";
   EXPECT_EQ(sent[0].text, (folder / "new.txt").string());
   EXPECT_EQ(sent[1].text, existing.string());
-  EXPECT_EQ(sent[0].target, VoCommId());
+  EXPECT_EQ(sent[0].target, ownId) << "addressed to the window itself";
+  EXPECT_EQ(sent[1].target, ownId);
   fs::remove_all(folder);
 }
 

@@ -2,12 +2,17 @@
 // controls, what each control sends, the black strategy, the exceptions, the save flags, the page
 // steps, the preset delete and the window's menu and settings-choice helpers.
 #include <wx/bookctrl.h>
+#include <wx/scrolwin.h>
 
 #include <wx/textdlg.h>
 
 #include "VoDeviceLinkMessageIds.h"
 #include "VoMainWindowFixture.h"
 #include "VowxColorPatchesExPane.h"
+#include "VowxColorSelectControl.h"
+#include "VowxCustomBlackPointControl.h"
+#include "VowxCustomBlackPointInput.h"
+#include "VowxSelectColorButton.h"
 #include "VowxGraphPane.h"
 #include "VowxMessageIds.h"
 
@@ -522,6 +527,28 @@ TEST_F(DeviceLinkPages, ChartsPatchesAndPreview) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The black-generation tab scrolls, and its chart's status row lies below what the window shows
+// at its default size: a message there scrolls the row into view.
+TEST_F(DeviceLinkPages, AChartMessageScrollsTheBlackGenerationTabToItsStatus) {
+  OpenDeviceLink(2);
+  ShowOnScreen();
+  auto* tabs = dynamic_cast<wxBookCtrlBase*>(window->FindWindow(10347));
+  ASSERT_TRUE(tabs);
+  tabs->SetSelection(2);
+  VoPumpEvents();
+  auto* tab = dynamic_cast<wxScrolledWindow*>(tabs->GetPage(2));
+  wxWindow* status = window->FindWindow(10340);
+  ASSERT_TRUE(tab && status && status->GetParent() == tab);
+  const wxRect shown(tab->ClientToScreen(wxPoint(0, 0)), tab->GetClientSize());
+  ASSERT_FALSE(shown.Contains(status->GetScreenRect())) << "below what the tab shows before";
+
+  Send(MsgMessageOfKind, 999, "Drawing the preview", MsgBlackGenerationView);
+  VoPumpEvents();
+  EXPECT_EQ(Text(10340), "Drawing the preview");
+  EXPECT_TRUE(shown.Contains(status->GetScreenRect()));
+  EXPECT_TRUE(window->FindWindow(10339)->IsShown());
+}
+
 TEST_F(DeviceLinkPages, FreezeThawAndChannels) {
   OpenDeviceLink(2);
   Send(MsgTextCommand, 0, "Freeze");
@@ -533,10 +560,22 @@ TEST_F(DeviceLinkPages, FreezeThawAndChannels) {
   Send(MsgTextCommand, 0, "Thaw");
   EXPECT_TRUE(window->FindWindow(10342)->IsFrozen());
   window->FindWindow(10342)->Thaw();
-  // Output channels reach both ink widgets without a crash, a bad index is ignored.
-  Send(MsgOutputOption, 10, "0 255 255\tCyan", 0);
-  Send(MsgOutputOption, 10, "0 255 255\tCyan", 1LL << 40);
-  Send(MsgTextCommand, 0x3, "ChannelsActive", 1);
+  // An output channel reaches both ink widgets; an index beyond 32 bits changes neither.
+  auto* blackPoint = dynamic_cast<VowxCustomBlackPointControl*>(window->FindWindow(10336));
+  auto* inks = dynamic_cast<VowxColorSelectControl*>(window->FindWindow(10320));
+  ASSERT_TRUE(blackPoint && inks);
+  Send(MsgOutputOption, 10, "0 255 255\tCyan", 1);
+  Send(MsgOutputOption, 10, "255 0 0\tRed", (1LL << 32) + 1);
+  Send(MsgOutputOption, 10, "255 0 0\tRed", -1);
+  for (VowxSelectColorButton* swatch : {blackPoint->GetInput(1)->GetSwatch(), inks->GetButton(1)}) {
+    ASSERT_TRUE(swatch);
+    EXPECT_EQ(swatch->GetChannelName(), "Cyan");
+    EXPECT_EQ(swatch->GetChannelColour(), wxColour(0, 255, 255));
+  }
+  // The active channels reach both as well.
+  Send(MsgTextCommand, 0x5, "ChannelsActive", 1);
+  EXPECT_EQ(blackPoint->GetActiveMask(), 0x5u);
+  EXPECT_EQ(inks->GetActiveMask(), 0x5u);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -549,7 +588,17 @@ TEST_F(DeviceLinkPages, MenuItemsAndSettingsChoices) {
   Send(MsgElementState, MsgSettingsPreset, "1", 5);
   EXPECT_TRUE(bar->IsEnabled(5051));
   // An id the menu bar does not hold changes nothing.
+  auto menuStates = [bar] {
+    std::vector<bool> states;
+    for (size_t m = 0; m < bar->GetMenuCount(); ++m)
+      for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) states.push_back(item->IsEnabled());
+    return states;
+  };
+  const std::vector<bool> before = menuStates();
+  ASSERT_FALSE(bar->FindItem(424242));
   window->EnableMenuItem(424242, false);
+  EXPECT_EQ(menuStates(), before);
+  EXPECT_FALSE(bar->FindItem(424242));
 
   // A settings choice: a heading is translated, "Default" stays as it is without reprofiling.
   window->FillSettingsChoice(10244, VoCommMessage(MsgSettingsPreset, Handle(), -1, "--[Group]", -1));

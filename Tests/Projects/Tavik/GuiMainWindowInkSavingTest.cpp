@@ -1,6 +1,7 @@
 // The ink-saving pages driven through the fake library: what the library's messages do to the
 // controls, what each control sends, the ink limit, the tolerance, the custom exceptions and the
 // save request.
+#include <wx/filename.h>
 #include <wx/textdlg.h>
 
 #include "VoDeviceLinkMessageIds.h"
@@ -84,7 +85,28 @@ TEST_F(InkSavingPages, LibraryMessagesSetThePageControls) {
   // The preview takes the grid off and is drawn again whether its picture is there or not.
   auto* preview = dynamic_cast<VowxGraphPane*>(window->FindWindow(10601));
   ASSERT_TRUE(preview);
+  preview->ShowGrid(false);
   Send(MsgPreserveOptions, 1, "");
+  EXPECT_TRUE(Control(10596).GetBool());
+  EXPECT_FALSE(Control(10598).GetBool());
+  EXPECT_TRUE(preview->GetState().IsGridShown()) << "no picture beside the tests: the grid stands in";
+  EXPECT_FALSE(preview->GetState().HasImage());
+  {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);  // as at start-up
+    const wxString before = wxGetCwd();
+    const wxString folder = wxFileName::CreateTempFileName("vo-preview");
+    wxRemoveFile(folder);
+    wxMkdir(folder);
+    wxSetWorkingDirectory(folder);
+    wxImage(8, 8).SaveFile("SampleSaveInk.png", wxBITMAP_TYPE_PNG);
+    Send(MsgPreserveOptions, 2, "");
+    wxSetWorkingDirectory(before);
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+  }
+  EXPECT_FALSE(Control(10596).GetBool());
+  EXPECT_TRUE(Control(10598).GetBool());
+  EXPECT_FALSE(preview->GetState().IsGridShown()) << "the picture of an even value, without the grid";
+  EXPECT_TRUE(preview->GetState().HasImage());
 
   // One profile list for source and destination; presets fill both lists.
   OpenInkSaving(11);

@@ -1,7 +1,11 @@
 // The printer-profiling pages driven through the fake library: what the library's messages do to
-// the controls, what each control sends, the save flags, the page steps and the gray-balance chart.
+// the controls (the measurement file, the charts, the first printed tone, element states, the busy
+// cursor and list freezes), what each control sends, the save flags, the page steps and the
+// gray-balance chart.
 #include "VoMainWindowFixture.h"
+#include "VoBlackPointBalance.h"
 #include "VoPrinterMessageIds.h"
+#include "VowxCustomBlackPointControl.h"
 #include "VowxGraphPane.h"
 #include "VowxMessageIds.h"
 
@@ -278,13 +282,23 @@ TEST_F(PrinterPages, GrayBalanceChartDrawsBothPoints) {
   chart->AddScript("marker");
   Send(MsgGrayBalanceChart, 0, "");
   EXPECT_NE(chart->GetScript().find("marker"), std::string::npos);
-  // Fewer than nine words: the missing coordinates are 0.
-  Send(MsgGrayBalanceChart, 0, "0 0 0 0 4 -6");
-  const std::string script = chart->GetScript();
+  // A = (word 4, word 5) / 2 in red, B = (word 7, word 8) / 2 in green, each on a black rim.
+  Send(MsgGrayBalanceChart, 0, "0 0 0 0 4 -6 0 3 1");
+  std::string script = chart->GetScript();
   EXPECT_EQ(script.find("marker"), std::string::npos);
   EXPECT_NE(script.find("+10"), std::string::npos);
-  EXPECT_NE(script.find("255 0 0"), std::string::npos);
-  EXPECT_NE(script.find("0 255 0"), std::string::npos);
+  EXPECT_NE(script.find(" c 0 0 0 f 1.830000 -3.170000 2.170000 -2.830000 f 1.330000 0.330000 1.670000 0.670000"
+                        " c 255 0 0 f 1.875000 -3.125000 2.125000 -2.875000"
+                        " c 0 255 0 f 1.375000 0.375000 1.625000 0.625000"),
+            std::string::npos)
+      << script;
+  // Fewer than nine words: the missing coordinates are 0.
+  Send(MsgGrayBalanceChart, 0, "0 0 0 0 4 -6");
+  script = chart->GetScript();
+  EXPECT_NE(script.find(" c 255 0 0 f 1.875000 -3.125000 2.125000 -2.875000"
+                        " c 0 255 0 f -0.125000 -0.125000 0.125000 0.125000"),
+            std::string::npos)
+      << script;
 }
 
 TEST_F(PrinterPages, BlackGenerationPreviewsTakeTheirScriptsAndStates) {
@@ -307,4 +321,125 @@ TEST_F(PrinterPages, BlackGenerationPreviewsTakeTheirScriptsAndStates) {
   EXPECT_TRUE(Control(10546).GetBool()) << "the gamut view follows while the curves are off";
   EXPECT_FALSE(Control(10545).GetBool());
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PrinterPages, TheMeasurementFileShowsFittedAndResetsTheReferenceMatch) {
+  OpenPrinter(6);
+  ShowOnScreen();
+  Send(MsgRefMatchSelect, 3, "");
+  ASSERT_EQ(window->GetReferenceMatchIndex(), 3);
+  const std::string path = "/home/user/measurements/" + std::string(300, 'm') + "/chart.txt";
+  Send(MsgPrinterMeasurementFile, 0, path);
+  const std::string shown = Text(10449);
+  EXPECT_LT(shown.size(), path.size());
+  EXPECT_TRUE(shown.starts_with("/home") && shown.ends_with("chart.txt")) << "both ends kept: " << shown;
+  EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+  wxWindow* label = window->FindWindow(10449);
+  EXPECT_LE(label->GetTextExtent(wxString::FromUTF8(shown)).x, label->GetClientSize().x);
+  EXPECT_TRUE(Control(10448).IsEnabled()) << "a file can be taken off";
+  EXPECT_EQ(window->GetReferenceMatchIndex(), -1);
+
+  Send(MsgPrinterMeasurementFile, 0, "");
+  EXPECT_EQ(Text(10449), "");
+  EXPECT_FALSE(Control(10448).IsEnabled());
+}
+
+TEST_F(PrinterPages, ChartScriptsAndTheFirstPrintedTone) {
+  OpenPrinter(7);
+  // 4155: the settings charts of both modes take the script.
+  Send(MsgPrinterGraphScript, 0, "r 0 0 100 100 m 0 0 l 100 90");
+  for (int id : {10513, 10494}) {
+    auto* chart = dynamic_cast<VowxGraphPane*>(window->FindWindow(id));
+    ASSERT_TRUE(chart) << id;
+    EXPECT_NE(chart->GetScript().find("l 100 90"), std::string::npos) << id;
+  }
+
+  // 11143: -1 starts the gamut chart afresh at +-120, -2 adds to it, other params do nothing.
+  auto* gamut = dynamic_cast<VowxGraphPane*>(window->FindWindow(10459));
+  ASSERT_TRUE(gamut);
+  gamut->AddScript("old");
+  Send(MsgGamutScript, -1, "ignored");
+  EXPECT_EQ(gamut->GetScript().find("old"), std::string::npos);
+  EXPECT_EQ(gamut->GetState().GetRange().x0, -120);
+  EXPECT_EQ(gamut->GetState().GetRange().y1, 120);
+  Send(MsgGamutScript, -2, "m 0 0 l 50 50");
+  Send(MsgGamutScript, 0, "m 9 9");
+  EXPECT_NE(gamut->GetScript().find("l 50 50"), std::string::npos);
+  EXPECT_EQ(gamut->GetScript().find("m 9 9"), std::string::npos);
+  EXPECT_EQ(gamut->GetScript().find("ignored"), std::string::npos);
+
+  // 4156 from the library: the amount, whether it shows, the mode and the note.
+  VoLanguage::Instance()->AddStringDB("FirstPrintedToneInfo =\n{\n\teng = \"First tone: \"\n}\n", true);
+  VoLanguage::Instance()->ChooseLanguage("eng");
+  Send(MsgFirstPrintedTone, 3, "3%", 1);
+  EXPECT_EQ(Control(10511).GetInt(), 3);
+  EXPECT_TRUE(window->FindWindow(10511)->IsShown());
+  EXPECT_EQ(Text(10512), "First tone: 3%");
+  Send(MsgFirstPrintedTone, 0, "3%", 0);
+  EXPECT_FALSE(window->FindWindow(10511)->IsShown());
+  EXPECT_EQ(Control(10510).GetInt(), 0);
+  EXPECT_EQ(Text(10512), "") << "no note for an amount of 0";
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PrinterPages, BlackPointSaveAndOutputOptionStates) {
+  OpenPrinter(7);
+  auto* blackPoint = dynamic_cast<VowxCustomBlackPointControl*>(window->FindWindow(10543));
+  ASSERT_TRUE(blackPoint);
+  // 4128: the mode list, the channels and their caption; the inputs follow the chosen mode.
+  Control(10532).SetInt(2);
+  for (const char* state : {"0", "1"}) {
+    Send(MsgElementState, MsgPrinterBlackPoint, state);
+    for (int id : {10532, 10530, 10529}) EXPECT_EQ(Control(id).IsEnabled(), *state == '1') << id << " " << state;
+  }
+  EXPECT_EQ(blackPoint->GetMode(), VoBlackPointBalance::ModeLock);
+
+  // 4137: the save page's lists and buttons and Next, once there are patches and an active ink.
+  Send(MsgElementState, MsgPrinterSave, "1");
+  EXPECT_FALSE(Control(10447).IsEnabled()) << "no patches yet";
+  Send(MsgPrinterPatchData, 2, std::string(96, '0'), 0);
+  Send(MsgPrinterBlackPoint, 0, "20 30 40 Lock");
+  for (const char* state : {"0", "1"}) {
+    Send(MsgElementState, MsgPrinterSave, state);
+    for (int id : {10456, 10457, 10446, 10467, 10447, 10468, 10233})
+      EXPECT_EQ(Control(id).IsEnabled(), *state == '1') << id << " " << state;
+  }
+
+  // 4146 values 4 and 6 show or hide their check boxes.
+  const struct {
+    int64_t value;
+    std::vector<int> ids;
+  } kOptions[] = {{4, {10562, 10563}}, {6, {10560, 10561}}};
+  for (const auto& option : kOptions) {
+    for (const char* state : {"0", "1"}) {
+      Send(MsgElementState, MsgOutputOption, state, option.value);
+      for (int id : option.ids)
+        EXPECT_EQ(window->FindWindow(id)->IsShown(), *state == '1') << option.value << " " << id << " " << state;
+    }
+  }
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PrinterPages, BusyCursorAndFreezeCommandsPairUp) {
+  OpenPrinter(7);
+  ASSERT_FALSE(wxIsBusy());
+  Send(MsgTextCommand, 0, "BeginBusyCursor");
+  EXPECT_TRUE(wxIsBusy());
+  Send(MsgTextCommand, 0, "BeginBusyCursor");
+  Send(MsgTextCommand, 0, "EndBusyCursor");
+  EXPECT_FALSE(wxIsBusy()) << "a second begin does not nest";
+  Send(MsgTextCommand, 0, "EndBusyCursor");
+  EXPECT_FALSE(wxIsBusy());
+
+  // The RGB mode page freezes its own preset list.
+  VoDestroyTopLevelWindows();
+  OpenPrinter(8);
+  Send(MsgTextCommand, 0, "Freeze");
+  EXPECT_TRUE(window->FindWindow(10477)->IsFrozen());
+  EXPECT_FALSE(window->FindWindow(10549)->IsFrozen());
+  Send(MsgTextCommand, 0, "Freeze");
+  Send(MsgTextCommand, 0, "Thaw");
+  EXPECT_FALSE(window->FindWindow(10477)->IsFrozen()) << "one thaw undoes the freeze";
+  Send(MsgTextCommand, 0, "Thaw");
+  EXPECT_FALSE(window->FindWindow(10477)->IsFrozen());
 }

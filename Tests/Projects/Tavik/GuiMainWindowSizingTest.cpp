@@ -36,6 +36,13 @@ protected:
     fs::remove_all(folder, ignored);
   }
 
+  void SetUp() override {
+    VoMainWindowTest::SetUp();
+    // What every test here stands on.
+    ASSERT_EQ(VoMonitorMgr::Instance()->GetMonitorCount(), 2);
+    ASSERT_EQ(VoMonitorMgr::Instance()->GetMonitorRect(1).GetHeight(), 800);
+  }
+
   void MoveTo(int x, int y) {
     window->Move(x, y);
     VoPumpEvents();
@@ -53,11 +60,6 @@ protected:
 fs::path MainWindowSizing::folder;
 
 } // namespace
-
-TEST_F(MainWindowSizing, TheSimulationHasATallAndALowMonitor) {
-  ASSERT_EQ(VoMonitorMgr::Instance()->GetMonitorCount(), 2);
-  EXPECT_EQ(VoMonitorMgr::Instance()->GetMonitorRect(1).GetHeight(), 800);
-}
 
 TEST_F(MainWindowSizing, ALowMonitorDropsTheBannersAndMovingBackBringsThemAgain) {
   Open();

@@ -25,7 +25,7 @@ public:
     VoCommId target;
   };
 
-  VoRecordingMainWindow() : VowxTavik3Dlg(nullptr, 0, "Tavik", true) {}
+  explicit VoRecordingMainWindow(VoCommId commId = 0) : VowxTavik3Dlg(nullptr, commId, "Tavik", true) {}
 
   void HandleDeviceLinkMessage(const VoCommMessage& m) override { Record("DL", m); }
   void HandleEditLinkMessage(const VoCommMessage& m) override { Record("EL", m); }
@@ -92,9 +92,11 @@ protected:
     VoLanguage::DeleteInstance();
   }
 
-  VoRecordingMainWindow* Open(bool oem = false) {
+  // The application gives its main window comm id 0; a test that must tell the window's own id
+  // from no target names another.
+  VoRecordingMainWindow* Open(bool oem = false, VoCommId commId = 0) {
     VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
-    window = new VoRecordingMainWindow();
+    window = new VoRecordingMainWindow(commId);
     return window;
   }
 

@@ -339,11 +339,16 @@ void VowxTavik3Dlg::SetStatusRow(int iconId, int textId, const wxBitmap& picture
       if (auto* staticText = dynamic_cast<wxStaticText*>(textWindow)) staticText->Wrap(kWrapWidth);
     }
   }
-  if (auto* icon = dynamic_cast<wxStaticBitmap*>(iconId ? FindControl(iconId) : nullptr)) {
+  auto* icon = dynamic_cast<wxStaticBitmap*>(iconId ? FindControl(iconId) : nullptr);
+  if (icon) {
     icon->SetBitmap(picture);
     icon->Show(!text.IsEmpty());
   }
   if (wxSizer* sizer = textWindow->GetContainingSizer()) sizer->Layout();
+  if (text.IsEmpty()) return;
+  // A row below the part a scrolled page shows would go unseen.
+  if (icon) ScrollIntoView(icon);
+  ScrollIntoView(textWindow);
 }
 
 void VowxTavik3Dlg::SetPageStatus(const VoString& text, int kind) {

@@ -74,24 +74,23 @@ void VowxTavik3CustomExceptionsDlg::ShowHelpTopic(const VoString& key) { ShowHel
 void VowxTavik3CustomExceptionsDlg::ReadText() {
   if (!list) return;
   list->DeleteAllItems();
-  const std::vector<VoCustomException> entries = VoCustomExceptions::Read(text ? *text : VoString());
+  entries = VoCustomExceptions::Read(text ? *text : VoString());
   for (size_t i = 0; i < entries.size(); ++i) {
-    const long row = list->InsertItem(static_cast<long>(i), entries[i].on ? "x" : "-");
+    const long row = list->InsertItem(static_cast<long>(i), wxString());
     list->SetItemData(row, static_cast<long>(i));
-    list->SetItem(row, ColumnName, ToWxLabel(entries[i].name));
-    list->SetItem(row, ColumnValue, ToWxLabel(entries[i].value));
+    ShowEntry(row, entries[i]);
   }
   UpdateNewButton();
 }
 
 void VowxTavik3CustomExceptionsDlg::WriteText() {
-  if (!text) return;
-  std::vector<VoCustomException> entries;
-  for (int row = 0; list && row < list->GetItemCount(); ++row)
-    entries.push_back({FromWxString(list->GetItemText(row, ColumnName)),
-                       FromWxString(list->GetItemText(row, ColumnValue)),
-                       list->GetItemText(row, ColumnState).Contains("x")});
-  *text = VoCustomExceptions::Write(entries);
+  if (text) *text = VoCustomExceptions::Write(entries);
+}
+
+void VowxTavik3CustomExceptionsDlg::ShowEntry(long row, const VoCustomException& entry) {
+  list->SetItem(row, ColumnState, entry.on ? "x" : "-");
+  list->SetItem(row, ColumnName, ToWxLabel(entry.name));
+  list->SetItem(row, ColumnValue, ToWxLabel(entry.value));
 }
 
 void VowxTavik3CustomExceptionsDlg::SelectRow(int row) {
@@ -107,27 +106,22 @@ void VowxTavik3CustomExceptionsDlg::SelectRow(int row) {
 }
 
 void VowxTavik3CustomExceptionsDlg::ShowRow() {
-  wxString state, name, value;
-  if (list && selectedRow >= 0 && selectedRow < list->GetItemCount()) {
-    state = list->GetItemText(selectedRow, ColumnState);
-    name = list->GetItemText(selectedRow, ColumnName);
-    value = list->GetItemText(selectedRow, ColumnValue);
-  }
-  VowxControlAccess(this, IdName).SetString(FromWxString(name));
-  VowxControlAccess(this, IdValue).SetString(FromWxString(value));
-  VowxControlAccess(this, IdEnabled).SetBool(state.Contains("x"));
+  VoCustomException shown;
+  if (list && selectedRow >= 0 && selectedRow < static_cast<int>(entries.size())) shown = entries[selectedRow];
+  nameText.Show(wxDynamicCast(FindWindow(IdName), wxTextCtrl), shown.name, true);
+  valueText.Show(wxDynamicCast(FindWindow(IdValue), wxTextCtrl), shown.value, true);
+  VowxControlAccess(this, IdEnabled).SetBool(shown.on);
 }
 
 void VowxTavik3CustomExceptionsDlg::ApplyFields() {
-  if (!list || selectedRow < 0 || selectedRow >= list->GetItemCount()) return;
+  if (!list || selectedRow < 0 || selectedRow >= static_cast<int>(entries.size())) return;
   // TAB, CR and LF in a name would split the entry when the text is read again.
-  VoString name = VoCustomExceptions::CleanName(VowxControlAccess(this, IdName).GetString());
+  VoString name = VoCustomExceptions::CleanName(nameText.Get(wxDynamicCast(FindWindow(IdName), wxTextCtrl)));
   if (name.IsEmpty()) name = VoCustomExceptions::CleanName(VoLanguage::Instance()->GetString("Untitled", "Untitled"));
-  const VoString value = VoCustomExceptions::FormatValue(VowxControlAccess(this, IdValue).GetString());
-  const bool on = VowxControlAccess(this, IdEnabled).GetBool();
-  list->SetItem(selectedRow, ColumnState, on ? "x" : "-");
-  list->SetItem(selectedRow, ColumnName, ToWxString(name));
-  list->SetItem(selectedRow, ColumnValue, ToWxString(value));
+  VoCustomException& entry = entries[selectedRow];
+  entry = {name, VoCustomExceptions::FormatValue(valueText.Get(wxDynamicCast(FindWindow(IdValue), wxTextCtrl))),
+           VowxControlAccess(this, IdEnabled).GetBool()};
+  ShowEntry(selectedRow, entry);
 }
 
 void VowxTavik3CustomExceptionsDlg::OnItemSelected(wxListEvent& event) {
@@ -151,10 +145,10 @@ void VowxTavik3CustomExceptionsDlg::OnCommand(wxCommandEvent& event) {
     case IdNew: {
       if (!list || list->GetItemCount() >= VoCustomExceptions::kMaxEntries) return;
       const long index = list->GetItemCount();
-      const long row = list->InsertItem(index, "x");
+      entries.push_back({"Untitled", "0 0 0 0", true});
+      const long row = list->InsertItem(index, wxString());
       list->SetItemData(row, index);
-      list->SetItem(row, ColumnName, "Untitled");
-      list->SetItem(row, ColumnValue, "0 0 0 0");
+      ShowEntry(row, entries.back());
       UpdateNewButton();
       SelectRow(static_cast<int>(row));
       return;
@@ -163,6 +157,7 @@ void VowxTavik3CustomExceptionsDlg::OnCommand(wxCommandEvent& event) {
       if (!list || selectedRow < 0 || selectedRow >= list->GetItemCount()) return;
       const int deleted = selectedRow;
       list->DeleteItem(deleted);
+      entries.erase(entries.begin() + deleted);
       UpdateNewButton();
       const int count = list->GetItemCount();
       SelectRow(deleted < count ? deleted : count - 1);

@@ -1,13 +1,19 @@
 // VowxTavik3CustomExceptionsDlg: the modal editor of the ink-saving task's custom exceptions. It
 // reads the caller's custom-exceptions text (VoCustomExceptions) into a list of state, name and
 // value once when built, edits the selected row through the name and value fields and the
-// Enabled box, and writes the list back into the caller's text only when the user presses OK.
+// Enabled box, and writes the entries back into the caller's text only when the user presses OK.
+// The list's cells show long names and values cut; the entries behind them stay whole, so what
+// the user did not edit goes back as it came.
 #pragma once
 
 #include <wx/dialog.h>
 
+#include <vector>
+
 #include "VoCommMessage.h"
+#include "VoCustomExceptions.h"
 #include "VoString.h"
+#include "VowxUIHelpers.h"
 
 class wxListCtrl;
 class wxListEvent;
@@ -58,9 +64,15 @@ public:
 private:
   // New is lit only while the list can take another entry.
   void UpdateNewButton();
+  // The entry's cells as the list shows them.
+  void ShowEntry(long row, const VoCustomException& entry);
 
   VoString* text;
   wxListCtrl* list = nullptr;
+  // The list's entries whole, one per row.
+  std::vector<VoCustomException> entries;
+  VowxWholeFieldText nameText;
+  VowxWholeFieldText valueText;
   int selectedRow = -1;
   bool updating = false;
 

@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "VoGuiTest.h"
 #include "VoLayoutCheck.h"
 #include "VowxBook.h"
@@ -49,6 +51,28 @@ TEST(LayoutContract, TheCheckerReadsClassLabelAndSizerItem) {
        .flags = wxGROW | wxALL, .border = 10},
   };
   VoCheckLayout(host.dialog, table);
+
+  // Each row that differs from the layout in one field fails once, naming what differs.
+  const struct {
+    VoLayoutItem row;
+    const char* says;
+  } kWrong[] = {
+      {{.id = 10999}, "no window with"},
+      {{.id = 10201, .kind = "wxToggleButton"}, "wxToggleButton"},
+      {{.id = 10201, .label = "Uno"}, "Uno"},
+      {{.id = 10203, .sizer = "V"}, "VoSizerKind"},
+      {{.id = 10203, .proportion = 0}, "proportion"},
+      {{.id = 10203, .flags = wxGROW}, "sizer flags"},
+      {{.id = 10203, .border = 5}, "border"},
+      {{.id = 10201, .size = {200, 30}}, "height"},
+      {{.id = 10201, .size = {150, -1}}, "width"},
+      {{.id = 10201, .style = wxBU_EXACTFIT}, "style bits"},
+      {{.id = 10203, .kind = "V", .up = 1}, "VoSizerKind(nested)"},
+  };
+  for (const auto& wrong : kWrong) {
+    const VoLayoutItem rows[] = {wrong.row};
+    EXPECT_NONFATAL_FAILURE(VoCheckLayout(host.dialog, rows), wrong.says);
+  }
 }
 
 TEST(LayoutContract, NestedPagesArePlainUnselectedPanels) {

@@ -1,7 +1,7 @@
-// Every page of both main layouts at the main window's default size: no control may be cut off or
-// overlap another. The test holds the main layouts' own controls and the ink-saving pages to
-// that. With VO_SCREENSHOT_DIR set it also saves a picture of every page of both editions and
-// a report of what it found on each (scripts/screenshot --pages runs it so).
+// Every page of both main layouts at the main window's default size, each notebook tab of a page
+// shown in turn: no control may be cut off or overlap another (inside a scrolled tab, the whole
+// area it scrolls over counts). With VO_SCREENSHOT_DIR set it also saves a picture of every page
+// of both editions and a report of what it found on each (scripts/screenshot --pages runs it so).
 #include <wx/bookctrl.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -17,7 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "VoDataBase.h"
+#include "VoFakeLibrary.h"
 #include "VoGuiTest.h"
+#include "VoTavikPages.h"
+#include "VowxApp.h"
+#include "VowxBook.h"
+#include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
 
 namespace {
@@ -33,6 +39,22 @@ struct Edition {
 
 const Edition kMaker = {"maker", TavikMainDialogFunc, 10236, {1190, 850}, 102, 22};
 const Edition kOem = {"oem", ForvaMainDialogFunc, 10228, {1390, 850}, 85, 22};
+
+std::string Text(const wxRect& rect) {
+  return "(" + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+         std::to_string(rect.height) + ")";
+}
+
+wxRect ClientArea(wxWindow* window) { return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()); }
+
+// Lets the toolkit lay out and paint what changed.
+void SettleWindow(wxWindow* window) {
+  for (int i = 0; i < 3; ++i) {
+    VoPumpEvents();
+    window->Update();
+    wxMilliSleep(10);
+  }
+}
 
 // The main window as far as the layouts see it: a frame of the default size with a menu bar,
 // the two banners and the main window's background.
@@ -70,13 +92,7 @@ struct MainWindow {
     Settle();
   }
 
-  void Settle() {
-    for (int i = 0; i < 3; ++i) {
-      VoPumpEvents();
-      frame->Update();
-      wxMilliSleep(10);
-    }
-  }
+  void Settle() { SettleWindow(frame); }
 };
 
 bool Shown(wxWindow* window) { return window->IsShown() && window->GetSize().x > 0 && window->GetSize().y > 0; }
@@ -87,10 +103,30 @@ std::string Name(wxWindow* window) {
          (window->GetLabel().empty() ? "" : " \"" + VoUtf8(window->GetLabel()) + "\"");
 }
 
-// Problems of a container's children (and, for pages and books, of their children in turn):
-// a child not wholly inside the area the container shows, or two siblings that overlap. Static
-// boxes frame their siblings and are left out of the overlap test.
-void Inspect(wxWindow* container, const wxRect& visible, std::vector<std::string>& problems) {
+// The area a scrolled window's children may take: its whole contents along a direction it
+// scrolls in, the part it shows along one it does not.
+wxRect ScrolledArea(wxWindow* window, wxScrollHelperBase* scrolled, const wxRect& visible) {
+  const wxRect shown = window->GetScreenRect().Intersect(visible);
+  wxRect area(window->ClientToScreen(scrolled->CalcScrolledPosition(wxPoint(0, 0))), window->GetVirtualSize());
+  int unitX = 0, unitY = 0;
+  scrolled->GetScrollPixelsPerUnit(&unitX, &unitY);
+  if (unitX == 0) {
+    area.x = shown.x;
+    area.width = shown.width;
+  }
+  if (unitY == 0) {
+    area.y = shown.y;
+    area.height = shown.height;
+  }
+  return area;
+}
+
+// Problems of a container's children, and of the children of its panels, scrolled windows and
+// every page of its books in turn: a child not wholly inside the area the container shows (or
+// can scroll to), or two siblings that overlap. Static boxes frame their siblings and are left
+// out of the overlap test.
+void Inspect(wxWindow* container, const wxRect& visible, std::vector<std::string>& problems,
+             const std::string& where = std::string()) {
   std::vector<wxWindow*> shown;
   for (wxWindow* child : container->GetChildren()) {
     if (!Shown(child) || child->IsTopLevel()) {
@@ -102,29 +138,38 @@ void Inspect(wxWindow* container, const wxRect& visible, std::vector<std::string
       // that reaches the page's bottom loses its lower edge there, by design of the book.
       const bool frameInBookBand = dynamic_cast<wxStaticBox*>(child) &&
                                    wxRect(visible.x, visible.y, visible.width, visible.height + 5).Contains(rect);
-      problems.push_back((frameInBookBand ? "note: lower edge hidden by the book: " : "cut off: ") + Name(child));
+      problems.push_back((frameInBookBand ? "note: lower edge hidden by the book: " : "cut off: ") + where +
+                         Name(child) + " " + Text(rect) + " outside " + Text(visible));
     }
     if (!dynamic_cast<wxStaticBox*>(child)) {
       for (wxWindow* other : shown) {
         if (rect.Intersects(other->GetScreenRect())) {
-          problems.push_back("overlap: " + Name(child) + " and " + Name(other));
+          problems.push_back("overlap: " + where + Name(child) + " and " + Name(other));
         }
       }
       shown.push_back(child);
     }
     if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
-      wxWindow* page = book->GetCurrentPage();
-      if (page) {
-        wxRect client(book->ClientToScreen(wxPoint(0, 0)), book->GetClientSize());
-        Inspect(page, page->GetScreenRect().Intersect(client).Intersect(visible), problems);
+      const int selected = book->GetSelection();
+      for (size_t i = 0; i < book->GetPageCount(); ++i) {
+        book->ChangeSelection(i);
+        wxWindow* page = book->GetPage(i);
+        page->Layout();
+        SettleWindow(container);
+        wxRect area = page->GetScreenRect().Intersect(ClientArea(book)).Intersect(visible);
+        if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(page)) area = ScrolledArea(page, scrolled, area);
+        Inspect(page, area, problems, where + "tab \"" + VoUtf8(book->GetPageText(i)) + "\" of " + Name(book) + ": ");
       }
+      if (selected != wxNOT_FOUND) book->ChangeSelection(selected);
+      SettleWindow(container);
+    } else if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(child)) {
+      Inspect(child, ScrolledArea(child, scrolled, visible), problems, where);
     } else if (VoUtf8(child->GetClassInfo()->GetClassName()) == "wxPanel") {
-      Inspect(child, child->GetScreenRect().Intersect(visible), problems);
+      Inspect(child, child->GetScreenRect().Intersect(visible), problems, where);
     }
   }
 }
 
-wxRect ClientArea(wxWindow* window) { return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()); }
 
 // The problems of the main layout's own controls; the book is one control here.
 std::vector<std::string> FrameProblems(MainWindow& main) {
@@ -148,13 +193,15 @@ std::vector<std::string> FrameProblems(MainWindow& main) {
   return problems;
 }
 
-std::vector<std::string> PageProblems(MainWindow& main, size_t index) {
+std::vector<std::string> PageProblems(wxWindow* frame, wxBookCtrlBase* book, size_t index) {
   std::vector<std::string> problems;
-  wxWindow* page = main.book->GetPage(index);
-  const wxRect visible = page->GetScreenRect().Intersect(ClientArea(main.book)).Intersect(ClientArea(main.frame));
+  wxWindow* page = book->GetPage(index);
+  const wxRect visible = page->GetScreenRect().Intersect(ClientArea(book)).Intersect(ClientArea(frame));
   Inspect(page, visible, problems);
   return problems;
 }
+
+std::vector<std::string> PageProblems(MainWindow& main, size_t index) { return PageProblems(main.frame, main.book, index); }
 
 // The frame's client area as the screen shows it.
 wxBitmap Grab(wxWindow* window) {
@@ -177,17 +224,42 @@ void ExpectFits(const std::vector<std::string>& problems, const std::string& whe
 
 }  // namespace
 
-TEST(PagesAtDefaultSize, MainLayoutsAndInkSavingPagesFit) {
+TEST(PagesAtDefaultSize, EveryPageAndEveryTabOfBothEditionsFits) {
   for (const Edition* edition : {&kMaker, &kOem}) {
     SCOPED_TRACE(edition->name);
     MainWindow main(*edition);
     ASSERT_NE(main.book, nullptr);
     ExpectFits(FrameProblems(main), "main layout");
-    for (size_t page : {11, 12, 13}) {
+    for (size_t page = 1; page < main.book->GetPageCount(); ++page) {
       main.ShowPage(page);
       ExpectFits(PageProblems(main, page), "page " + std::to_string(page));
     }
   }
+}
+
+// The task pages the main window appends to the layout's (batch, profile manager, link updater
+// and optimiser), in the real window at its default size.
+TEST(PagesAtDefaultSize, TheMainWindowsOwnTaskPagesFit) {
+  VoFakeLibrary library;
+  library.preferences["UpdateCheck/UpdateIntervalEnabled"] = "0";
+  for (bool oem : {false, true}) {
+    SCOPED_TRACE(oem ? "oem" : "maker");
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
+    auto* window = new VowxTavik3Dlg(nullptr, 0, "Tavik", true);
+    window->Show();
+    SettleWindow(window);
+    wxBookCtrlBase* book = window->GetBook();
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->GetPageCount(), size_t(TavikPage::Count));
+    for (int page = TavikPage::Batch; page < TavikPage::Count; ++page) {
+      window->ShowPage(page, 0);
+      SettleWindow(window);
+      ExpectFits(PageProblems(window, book, page), "page " + std::to_string(page));
+    }
+    window->Destroy();
+    VoPumpEvents();
+  }
+  VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", false);
 }
 
 // The link's black-generation tab is taller than the window's default size shows: it scrolls so
