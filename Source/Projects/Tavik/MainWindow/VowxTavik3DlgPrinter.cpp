@@ -225,9 +225,12 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
         control(twin.cmyk).SetBool(on);
         control(twin.rgb).SetBool(on);
       }
-    } else if (param == 10 && value >= 0) {
-      if (panel10543) panel10543->SetChannel(static_cast<int>(value), text);
-      if (panel10530) panel10530->SetChannel(static_cast<int>(value), text);
+    } else if (param == 10) {
+      // The channel index whole: cut to 32 bits, a bad one would name another channel.
+      const int64_t channel = message.GetValue64();
+      if (channel < 0 || channel > INT32_MAX) break;
+      if (panel10543) panel10543->SetChannel(static_cast<int>(channel), text);
+      if (panel10530) panel10530->SetChannel(static_cast<int>(channel), text);
     }
     break;
   case MsgPrinterCheckOption:
