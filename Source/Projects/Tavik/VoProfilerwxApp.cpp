@@ -97,9 +97,11 @@ void VoProfilerwxApp::ReadEdition() {
   oemEdition = IsOEMName(internalName);
   GetDataBase()->SetBool("RavensholtOEM", oemEdition);
   if (!oemEdition) return;
-  VoString copyright = Translate("AppNameFull", "AppNameFull") + " v" +
-                       Translate("AppVersion", "AppVersion") + " build " + "32004" + " - " +
-                       Translate("AppCopyright", "AppCopyright");
+  // Not recorded as missing: a recorded key would answer every later look-up with its own name,
+  // in place of the defaults the window title and the report folder give.
+  auto text = [](const char* key) { return VoLanguage::Instance()->GetString(key, key, false); };
+  VoString copyright = text("AppNameFull") + " v" + text("AppVersion") + " build " + "32004" + " - " +
+                       text("AppCopyright");
   GetDataBase()->SetString("ProfileCopyright", copyright);
   GetDataBase()->SetString("ProfileCreator", "rVHL");
 }
