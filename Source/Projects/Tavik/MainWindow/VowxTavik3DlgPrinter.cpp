@@ -290,14 +290,10 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
     LayoutSizer(gICCCMYKHighlightsBoxSizer);
     break;
   }
-  case MsgSeparationMode: {
-    VowxControlAccess modes = control(10515);
-    if (param >= 0) modes.SetItemString(param, text, VoString());
-    static const char* const kModeKeys[] = {"Strong", "Smooth", "SparseInks", "OnlyCMYK", "StrongPlus", "SmoothPlus"};
-    if (modes.GetMax() < 5)
-      for (int i = 0; i < 6; ++i) modes.SetItemString(i, VoString(), kModeKeys[i]);
+  case MsgSeparationMode:
+    SetSeparationModes(this, 10515, param, text,
+                       {"Strong", "Smooth", "SparseInks", "OnlyCMYK", "StrongPlus", "SmoothPlus"});
     break;
-  }
   case MsgGrayBalanceChart: ShowGrayBalance(text); break;
   case MsgGamutScript: {
     auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10459));
