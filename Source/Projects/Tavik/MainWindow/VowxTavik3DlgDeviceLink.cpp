@@ -184,6 +184,10 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
     const int limit = ReadInkAmount(text);
     control(total ? 10327 : 10330).SetInt(limit);
     control(total ? 10328 : 10331).ChangeString(Number(limit));
+    if (total)
+      deviceLinkInkMemo.SetTotal(taskHandles[DeviceLinkTask], limit);
+    else
+      deviceLinkInkMemo.SetBlack(taskHandles[DeviceLinkTask], limit);
     break;
   }
   case MsgBlackControl: {
