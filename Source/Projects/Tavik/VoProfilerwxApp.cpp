@@ -117,7 +117,8 @@ bool VoProfilerwxApp::LoadLibrary() {
 }
 
 void VoProfilerwxApp::CreateMainWindow() {
-  VoString title = VoLanguage::Instance()->GetString("AppNameFull", internalName);
+  // Not recorded either: the OEM edition's own title look-up comes after.
+  VoString title = VoLanguage::Instance()->GetString("AppNameFull", internalName, false);
   mainWindow = new VowxTavik3Dlg(nullptr, 0, ToWxString(title), false);
   // The task pages are built once the window is shown, or when needed before.
   mainWindow->CreateContents(true);

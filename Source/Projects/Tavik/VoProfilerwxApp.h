@@ -34,6 +34,8 @@ public:
   // Start-up: the internal name, the edition and the OEM edition's profile signature, from the
   // language files loaded so far.
   void ReadEdition();
+  // Start-up: the main window, built, shown and checked for updates (maker's edition).
+  void CreateMainWindow();
 
   const char* ClassName() const override { return "VoProfilerwxApp"; }
   VoCastBase* Cast(const char* className) override;
@@ -41,7 +43,6 @@ public:
 private:
   void LoadLanguageFiles();
   bool LoadLibrary();
-  void CreateMainWindow();
 
   VoString internalName;
   bool oemEdition = false;

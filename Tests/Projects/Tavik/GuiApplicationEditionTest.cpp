@@ -90,8 +90,11 @@ TEST_F(ApplicationEdition, TheOEMSignatureLeavesTheLaterNamesTheirDefaults) {
     ASSERT_TRUE(app->GetDataBase()->GetBool("RavensholtOEM", false));
     EXPECT_EQ(std::string(app->GetDataBase()->GetString("ProfileCopyright", "").GetCString()), c.copyright);
 
-    Open(true);
-    EXPECT_EQ(VoUtf8(window->GetTitle()), c.title);
+    // The window reads the edition from the program's settings.
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", true);
+    app->CreateMainWindow();
+    ASSERT_TRUE(app->GetMainWindow());
+    EXPECT_EQ(VoUtf8(app->GetMainWindow()->GetTitle()), c.title);
     const std::string folder = VowxTavik3PrefsDlg::GetDefaultReportFolder(true).GetCString();
     const std::string ending = std::string("/") + c.reportFolder + "/Reports/";
     EXPECT_EQ(folder.substr(folder.size() - std::min(folder.size(), ending.size())), ending) << folder;
