@@ -515,7 +515,12 @@ TEST_F(MainWindowCommands, PreferencesRefreshTheSavePagesAndTellTheTaskContextsA
   for (const VoFakeCall& call : library.calls)
     if (call.id == MsgElementState || call.id == 12152 || call.id == 12151) sent.push_back({call.id, call.param});
   EXPECT_EQ(sent, (std::vector<std::pair<int, int64_t>>{{3, 12152}, {12152, 0}, {12151, 0}}));
-  EXPECT_NE(VoUtf8(window->FindWindow(10357)->GetLabel()).find("(XML)"), std::string::npos);
+  // The report option of every save page that names the format: device link, edit link,
+  // printer profile, linearisation.
+  for (int id : {10357, 10439, 10559, 10398}) {
+    ASSERT_TRUE(window->FindWindow(id)) << id;
+    EXPECT_NE(VoUtf8(window->FindWindow(id)->GetLabel()).find("(XML)"), std::string::npos) << id;
+  }
   EXPECT_TRUE(window->GetSlidePanel()->IsShown());
 }
 

@@ -1,10 +1,17 @@
 // The main window's control helpers: enabling rules on the pages' own controls, the ink-limit
-// ranges, the printer's preview choice, fitted labels, the illuminant and the configuration name.
+// ranges, the printer's preview choice, fitted labels, the illuminant, the configuration name and
+// the separation-mode lists.
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include <wx/textdlg.h>
 #include <wx/valtext.h>
 
+#include "VoDeviceLinkMessageIds.h"
 #include "VoMainWindowFixture.h"
 #include "VoPatchHex.h"
+#include "VoPrinterMessageIds.h"
 #include "VoStringTools.h"
 #include "VowxColorPatchesPane.h"
 #include "VowxColorSelectControl.h"
@@ -30,6 +37,19 @@ protected:
   }
   VowxColorSelectControl* Channels(int id) { return dynamic_cast<VowxColorSelectControl*>(window->FindWindow(id)); }
 };
+
+// The keys "a|b|c" with some items replaced, as a list shows them.
+std::string ItemsWith(const std::string& keys, const std::map<int, std::string>& replaced) {
+  std::string items;
+  size_t start = 0;
+  for (int i = 0; start <= keys.size(); ++i) {
+    const size_t end = std::min(keys.find('|', start), keys.size());
+    const auto found = replaced.find(i);
+    items += (i ? "|" : "") + (found != replaced.end() ? found->second : keys.substr(start, end - start));
+    start = end + 1;
+  }
+  return items;
+}
 
 } // namespace
 
@@ -228,4 +248,40 @@ TEST_F(MainWindowControls, AConfigurationNameIsOfferedCleanAndRefusesFileNameCha
   wxTEST_DIALOG(chosen = AskConfigurationName(window, "Any"),
                 VoExpectDialog<wxTextEntryDialog>([](wxTextEntryDialog*) { return wxID_CANCEL; }));
   EXPECT_TRUE(chosen.IsEmpty());
+}
+
+TEST_F(MainWindowControls, SeparationModeListsKeepTheLibrarysTextsAndFollowTheItemProtocol) {
+  const struct {
+    const char* name;
+    int context, firstPage, page, message, list;
+    const char* keys;
+  } lists[] = {
+      {"multicolour modes", MsgDeviceLinkTask, 1, 2, MsgMultiColorMode, 10302,
+       "Strong|Smooth|SparseInks|OnlyCMYK|Preserve|StrongPlus|SmoothPlus"},
+      {"separation modes", MsgPrinterTask, 6, 7, MsgSeparationMode, 10515,
+       "Strong|Smooth|SparseInks|OnlyCMYK|StrongPlus|SmoothPlus"},
+  };
+  const struct {
+    int64_t param;
+    const char* text;
+    std::map<int, std::string> libraryItems;  // the rest show their keys (no translations here)
+  } steps[] = {
+      // The layout's three items with the library's third, then the missing ones.
+      {2, "Library Sparse", {{2, "Library Sparse"}}},
+      {0, "Library Strong", {{0, "Library Strong"}, {2, "Library Sparse"}}},
+      // Emptied and filled again: a key without a translation gives the text its item had when
+      // the key was first looked up.
+      {-1, "", {{2, "Library Sparse"}}},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.name);
+    OpenTaskPage<VoLinkAndPrinterWindow>(l.firstPage, l.page);
+    for (const auto& step : steps) {
+      SCOPED_TRACE(std::to_string(step.param) + " " + step.text);
+      library.Send(l.message, VoHandleOf(l.context), step.param, step.text);
+      EXPECT_EQ(Items(l.list), ItemsWith(l.keys, step.libraryItems));
+    }
+    EXPECT_TRUE(SentTo(VoHandleOf(l.context)).empty());
+    VoDestroyTopLevelWindows();
+  }
 }

@@ -24,9 +24,11 @@ const Group kGroups[] = {
 
 class InkLimitFields : public VoMainWindowTest {
 protected:
+  template <class Window = VoRecordingMainWindow>
   void OpenGroup(const Group& g) {
     group = &g;
-    Open();
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", false);
+    window = new Window();
     window->ShowPage(g.firstPage, 0);
     window->ShowPage(g.page, 0);
     BlackPoint()->SetValues("0 0 0 100");
@@ -114,6 +116,36 @@ TEST_F(InkLimitFields, TypingSendsNothingUntilFocusLossOrEnter) {
     EXPECT_TRUE(Sent().empty());
     EXPECT_FALSE(Press(g.blackText, WXK_NUMPAD_ENTER));
     EXPECT_EQ(Sent().size(), 3u);
+    VoDestroyTopLevelWindows();
+  }
+}
+
+TEST_F(InkLimitFields, ALimitTheLibrarySetIsReplacedByTheOneTypedBefore) {
+  const struct {
+    bool total;  // which limit a preset of the library changes
+    const char* preset;
+  } steps[] = {{true, "280"}, {false, "200"}};
+  for (const Group& g : kGroups) {
+    SCOPED_TRACE(g.name);
+    OpenGroup<VoLinkAndPrinterWindow>(g);
+    LoseFocus(g.totalText);
+    ASSERT_EQ(Sent().size(), 3u);
+    const std::vector<std::string> limits = {std::to_string(g.totalMessage) + " 300",
+                                             std::to_string(g.blackMessage) + " 250"};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.preset);
+      const int text = step.total ? g.totalText : g.blackText;
+      library.Send(step.total ? g.totalMessage : g.blackMessage, VoHandleOf(g.context), 0, step.preset);
+      EXPECT_EQ(Number(text), step.preset);
+      // The user types the earlier value again: the window and the library would disagree
+      // without it.
+      library.Clear();
+      Control(text).ChangeString(step.total ? "300" : "250");
+      LoseFocus(text);
+      std::vector<std::string> sent = Sent();
+      ASSERT_EQ(sent.size(), 3u);
+      EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 2), limits);
+    }
     VoDestroyTopLevelWindows();
   }
 }

@@ -308,6 +308,27 @@ TEST_F(MainWindowPages, TheUpdaterPageRefreshesItsContextAndTheOEMEditionSignsIt
   }
 }
 
+TEST_F(MainWindowPages, TheBatchAndUpdaterPagesFitTheirColumnsAsTheyAreShown) {
+  Open();
+  ShowOnScreen();
+  wxListCtrl* jobs = window->GetBatch()->GetJobList();
+  wxGrid* links = window->GetLinkUpdater()->GetGrid();
+  ASSERT_TRUE(jobs);
+  ASSERT_TRUE(links);
+  // Widths no fit gives. No event is handled from here on, so the layout timer, which fits them
+  // again later, does not run.
+  for (int column = 0; column < jobs->GetColumnCount(); ++column) jobs->SetColumnWidth(column, 7);
+  for (int column : {1, 2}) links->SetColSize(column, 7);
+  window->ShowPage(18, 0);
+  // An empty job list: the state column gets its fixed width, the name column what is left.
+  EXPECT_EQ(jobs->GetColumnWidth(3), 200);
+  EXPECT_GT(jobs->GetColumnWidth(2), 7);
+  window->ShowPage(20, 0);
+  // An empty grid shares its width between the two names.
+  EXPECT_GT(links->GetColSize(1), 7);
+  EXPECT_EQ(links->GetColSize(1), links->GetColSize(2));
+}
+
 TEST_F(MainWindowPages, TheStartPageComesFromThePreferences) {
   struct Case {
     const char* stored;

@@ -11,7 +11,7 @@
 #include "VoFakeLibrary.h"
 #include "VoGuiTest.h"
 #include "VoLanguage.h"
-#include "VoProfilerwxApp.h"
+#include "VoProgramApp.h"
 #include "VowxAboutPane.h"
 #include "VowxApp.h"
 #include "VowxMessageIds.h"
@@ -66,25 +66,6 @@ bool RowHasColour(const wxImage& image, int y0, int y1, int x0, int x1, const wx
   return false;
 }
 
-// The program's application object beside the harness's: it is built only to have its
-// message handler run, and the toolkit keeps the harness's as its application.
-class ProgramApp {
-public:
-  explicit ProgramApp(bool oem) : harness(wxApp::GetInstance()), app(new VoProfilerwxApp) {
-    wxApp::SetInstance(harness);
-    app->GetDataBase()->SetBool("RavensholtOEM", oem);
-  }
-  ~ProgramApp() {
-    delete app;
-    wxApp::SetInstance(harness);
-  }
-  VoProfilerwxApp* operator->() { return app; }
-
-private:
-  wxAppConsole* harness;
-  VoProfilerwxApp* app;
-};
-
 class SplashScreen : public ::testing::Test {
 protected:
   void SetUp() override { pictures.Add("Splash.png", wxSize(400, 240)); }
@@ -101,7 +82,7 @@ protected:
 TEST_F(SplashScreen, TheLibrarysAnswerTo1011OpensItInTheMakersEditionOnly) {
   for (bool oem : {false, true}) {
     SCOPED_TRACE(oem ? "OEM edition" : "maker's edition");
-    ProgramApp app(oem);
+    VoProgramApp app(oem);
     // The answer comes inside the program's 1011, its param the splash screen's handle.
     library.onCall = [this](const VoFakeCall& call) {
       if (call.id == 1011) library.Send(1011, VoCommId(), 0x100000000LL + 16778227);

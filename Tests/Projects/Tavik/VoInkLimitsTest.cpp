@@ -181,6 +181,24 @@ TEST(InkLimits, MemoSendsChangesPerContextAndEveryLock) {
   EXPECT_FALSE(memo.Take(3, "", 0, 0));
 }
 
+TEST(InkLimits, MemoHoldsTheLimitsTheLibrarySetItself) {
+  VoInkLimitMemo memo;
+  ASSERT_TRUE(memo.Take(1, "0 0 0 100 Auto", 300, 250));
+  // A preset moved both limits: the values sent before are changes again.
+  memo.SetTotal(1, 280);
+  EXPECT_TRUE(memo.Take(1, "0 0 0 100 Auto", 300, 250));
+  memo.SetBlack(1, 200);
+  EXPECT_TRUE(memo.Take(1, "0 0 0 100 Auto", 300, 250));
+  // The library's own values are no change.
+  memo.SetTotal(1, 280);
+  memo.SetBlack(1, 200);
+  EXPECT_FALSE(memo.Take(1, "0 0 0 100 Auto", 280, 200));
+  // Another context keeps its own; one sent nothing yet still gets its first limits.
+  memo.SetTotal(2, 300);
+  EXPECT_TRUE(memo.Take(2, "0 0 0 100 Auto", 300, 250));
+  EXPECT_FALSE(memo.Take(1, "0 0 0 100 Auto", 280, 200));
+}
+
 TEST(InkLimits, AmountsFromTheLibraryReadWholeAndBounded) {
   const struct {
     const char* text;

@@ -47,6 +47,13 @@ private:
   void Record(const char* task, const VoCommMessage& m) { handled.push_back({task, m.GetId(), m.GetTarget()}); }
 };
 
+// The window with its own device-link and printer handlers, for what the two share.
+class VoLinkAndPrinterWindow : public VoRecordingMainWindow {
+public:
+  void HandleDeviceLinkMessage(const VoCommMessage& m) override { VowxTavik3Dlg::HandleDeviceLinkMessage(m); }
+  void HandlePrinterMessage(const VoCommMessage& m) override { VowxTavik3Dlg::HandlePrinterMessage(m); }
+};
+
 // The whole text of the information row (the label may show it shortened; its tool tip holds it all).
 inline std::string InfoText(wxWindow* window) {
   wxWindow* label = window->FindWindow(10231);
@@ -127,6 +134,13 @@ protected:
   }
   // The text a control shows (a list's: its selected item).
   std::string Text(int id) const { return Control(id).GetString().GetCString(); }
+  // A list's items, as "first|second".
+  std::string Items(int id) const {
+    std::string items;
+    for (int i = 0; i < Control(id).GetCount(); ++i)
+      items += (i ? "|" : "") + std::string(Control(id).GetItemString(i).GetCString());
+    return items;
+  }
   // A control's command event as the toolkit sends it, with a list's selection.
   void Command(int id, wxEventType type) {
     wxCommandEvent event(type, id);

@@ -97,9 +97,11 @@ void VoProfilerwxApp::ReadEdition() {
   oemEdition = IsOEMName(internalName);
   GetDataBase()->SetBool("RavensholtOEM", oemEdition);
   if (!oemEdition) return;
-  VoString copyright = Translate("AppNameFull", "AppNameFull") + " v" +
-                       Translate("AppVersion", "AppVersion") + " build " + "32004" + " - " +
-                       Translate("AppCopyright", "AppCopyright");
+  // Not recorded as missing: a recorded key would answer every later look-up with its own name,
+  // in place of the defaults the window title and the report folder give.
+  auto text = [](const char* key) { return VoLanguage::Instance()->GetString(key, key, false); };
+  VoString copyright = text("AppNameFull") + " v" + text("AppVersion") + " build " + "32004" + " - " +
+                       text("AppCopyright");
   GetDataBase()->SetString("ProfileCopyright", copyright);
   GetDataBase()->SetString("ProfileCreator", "rVHL");
 }
@@ -115,7 +117,8 @@ bool VoProfilerwxApp::LoadLibrary() {
 }
 
 void VoProfilerwxApp::CreateMainWindow() {
-  VoString title = VoLanguage::Instance()->GetString("AppNameFull", internalName);
+  // Not recorded either: the OEM edition's own title look-up comes after.
+  VoString title = VoLanguage::Instance()->GetString("AppNameFull", internalName, false);
   mainWindow = new VowxTavik3Dlg(nullptr, 0, ToWxString(title), false);
   // The task pages are built once the window is shown, or when needed before.
   mainWindow->CreateContents(true);

@@ -31,15 +31,18 @@ public:
 
   // True when the internal name names the OEM edition ("Ravensholt" or "Forva", any case).
   static bool IsOEMName(const VoString& internalName);
+  // Start-up: the internal name, the edition and the OEM edition's profile signature, from the
+  // language files loaded so far.
+  void ReadEdition();
+  // Start-up: the main window, built, shown and checked for updates (maker's edition).
+  void CreateMainWindow();
 
   const char* ClassName() const override { return "VoProfilerwxApp"; }
   VoCastBase* Cast(const char* className) override;
 
 private:
   void LoadLanguageFiles();
-  void ReadEdition();
   bool LoadLibrary();
-  void CreateMainWindow();
 
   VoString internalName;
   bool oemEdition = false;

@@ -157,6 +157,15 @@ bool VoInkLimitMemo::Take(intptr_t target, const VoString& modeText, int total, 
   return true;
 }
 
+// A context sent nothing yet gets every limit on its first commit anyway.
+void VoInkLimitMemo::SetTotal(intptr_t target, int total) {
+  if (auto found = sent.find(target); found != sent.end()) found->second.total = total;
+}
+
+void VoInkLimitMemo::SetBlack(intptr_t target, int black) {
+  if (auto found = sent.find(target); found != sent.end()) found->second.black = black;
+}
+
 int ReadInkAmount(const VoString& text) {
   const double amount = text.ToDouble();
   if (!std::isfinite(amount)) return 0;

@@ -68,6 +68,10 @@ public:
   // True when the limits differ from the last ones sent to the target or the mode text asks for a
   // lock; they are then remembered as sent.
   bool Take(intptr_t target, const VoString& modeText, int total, int black);
+  // A limit the library set itself (a preset's, say) is what the context holds from then on, so
+  // going back to the value sent before is a change again.
+  void SetTotal(intptr_t target, int total);
+  void SetBlack(intptr_t target, int black);
 
 private:
   struct Sent {

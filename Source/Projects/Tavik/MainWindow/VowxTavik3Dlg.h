@@ -437,6 +437,11 @@ wxString GetInkLimitExpression();
 bool CheckSliderEnabled(wxWindow* window, int id, const char* name);
 // Selects the entry when the list has it; the library's index may be beyond what the list holds.
 void SelectIfPresent(wxWindow* parent, int id, int entry);
+// A separation-mode list: the library's item by the item protocol, then, while the list holds
+// fewer items than there are modes, every mode through its key. An item with a text keeps it when
+// its key has no translation.
+void SetSeparationModes(wxWindow* parent, int id, int32_t index, const VoString& text,
+                        std::initializer_list<const char*> keys);
 // A message and the controls it acts on; EnableElementRows enables or disables the rows of an
 // element state that only does that.
 struct VoControlRow {

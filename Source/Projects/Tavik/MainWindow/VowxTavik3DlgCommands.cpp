@@ -292,7 +292,7 @@ void VowxTavik3Dlg::OpenPreferences() {
   auto* dialog = new VowxTavik3PrefsDlg(this);
   // OK, Cancel and the close box all end with the close code.
   if (dialog->ShowModal() == wxID_CLOSE) {
-    for (int page : {TavikPage::ICCSave, TavikPage::DLSave, TavikPage::ELSave, TavikPage::SISave})
+    for (int page : {TavikPage::ICCSave, TavikPage::DLSave, TavikPage::ELSave, TavikPage::SISave, TavikPage::LINSave})
       LocalizeFollowupOptions(page);
     SendToApp(VoCommMessage(MsgElementState, 0, MsgUpdateProfileLists));
     SendToApp(VoCommMessage(MsgUpdateProfileLists));

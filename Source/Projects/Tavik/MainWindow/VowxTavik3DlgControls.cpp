@@ -118,6 +118,15 @@ void SelectIfPresent(wxWindow* parent, int id, int entry) {
   if (entry >= 0 && entry < list.GetCount()) list.SetInt(entry);
 }
 
+void SetSeparationModes(wxWindow* parent, int id, int32_t index, const VoString& text,
+                        std::initializer_list<const char*> keys) {
+  VowxControlAccess modes(parent, id);
+  modes.SetItemString(index, text, VoString());
+  if (modes.GetCount() >= static_cast<int>(keys.size())) return;
+  int item = 0;
+  for (const char* key : keys) modes.SetItemString(item++, VoString(), key);
+}
+
 void EnableElementRows(wxWindow* parent, std::initializer_list<VoControlRow> rows, int element, bool state) {
   for (const VoControlRow& row : rows)
     if (row.message == element)

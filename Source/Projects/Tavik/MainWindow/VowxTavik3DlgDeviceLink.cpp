@@ -67,9 +67,6 @@ const OutputRow kOutputRows[] = {{3, 10360}, {4, 10359}, {6, 10358}};
 // The items of 10304 from index 6 on that the library may allow.
 const int kMoreStrategies[] = {6, kStrategyPreserveSeparation, kStrategyPreserveBlack, 9, kStrategySaveInk};
 
-// The multicolour separation modes of 10302.
-const char* const kMultiColorKeys[] = {"Strong", "Smooth", "SparseInks", "OnlyCMYK", "Preserve", "StrongPlus", "SmoothPlus"};
-
 VoString Number(int value) { return VoString().SetNumber(value); }
 
 VoString Translate(const char* key) { return VoLanguage::Instance()->GetString(key, key); }
@@ -187,6 +184,10 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
     const int limit = ReadInkAmount(text);
     control(total ? 10327 : 10330).SetInt(limit);
     control(total ? 10328 : 10331).ChangeString(Number(limit));
+    if (total)
+      deviceLinkInkMemo.SetTotal(taskHandles[DeviceLinkTask], limit);
+    else
+      deviceLinkInkMemo.SetBlack(taskHandles[DeviceLinkTask], limit);
     break;
   }
   case MsgBlackControl: {
@@ -232,14 +233,10 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
   case MsgDeviceLinkGraphScript:
     if (auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10267))) chart->AddScript(text);
     break;
-  case MsgMultiColorMode: {
-    VowxControlAccess modes = control(10302);
-    modes.SetItemString(param, text, VoString());
-    if (modes.GetCount() < static_cast<int>(std::size(kMultiColorKeys)))
-      for (int i = 0; i < static_cast<int>(std::size(kMultiColorKeys)); ++i)
-        modes.SetItemString(i, kMultiColorKeys[i], kMultiColorKeys[i]);
+  case MsgMultiColorMode:
+    SetSeparationModes(this, 10302, param, text,
+                       {"Strong", "Smooth", "SparseInks", "OnlyCMYK", "Preserve", "StrongPlus", "SmoothPlus"});
     break;
-  }
   case MsgHighlights:
     control(10298).SetInt(param);
     control(10298).Show(value > 0);

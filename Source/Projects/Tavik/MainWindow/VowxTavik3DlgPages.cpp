@@ -14,6 +14,7 @@
 #include "VowxColorMatchObj.h"
 #include "VowxControlAccess.h"
 #include "VowxDeviceLinkUpdaterObj.h"
+#include "VowxKBXBatchObj.h"
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxPrefs.h"
 #include "VowxProfileMgrObj.h"
@@ -215,7 +216,7 @@ void VowxTavik3Dlg::EnterPage(int page) {
   case VoTavikTask::Batch:
     SetInfoText(VoString(), -1, true);
     SetNavigation(page);
-    // Fitting the job list's columns comes with the batch page.
+    batch->FitColumns();
     return;
   case VoTavikTask::ProfileMgr:
     if (!profileMgr->GetCommId()) RequestContext(request);
@@ -232,7 +233,7 @@ void VowxTavik3Dlg::EnterPage(int page) {
       }
     }
     SetNavigation(page);
-    // Fitting the grid's name columns comes with the updater page.
+    linkUpdater->FitColumns();
     return;
   case VoTavikTask::Optimiser:
     if (!linkOptimiser->GetCommId()) RequestContext(request);

@@ -254,18 +254,24 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
     }
     break;
   }
-  case MsgPrinterMaxInk:
-    control(10534).SetInt(ReadInkAmount(text));
-    for (int id : {10535, 10470}) control(id).ChangeString(Number(ReadInkAmount(text)));
+  case MsgPrinterMaxInk: {
+    const int limit = ReadInkAmount(text);
+    control(10534).SetInt(limit);
+    for (int id : {10535, 10470}) control(id).ChangeString(Number(limit));
+    printerInkMemo.SetTotal(taskHandles[PrinterTask], limit);
     break;
-  case MsgPrinterMaxBlackInk:
-    control(10537).SetInt(ReadInkAmount(text));
-    for (int id : {10538, 10472}) control(id).ChangeString(Number(ReadInkAmount(text)));
+  }
+  case MsgPrinterMaxBlackInk: {
+    const int limit = ReadInkAmount(text);
+    control(10537).SetInt(limit);
+    for (int id : {10538, 10472}) control(id).ChangeString(Number(limit));
+    printerInkMemo.SetBlack(taskHandles[PrinterTask], limit);
     if (gICCReprofilerInkInfoSizer) {
       gICCReprofilerInkInfoSizer->ShowItems(printerModePage == 7);
       LayoutSizer(gICCReprofilerInkRowSizer);
     }
     break;
+  }
   case MsgBlackGenerationView:
     if (param == 0) {
       if (auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10564))) chart->AddScript(text);
@@ -293,14 +299,10 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
     LayoutSizer(gICCCMYKHighlightsBoxSizer);
     break;
   }
-  case MsgSeparationMode: {
-    VowxControlAccess modes = control(10515);
-    if (param >= 0) modes.SetItemString(param, text, VoString());
-    static const char* const kModeKeys[] = {"Strong", "Smooth", "SparseInks", "OnlyCMYK", "StrongPlus", "SmoothPlus"};
-    if (modes.GetMax() < 5)
-      for (int i = 0; i < 6; ++i) modes.SetItemString(i, VoString(), kModeKeys[i]);
+  case MsgSeparationMode:
+    SetSeparationModes(this, 10515, param, text,
+                       {"Strong", "Smooth", "SparseInks", "OnlyCMYK", "StrongPlus", "SmoothPlus"});
     break;
-  }
   case MsgGrayBalanceChart: ShowGrayBalance(text); break;
   case MsgGamutScript: {
     auto* chart = dynamic_cast<VowxGraphPane*>(FindControl(10459));

@@ -1,0 +1,103 @@
+// The edition as start-up reads it from the language data: the internal name, the OEM edition's
+// profile signature, and the names the main window and the report folder show afterwards.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "VoMainWindowFixture.h"
+#include "VoProgramApp.h"
+#include "VowxTavik3PrefsDlg.h"
+
+namespace {
+
+using Strings = std::vector<std::pair<const char*, const char*>>;
+
+// Language data with English texts for the keys.
+std::string LanguageData(const Strings& strings) {
+  std::string text;
+  for (const auto& [key, value] : strings) text += std::string(key) + " =\n{\n\teng = \"" + value + "\"\n}\n";
+  return text;
+}
+
+class ApplicationEdition : public VoMainWindowTest {
+protected:
+  // Start-up's edition step over fresh language data.
+  void ReadEdition(VoProgramApp& app, const Strings& strings) {
+    VoLanguage::DeleteInstance();
+    if (!strings.empty()) VoLanguage::Instance()->AddStringDB(LanguageData(strings).c_str(), true);
+    app->ReadEdition();
+  }
+};
+
+} // namespace
+
+TEST_F(ApplicationEdition, TheInternalNameChoosesIt) {
+  const struct {
+    Strings strings;
+    const char* internalName;
+    bool oem;
+  } cases[] = {
+      {{}, "Tavik5", false},
+      {{{"AppNameInternal", "Tavik Pro"}}, "Tavik Pro", false},
+      {{{"AppNameInternal", "Forva Tavik"}}, "Forva Tavik", true},
+      {{{"AppNameInternal", "RAVENSHOLT Suite"}}, "RAVENSHOLT Suite", true},
+      {{{"AppNameInternal", "ravensHolt"}}, "ravensHolt", true},
+      // An empty internal name counts as none: the application's name decides.
+      {{{"AppNameInternal", ""}, {"Application", "Studio fOrVa"}}, "Studio fOrVa", true},
+      {{{"AppNameInternal", ""}}, "Tavik5", false},
+      {{{"AppNameInternal", "Ravens Holt"}, {"Application", "Forva"}}, "Ravens Holt", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.internalName);
+    VoProgramApp app;
+    ReadEdition(app, c.strings);
+    EXPECT_EQ(std::string(app->GetInternalName().GetCString()), c.internalName);
+    VoDataBase* settings = app->GetDataBase();
+    EXPECT_EQ(settings->GetBool("RavensholtOEM", !c.oem), c.oem);
+    // Only the OEM edition signs the profiles.
+    EXPECT_EQ(settings->Exists("ProfileCreator"), c.oem);
+    EXPECT_EQ(settings->Exists("ProfileCopyright"), c.oem);
+    if (c.oem) EXPECT_EQ(std::string(settings->GetString("ProfileCreator", "").GetCString()), "rVHL");
+  }
+}
+
+TEST_F(ApplicationEdition, TheOEMSignatureLeavesTheLaterNamesTheirDefaults) {
+  const struct {
+    Strings strings;
+    const char* copyright;
+    const char* title;
+    const char* reportFolder;
+  } cases[] = {
+      // The partner's texts missing: the signature names the keys, the window and the report
+      // folder keep their own defaults.
+      {{{"AppNameInternal", "Forva Tavik"}},
+       "AppNameFull vAppVersion build 32004 - AppCopyright",
+       "Ravensholt Forva 4",
+       "Ravensholt Forva"},
+      {{{"AppNameInternal", "Forva Tavik"},
+        {"AppNameFull", "Partner Suite"},
+        {"AppVersion", "7.1"},
+        {"AppCopyright", "(c) Partner"}},
+       "Partner Suite v7.1 build 32004 - (c) Partner",
+       "Partner Suite 7.1",
+       "Partner Suite"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    VoProgramApp app;
+    ReadEdition(app, c.strings);
+    ASSERT_TRUE(app->GetDataBase()->GetBool("RavensholtOEM", false));
+    EXPECT_EQ(std::string(app->GetDataBase()->GetString("ProfileCopyright", "").GetCString()), c.copyright);
+
+    // The window reads the edition from the program's settings.
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", true);
+    app->CreateMainWindow();
+    ASSERT_TRUE(app->GetMainWindow());
+    EXPECT_EQ(VoUtf8(app->GetMainWindow()->GetTitle()), c.title);
+    const std::string folder = VowxTavik3PrefsDlg::GetDefaultReportFolder(true).GetCString();
+    const std::string ending = std::string("/") + c.reportFolder + "/Reports/";
+    EXPECT_EQ(folder.substr(folder.size() - std::min(folder.size(), ending.size())), ending) << folder;
+    VoDestroyTopLevelWindows();
+  }
+}
