@@ -27,6 +27,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include <wx/weakref.h>
 
@@ -437,6 +438,14 @@ wxString GetInkLimitExpression();
 bool CheckSliderEnabled(wxWindow* window, int id, const char* name);
 // Selects the entry when the list has it; the library's index may be beyond what the list holds.
 void SelectIfPresent(wxWindow* parent, int id, int entry);
+// A user's choice in a filtered profile box: the chosen entry as an index of the whole list the
+// library filled, whatever the typed filter shows (-1 when the choice cleared the box), and its
+// text. Empty for the text typed into the box, which only narrows the list.
+struct VoProfileChoice {
+  int entry;
+  VoString text;
+};
+std::optional<VoProfileChoice> GetProfileChoice(wxWindow* parent, const wxCommandEvent& event);
 // A message and the controls it acts on; EnableElementRows enables or disables the rows of an
 // element state that only does that.
 struct VoControlRow {

@@ -233,8 +233,11 @@ void VowxTavik3Dlg::OnInkSavingCommand(wxCommandEvent& event) {
   case 10599: send(MsgCustomExceptions, 1, control(10599).GetInt(), customExceptionsText); return;
   case 10600: EditCustomExceptions(); return;
   case 10605:
-    send(MsgSourceProfile, control(10605).GetInt());
-    send(MsgDestinationProfile, control(10605).GetInt());
+    // One printer profile for both ends of the link.
+    if (const std::optional<VoProfileChoice> choice = GetProfileChoice(this, event)) {
+      send(MsgSourceProfile, choice->entry);
+      send(MsgDestinationProfile, choice->entry);
+    }
     return;
   case 10608: ShowPage(TavikPage::SIMode, pageFlags); return;
   case 10610: send(MsgSaveName, 0, 0, control(10610).GetString()); return;
