@@ -1,9 +1,12 @@
 // Gestures on the task pages sent to the control a user touches in the real main window, with
 // what reaches the library: typing into and choosing from the filtered profile boxes (by mouse
-// and by arrow keys).
+// and by arrow keys), and changing the spin controls by their arrows, keys and typed values.
+#include <wx/spinctrl.h>
+
 #include "VoDeviceLinkMessageIds.h"
 #include "VoLinkTaskMessageIds.h"
 #include "VoMainWindowFixture.h"
+#include "VoPrinterMessageIds.h"
 #include "VowxFilteredComboBox.h"
 #include "VowxFilteredComboPopup.h"
 
@@ -70,6 +73,22 @@ protected:
     VoPumpEvents();
   }
 
+  // What a spin control tells as the toolkit does: its text as it changes, its value once committed.
+  static void Tell(wxSpinCtrl* spin, wxEventType type) {
+    if (type == wxEVT_TEXT) {
+      wxCommandEvent event(wxEVT_TEXT, spin->GetId());
+      event.SetEventObject(spin);
+      event.SetString(spin->GetTextValue());
+      event.SetInt(spin->GetValue());
+      spin->GetEventHandler()->ProcessEvent(event);
+      return;
+    }
+    wxSpinEvent event(type, spin->GetId());
+    event.SetEventObject(spin);
+    event.SetPosition(spin->GetValue());
+    spin->GetEventHandler()->ProcessEvent(event);
+  }
+
   VoCommId handle = VoCommId();
 };
 
@@ -123,6 +142,56 @@ TEST_F(Gestures, TypingInAProfileBoxSendsNothingAndAChoiceSendsTheEntryOfTheWhol
     Type(box, "v4");
     Click(box, 0);
     EXPECT_EQ(Sent(), chosen({4}));
+    VoDestroyTopLevelWindows();
+  }
+}
+
+TEST_F(Gestures, SpinControlsSendTheirValueWithTheListEntry) {
+  struct Spin {
+    Place place;
+    int list, spin, message;
+  };
+  const Spin spins[] = {
+      {{1, 2, MsgDeviceLinkTask}, 10297, 10298, MsgHighlights},
+      {{6, 7, MsgPrinterTask}, 10510, 10511, MsgFirstPrintedTone},
+  };
+  for (const Spin& row : spins) {
+    SCOPED_TRACE(row.spin);
+    OpenAt(row.place);
+    auto* spin = dynamic_cast<wxSpinCtrl*>(window->FindWindow(row.spin));
+    ASSERT_TRUE(spin);
+    Control(row.list).SetInt(2);
+    Command(row.list, wxEVT_CHOICE);
+    ASSERT_TRUE(spin->IsShown());
+    auto sent = [&row](std::initializer_list<int> values) {
+      std::vector<std::string> lines;
+      for (int value : values) lines.push_back(std::to_string(row.message) + " " + std::to_string(value) + " 2 ");
+      return lines;
+    };
+    EXPECT_EQ(Sent(), sent({1}));
+
+    // An arrow click tells the new text and the new value at once: one change, one message.
+    library.Clear();
+    spin->SetValue(5);
+    Tell(spin, wxEVT_TEXT);
+    Tell(spin, wxEVT_SPINCTRL);
+    // Arrow keys held down and the spin events of other toolkits tell the value alone.
+    spin->SetValue(6);
+    Tell(spin, wxEVT_SPINCTRL);
+    spin->SetValue(7);
+    Tell(spin, wxEVT_SPIN);
+    EXPECT_EQ(Sent(), sent({5, 6, 7}));
+
+    // Typed digits tell each text; the value committed when the field is left tells nothing new.
+    library.Clear();
+    for (const char* typed : {"1", "12"}) {
+      spin->SetValue(wxString(typed));
+      Tell(spin, wxEVT_TEXT);
+    }
+    Tell(spin, wxEVT_SPINCTRL);
+    // The same value chosen again later is a change of its own.
+    Tell(spin, wxEVT_SPINCTRL);
+    EXPECT_EQ(Sent(), sent({1, 12, 12}));
     VoDestroyTopLevelWindows();
   }
 }

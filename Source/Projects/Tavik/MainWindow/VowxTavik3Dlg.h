@@ -409,6 +409,10 @@ private:
   // The commands of the window as a whole; false when the command ends there.
   bool RunWindowCommand(int id, int page);
   void SkipSeparator(wxCommandEvent& event);
+  // A spin control tells a change twice: its text as it changes, then its value once committed
+  // (an arrow click tells both at once). The value its text has told already is not passed on.
+  bool IsSpinEcho(const wxCommandEvent& event);
+  std::map<int, int> spinTextValues;  // spin id -> value its last text event told
   void DispatchToPage(int page, wxCommandEvent& event);
   void GoBack(int page);
   void ShowPageHelp(int page);
