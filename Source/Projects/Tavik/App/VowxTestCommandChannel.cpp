@@ -324,7 +324,11 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
   wxWindow* control = access.GetWindow();
   if (!control || !HasItems(access.GetKind())) return "error\tno control with items has that id";
   if (index >= access.GetCount()) return "error\tthe control has no item of that index";
-  access.Select(index);
+  // A radio box is no item container: its button is chosen as a value.
+  if (access.GetKind() == VowxControlAccess::KindRadioBox)
+    access.SetInt(index);
+  else
+    access.Select(index);
   // The event the control sends for a user's choice, from the control.
   wxEventType type = wxEVT_CHOICE;
   switch (access.GetKind()) {

@@ -13,6 +13,7 @@
 #include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/radiobox.h>
 #include <wx/checkbox.h>
 #include <wx/simplebook.h>
 #include <wx/slider.h>
@@ -386,4 +387,18 @@ TEST_F(TestCommandChannelTest, HoverMovesThePointerOverTheMiddleOfAControl) {
   Ticks(2);
   EXPECT_EQ(events, (std::vector<std::string>{"enter 20 15", "motion 20 15"}));
   EXPECT_EQ(Log(), (std::vector<std::string>{"1\thover 10203\tok", "2\thover 777\terror\tno control shown has that id"}));
+}
+
+TEST_F(TestCommandChannelTest, SelectsARadioBoxButtonBeforeItsEventArrives) {
+  const wxString methods[] = {"Standard", "Advanced"};
+  auto* radios = new wxRadioBox(book->GetPage(0), 10575, "Method", wxPoint(150, 10), wxDefaultSize, 2, methods);
+  std::vector<std::string> chosen;
+  // A handler reads the box, as a user's click has changed it before the event.
+  frame->Bind(wxEVT_RADIOBOX, [&](wxCommandEvent& e) {
+    chosen.push_back(std::to_string(e.GetInt()) + " shown " + std::to_string(radios->GetSelection()));
+  });
+  Append("select 10575 1\nselect 10575 0\nselect 10575 2\n");
+  Ticks(3);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"1 shown 1", "0 shown 0"}));
+  EXPECT_EQ(Log().back(), "3\tselect 10575 2\terror\tthe control has no item of that index");
 }
