@@ -382,8 +382,11 @@ TEST_F(DeviceLinkPages, ControlsSendTheirSettings) {
     Send(MsgSettingsPreset, i == 1 ? -1 : 10 + i, "Set " + std::to_string(i), -1);
   }
   library.Clear();
-  Select(10238, 2);
-  Select(10241, 1);
+  // The profile boxes are combo boxes.
+  for (const auto& [box, entry] : {std::pair{10238, 2}, std::pair{10241, 1}}) {
+    Control(box).SetInt(entry);
+    Command(box, wxEVT_COMBOBOX);
+  }
   Select(10244, 2);
   Select(10244, 1);  // an entry without a preset sends nothing
   EXPECT_EQ(Sent(), (std::vector<std::string>{"4231 2 0 ", "4233 1 0 ", "4249 12 0 "}));

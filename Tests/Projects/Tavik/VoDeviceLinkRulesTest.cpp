@@ -185,14 +185,6 @@ TEST(DeviceLinkRules, InkSavingTexts) {
   EXPECT_EQ(GetToleranceText(7 * 0.5), "3.5");
 }
 
-TEST(DeviceLinkRules, RememberedControlTexts) {
-  EXPECT_TRUE(RememberControlText(-7001, "300"));
-  EXPECT_FALSE(RememberControlText(-7001, "300"));
-  EXPECT_TRUE(RememberControlText(-7002, "300"));
-  EXPECT_TRUE(RememberControlText(-7001, "250"));
-  EXPECT_TRUE(RememberControlText(-7001, "300"));
-}
-
 TEST(DeviceLinkRules, BlackPointTextWithProfile) {
   const VoBlackPointText profile = ReadBlackPointText("10 10 10 90 Profile", true);
   EXPECT_EQ(profile.mode, 3);

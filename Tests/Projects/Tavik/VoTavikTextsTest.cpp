@@ -90,5 +90,7 @@ TEST(TavikTexts, TheMemoryOfControlTextsSkipsUnchangedValues) {
   EXPECT_TRUE(HasTextChanged(90001, "300"));
   EXPECT_FALSE(HasTextChanged(90001, "300"));
   EXPECT_TRUE(HasTextChanged(90002, "300")) << "each key remembers its own";
+  EXPECT_TRUE(HasTextChanged(90001, "250"));
+  EXPECT_TRUE(HasTextChanged(90001, "300")) << "a value changed back is told again";
   EXPECT_TRUE(HasTextChanged(90001, ""));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 
 namespace {
 
@@ -178,11 +177,3 @@ int GetToleranceSlider(const VoString& text) { return static_cast<int>(Clamped(t
 
 VoString GetToleranceText(double tolerance) { return VoString().Format("%.1f", tolerance); }
 
-bool RememberControlText(int id, const VoString& text) {
-  static std::map<int, VoString> remembered;
-  auto [entry, added] = remembered.try_emplace(id, text);
-  if (added) return true;
-  if (entry->second == text) return false;
-  entry->second = text;
-  return true;
-}

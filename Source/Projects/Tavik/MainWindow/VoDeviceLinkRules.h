@@ -85,6 +85,3 @@ VoString GetInkSavingLimitText(int limit, int mode);
 int GetToleranceSlider(const VoString& text);
 VoString GetToleranceText(double tolerance);
 
-// The last text sent for each control id, one store for the whole program: true when the text
-// differs from the one remembered for the id, which then remembers it.
-bool RememberControlText(int id, const VoString& text);

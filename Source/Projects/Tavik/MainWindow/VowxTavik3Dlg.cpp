@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
+#include <wx/spinctrl.h>
 #include <wx/splitter.h>
 
 #include "VoDebug.h"
@@ -37,6 +38,9 @@ wxBEGIN_EVENT_TABLE(VowxTavik3Dlg, VowxFrame)
   EVT_COMBOBOX(wxID_ANY, VowxTavik3Dlg::OnCommand)
   EVT_CHECKBOX(wxID_ANY, VowxTavik3Dlg::OnCommand)
   EVT_TEXT(wxID_ANY, VowxTavik3Dlg::OnCommand)
+  // A spin control tells its value with these; what its text told already is dropped (IsSpinEcho).
+  EVT_COMMAND(wxID_ANY, wxEVT_SPINCTRL, VowxTavik3Dlg::OnCommand)
+  EVT_COMMAND(wxID_ANY, wxEVT_SPIN, VowxTavik3Dlg::OnCommand)
   EVT_HYPERLINK(wxID_ANY, VowxTavik3Dlg::OnHyperlink)
   EVT_LIST_ITEM_SELECTED(10103, VowxTavik3Dlg::OnListEvent)
   EVT_LIST_ITEM_DESELECTED(10103, VowxTavik3Dlg::OnListEvent)

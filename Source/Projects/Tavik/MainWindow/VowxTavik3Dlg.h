@@ -27,6 +27,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include <wx/weakref.h>
 
@@ -408,6 +409,10 @@ private:
   // The commands of the window as a whole; false when the command ends there.
   bool RunWindowCommand(int id, int page);
   void SkipSeparator(wxCommandEvent& event);
+  // A spin control tells a change twice: its text as it changes, then its value once committed
+  // (an arrow click tells both at once). The value its text has told already is not passed on.
+  bool IsSpinEcho(const wxCommandEvent& event);
+  std::map<int, int> spinTextValues;  // spin id -> value its last text event told
   void DispatchToPage(int page, wxCommandEvent& event);
   void GoBack(int page);
   void ShowPageHelp(int page);
@@ -442,6 +447,14 @@ void SelectIfPresent(wxWindow* parent, int id, int entry);
 // its key has no translation.
 void SetSeparationModes(wxWindow* parent, int id, int32_t index, const VoString& text,
                         std::initializer_list<const char*> keys);
+// A user's choice in a filtered profile box: the chosen entry as an index of the whole list the
+// library filled, whatever the typed filter shows (-1 when the choice cleared the box), and its
+// text. Empty for the text typed into the box, which only narrows the list.
+struct VoProfileChoice {
+  int entry;
+  VoString text;
+};
+std::optional<VoProfileChoice> GetProfileChoice(wxWindow* parent, const wxCommandEvent& event);
 // A message and the controls it acts on; EnableElementRows enables or disables the rows of an
 // element state that only does that.
 struct VoControlRow {

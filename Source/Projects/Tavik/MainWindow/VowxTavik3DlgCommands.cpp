@@ -4,6 +4,7 @@
 #include <wx/bookctrl.h>
 #include <wx/filedlg.h>
 #include <wx/hyperlink.h>
+#include <wx/spinctrl.h>
 
 #include "VoDebug.h"
 #include "VoError.h"
@@ -145,6 +146,7 @@ void VowxTavik3Dlg::OnCommand(wxCommandEvent& event) {
   const int page = GetCurrentPage();
   const int id = event.GetId();
   recordHistory = id != kBackId;
+  if (IsSpinEcho(event)) return;
   if (!RunWindowCommand(id, page)) return;
   SkipSeparator(event);
   DispatchToPage(page, event);
@@ -190,6 +192,20 @@ bool VowxTavik3Dlg::RunWindowCommand(int id, int page) {
     return false;
   default: return true;
   }
+}
+
+bool VowxTavik3Dlg::IsSpinEcho(const wxCommandEvent& event) {
+  auto* spin = dynamic_cast<wxSpinCtrl*>(event.GetEventObject());
+  if (!spin) return false;
+  if (event.GetEventType() == wxEVT_TEXT) {
+    spinTextValues[event.GetId()] = spin->GetValue();
+    return false;
+  }
+  const auto told = spinTextValues.find(event.GetId());
+  if (told == spinTextValues.end()) return false;
+  const bool echo = told->second == spin->GetValue();
+  spinTextValues.erase(told);
+  return echo;
 }
 
 void VowxTavik3Dlg::SkipSeparator(wxCommandEvent& event) {

@@ -11,6 +11,7 @@
 #include "VowxColorPatchesPane.h"
 #include "VowxColorSelectControl.h"
 #include "VowxControlAccess.h"
+#include "VowxFilteredComboBox.h"
 #include "VowxFormatXYZValidator.h"
 #include "VowxIntegerValidator.h"
 #include "VowxRegExValidator.h"
@@ -125,6 +126,21 @@ void SetSeparationModes(wxWindow* parent, int id, int32_t index, const VoString&
   if (modes.GetCount() >= static_cast<int>(keys.size())) return;
   int item = 0;
   for (const char* key : keys) modes.SetItemString(item++, VoString(), key);
+}
+
+std::optional<VoProfileChoice> GetProfileChoice(wxWindow* parent, const wxCommandEvent& event) {
+  if (event.GetEventType() != wxEVT_COMBOBOX) return std::nullopt;
+  // A mouse choice names the entry of the whole list, an arrow key the row of the filtered one:
+  // the box's own selection says which row is chosen either way.
+  if (auto* box = dynamic_cast<VowxFilteredComboBox*>(parent->FindWindow(event.GetId()))) {
+    const VowxFilterModel& model = box->GetModel();
+    const int visible = box->GetSelection();
+    const int entry = visible < 0 ? -1 : model.VisibleToFull(visible);
+    return VoProfileChoice{entry, entry < 0 ? VoString() : model.GetItem(entry)};
+  }
+  VowxControlAccess list(parent, event.GetId());
+  const int entry = list.GetInt();
+  return VoProfileChoice{entry, list.GetItemString(entry)};
 }
 
 void EnableElementRows(wxWindow* parent, std::initializer_list<VoControlRow> rows, int element, bool state) {

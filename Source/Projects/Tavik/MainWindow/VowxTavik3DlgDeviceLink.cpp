@@ -55,6 +55,13 @@ const Pair kPairs[] = {
     {10295, 10296, MsgExceptionRange}, {10262, 10265, MsgGrayBalance},
 };
 
+// The filtered profile boxes and the message a choice in each sends with the entry as param.
+struct ProfileBox {
+  int id, message;
+};
+const ProfileBox kProfileBoxes[] = {
+    {10238, MsgSourceProfile}, {10241, MsgDestinationProfile}, {10266, MsgCorrectionProfile}};
+
 // The save page's output check boxes: what each adds when offered, and when also checked.
 const VoSaveFlag kSaveFlags[] = {{10359, 1, 4, false}, {10357, 2, 8, false}, {10358, 16, 32, true}};
 
@@ -435,6 +442,11 @@ void VowxTavik3Dlg::OnDeviceLinkCommand(wxCommandEvent& event) {
     SendExceptions(id);
     return;
   }
+  for (const ProfileBox& box : kProfileBoxes) {
+    if (box.id != id) continue;
+    if (const std::optional<VoProfileChoice> choice = GetProfileChoice(this, event)) send(box.message, choice->entry);
+    return;
+  }
 
   switch (id) {
   case kNextId: {
@@ -453,8 +465,6 @@ void VowxTavik3Dlg::OnDeviceLinkCommand(wxCommandEvent& event) {
     }
     return;
   }
-  case 10238: send(MsgSourceProfile, control(10238).GetInt()); return;
-  case 10241: send(MsgDestinationProfile, control(10241).GetInt()); return;
   case 10244:
   case 10342: {
     const int data = control(id).GetSelectionData();
@@ -486,7 +496,6 @@ void VowxTavik3Dlg::OnDeviceLinkCommand(wxCommandEvent& event) {
     send(MsgAdvancedPerceptual, amount, control(10258).GetInt());
     return;
   }
-  case 10266: send(MsgCorrectionProfile, control(10266).GetInt()); return;
   case 10297:
   case 10298: {
     const int index = control(10297).GetInt();

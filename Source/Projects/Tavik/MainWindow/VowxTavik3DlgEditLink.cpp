@@ -7,7 +7,6 @@
 #include "VowxBook.h"
 #include "VowxCmpColorPatchesPane.h"
 #include "VowxControlAccess.h"
-#include "VowxFilteredComboBox.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
 
@@ -37,15 +36,6 @@ VoString Number(int value) { return VoString().SetNumber(value); }
 
 void LayoutSizer(wxSizer* sizer) {
   if (sizer) sizer->Layout();
-}
-
-// The chosen entry's index in the list the library filled, whatever the typed filter shows.
-int ChosenEntry(wxWindow* window, int id) {
-  if (auto* combo = dynamic_cast<VowxFilteredComboBox*>(window->FindWindow(id))) {
-    const int visible = combo->GetSelection();
-    return visible < 0 ? -1 : combo->GetModel().VisibleToFull(visible);
-  }
-  return VowxControlAccess(window, id).GetInt();
 }
 
 } // namespace
@@ -152,9 +142,8 @@ void VowxTavik3Dlg::OnEditLinkCommand(wxCommandEvent& event) {
   case 10400: SetPatchFitWidth(kPatchView, "PrefsViewOptions/ELFitWidthCheck"); return;
   case kSourceId:
   case kTargetId:
-    // Typing into the filter is no choice.
-    if (event.GetEventType() != wxEVT_COMBOBOX) return;
-    send(id == kSourceId ? MsgEditLinkSource : MsgEditLinkDestination, ChosenEntry(this, id));
+    if (const std::optional<VoProfileChoice> choice = GetProfileChoice(this, event))
+      send(id == kSourceId ? MsgEditLinkSource : MsgEditLinkDestination, choice->entry);
     return;
   case kRangeSliderId:
   case kRangeFieldId: {

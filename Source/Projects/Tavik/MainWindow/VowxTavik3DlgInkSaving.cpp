@@ -3,6 +3,7 @@
 #include "VoDeviceLinkMessageIds.h"
 #include "VoDeviceLinkRules.h"
 #include "VoPrinterRules.h"
+#include "VoTavikTexts.h"
 #include "VoError.h"
 #include "VowxControlAccess.h"
 #include "VowxGraphPane.h"
@@ -86,9 +87,9 @@ void VowxTavik3Dlg::HandleInkSavingMessage(const VoCommMessage& message) {
     control(kLimitMode).SetInt(limit.mode);
     const VoString number = Number(limit.limit);
     // Remembered as sent: the same value coming back from the page is not sent again.
-    RememberControlText(kLimitSlider, number);
+    HasTextChanged(kLimitSlider, number);
     control(kLimitSlider).SetInt(limit.limit);
-    RememberControlText(kLimitField, number);
+    HasTextChanged(kLimitField, number);
     control(kLimitField).ChangeString(number);
     control(kPreserveSecondaries).Enable(limit.limit < 200);
     break;
@@ -233,8 +234,11 @@ void VowxTavik3Dlg::OnInkSavingCommand(wxCommandEvent& event) {
   case 10599: send(MsgCustomExceptions, 1, control(10599).GetInt(), customExceptionsText); return;
   case 10600: EditCustomExceptions(); return;
   case 10605:
-    send(MsgSourceProfile, control(10605).GetInt());
-    send(MsgDestinationProfile, control(10605).GetInt());
+    // One printer profile for both ends of the link.
+    if (const std::optional<VoProfileChoice> choice = GetProfileChoice(this, event)) {
+      send(MsgSourceProfile, choice->entry);
+      send(MsgDestinationProfile, choice->entry);
+    }
     return;
   case 10608: ShowPage(TavikPage::SIMode, pageFlags); return;
   case 10610: send(MsgSaveName, 0, 0, control(10610).GetString()); return;
@@ -259,8 +263,8 @@ void VowxTavik3Dlg::SendInkSavingLimit(int id) {
   }
   if (id != kLimitMode) {
     // The slider and its field show one value: what one sent, the other has sent too.
-    const bool changed = RememberControlText(id, Number(limit));
-    RememberControlText(id == kLimitSlider ? kLimitField : kLimitSlider, Number(limit));
+    const bool changed = HasTextChanged(id, Number(limit));
+    HasTextChanged(id == kLimitSlider ? kLimitField : kLimitSlider, Number(limit));
     if (!changed) return;
     // A limit of the user's own is no longer the profile's.
     if (mode.GetInt() == 2) mode.SetInt(1);

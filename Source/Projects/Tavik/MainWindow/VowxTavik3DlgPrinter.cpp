@@ -526,8 +526,8 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
   case 10456: SetPatchFitWidth(kPatchView, "PrefsViewOptions/ICCFitWidthCheck"); return;
   case 10457: SetPatchShowReference(kPatchView, "PrefsViewOptions/ICCShowReferenceCheck"); return;
   case 10461:
-    if (event.GetEventType() != wxEVT_COMBOBOX) return;
-    send(MsgRefMatchSelect, event.GetSelection(), IsReprofiling() ? 1 : 0, FromWxString(event.GetString()));
+    if (const std::optional<VoProfileChoice> choice = GetProfileChoice(this, event))
+      send(MsgRefMatchSelect, choice->entry, IsReprofiling() ? 1 : 0, choice->text);
     return;
   case 10462:
     if (auto* combo = dynamic_cast<VowxFilteredComboBox*>(FindControl(10461))) combo->ClearFilter();

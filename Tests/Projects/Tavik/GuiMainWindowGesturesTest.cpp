@@ -1,0 +1,197 @@
+// Gestures on the task pages sent to the control a user touches in the real main window, with
+// what reaches the library: typing into and choosing from the filtered profile boxes (by mouse
+// and by arrow keys), and changing the spin controls by their arrows, keys and typed values.
+#include <wx/spinctrl.h>
+
+#include "VoDeviceLinkMessageIds.h"
+#include "VoLinkTaskMessageIds.h"
+#include "VoMainWindowFixture.h"
+#include "VoPrinterMessageIds.h"
+#include "VowxFilteredComboBox.h"
+#include "VowxFilteredComboPopup.h"
+
+namespace {
+
+// The window with every task's own message handlers.
+class TaskWindow : public VoRecordingMainWindow {
+public:
+  void HandleDeviceLinkMessage(const VoCommMessage& m) override { VowxTavik3Dlg::HandleDeviceLinkMessage(m); }
+  void HandleEditLinkMessage(const VoCommMessage& m) override { VowxTavik3Dlg::HandleEditLinkMessage(m); }
+  void HandlePrinterMessage(const VoCommMessage& m) override { VowxTavik3Dlg::HandlePrinterMessage(m); }
+  void HandleInkSavingMessage(const VoCommMessage& m) override { VowxTavik3Dlg::HandleInkSavingMessage(m); }
+};
+
+// Where a control is: the task's first page, the page showing it and the task's context.
+struct Place {
+  int firstPage, page, context;
+};
+
+// The profiles of every box; "sRGB" narrows them to entries 2 and 4.
+const char* const kProfiles[] = {"Coated FOGRA39", "Uncoated FOGRA29", "sRGB IEC61966-2.1", "Adobe RGB (1998)",
+                                 "sRGB v4 Preference"};
+
+class Gestures : public VoMainWindowTest {
+protected:
+  void OpenAt(const Place& place) {
+    OpenTaskPage<TaskWindow>(place.firstPage, place.page);
+    handle = VoHandleOf(place.context);
+  }
+  // What reached the task, without the profile-list refresh of a window coming to the front.
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> sent = SentTo(handle);
+    std::erase_if(sent, [](const std::string& line) { return line.starts_with(std::to_string(MsgUpdateProfileLists) + " "); });
+    return sent;
+  }
+
+  // One keystroke: the text field shows the text typed so far and tells it.
+  static void Type(VowxFilteredComboBox* box, const std::string& typed) {
+    std::string text;
+    for (char c : typed) box->GetTextCtrl()->SetValue(text += c);
+    // The drop-down that follows the typing only shows the list.
+    box->GetFilterTimer().Stop();
+  }
+  static void Arrow(VowxFilteredComboBox* box, int key) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.SetEventObject(box->GetTextCtrl());
+    box->GetTextCtrl()->GetEventHandler()->ProcessEvent(event);
+  }
+  // A click on a row of the list, dropped down as it is after the typing pauses: the pointer
+  // comes in over the row, then the button goes up there.
+  static void Click(VowxFilteredComboBox* box, int row) {
+    box->Popup();
+    VoPumpEvents();
+    auto* list = static_cast<wxVListBox*>(box->GetFilteredPopup());
+    const wxRect bounds = list->GetItemRect(row);
+    const wxPoint middle(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_UP}) {
+      wxMouseEvent event(type);
+      event.SetEventObject(list);
+      event.SetPosition(middle);
+      list->GetEventHandler()->ProcessEvent(event);
+    }
+    VoPumpEvents();
+  }
+
+  // What a spin control tells as the toolkit does: its text as it changes, its value once committed.
+  static void Tell(wxSpinCtrl* spin, wxEventType type) {
+    if (type == wxEVT_TEXT) {
+      wxCommandEvent event(wxEVT_TEXT, spin->GetId());
+      event.SetEventObject(spin);
+      event.SetString(spin->GetTextValue());
+      event.SetInt(spin->GetValue());
+      spin->GetEventHandler()->ProcessEvent(event);
+      return;
+    }
+    wxSpinEvent event(type, spin->GetId());
+    event.SetEventObject(spin);
+    event.SetPosition(spin->GetValue());
+    spin->GetEventHandler()->ProcessEvent(event);
+  }
+
+  VoCommId handle = VoCommId();
+};
+
+} // namespace
+
+TEST_F(Gestures, TypingInAProfileBoxSendsNothingAndAChoiceSendsTheEntryOfTheWholeList) {
+  struct Box {
+    int id;
+    Place place;
+    std::vector<int> messages;  // each with the entry as param
+    int64_t value;
+    bool withText;
+  };
+  const Box boxes[] = {
+      {10238, {1, 1, MsgDeviceLinkTask}, {MsgSourceProfile}, 0, false},
+      {10241, {1, 1, MsgDeviceLinkTask}, {MsgDestinationProfile}, 0, false},
+      {10266, {1, 2, MsgDeviceLinkTask}, {MsgCorrectionProfile}, 0, false},
+      {10605, {11, 11, MsgInkSavingTask}, {MsgSourceProfile, MsgDestinationProfile}, 0, false},
+      {10403, {4, 4, MsgEditLinkTask}, {MsgEditLinkSource}, 0, false},
+      {10405, {4, 4, MsgEditLinkTask}, {MsgEditLinkDestination}, 0, false},
+      {10461, {6, 9, MsgPrinterTask}, {MsgRefMatchSelect}, 0, true},
+  };
+  for (const Box& row : boxes) {
+    SCOPED_TRACE(row.id);
+    OpenAt(row.place);
+    auto* box = dynamic_cast<VowxFilteredComboBox*>(window->FindWindow(row.id));
+    ASSERT_TRUE(box);
+    for (int i = 0; i < static_cast<int>(std::size(kProfiles)); ++i) Control(row.id).SetItemString(i, kProfiles[i]);
+    auto chosen = [&row](std::initializer_list<int> entries) {
+      std::vector<std::string> sent;
+      for (int entry : entries)
+        for (int message : row.messages)
+          sent.push_back(std::to_string(message) + " " + std::to_string(entry) + " " + std::to_string(row.value) + " " +
+                         (row.withText ? kProfiles[entry] : ""));
+      return sent;
+    };
+
+    Type(box, "sRGB");
+    ASSERT_EQ(box->GetVisibleCount(), 2);
+    EXPECT_EQ(Sent(), std::vector<std::string>()) << "typing only narrows the list";
+
+    // Down to the first row shown, down to the second, back up: rows of the narrowed list.
+    Arrow(box, WXK_DOWN);
+    Arrow(box, WXK_DOWN);
+    Arrow(box, WXK_UP);
+    EXPECT_EQ(Sent(), chosen({2, 4, 2}));
+
+    // The list drops down only in a window on the screen.
+    ShowOnScreen();
+    library.Clear();
+    Type(box, "v4");
+    Click(box, 0);
+    EXPECT_EQ(Sent(), chosen({4}));
+    VoDestroyTopLevelWindows();
+  }
+}
+
+TEST_F(Gestures, SpinControlsSendTheirValueWithTheListEntry) {
+  struct Spin {
+    Place place;
+    int list, spin, message;
+  };
+  const Spin spins[] = {
+      {{1, 2, MsgDeviceLinkTask}, 10297, 10298, MsgHighlights},
+      {{6, 7, MsgPrinterTask}, 10510, 10511, MsgFirstPrintedTone},
+  };
+  for (const Spin& row : spins) {
+    SCOPED_TRACE(row.spin);
+    OpenAt(row.place);
+    auto* spin = dynamic_cast<wxSpinCtrl*>(window->FindWindow(row.spin));
+    ASSERT_TRUE(spin);
+    Control(row.list).SetInt(2);
+    Command(row.list, wxEVT_CHOICE);
+    ASSERT_TRUE(spin->IsShown());
+    auto sent = [&row](std::initializer_list<int> values) {
+      std::vector<std::string> lines;
+      for (int value : values) lines.push_back(std::to_string(row.message) + " " + std::to_string(value) + " 2 ");
+      return lines;
+    };
+    EXPECT_EQ(Sent(), sent({1}));
+
+    // An arrow click tells the new text and the new value at once: one change, one message.
+    library.Clear();
+    spin->SetValue(5);
+    Tell(spin, wxEVT_TEXT);
+    Tell(spin, wxEVT_SPINCTRL);
+    // Arrow keys held down and the spin events of other toolkits tell the value alone.
+    spin->SetValue(6);
+    Tell(spin, wxEVT_SPINCTRL);
+    spin->SetValue(7);
+    Tell(spin, wxEVT_SPIN);
+    EXPECT_EQ(Sent(), sent({5, 6, 7}));
+
+    // Typed digits tell each text; the value committed when the field is left tells nothing new.
+    library.Clear();
+    for (const char* typed : {"1", "12"}) {
+      spin->SetValue(wxString(typed));
+      Tell(spin, wxEVT_TEXT);
+    }
+    Tell(spin, wxEVT_SPINCTRL);
+    // The same value chosen again later is a change of its own.
+    Tell(spin, wxEVT_SPINCTRL);
+    EXPECT_EQ(Sent(), sent({1, 12, 12}));
+    VoDestroyTopLevelWindows();
+  }
+}
