@@ -331,6 +331,9 @@ TEST_F(MainWindowMessages, TheInformationRowShowsTheIconOfItsKind) {
   library.Send(MsgBatchJob, 0, 0, "Coated link");
   EXPECT_EQ(InfoText(window), "Added job: Coated link");
   EXPECT_TRUE(SamePicture(Icon(window, 10230), TavikBitmapsFunc(6)));
+  EXPECT_EQ(window->GetLastStatusKind(), 1000);
+  wxTEST_DIALOG(library.Send(MsgInfo, 0, 0, "Profile saved."), VoExpectMessageBox(wxID_OK));
+  EXPECT_TRUE(SamePicture(Icon(window, 10230), TavikBitmapsFunc(3))) << "success after an added job";
 }
 
 TEST_F(MainWindowMessages, StatusRowsShowTheirKindsOnTheirPages) {

@@ -354,6 +354,8 @@ private:
   void UpdateUnlessDeferred() {
     if (!paintsDeferred) Update();
   }
+  // SetInfoText with a picture of the caller's choice; the icon's picture is only set here.
+  void ShowInfoText(const VoString& text, int kind, bool remember, int picture);
   wxTimer layoutTimer;
   bool recordHistory = true;
   VoPageHistory pageHistory;
