@@ -151,6 +151,42 @@ TEST_F(MainWindowMessages, MemberObjectsTakeTheirContexts) {
   EXPECT_EQ(Page(), 19);
 }
 
+TEST_F(MainWindowMessages, TheTemplateOfAChosenEntryGoesBackToTheLibraryAsAnEdit) {
+  OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
+  const VoCommId updater = VoHandleOf(MsgUpdaterTask);
+  // The library answers a chosen entry with its template, inside the call.
+  const auto answerContext = library.onCall;
+  library.onCall = [&](const VoFakeCall& call) {
+    answerContext(call);
+    if (call.id == 9183 && call.value == 1 && call.target == updater)
+      library.Send(9183, updater, -2, call.text == "Named" ? "Named\t$NAME_named" : "Unknown\t$other", 1);
+  };
+  library.Send(9183, updater, -5, "Dated\nNamed", 1);
+  auto* entries = dynamic_cast<wxChoice*>(window->GetLinkUpdater()->GetPanel()->FindWindow(10034));
+  ASSERT_NE(entries, nullptr);
+  const VowxControlAccess field(window->GetLinkUpdater()->GetPanel(), 10033);
+  for (int entry : {1, 0}) {
+    library.Clear();
+    entries->SetSelection(entry);
+    wxCommandEvent chosen(wxEVT_CHOICE, 10034);
+    chosen.SetEventObject(entries);
+    chosen.SetInt(entry);
+    chosen.SetString(entries->GetString(entry));
+    entries->HandleWindowEvent(chosen);
+    EXPECT_EQ(field.GetString().GetCString(), std::string("$NAME_named"));
+    if (entry == 1) {
+      EXPECT_EQ(SentTo(updater), (std::vector<std::string>{"9183 1 1 Named", "9184 6 0 $NAME_named"}));
+    } else {
+      EXPECT_EQ(SentTo(updater), (std::vector<std::string>{"9183 0 1 Dated"})) << "a name the list lacks";
+    }
+  }
+  // The library's item 6 sets the field silently.
+  library.Clear();
+  library.Send(9184, updater, 6, "$NAME_v2\tignored");
+  EXPECT_EQ(field.GetString().GetCString(), std::string("$NAME_v2"));
+  EXPECT_TRUE(SentTo(updater).empty());
+}
+
 TEST_F(MainWindowMessages, TheWindowAcceptsItsOwnContextsTheBatchAndTheProfileManager) {
   Open();
   BindAllContexts();
