@@ -151,6 +151,45 @@ TEST_F(MainWindowMessages, MemberObjectsTakeTheirContexts) {
   EXPECT_EQ(Page(), 19);
 }
 
+TEST_F(MainWindowMessages, FilesDroppedOnTheProfileManagerGoToItsContext) {
+  Open();
+  window->ShowPage(TavikPage::ProfileMgr, 0);
+  VowxProfileMgrObj* manager = window->GetProfileMgr();
+  ASSERT_EQ(manager->GetCommId(), VoHandleOf(MsgProfileMgrTask));
+  wxWindow* panel = manager->GetPanel();
+  const struct {
+    const char* what;
+    wxWindow* area;
+    int message;
+    int param;
+  } areas[] = {
+      {"the profile list", manager->GetProfileList(), MsgProfileSelect, -2},
+      {"the page", panel, MsgOpenFile, 0},
+      {"a sample data box", panel->FindWindow(10075), 11149, 1},
+      {"the reference box", panel->FindWindow(10046), 5336, -1},
+      {"a colorant table's Load Table button", panel->FindWindow(10146), 5319, -1},
+  };
+  // The library may give the object a new context at any time.
+  for (VoCommId handle : {VoHandleOf(MsgProfileMgrTask), VoCommId(500020)}) {
+    library.Send(MsgProfileMgrTask, 0, handle);
+    for (const auto& area : areas) {
+      SCOPED_TRACE(area.what);
+      ASSERT_NE(area.area, nullptr);
+      auto* drop = dynamic_cast<VowxFileDropTarget*>(area.area->GetDropTarget());
+      ASSERT_NE(drop, nullptr);
+      library.Clear();
+      drop->OnDropFiles(5, 5, wxArrayString(1, wxString::FromUTF8("/home/u/Profile\xC3\xA9.icc")));
+      wxTimerEvent tick(VowxApp::Instance()->GetTickTimer());
+      VowxApp::Instance()->OnTick(tick);
+      ASSERT_EQ(library.Count(area.message), 1);
+      const VoFakeCall sent = library.Calls(area.message)[0];
+      EXPECT_EQ(sent.target, handle);
+      EXPECT_EQ(sent.param, area.param);
+      EXPECT_EQ(sent.text, "/home/u/Profile\xC3\xA9.icc");
+    }
+  }
+}
+
 TEST_F(MainWindowMessages, TheTemplateOfAChosenEntryGoesBackToTheLibraryAsAnEdit) {
   OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
   const VoCommId updater = VoHandleOf(MsgUpdaterTask);

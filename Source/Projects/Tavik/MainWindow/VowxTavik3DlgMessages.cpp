@@ -131,7 +131,7 @@ void VowxTavik3Dlg::HandleMessage(const VoCommMessage& message) {
     if (message.GetParam() < 1)
       ShowPage(TavikPage::ProfileMgr, 0);
     else
-      profileMgr->SetCommId(HandleInParam(message));
+      profileMgr->SetContext(HandleInParam(message));
     break;
   case MsgProfileSelect:
     if (message.GetParam() < 0 && !message.GetText().IsEmpty()) ShowPage(TavikPage::ProfileMgr, 0);

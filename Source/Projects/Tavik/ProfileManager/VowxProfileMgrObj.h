@@ -39,6 +39,9 @@ public:
   // Binds the page panel (null leaves the object unbound), localises the page, restores its
   // layout and asks the library for its selection.
   void InitPanel(wxWindow* page);
+  // The task handle from the library: what the object sends from now on, dropped files too, is
+  // addressed to it.
+  void SetContext(VoCommId handle);
   void HandleMessage(const VoCommMessage& message) override;
 
   // Page operations; each does nothing while the object is unbound.
@@ -89,6 +92,8 @@ public:
   int GetChosenPopupItem() const { return chosenPopupItem; }
 
 private:
+  void InstallDropTargets();
+
   // Messages.
   void AppendProfileRow(const VoString& text);
   void SelectProfile(int row, const VoString& name);
