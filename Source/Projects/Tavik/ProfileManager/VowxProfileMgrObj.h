@@ -70,6 +70,7 @@ public:
   // Keeps a selection or right click of the profile list for the idle step.
   void OnListEvent(wxListEvent& event);
   void OnIdle();
+  // Motion with the right button or Ctrl over the gamut view zooms it; the slider shows the zoom.
   void SyncZoomSlider(wxMouseEvent& event);
   void OnSize(wxSizeEvent& event);
   void InvalidateLayout();
@@ -92,6 +93,7 @@ public:
   int GetChosenPopupItem() const { return chosenPopupItem; }
 
 private:
+  void ShowZoomOnSlider();
   void InstallDropTargets();
 
   // Messages.
