@@ -18,6 +18,9 @@ public:
   void ClearRows();
   // The row's number; -1 for a row the list does not have.
   long GetRowNumber(long row) const;
+  // The window that shows the rows (the header is another one): pointer events over the rows
+  // arrive there. It is the one the list scrolls.
+  wxWindow* GetListWindow() const { return GetTargetWindow(); }
 
 protected:
   wxString OnGetItemText(long item, long column) const override;

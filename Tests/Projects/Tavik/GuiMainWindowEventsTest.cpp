@@ -1,6 +1,7 @@
 // The main window's events besides commands: the close protocol, size, splitter and filter
-// changes running the one-shot layout timer, the bottom banner's batch link and the helpers for
-// button pictures and enabled states.
+// changes running the one-shot layout timer, the bottom banner's batch link, the pointer over
+// the pages' child windows and the helpers for button pictures and enabled states.
+#include <wx/grid.h>
 #include <wx/splitter.h>
 #include <wx/weakref.h>
 
@@ -12,8 +13,11 @@
 
 #include "VoMainWindowFixture.h"
 #include "VoTavikCommands.h"
+#include "Vowx3DColorPane.h"
 #include "VowxBannerBottomPane.h"
+#include "VowxDeviceLinkUpdaterObj.h"
 #include "VowxMessageIds.h"
+#include "VowxProfileMgrObj.h"
 #include "VowxTavik3SlidePanel.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +37,16 @@ protected:
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       VoPumpEvents();
     }
+  }
+  // A pointer event as the toolkit sends it: to the window under the pointer, which does not hand
+  // it on to its parent.
+  static void Pointer(wxWindow* target, wxEventType type, const wxPoint& at, bool right = false, bool ctrl = false) {
+    wxMouseEvent mouse(type);
+    mouse.SetPosition(at);
+    mouse.SetRightDown(right);
+    mouse.SetControlDown(ctrl);
+    mouse.SetEventObject(target);
+    target->GetEventHandler()->ProcessEvent(mouse);
   }
   void ExpectTimer(int milliseconds) {
     EXPECT_TRUE(window->GetLayoutTimer().IsRunning());
@@ -169,4 +183,66 @@ TEST_F(MainWindowEvents, TheEnabledRecordNotesEachControlOnce) {
   ASSERT_EQ(record.GetCount(), 2);
   EXPECT_FALSE(record.IsEnabled(record.Find(10245)));
   EXPECT_FALSE(record.IsEnabled(record.Find(10447))) << "disabled at start";
+}
+
+TEST_F(MainWindowEvents, ThePointerOverTheUpdaterCellsShowsTheFileAndTheRowsMessages) {
+  OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
+  ShowOnScreen();
+  const VoCommId updater = VoHandleOf(MsgUpdaterTask);
+  library.Send(9181, updater, 0, "1\t/links/a.icc\t/links/a-new.icc\t", 1);
+  library.Send(9181, updater, 1, "0\t/links/b.icc\t/links/b-new.icc\tNo new profile chosen.\nSkipped", 1);
+  wxGrid* grid = window->GetLinkUpdater()->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  wxWindow* cells = grid->GetGridWindow();
+  const auto over = [grid](int row, int column) {
+    return grid->CalcScrolledPosition(grid->CellToRect(row, column).GetPosition()) + wxPoint(3, 3);
+  };
+  const struct {
+    const char* what;
+    wxEventType type;
+    wxPoint at;
+    const char* tip;
+  } steps[] = {
+      {"the red row's new link", wxEVT_MOTION, over(1, 2), "b-new.icc\r\nNo new profile chosen.\r\nSkipped"},
+      {"a row without messages", wxEVT_MOTION, over(0, 1), "a.icc"},
+      {"the red row's check cell", wxEVT_MOTION, over(1, 0), "\r\nNo new profile chosen.\r\nSkipped"},
+      {"leaving the cells", wxEVT_LEAVE_WINDOW, wxPoint(-1, -1), ""},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    Pointer(cells, step.type, step.at);
+    EXPECT_EQ(VoUtf8(cells->GetToolTipText()), step.tip);
+  }
+}
+
+TEST_F(MainWindowEvents, TheZoomSliderFollowsAZoomMadeWithThePointer) {
+  OpenTaskPage<VoRecordingMainWindow>(TavikPage::ProfileMgr, TavikPage::ProfileMgr);
+  ShowOnScreen();
+  VowxProfileMgrObj* manager = window->GetProfileMgr();
+  wxWindow* panel = manager->GetPanel();
+  Vowx3DColorPane* view = manager->GetGamut3D();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view, panel->FindWindow(10065));
+  const VowxControlAccess slider(panel, 10066);
+  const int step = view->GetClientSize().y / 10;
+  ASSERT_GT(step, 0);
+
+  // A drag with the right button down the view zooms in; the slider shows where it ends.
+  Pointer(view, wxEVT_MOTION, wxPoint(20, 5));
+  Pointer(view, wxEVT_RIGHT_DOWN, wxPoint(20, 5), true);
+  Pointer(view, wxEVT_MOTION, wxPoint(20, 5 + step), true);
+  Pointer(view, wxEVT_MOTION, wxPoint(20, 5 + 2 * step), true);
+  Pointer(view, wxEVT_RIGHT_UP, wxPoint(20, 5 + 2 * step));
+  VoPumpEvents();
+  const float zoom = view->GetZoomPercent();
+  ASSERT_GT(zoom, 30) << "the drag zoomed";
+  EXPECT_EQ(slider.GetInt(), static_cast<int>(zoom));
+
+  // Over the profile list only Ctrl brings the slider in step.
+  wxWindow* rows = manager->GetProfileList()->GetListWindow();
+  view->SetZoomPercent(63.7f);
+  Pointer(rows, wxEVT_MOTION, wxPoint(10, 10));
+  EXPECT_EQ(slider.GetInt(), static_cast<int>(zoom));
+  Pointer(rows, wxEVT_MOTION, wxPoint(12, 10), false, true);
+  EXPECT_EQ(slider.GetInt(), 63);
 }

@@ -151,6 +151,81 @@ TEST_F(MainWindowMessages, MemberObjectsTakeTheirContexts) {
   EXPECT_EQ(Page(), 19);
 }
 
+TEST_F(MainWindowMessages, FilesDroppedOnTheProfileManagerGoToItsContext) {
+  Open();
+  window->ShowPage(TavikPage::ProfileMgr, 0);
+  VowxProfileMgrObj* manager = window->GetProfileMgr();
+  ASSERT_EQ(manager->GetCommId(), VoHandleOf(MsgProfileMgrTask));
+  wxWindow* panel = manager->GetPanel();
+  const struct {
+    const char* what;
+    wxWindow* area;
+    int message;
+    int param;
+  } areas[] = {
+      {"the profile list", manager->GetProfileList(), MsgProfileSelect, -2},
+      {"the page", panel, MsgOpenFile, 0},
+      {"a sample data box", panel->FindWindow(10075), 11149, 1},
+      {"the reference box", panel->FindWindow(10046), 5336, -1},
+      {"a colorant table's Load Table button", panel->FindWindow(10146), 5319, -1},
+  };
+  // The library may give the object a new context at any time.
+  for (VoCommId handle : {VoHandleOf(MsgProfileMgrTask), VoCommId(500020)}) {
+    library.Send(MsgProfileMgrTask, 0, handle);
+    for (const auto& area : areas) {
+      SCOPED_TRACE(area.what);
+      ASSERT_NE(area.area, nullptr);
+      auto* drop = dynamic_cast<VowxFileDropTarget*>(area.area->GetDropTarget());
+      ASSERT_NE(drop, nullptr);
+      library.Clear();
+      drop->OnDropFiles(5, 5, wxArrayString(1, wxString::FromUTF8("/home/u/Profile\xC3\xA9.icc")));
+      wxTimerEvent tick(VowxApp::Instance()->GetTickTimer());
+      VowxApp::Instance()->OnTick(tick);
+      ASSERT_EQ(library.Count(area.message), 1);
+      const VoFakeCall sent = library.Calls(area.message)[0];
+      EXPECT_EQ(sent.target, handle);
+      EXPECT_EQ(sent.param, area.param);
+      EXPECT_EQ(sent.text, "/home/u/Profile\xC3\xA9.icc");
+    }
+  }
+}
+
+TEST_F(MainWindowMessages, TheTemplateOfAChosenEntryGoesBackToTheLibraryAsAnEdit) {
+  OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
+  const VoCommId updater = VoHandleOf(MsgUpdaterTask);
+  // The library answers a chosen entry with its template, inside the call.
+  const auto answerContext = library.onCall;
+  library.onCall = [&](const VoFakeCall& call) {
+    answerContext(call);
+    if (call.id == 9183 && call.value == 1 && call.target == updater)
+      library.Send(9183, updater, -2, call.text == "Named" ? "Named\t$NAME_named" : "Unknown\t$other", 1);
+  };
+  library.Send(9183, updater, -5, "Dated\nNamed", 1);
+  auto* entries = dynamic_cast<wxChoice*>(window->GetLinkUpdater()->GetPanel()->FindWindow(10034));
+  ASSERT_NE(entries, nullptr);
+  const VowxControlAccess field(window->GetLinkUpdater()->GetPanel(), 10033);
+  for (int entry : {1, 0}) {
+    library.Clear();
+    entries->SetSelection(entry);
+    wxCommandEvent chosen(wxEVT_CHOICE, 10034);
+    chosen.SetEventObject(entries);
+    chosen.SetInt(entry);
+    chosen.SetString(entries->GetString(entry));
+    entries->HandleWindowEvent(chosen);
+    EXPECT_EQ(field.GetString().GetCString(), std::string("$NAME_named"));
+    if (entry == 1) {
+      EXPECT_EQ(SentTo(updater), (std::vector<std::string>{"9183 1 1 Named", "9184 6 0 $NAME_named"}));
+    } else {
+      EXPECT_EQ(SentTo(updater), (std::vector<std::string>{"9183 0 1 Dated"})) << "a name the list lacks";
+    }
+  }
+  // The library's item 6 sets the field silently.
+  library.Clear();
+  library.Send(9184, updater, 6, "$NAME_v2\tignored");
+  EXPECT_EQ(field.GetString().GetCString(), std::string("$NAME_v2"));
+  EXPECT_TRUE(SentTo(updater).empty());
+}
+
 TEST_F(MainWindowMessages, TheWindowAcceptsItsOwnContextsTheBatchAndTheProfileManager) {
   Open();
   BindAllContexts();
@@ -331,6 +406,9 @@ TEST_F(MainWindowMessages, TheInformationRowShowsTheIconOfItsKind) {
   library.Send(MsgBatchJob, 0, 0, "Coated link");
   EXPECT_EQ(InfoText(window), "Added job: Coated link");
   EXPECT_TRUE(SamePicture(Icon(window, 10230), TavikBitmapsFunc(6)));
+  EXPECT_EQ(window->GetLastStatusKind(), 1000);
+  wxTEST_DIALOG(library.Send(MsgInfo, 0, 0, "Profile saved."), VoExpectMessageBox(wxID_OK));
+  EXPECT_TRUE(SamePicture(Icon(window, 10230), TavikBitmapsFunc(3))) << "success after an added job";
 }
 
 TEST_F(MainWindowMessages, StatusRowsShowTheirKindsOnTheirPages) {

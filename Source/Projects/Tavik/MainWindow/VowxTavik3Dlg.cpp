@@ -75,6 +75,9 @@ VowxTavik3Dlg::~VowxTavik3Dlg() {
   Unregister(this);
   layoutTimer.Stop();
   idleBuildDelay.Stop();
+  // The children outlive this part of the window and must not call into it.
+  for (const PointerSource& source : pointerSources)
+    if (source.window) source.window->Unbind(source.type, &VowxTavik3Dlg::OnMouse, this);
   slidePanel = nullptr;
   book = nullptr;
   bottomBanner = nullptr;

@@ -267,6 +267,8 @@ private:
   void PrepareHomePage();
   void AppendTaskPages(bool fill);
   void FillAppendedPage(int page, wxWindow* panel);
+  // Pointer events stay with the window under the pointer; these children hand theirs to OnMouse.
+  void ConnectPointerEvents(wxWindow* source, std::initializer_list<wxEventTypeTag<wxMouseEvent>> types);
   void FillBatchPage(wxWindow* panel);
   void SetPageBackgrounds();
   void ApplyColours();
@@ -345,9 +347,16 @@ private:
   // switch step cost more than the step.
   wxWeakRef<wxWindow> infoLabel, infoIcon;
   wxWeakRef<wxWindow> backButton, nextButton;
+  struct PointerSource {
+    wxWeakRef<wxWindow> window;
+    wxEventTypeTag<wxMouseEvent> type;
+  };
+  std::vector<PointerSource> pointerSources;
   wxWindow* GetNavigationButton(int id);
   wxWindow* GetInfoLabel();
   wxStaticBitmap* GetInfoIcon();
+  // SetInfoText with a picture of the caller's choice; the icon's picture is only set here.
+  void ShowInfoText(const VoString& text, int kind, bool remember, int picture);
   wxRect GetNavigationArea();
   // While a page switch runs, what it changes is only marked for repainting: the switch ends by
   // repainting the window once instead of once for each step.

@@ -5,6 +5,7 @@
 #include "VoLanguage.h"
 #include "VoTavikMessageIds.h"
 #include "VoTavikSkin.h"
+#include "Vowx3DColorPane.h"
 #include "VowxApp.h"
 #include "VowxBannerBottomPane.h"
 #include "VowxBannerTopPane.h"
@@ -30,6 +31,7 @@
 #include "VowxTavik3SlidePanel.h"
 #include "VowxTavik_wdr.h"
 #include "VowxUIHelpers.h"
+#include "VowxVirtualListCtrl.h"
 #include "VowxWindowIndex.h"
 
 namespace {
@@ -354,11 +356,25 @@ void VowxTavik3Dlg::FillAppendedPage(int page, wxWindow* panel) {
     for (wxWindow* window : backed)
       if (window && window->GetBackgroundColour() != back) window->SetBackgroundColour(back);
     profileMgr->InitPanel(panel);
+    if (VowxVirtualListCtrl* list = profileMgr->GetProfileList()) ConnectPointerEvents(list->GetListWindow(), {wxEVT_MOTION});
+    ConnectPointerEvents(profileMgr->GetGamut3D(), {wxEVT_MOTION});
     return;
   }
-  case TavikPage::DLUpdater: linkUpdater->InitPanel(panel); return;
+  case TavikPage::DLUpdater:
+    linkUpdater->InitPanel(panel);
+    if (wxGrid* grid = linkUpdater->GetGrid()) ConnectPointerEvents(grid->GetGridWindow(), {wxEVT_MOTION, wxEVT_LEAVE_WINDOW});
+    return;
   case TavikPage::DLOptimizer: linkOptimiser->InitPage(panel, 2); return;
   default: return;
+  }
+}
+
+void VowxTavik3Dlg::ConnectPointerEvents(wxWindow* source,
+                                         std::initializer_list<wxEventTypeTag<wxMouseEvent>> types) {
+  if (!source) return;
+  for (const auto& type : types) {
+    source->Bind(type, &VowxTavik3Dlg::OnMouse, this);
+    pointerSources.push_back({source, type});
   }
 }
 

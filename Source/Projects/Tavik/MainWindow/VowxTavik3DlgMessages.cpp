@@ -1,6 +1,4 @@
 // The library's messages for the window as a whole, and the routing of the rest by the page shown.
-#include <wx/statbmp.h>
-
 #include "VoLanguage.h"
 #include "VoTavikMessageIds.h"
 #include "VoTavikTexts.h"
@@ -133,7 +131,7 @@ void VowxTavik3Dlg::HandleMessage(const VoCommMessage& message) {
     if (message.GetParam() < 1)
       ShowPage(TavikPage::ProfileMgr, 0);
     else
-      profileMgr->SetCommId(HandleInParam(message));
+      profileMgr->SetContext(HandleInParam(message));
     break;
   case MsgProfileSelect:
     if (message.GetParam() < 0 && !message.GetText().IsEmpty()) ShowPage(TavikPage::ProfileMgr, 0);
@@ -302,8 +300,8 @@ void VowxTavik3Dlg::OpenProfileSearch(const VoCommMessage& message) {
 }
 
 void VowxTavik3Dlg::ShowAddedJob(const VoCommMessage& message) {
-  SetInfoText(Translate("Added job:", "Added job:") + " " + message.GetText(), MsgInfo, true);
-  if (auto* icon = dynamic_cast<wxStaticBitmap*>(FindControl(10230))) icon->SetBitmap(TavikBitmapsFunc(kInformationPicture));
+  // A note of kind 1000 under the information picture, not the success one of that kind.
+  ShowInfoText(Translate("Added job:", "Added job:") + " " + message.GetText(), MsgInfo, true, kInformationPicture);
 }
 
 void VowxTavik3Dlg::HandleLanguageChanged(const VoCommMessage& message) {

@@ -300,6 +300,10 @@ wxRect VowxTavik3Dlg::GetNavigationArea() {
 }
 
 void VowxTavik3Dlg::SetInfoText(const VoString& text, int kind, bool remember) {
+  ShowInfoText(text, kind, remember, InfoPicture(kind));
+}
+
+void VowxTavik3Dlg::ShowInfoText(const VoString& text, int kind, bool remember, int picture) {
   VowxControlAccess label(GetInfoLabel());
   bool changed = false;
   if (text != lastStatusText || text != label.GetString()) {
@@ -311,7 +315,6 @@ void VowxTavik3Dlg::SetInfoText(const VoString& text, int kind, bool remember) {
   if (text.IsEmpty()) kind = 0;
   if (wxStaticBitmap* icon = GetInfoIcon()) {
     if (remember) lastStatusKind = kind;
-    const int picture = InfoPicture(kind);
     if (picture != shownInfoPicture) {
       icon->SetBitmap(Picture(picture));
       shownInfoPicture = picture;

@@ -220,12 +220,22 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
   if (wxSizer* buttons = HoldingSizer(panel, 10038)) buttons->Layout();
 
   PersistLayout(false);
+  InstallDropTargets();
+  SendToApp(VoCommMessage(MsgProfileSelect));
+  panel->Layout();
+}
+
+void VowxProfileMgrObj::SetContext(VoCommId handle) {
+  SetCommId(handle);
+  if (panel) InstallDropTargets();
+}
+
+// A drop target keeps the target it was made with.
+void VowxProfileMgrObj::InstallDropTargets() {
   for (const auto& drop : kDropTargets) {
     wxWindow* window = drop.window == 0 ? panel : drop.window < 0 ? profileList : panel->FindWindow(drop.window);
     InstallFileDropTarget(window, drop.message, GetCommId(), drop.param, drop.value);
   }
-  SendToApp(VoCommMessage(MsgProfileSelect));
-  panel->Layout();
 }
 
 void VowxProfileMgrObj::LocalizePanel() {

@@ -39,6 +39,9 @@ public:
   // Binds the page panel (null leaves the object unbound), localises the page, restores its
   // layout and asks the library for its selection.
   void InitPanel(wxWindow* page);
+  // The task handle from the library: what the object sends from now on, dropped files too, is
+  // addressed to it.
+  void SetContext(VoCommId handle);
   void HandleMessage(const VoCommMessage& message) override;
 
   // Page operations; each does nothing while the object is unbound.
@@ -67,6 +70,7 @@ public:
   // Keeps a selection or right click of the profile list for the idle step.
   void OnListEvent(wxListEvent& event);
   void OnIdle();
+  // Motion with the right button or Ctrl over the gamut view zooms it; the slider shows the zoom.
   void SyncZoomSlider(wxMouseEvent& event);
   void OnSize(wxSizeEvent& event);
   void InvalidateLayout();
@@ -89,6 +93,9 @@ public:
   int GetChosenPopupItem() const { return chosenPopupItem; }
 
 private:
+  void ShowZoomOnSlider();
+  void InstallDropTargets();
+
   // Messages.
   void AppendProfileRow(const VoString& text);
   void SelectProfile(int row, const VoString& name);

@@ -65,9 +65,19 @@ void VowxProfileMgrObj::ShowContextMenu(const wxPoint& at) {
 }
 
 void VowxProfileMgrObj::SyncZoomSlider(wxMouseEvent& event) {
-  if (gamut3D && (event.ControlDown() || event.RightIsDown()))
-    VowxControlAccess(panel, 10066).SetInt(static_cast<int32_t>(gamut3D->GetZoomPercent()));
   event.Skip();
+  if (!gamut3D || !(event.ControlDown() || event.RightIsDown())) return;
+  if (event.GetEventObject() != gamut3D) {
+    ShowZoomOnSlider();
+    return;
+  }
+  // The view's own handler zooms after this one: the slider takes the zoom it leaves. A call
+  // still queued goes with the view.
+  gamut3D->CallAfter([this] { ShowZoomOnSlider(); });
+}
+
+void VowxProfileMgrObj::ShowZoomOnSlider() {
+  if (gamut3D) VowxControlAccess(panel, 10066).SetInt(static_cast<int32_t>(gamut3D->GetZoomPercent()));
 }
 
 void VowxProfileMgrObj::OnSize(wxSizeEvent& event) {

@@ -1,5 +1,6 @@
 #include "VowxDeviceLinkUpdaterObj.h"
 
+#include <wx/scopeguard.h>
 #include <wx/valtext.h>
 
 #include "VoDebug.h"
@@ -197,8 +198,13 @@ void VowxDeviceLinkUpdaterObj::HandleTemplateMessage(const VoCommMessage& messag
       EditChoiceItems(panel ? panel->FindWindow(TemplateChoice) : nullptr, param, text);
       return;
     }
-    if (VowxControlAccess(panel, TemplateChoice).FindString(text.GetToken(0, false, "\t"), false) >= 0)
+    if (VowxControlAccess(panel, TemplateChoice).FindString(text.GetToken(0, false, "\t"), false) >= 0) {
+      // The template of the chosen entry counts as typed: the library learns it as item 6, as it
+      // would the user's own edit.
+      reportingTemplate = true;
+      wxON_BLOCK_EXIT_SET(reportingTemplate, false);
       VowxControlAccess(panel, TemplateText).SetString(text.GetToken(1, false, "\t"));
+    }
   }
 }
 
@@ -331,7 +337,7 @@ void VowxDeviceLinkUpdaterObj::SetInfoText(const VoString& text) {
 }
 
 void VowxDeviceLinkUpdaterObj::OnCommand(wxCommandEvent& event) {
-  if (GetBroadcastDepth() > 0) return;
+  if (GetBroadcastDepth() > 0 && !(reportingTemplate && event.GetId() == TemplateText)) return;
   VoString index;
   switch (event.GetId()) {
   case kShowFullPathsId: {

@@ -73,6 +73,8 @@ private:
   wxWeakRef<wxGrid> grid;
   wxGridStringTable table;
   bool running = false;
+  // The library's template is being put into the field: its change event is reported back.
+  bool reportingTemplate = false;
   uint32_t namingFlags = UpdaterNamingCreateNew;
   int fitMode = 0;
   VoString templateTip;

@@ -228,9 +228,11 @@ TEST_F(UpdaterPage, TemplateTipAndEntriesComeFromTheLibrary) {
   library.Clear();
   library.Send(9183, kUpdater, -2, "named\t$NAME_updated", 1);
   EXPECT_EQ(Control(10033).GetString().GetCString(), std::string("$NAME_updated"));
-  EXPECT_EQ(library.Count(9184), 0) << "the library's own template is not sent back";
+  EXPECT_EQ(Items(), (std::vector<std::string>{"6:$NAME_updated"})) << "reported back as an edit would be";
+  library.Clear();
   library.Send(9183, kUpdater, -2, "Unknown\tother", 1);
   EXPECT_EQ(Control(10033).GetString().GetCString(), std::string("$NAME_updated"));
+  EXPECT_TRUE(Items().empty());
   library.Send(9183, kUpdater, 0, "Third", 1);
   EXPECT_EQ(Control(10034).GetItemString(0).GetCString(), std::string("Third"));
 }
