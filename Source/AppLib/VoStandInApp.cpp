@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 
@@ -195,8 +196,11 @@ void VoStandInApp::HandleIdle() {
       bool& flag;
       ~Done() { flag = false; }
     } done{stormSending};
-    for (const VoStandInRequest& message : storm.Burst(tickCount))
+    for (const VoStandInRequest& message : storm.Burst(tickCount)) {
+      const auto start = std::chrono::steady_clock::now();
       SendToUI(message.id, message.target, message.param, message.value, message.text);
+      storm.NoteHandlingTime(message, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
   }
   ++tickCount;
 }
