@@ -135,7 +135,13 @@ void VoStandInApp::SendToUI(int32_t id, VoCommId target, int64_t param, int64_t 
     for (int64_t number : {static_cast<int64_t>(target), param})
       if (IsLibraryHandle(number)) storm.NoteHandle(number);
   }
-  if (callUI) callUI(id, value, text.GetCString(), param, target);
+  if (!callUI) return;
+  // The program's own time for the message: the journal's is the stand-in's.
+  const auto start = std::chrono::steady_clock::now();
+  callUI(id, value, text.GetCString(), param, target);
+  if (stormSending)
+    storm.NoteHandlingTime(id, param, text.GetLength(),
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void VoStandInApp::SendScenarioMessage(const VoStandInMessage& message, VoCommId requestTarget) {
@@ -196,11 +202,8 @@ void VoStandInApp::HandleIdle() {
       bool& flag;
       ~Done() { flag = false; }
     } done{stormSending};
-    for (const VoStandInRequest& message : storm.Burst(tickCount)) {
-      const auto start = std::chrono::steady_clock::now();
+    for (const VoStandInRequest& message : storm.Burst(tickCount))
       SendToUI(message.id, message.target, message.param, message.value, message.text);
-      storm.NoteHandlingTime(message, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
   }
   ++tickCount;
 }

@@ -241,12 +241,12 @@ std::vector<VoStandInRequest> VoStandInStorm::Burst(int64_t tick) {
   return burst;
 }
 
-void VoStandInStorm::NoteHandlingTime(const VoStandInRequest& message, double seconds) {
+void VoStandInStorm::NoteHandlingTime(int32_t id, int64_t param, int32_t textBytes, double seconds) {
   if (seconds <= slowest.seconds) return;
   slowest.seconds = seconds;
-  slowest.id = message.id;
-  slowest.param = message.param;
-  slowest.textBytes = message.text.GetLength();
+  slowest.id = id;
+  slowest.param = param;
+  slowest.textBytes = textBytes;
 }
 
 void VoStandInStorm::MakeItemEdit(VoStandInRequest* message) {

@@ -61,7 +61,7 @@ public:
   std::vector<VoStandInRequest> Burst(int64_t tick);
   int64_t GetSentCount() const { return sent; }
   // The time the program took to handle one storm message.
-  void NoteHandlingTime(const VoStandInRequest& message, double seconds);
+  void NoteHandlingTime(int32_t id, int64_t param, int32_t textBytes, double seconds);
   struct Slowest {
     double seconds = 0;
     int32_t id = 0;

@@ -1,4 +1,5 @@
 #include "VowxUIHelpers.h"
+#include "VowxListPopups.h"
 #include <dlfcn.h>
 
 #include <wx/dirdlg.h>
@@ -455,7 +456,10 @@ wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer)
   return top;
 }
 
-void UseCompactTextFields() {
+namespace {
+
+// A style sheet for the whole program, above the theme's.
+void AddApplicationStyle(const char* style) {
 #ifdef __WXGTK__
   // Style sheets are GTK's own: looked up at run time, so that building needs no GTK headers.
   using NewProvider = void* (*)();
@@ -471,12 +475,19 @@ void UseCompactTextFields() {
   void* screen = defaultScreen();
   void* provider = newProvider();
   if (!screen || !provider) return;
-  static const char kStyle[] = "entry { padding-left: 4px; padding-right: 4px; }";
-  if (!loadData(provider, kStyle, -1, nullptr)) return;
+  if (!loadData(provider, style, -1, nullptr)) return;
   constexpr unsigned kApplicationPriority = 600;  // GTK_STYLE_PROVIDER_PRIORITY_APPLICATION
   addProvider(screen, provider, kApplicationPriority);
+#else
+  (void)style;
 #endif
 }
+
+}  // namespace
+
+void UseCompactTextFields() { AddApplicationStyle("entry { padding-left: 4px; padding-right: 4px; }"); }
+
+void UseListPopupsForDropDowns() { AddApplicationStyle("combobox { -GtkComboBox-appears-as-list: 1; }"); }
 
 wxRegion RegionWithoutColour(const wxImage& image, const wxColour& key) {
   wxRegion region;

@@ -158,14 +158,9 @@ TEST(StandInStorm, DrawsHugeIndicesAndLongReplaceAllLists) {
 TEST(StandInStorm, KeepsTheSlowestMessage) {
   VoStandInStorm storm;
   storm.Start(Settings(1, 1, 1));
-  VoStandInRequest fast, slow;
-  fast.id = 44;
-  slow.id = 12310;
-  slow.param = 3;
-  slow.text = "abc";
-  storm.NoteHandlingTime(fast, 0.010);
-  storm.NoteHandlingTime(slow, 0.250);
-  storm.NoteHandlingTime(fast, 0.020);
+  storm.NoteHandlingTime(44, 0, 0, 0.010);
+  storm.NoteHandlingTime(12310, 3, 3, 0.250);
+  storm.NoteHandlingTime(44, 0, 0, 0.020);
   EXPECT_EQ(storm.GetSlowest().id, 12310);
   EXPECT_EQ(storm.GetSlowest().param, 3);
   EXPECT_EQ(storm.GetSlowest().textBytes, 3);

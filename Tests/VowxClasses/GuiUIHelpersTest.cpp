@@ -1,12 +1,16 @@
 #include <wx/display.h>
 #include <wx/filedlg.h>
 
+#include <dlfcn.h>
+
 #include <string>
 #include <vector>
 
 #include "VoGuiTest.h"
 #include "VoLanguage.h"
+#include "VowxControlAccess.h"
 #include "VowxFreezeHelper.h"
+#include "VowxListPopups.h"
 #include "VowxSliderPanelBase.h"
 #include "VowxUIHelpers.h"
 
@@ -387,4 +391,28 @@ TEST(RegionWithoutColour, HoldsTheSamePixelsAsTheToolkitsRegion) {
             << image.GetWidth() << "x" << image.GetHeight() << " at " << x << "," << y;
   }
   EXPECT_TRUE(RegionWithoutColour(wxImage(), key).IsEmpty());
+}
+
+// Last in this program: the style stays for the rest of the process.
+TEST(ListPopups, DropDownsHaveNoPopupMenuToMeasure) {
+  using MenusOf = void* (*)(void*);
+  const auto menusOf = reinterpret_cast<MenusOf>(dlsym(RTLD_DEFAULT, "gtk_menu_get_for_attach_widget"));
+  ASSERT_NE(menusOf, nullptr);
+  UseListPopupsForDropDowns();
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "popups");
+  const int id = 10032;
+  wxChoice* choice = new wxChoice(frame, id);
+  wxComboBox* combo = new wxComboBox(frame, id + 1);
+  frame->Show();
+  VoPumpEvents();
+  std::string lines;
+  for (int i = 0; i < 2000; ++i) lines += "entry " + std::to_string(i) + "\n";
+  for (wxWindow* dropDown : {static_cast<wxWindow*>(choice), static_cast<wxWindow*>(combo)}) {
+    VowxControlAccess(frame, dropDown->GetId()).SetItemString(-5, VoString(lines.c_str()));
+    VoPumpEvents();
+    EXPECT_EQ(VowxControlAccess(frame, dropDown->GetId()).GetCount(), 2000);
+    EXPECT_EQ(menusOf(dropDown->GetHandle()), nullptr) << "a list pops up, not a menu";
+  }
+  frame->Destroy();
+  VoPumpEvents();
 }
