@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
   char buffer[4096] = {};
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   selfPath.assign(buffer, length > 0 ? length : 0);
-  if (!getenv("DISPLAY")) {
+  const char* display = getenv("DISPLAY");
+  if (!display || !*display) {
     std::vector<char*> again = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
                                 const_cast<char*>("-screen 0 1600x1200x24 -nolisten tcp"), selfPath.data()};
     for (int i = 1; i < argc; ++i) again.push_back(argv[i]);
@@ -215,6 +216,8 @@ int main(int argc, char** argv) {
   binFolder = fs::path(selfPath).parent_path().parent_path() / "bin";
   scratch = fs::temp_directory_path() / ("storm-bench-" + std::to_string(getpid()));
   fs::create_directories(scratch);
+  benchmark::Initialize(&argc, argv);
+  wxApp::SetInstance(new wxApp);
   if (!wxEntryStart(argc, argv)) {
     fprintf(stderr, "No display: not measured.\n");
     return 1;
@@ -224,7 +227,6 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("ReplaceAll2000/ListControl", BM_ReplaceAll2000)->Arg(2)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("SlowestStormMessage/Maker", BM_SlowestStormMessage)->Arg(0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("SlowestStormMessage/OEM", BM_SlowestStormMessage)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   wxEntryCleanup();
