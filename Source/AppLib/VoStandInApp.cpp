@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 
@@ -144,7 +145,13 @@ void VoStandInApp::SendToUI(int32_t id, VoCommId target, int64_t param, int64_t 
     for (int64_t number : {static_cast<int64_t>(target), param})
       if (IsLibraryHandle(number)) storm.NoteHandle(number);
   }
-  if (callUI) callUI(id, value, text.GetCString(), param, target);
+  if (!callUI) return;
+  // The program's own time for the message: the journal's is the stand-in's.
+  const auto start = std::chrono::steady_clock::now();
+  callUI(id, value, text.GetCString(), param, target);
+  if (stormSending)
+    storm.NoteHandlingTime(id, param, text.GetLength(),
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void VoStandInApp::SendScenarioMessage(const VoStandInMessage& message, VoCommId requestTarget) {

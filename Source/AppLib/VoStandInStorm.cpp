@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "VoDebug.h"
 
@@ -195,6 +196,7 @@ void VoStandInStorm::Start(const Settings& chosen) {
   handles.clear();
   programIds.clear();
   sent = 0;
+  slowest = Slowest();
   on = true;
   DebugPrint(0, "Storm: seed %" PRIu64 ", %d messages a tick for %" PRId64 " ticks\n",
              settings.seed, settings.perTick, settings.ticks);
@@ -225,15 +227,47 @@ std::vector<VoStandInRequest> VoStandInStorm::Burst(int64_t tick) {
     VoStandInRequest quit;
     quit.id = kMsgQuit;
     burst.push_back(quit);
-    if (tick == kFirstTick + settings.ticks)
+    if (tick == kFirstTick + settings.ticks) {
+      DebugPrint(0, "Storm: seed %" PRIu64 " slowest message %.1f ms: id %d, param %" PRId64 ", %d bytes\n",
+                 settings.seed, slowest.seconds * 1000, slowest.id, slowest.param, slowest.textBytes);
       DebugPrint(0, "Storm: seed %" PRIu64 " sent %" PRId64 " messages; asking to quit\n",
                  settings.seed, sent);
+    }
     return burst;
   }
   burst.reserve(settings.perTick);
   for (int i = 0; i < settings.perTick; ++i) burst.push_back(MakeMessage());
   sent += settings.perTick;
   return burst;
+}
+
+void VoStandInStorm::NoteHandlingTime(int32_t id, int64_t param, int32_t textBytes, double seconds) {
+  if (seconds <= slowest.seconds) return;
+  slowest.seconds = seconds;
+  slowest.id = id;
+  slowest.param = param;
+  slowest.textBytes = textBytes;
+}
+
+void VoStandInStorm::MakeItemEdit(VoStandInRequest* message) {
+  static constexpr int64_t kIndices[] = {99999, 100000, 2000, 1999, 2001, 65535, 1 << 20, INT32_MAX};
+  switch (Below(4)) {
+    case 0: case 1:
+      message->param = Pick(kIndices);
+      return;
+    case 2:
+      message->param = Pick({-1, -2, -3});
+      return;
+    default: {
+      message->param = -5;
+      std::string lines;
+      for (int n = static_cast<int>(Below(kMaxListLines + 1)); n > 0; --n) {
+        lines += OneIn(20) ? MakeCell().GetCString() : "Entry " + std::to_string(n);
+        lines += '\n';
+      }
+      message->text = VoString(lines.c_str());
+    }
+  }
 }
 
 VoStandInRequest VoStandInStorm::MakeMessage() {
@@ -248,6 +282,7 @@ VoStandInRequest VoStandInStorm::MakeMessage() {
   if (OneIn(200)) kind = TextKind::Huge;
   message.text = MakeText(kind);
   if (OneIn(3) && kind != TextKind::Huge) message.text = Mutate(message.text);
+  if (OneIn(25)) MakeItemEdit(&message);
   return message;
 }
 

@@ -3,8 +3,11 @@
 // from kFirstTick on sends a burst of messages drawn from the ids the program handles, with
 // extreme params and values, targets among the handles the library gave out, the program's own
 // ids and handles nobody has, and hostile texts (empty, 1 MB, invalid UTF-8, malformed numbers,
-// hex, scripts and rows). After the last storm tick it asks the program to quit, once a tick
-// until it does. The same seed draws the same messages as long as the same ids were seen.
+// hex, scripts and rows). Some messages are item-editing codes: huge indices and replace-all
+// lists of thousands of lines, which every list the program fills by messages must bound. Each
+// storm message's call into the program is timed; the slowest is reported with the quit. After
+// the last storm tick it asks the program to quit, once a tick until it does. The same seed
+// draws the same messages as long as the same ids were seen.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,8 @@ public:
   static constexpr int64_t kFirstTick = 4;
   static constexpr int32_t kMsgQuit = 12;
   static constexpr int kHugeTextBytes = 1 << 20;
+  // Replace-all lists reach past every bound a list keeps.
+  static constexpr int kMaxListLines = 3000;
 
   struct Settings {
     uint64_t seed = 0;
@@ -55,6 +60,15 @@ public:
   // What to send at this tick: nothing before the storm, a burst during it, the quit after it.
   std::vector<VoStandInRequest> Burst(int64_t tick);
   int64_t GetSentCount() const { return sent; }
+  // The time the program took to handle one storm message.
+  void NoteHandlingTime(int32_t id, int64_t param, int32_t textBytes, double seconds);
+  struct Slowest {
+    double seconds = 0;
+    int32_t id = 0;
+    int64_t param = 0;
+    int32_t textBytes = 0;
+  };
+  const Slowest& GetSlowest() const { return slowest; }
   const Settings& GetSettings() const { return settings; }
 
   VoString MakeText(TextKind kind);
@@ -66,6 +80,8 @@ private:
   uint64_t Below(uint64_t count) { return count ? random() % count : 0; }
   bool OneIn(uint64_t count) { return Below(count) == 0; }
   VoStandInRequest MakeMessage();
+  // An item-editing code: an index far past any list's end, or a clear, cut or refill.
+  void MakeItemEdit(VoStandInRequest* message);
   int64_t MakeTarget(int32_t id);
   int64_t MakeNumber();
   VoString MakeNumberText();
@@ -83,4 +99,5 @@ private:
   std::mt19937_64 random;
   std::set<int64_t> handles, programIds;
   int64_t sent = 0;
+  Slowest slowest;
 };

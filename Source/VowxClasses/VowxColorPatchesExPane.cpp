@@ -1,6 +1,7 @@
 #include "VowxColorPatchesExPane.h"
 
 #include "VoLanguage.h"
+#include "VowxUIHelpers.h"
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -231,7 +232,7 @@ void VowxColorPatchesExPane::OnMenuCommand(wxCommandEvent& event) {
 
 wxString VowxColorPatchesExPane::LookUpLabel(const char* english) {
   const VoString text = VoLanguage::Instance()->GetString(english, english);
-  return wxString::FromUTF8(text.GetCString(), static_cast<size_t>(text.GetLength()));
+  return ToWxString(text);
 }
 
 void VowxColorPatchesExPane::SendPatchMessage(int id, int param, int value) {

@@ -2,6 +2,8 @@
 
 #include <wx/dcbuffer.h>
 
+#include "VowxUIHelpers.h"
+
 namespace {
 
 VoPatchGrid::Size ToSize(const wxSize& s) {
@@ -256,6 +258,6 @@ void VowxColorPatchesPane::DrawPatchFrame(wxDC& dc, int, const wxRect& cell) {
 
 void VowxColorPatchesPane::DrawLabels(wxDC& dc) {
   for (const VoPatchGrid::Label& label : grid.GetLabels(Virt(), Win())) {
-    dc.DrawText(wxString::FromUTF8(label.text), label.position.x, label.position.y);
+    dc.DrawText(ToWxString(label.text), label.position.x, label.position.y);
   }
 }

@@ -9,8 +9,11 @@
 #include <wx/statbmp.h>
 #include <wx/tglbtn.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -112,6 +115,59 @@ void ForEachWindow(wxSizer* sizer, const std::function<void(wxWindow*)>& action)
   }
 }
 
+// While it lives, the popup menu of a GTK drop-down does not follow its list. The menu adds and
+// removes a menu item for each row added or removed, at a cost that grows with its length, so
+// that a refill row by row takes quadratic time; given its list back, it builds all items at
+// once. GTK is looked up at run time, so that building needs no GTK headers.
+class DetachedPopupMenu {
+public:
+  explicit DetachedPopupMenu(wxWindow* window) {
+#ifdef __WXGTK__
+    using MenusOf = Node* (*)(void*);
+    using TypeName = const char* (*)(void*);
+    using GetProperty = void (*)(void*, const char*, ...);
+    static const auto menusOf = reinterpret_cast<MenusOf>(dlsym(RTLD_DEFAULT, "gtk_menu_get_for_attach_widget"));
+    static const auto typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+    static const auto get = reinterpret_cast<GetProperty>(dlsym(RTLD_DEFAULT, "g_object_get"));
+    set = reinterpret_cast<SetProperty>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    // Only the toolkit's own drop-downs have such a menu.
+    if (!menusOf || !typeName || !get || !set || !unref || !dynamic_cast<wxChoice*>(window) || !window->GetHandle())
+      return;
+    for (Node* node = menusOf(window->GetHandle()); node; node = node->next) {
+      if (!node->data || strcmp(typeName(node->data), "GtkTreeMenu") != 0) continue;
+      get(node->data, "model", &model, nullptr);
+      if (!model) return;
+      menu = node->data;
+      set(menu, "model", nullptr, nullptr);
+      return;
+    }
+#else
+    (void)window;
+#endif
+  }
+  ~DetachedPopupMenu() {
+    if (!menu) return;
+    set(menu, "model", model, nullptr);
+    unref(model);
+  }
+  DetachedPopupMenu(const DetachedPopupMenu&) = delete;
+  DetachedPopupMenu& operator=(const DetachedPopupMenu&) = delete;
+
+private:
+  struct Node {  // GLib's list node
+    void* data;
+    Node* next;
+    Node* prev;
+  };
+  using SetProperty = void (*)(void*, const char*, ...);
+  using Unref = void (*)(void*);
+  SetProperty set = nullptr;
+  Unref unref = nullptr;
+  void* menu = nullptr;
+  void* model = nullptr;
+};
+
 // The item list of a toolkit control seen through the editing codes.
 class ContainerItems : public VowxItemList {
 public:
@@ -122,13 +178,28 @@ public:
     items->SetString(index, ToWxString(ClipItemText(text)));
   }
   void AppendItems(const std::vector<VoString>& texts) override {
-    wxArrayString strings;
-    strings.reserve(texts.size());
-    for (const VoString& text : texts) strings.push_back(ToWxString(ClipItemText(text)));
-    items->Append(strings);
+    const wxArrayString strings = ToStrings(texts);
+    if (strings.size() > 1) {
+      DetachedPopupMenu detached(window);
+      items->Append(strings);
+    } else {
+      items->Append(strings);
+    }
   }
   void RemoveItem(int32_t index) override { items->Delete(index); }
-  void RemoveAll() override { items->Clear(); }
+  void RemoveFrom(int32_t first) override {
+    DetachedPopupMenu detached(window);
+    VowxItemList::RemoveFrom(first);
+  }
+  void RemoveAll() override {
+    DetachedPopupMenu detached(window);
+    items->Clear();
+  }
+  void ReplaceAll(const std::vector<VoString>& texts) override {
+    const wxArrayString strings = ToStrings(texts);
+    DetachedPopupMenu detached(window);
+    items->Set(strings);
+  }
   int32_t GetSelection() const override { return items->GetSelection(); }
   void Select(int32_t index) override { items->SetSelection(index); }
   VoString TranslateKey(const VoString& key) override { return TranslateText(key, key); }
@@ -141,14 +212,14 @@ public:
   void Redraw() override {
     if (window) window->Refresh();
   }
-  // The filtered combo box also refills its popup at each item removed: a library index must
-  // not freeze the window.
-  int32_t GetMaxItems() const override {
-    const bool dropDown = dynamic_cast<wxChoice*>(window) || dynamic_cast<wxComboCtrl*>(window);
-    return dropDown ? kMaxChoiceItems : VowxItemList::GetMaxItems();
+private:
+  static wxArrayString ToStrings(const std::vector<VoString>& texts) {
+    wxArrayString strings;
+    strings.reserve(texts.size());
+    for (const VoString& text : texts) strings.push_back(ToWxString(ClipItemText(text)));
+    return strings;
   }
 
-private:
   wxItemContainer* items;
   wxWindow* window;
 };

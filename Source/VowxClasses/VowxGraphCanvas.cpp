@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "VowxUIHelpers.h"
+
 namespace {
 
 // A background picture is never scaled beyond this many pixels.
@@ -9,8 +11,6 @@ constexpr int64_t kMaxImagePixels = 64 * 1024 * 1024;
 constexpr int kMaxPathSegments = 16;
 
 wxColour ToColour(const VoRGBA& c) { return wxColour(c.r, c.g, c.b, c.a); }
-
-wxString FromUtf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void VowxGraphCanvas::DrawPolygon(const std::vector<VoGraphPoint>& points) {
 
 void VowxGraphCanvas::GetTextExtent(std::string_view text, double* width, double* height) {
   wxDouble w = 0, h = 0;
-  m_gc->GetTextExtent(FromUtf8(text), &w, &h);
+  m_gc->GetTextExtent(ToWxString(text), &w, &h);
   *width = w;
   *height = h;
 }
@@ -105,9 +105,9 @@ void VowxGraphCanvas::GetTextExtent(std::string_view text, double* width, double
 void VowxGraphCanvas::DrawText(std::string_view text, int x, int y, double radians) {
   Flush();
   if (radians == 0)
-    m_gc->DrawText(FromUtf8(text), x, y);
+    m_gc->DrawText(ToWxString(text), x, y);
   else
-    m_gc->DrawText(FromUtf8(text), x, y, radians);
+    m_gc->DrawText(ToWxString(text), x, y, radians);
 }
 
 void VowxGraphCanvas::Clip(int x, int y, int width, int height) {

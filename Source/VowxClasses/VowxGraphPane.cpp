@@ -119,7 +119,7 @@ void VowxGraphPane::Redraw() {
 
 void VowxGraphPane::SetBackgroundImage(const VoString& path) {
   RemoveBackgroundImage();
-  const wxString file = wxString::FromUTF8(path.GetCString());
+  const wxString file = ToWxString(path);
   if (path.IsEmpty() || !wxFileExists(file)) VO_THROW_MSG(ErrNullPointer, "Background image not found");
   wxLogNull quiet;  // an unreadable picture draws nothing; no log window for it
   wxImage image;

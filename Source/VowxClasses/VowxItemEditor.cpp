@@ -11,8 +11,7 @@ void KeepFirstItems(VowxItemList& list, int32_t keep) {
     list.RemoveAll();
     return;
   }
-  const int32_t n = list.GetCount();
-  for (int32_t i = n - 1; i >= keep && i >= 0; --i) list.RemoveItem(i);
+  list.RemoveFrom(keep);
 }
 
 void SelectByText(VowxItemList& list, const VoString& text) {
@@ -35,8 +34,7 @@ void ReplaceAllItems(VowxItemList& list, const VoString& text) {
   for (VoString& line : lines)
     if (line.GetLength() > 0 && line[0] == '$') line = list.TranslateKey(line);
   list.BeginUpdate();
-  list.RemoveAll();
-  list.AppendItems(lines);
+  list.ReplaceAll(lines);
   list.EndUpdate();
 }
 

@@ -19,9 +19,11 @@ public:
     SelectText = -3,
     ReplaceAll = -5,
   };
-  // Indices come from the library: a list is never padded beyond this many items, and larger
-  // indices past the end are ignored.
-  static constexpr int32_t kMaxItems = 100000;
+  // Indices and refills come from the library: no item control (drop-down, combo box, list box,
+  // list control) grows beyond this many items by them, and larger indices past the end are
+  // ignored. GTK measures every item of a list at each layout and its drop-downs take longer
+  // for each item appended; no page is read down thousands of entries.
+  static constexpr int32_t kMaxItems = 2000;
 
   static void Apply(VowxItemList& list, int32_t index, const VoString& text);
 };

@@ -18,6 +18,15 @@ public:
   virtual void AppendItems(const std::vector<VoString>& texts) = 0;
   virtual void RemoveItem(int32_t index) = 0;
   virtual void RemoveAll() = 0;
+  // The items from first to the end, the last first.
+  virtual void RemoveFrom(int32_t first) {
+    for (int32_t i = GetCount() - 1; i >= first && i >= 0; --i) RemoveItem(i);
+  }
+  // All items at once; a toolkit list does it in one step rather than item by item.
+  virtual void ReplaceAll(const std::vector<VoString>& texts) {
+    RemoveAll();
+    AppendItems(texts);
+  }
   // -1 when nothing is selected.
   virtual int32_t GetSelection() const = 0;
   virtual void Select(int32_t index) = 0;

@@ -1,4 +1,5 @@
 #include "VowxUIHelpers.h"
+#include "VowxListPopups.h"
 #include <dlfcn.h>
 
 #include <wx/dirdlg.h>
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,8 +53,72 @@ std::vector<FitEntry>& FitMemo() {
 
 }  // namespace
 
+namespace {
+
+// The bytes one UTF-8 sequence at s takes (n > 0 bytes left): its whole length when it is well
+// formed (valid set), else the length of its longest well-formed start, at least 1, which is
+// what one U+FFFD stands for. Overlong forms, encoded surrogates and code points past U+10FFFF
+// are malformed: their second byte is out of range.
+size_t Utf8Sequence(const unsigned char* s, size_t n, bool* valid) {
+  *valid = false;
+  const unsigned char lead = s[0];
+  if (lead < 0x80) {
+    *valid = true;
+    return 1;
+  }
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 1;
+  }
+  for (size_t k = 1; k < length; ++k) {
+    if (k >= n) return k;
+    const unsigned char c = s[k];
+    if (k == 1 ? c < low || c > high : (c & 0xC0) != 0x80) return k;
+  }
+  *valid = true;
+  return length;
+}
+
+}  // namespace
+
+wxString ToWxString(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  size_t at = 0;
+  bool valid = true;
+  while (at < n) {
+    const size_t length = Utf8Sequence(bytes + at, n - at, &valid);
+    if (!valid) break;
+    at += length;
+  }
+  if (valid) return wxString::FromUTF8Unchecked(text.data(), n);
+  // The toolkit would take the malformed bytes on to GTK, which rejects the whole text.
+  std::string repaired(text.substr(0, at));
+  repaired.reserve(n + 16);
+  while (at < n) {
+    const size_t length = Utf8Sequence(bytes + at, n - at, &valid);
+    if (valid)
+      repaired.append(text.data() + at, length);
+    else
+      repaired += "\xEF\xBF\xBD";
+    at += length;
+  }
+  return wxString::FromUTF8Unchecked(repaired.data(), repaired.size());
+}
+
 wxString ToWxString(const VoString& text) {
-  return wxString::FromUTF8(text.GetCString(), text.GetLength());
+  return ToWxString(std::string_view(text.GetCString(), static_cast<size_t>(text.GetLength())));
 }
 
 VoString ClipLabelText(const VoString& text, int32_t maxBytes) {
@@ -403,7 +470,10 @@ wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer)
   return top;
 }
 
-void UseCompactTextFields() {
+namespace {
+
+// A style sheet for the whole program, above the theme's.
+void AddApplicationStyle(const char* style) {
 #ifdef __WXGTK__
   // Style sheets are GTK's own: looked up at run time, so that building needs no GTK headers.
   using NewProvider = void* (*)();
@@ -419,12 +489,19 @@ void UseCompactTextFields() {
   void* screen = defaultScreen();
   void* provider = newProvider();
   if (!screen || !provider) return;
-  static const char kStyle[] = "entry { padding-left: 4px; padding-right: 4px; }";
-  if (!loadData(provider, kStyle, -1, nullptr)) return;
+  if (!loadData(provider, style, -1, nullptr)) return;
   constexpr unsigned kApplicationPriority = 600;  // GTK_STYLE_PROVIDER_PRIORITY_APPLICATION
   addProvider(screen, provider, kApplicationPriority);
+#else
+  (void)style;
 #endif
 }
+
+}  // namespace
+
+void UseCompactTextFields() { AddApplicationStyle("entry { padding-left: 4px; padding-right: 4px; }"); }
+
+void UseListPopupsForDropDowns() { AddApplicationStyle("combobox { -GtkComboBox-appears-as-list: 1; }"); }
 
 wxRegion RegionWithoutColour(const wxImage& image, const wxColour& key) {
   wxRegion region;

@@ -6,18 +6,23 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "VoString.h"
 
 class wxDirDialog;
 class wxFileDialog;
 
-// Text crosses to the toolkit as UTF-8.
 // The end every layout builder shares: with setSizer, installs top on parent (and with fit sets
 // parent's size hints from it). Returns top.
 wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer);
 
+// Text crosses to the toolkit as UTF-8, strictly: what is not UTF-8 (stray or missing
+// continuation bytes, overlong forms, encoded surrogates, code points past U+10FFFF) shows as
+// U+FFFD, one for each longest malformed start.
+wxString ToWxString(std::string_view text);
 wxString ToWxString(const VoString& text);
+inline wxString ToWxString(const char* text) { return ToWxString(std::string_view(text ? text : "")); }
 // A text for a label, button, list cell or list item: cut (with "...") at kMaxLabelBytes. No
 // control shows more on one line, and the toolkit lays out a line of many TABs in quadratic time,
 // so a megabyte from the library would freeze the window.
@@ -28,10 +33,6 @@ VoString ClipLabelText(const VoString& text, int32_t maxBytes = kMaxLabelBytes);
 // An item's text: one line, so control characters (TABs above all, which the toolkit measures
 // slowly and complains of in every measuring) show as spaces, cut at kMaxItemBytes.
 VoString ClipItemText(const VoString& text);
-// The most items a drop-down list takes: GTK's combo boxes take ever longer for each item
-// appended (8000 take seconds) and measure every item at each layout. No drop-down list is read
-// down thousands of entries.
-constexpr int32_t kMaxChoiceItems = 2000;
 inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelText(text)); }
 // A text for a text field: each line cut at kMaxLabelBytes, for the same reason. The text itself
 // when no line is that long.

@@ -11,6 +11,7 @@
 #include "VowxFileDropTarget.h"
 #include "VowxMenuTools.h"
 #include "VowxMessageIds.h"
+#include "VowxItemEditor.h"
 #include "VowxUIHelpers.h"
 #include "VowxViewICC_wdr.h"
 #include "wxVoViewICCGraphPanel.h"
@@ -122,7 +123,7 @@ void VowxViewICCDialog::HandleMessage(const VoCommMessage& message) {
       if (auto* choice = wxDynamicCast(FindWindow(IdViewICCChoice), wxChoice)) {
         if (text.IsEmpty())
           choice->Clear();
-        else if (choice->GetCount() < static_cast<unsigned>(kMaxChoiceItems))
+        else if (choice->GetCount() < static_cast<unsigned>(VowxItemEditor::kMaxItems))
           choice->Append(ToWxString(ClipItemText(text)));
       }
       break;

@@ -139,6 +139,36 @@ TEST(StandInStorm, DrawsHostileTextsAndTargetsButNeverEndsTheRun) {
   EXPECT_GT(seen.size(), ids.size() * 9 / 10) << "the storm reaches nearly every id in 8000 draws";
 }
 
+// Lists filled by messages meet indices far past their end and refills longer than any bound.
+TEST(StandInStorm, DrawsHugeIndicesAndLongReplaceAllLists) {
+  VoStandInStorm storm;
+  storm.Start(Settings(7, 1000, 4));
+  bool hugeIndex = false, longRefill = false, clear = false;
+  for (int64_t tick = 0; tick < VoStandInStorm::kFirstTick + 4; ++tick) {
+    for (const VoStandInRequest& m : storm.Burst(tick)) {
+      hugeIndex |= m.param == 99999;
+      clear |= m.param == -1;
+      if (m.param == -5)
+        longRefill |= std::count(m.text.GetCString(), m.text.GetCString() + m.text.GetLength(), '\n') > 2000;
+    }
+  }
+  EXPECT_TRUE(hugeIndex && longRefill && clear);
+}
+
+TEST(StandInStorm, KeepsTheSlowestMessage) {
+  VoStandInStorm storm;
+  storm.Start(Settings(1, 1, 1));
+  storm.NoteHandlingTime(44, 0, 0, 0.010);
+  storm.NoteHandlingTime(12310, 3, 3, 0.250);
+  storm.NoteHandlingTime(44, 0, 0, 0.020);
+  EXPECT_EQ(storm.GetSlowest().id, 12310);
+  EXPECT_EQ(storm.GetSlowest().param, 3);
+  EXPECT_EQ(storm.GetSlowest().textBytes, 3);
+  EXPECT_DOUBLE_EQ(storm.GetSlowest().seconds, 0.250);
+  storm.Start(Settings(2, 1, 1));
+  EXPECT_EQ(storm.GetSlowest().seconds, 0) << "a new storm starts its own record";
+}
+
 TEST(StandInStorm, EachTextFamilyHasItsShape) {
   VoStandInStorm storm;
   storm.Start(Settings(9, 1, 1));

@@ -9,6 +9,9 @@
 #include <wx/statbmp.h>
 #include <wx/tglbtn.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -24,6 +27,7 @@
 #include "VowxCustomButton.h"
 #include "VowxFrame.h"
 #include "VowxIconBitmaps.h"
+#include "VowxItemEditor.h"
 #include "VowxUIHelpers.h"
 
 namespace {
@@ -426,24 +430,121 @@ TEST_F(ControlAccess, ItemEditingCodesOnEveryItemList) {
   }
 }
 
-// GTK's combo boxes slow down with every item: a library index pads them only so far.
-TEST_F(ControlAccess, ComboBoxesArePaddedOnlyToAFewThousandItems) {
+// GTK measures every item of a list and its drop-downs slow down with every item: a library
+// index or refill grows no item control past the one bound.
+TEST_F(ControlAccess, EveryItemControlGrowsOnlyToTheItemBound) {
   const Factory lists[] = {
       {"choice", [](wxWindow* p) { return new wxChoice(p, kId); }},
       {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId); }},
       {"owner-drawn combo box", [](wxWindow* p) { return new wxOwnerDrawnComboBox(p, kId); }},
+      {"list box", [](wxWindow* p) { return new wxListBox(p, kId); }},
+      {"check list box", [](wxWindow* p) { return new wxCheckListBox(p, kId); }},
+      {"list control", [](wxWindow* p) {
+         auto* list = new wxListCtrl(p, kId, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+         list->AppendColumn("a");
+         return list;
+       }},
   };
+  const int32_t bound = VowxItemEditor::kMaxItems;
   for (const Factory& f : lists) {
     wxWindow* control = f.make(panel);
-    Access().SetItemString(2000, "far");
-    EXPECT_EQ(Access().GetCount(), 0) << f.name;
+    for (int32_t index : {99999, bound, 2000000000}) {
+      Access().SetItemString(index, "far");
+      EXPECT_EQ(Access().GetCount(), 0) << f.name << ": index " << index;
+    }
+    const bool rows = Access().GetKind() == Kind::KindListCtrl;
+    if (rows) {  // a row past the end lands at the end, unpadded
+      for (int32_t i = 0; i < bound - 1; ++i) Access().SetItemString(i, "row");
+    }
+    Access().SetItemString(bound - 1, "last");
+    EXPECT_EQ(Access().GetCount(), bound) << f.name;
+    EXPECT_EQ(Access().GetItemString(bound - 1), "last") << f.name;
+    Access().SetItemString(bound, "one more");
+    EXPECT_EQ(Access().GetCount(), bound) << f.name << ": a full list takes no more";
+    Access().SetItemString(-1, "");
     Access().SetItemString(-5, VoString(std::string(5000, '\n').c_str()));
-    EXPECT_EQ(Access().GetCount(), 2000) << f.name;
+    if (!rows) EXPECT_EQ(Access().GetCount(), bound) << f.name << ": a refill keeps its first lines";
     control->Destroy();
   }
-  new wxListBox(panel, kId);
-  Access().SetItemString(4999, "last");
-  EXPECT_EQ(Access().GetCount(), 5000) << "a list box takes long lists";
+}
+
+namespace {
+
+// The popup menu of a GTK drop-down, seen through GTK's own calls (looked up at run time: the
+// tests build without GTK headers): how many items it has, and the most it had while rows were
+// being added to the drop-down's list.
+class PopupMenuWatch {
+public:
+  explicit PopupMenuWatch(wxWindow* dropDown) : widget(dropDown->GetHandle()) {
+    using GetModel = void* (*)(void*);
+    using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    const auto getModel = reinterpret_cast<GetModel>(dlsym(RTLD_DEFAULT, "gtk_combo_box_get_model"));
+    const auto connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    disconnect = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
+    model = getModel(widget);
+    handler = connect(model, "row-inserted", reinterpret_cast<void (*)()>(&RowInserted), this, nullptr, 0);
+  }
+  ~PopupMenuWatch() { disconnect(model, handler); }
+  int CountItems() const {
+    using MenusOf = Node* (*)(void*);
+    using Children = Node* (*)(void*);
+    using Length = unsigned (*)(Node*);
+    using Free = void (*)(Node*);
+    const auto menusOf = reinterpret_cast<MenusOf>(dlsym(RTLD_DEFAULT, "gtk_menu_get_for_attach_widget"));
+    const auto children = reinterpret_cast<Children>(dlsym(RTLD_DEFAULT, "gtk_container_get_children"));
+    const auto length = reinterpret_cast<Length>(dlsym(RTLD_DEFAULT, "g_list_length"));
+    const auto free = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    Node* menus = menusOf(widget);
+    if (!menus) return -1;
+    Node* items = children(menus->data);
+    const int count = static_cast<int>(length(items));
+    free(items);
+    return count;
+  }
+  int mostWhileFilling = 0;
+
+private:
+  struct Node {
+    void* data;
+    Node* next;
+    Node* prev;
+  };
+  using Disconnect = void (*)(void*, unsigned long);
+  static void RowInserted(void*, void*, void*, PopupMenuWatch* watch) {
+    watch->mostWhileFilling = std::max(watch->mostWhileFilling, watch->CountItems());
+  }
+  void* widget;
+  void* model = nullptr;
+  unsigned long handler = 0;
+  Disconnect disconnect = nullptr;
+};
+
+}  // namespace
+
+// A GTK drop-down's popup menu adds an item for each row at a cost growing with its length: a
+// refill or padding builds the menu once, after the list is complete, so it takes linear time.
+TEST_F(ControlAccess, DropDownPopupsAreBuiltOnceAfterARefill) {
+  const Factory dropDowns[] = {
+      {"choice", [](wxWindow* p) { return new wxChoice(p, kId); }},
+      {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId); }},
+  };
+  for (const Factory& f : dropDowns) {
+    wxWindow* control = f.make(panel);
+    VoPumpEvents();
+    PopupMenuWatch watch(control);
+    Access().SetItemString(-5, "a\nb\nc\nd");
+    EXPECT_EQ(watch.mostWhileFilling, 0) << f.name;
+    EXPECT_EQ(watch.CountItems(), 4) << f.name << ": the popup shows the new list";
+    Access().SetItemString(9, "");
+    EXPECT_EQ(watch.mostWhileFilling, 0) << f.name << ": padding";
+    EXPECT_EQ(watch.CountItems(), 9) << f.name;
+    Access().SetItemString(-2, "2");
+    EXPECT_EQ(watch.CountItems(), 2) << f.name;
+    EXPECT_EQ(ItemsOf(Access()), (std::vector<std::string>{"a", "b"})) << f.name;
+    Access().SetItemString(-1, "");
+    EXPECT_EQ(watch.CountItems(), 0) << f.name;
+    control->Destroy();
+  }
 }
 
 // A megabyte of TABs would take the toolkit hours to lay out on one line.

@@ -2,8 +2,11 @@
 #include <wx/display.h>
 #include <wx/srchctrl.h>
 
+#include <string>
+
 #include "VoFakeLibrary.h"
 #include "VoGuiTest.h"
+#include "VowxItemEditor.h"
 #include "VowxMessageIds.h"
 #include "VowxSearchProfileDialog.h"
 
@@ -99,6 +102,27 @@ TEST_F(SearchDialog, TypingSendsTheTextAndResultsFillTheList) {
   EXPECT_EQ(results[0].param, 2);
   EXPECT_EQ(results[0].text, "");
   EXPECT_EQ(results[0].target, VoTarget(4711));
+}
+
+// A result index far past the end pads nothing, and a refill keeps the list within its bound.
+TEST_F(SearchDialog, ResultIndicesAndRefillsAreBounded) {
+  VowxSearchProfileDialog* dialog = NewDialog();
+  dialog->Show();
+  auto* list = wxDynamicCast(dialog->FindWindow(VowxSearchProfileDialog::IdList), wxListBox);
+  ASSERT_NE(list, nullptr);
+  library.Send(MsgSearchResult, VoTarget(4711), -1, "");
+  library.Send(MsgSearchResult, VoTarget(4711), 99999, "far");
+  EXPECT_EQ(list->GetCount(), 0u);
+  library.Send(MsgSearchResult, VoTarget(4711), 0, "sRGB");
+  library.Send(MsgSearchResult, VoTarget(4711), 99999, "far");
+  EXPECT_EQ(list->GetCount(), 1u);
+  std::string lines;
+  for (int i = 0; i < 3000; ++i) lines += "profile " + std::to_string(i) + "\n";
+  library.Send(MsgSearchResult, VoTarget(4711), -5, lines.c_str());
+  EXPECT_EQ(list->GetCount(), static_cast<unsigned>(VowxItemEditor::kMaxItems));
+  EXPECT_EQ(VoUtf8(list->GetString(0)), "profile 0");
+  library.Send(MsgSearchResult, VoTarget(4711), -1, "");
+  EXPECT_EQ(list->GetCount(), 0u);
 }
 
 TEST_F(SearchDialog, ClosesItselfOnlyOnceArmed) {

@@ -1,11 +1,16 @@
 #include <wx/display.h>
 #include <wx/filedlg.h>
 
+#include <dlfcn.h>
+
+#include <string>
 #include <vector>
 
 #include "VoGuiTest.h"
 #include "VoLanguage.h"
+#include "VowxControlAccess.h"
 #include "VowxFreezeHelper.h"
+#include "VowxListPopups.h"
 #include "VowxSliderPanelBase.h"
 #include "VowxUIHelpers.h"
 
@@ -171,6 +176,36 @@ TEST(Text, CrossesToTheToolkitAsUtf8) {
   EXPECT_STREQ(FromWxString(wide).GetCString(), text.GetCString());
   EXPECT_TRUE(ToWxString(VoString()).empty());
   EXPECT_STREQ(ToVoPath("/tmp//a/b.icc").GetCString(), "/tmp/a/b.icc");
+}
+
+// GTK rejects a text that is not UTF-8 whole: what is not is shown as U+FFFD, one for each
+// longest malformed start, and the rest of the text stays.
+TEST(Text, MalformedUtf8ShowsAsReplacementCharacters) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::u32string shown;
+  } cases[] = {
+      {"encoded surrogate", "a\xED\xA0\x80z", U"a\uFFFD\uFFFD\uFFFDz"},
+      {"low surrogate", "\xED\xBF\xBF", U"\uFFFD\uFFFD\uFFFD"},
+      {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
+      {"overlong three bytes", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"five-byte form", "\xF8\xA1\xA1\xA1\xA1", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"truncated at the end", "ok\xE2\x82", U"ok\uFFFD"},
+      {"truncated before ASCII", "\xE2\x28\xA1", U"\uFFFD(\uFFFD"},
+      {"stray continuation bytes", "\x80\x80x", U"\uFFFD\uFFFDx"},
+      {"Latin-1", "caf\xE9", U"caf\uFFFD"},
+      {"byte FF", "\xFF\xFE", U"\uFFFD\uFFFD"},
+      {"valid four bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+      {"valid at the edges", "\xEF\xBF\xBD\xED\x9F\xBF\xF4\x8F\xBF\xBF", U"\uFFFD\uD7FF\U0010FFFF"},
+  };
+  for (const auto& c : cases) {
+    const wxString shown = ToWxString(VoString(c.bytes.data(), static_cast<int32_t>(c.bytes.size())));
+    std::u32string got;
+    for (wxUniChar ch : shown) got += static_cast<char32_t>(ch.GetValue());
+    EXPECT_EQ(got, c.shown) << c.name;
+  }
 }
 
 TEST(FileRequest, FieldsFilterNameAndFolder) {
@@ -356,4 +391,28 @@ TEST(RegionWithoutColour, HoldsTheSamePixelsAsTheToolkitsRegion) {
             << image.GetWidth() << "x" << image.GetHeight() << " at " << x << "," << y;
   }
   EXPECT_TRUE(RegionWithoutColour(wxImage(), key).IsEmpty());
+}
+
+// Last in this program: the style stays for the rest of the process.
+TEST(ListPopups, DropDownsHaveNoPopupMenuToMeasure) {
+  using MenusOf = void* (*)(void*);
+  const auto menusOf = reinterpret_cast<MenusOf>(dlsym(RTLD_DEFAULT, "gtk_menu_get_for_attach_widget"));
+  ASSERT_NE(menusOf, nullptr);
+  UseListPopupsForDropDowns();
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "popups");
+  const int id = 10032;
+  wxChoice* choice = new wxChoice(frame, id);
+  wxComboBox* combo = new wxComboBox(frame, id + 1);
+  frame->Show();
+  VoPumpEvents();
+  std::string lines;
+  for (int i = 0; i < 2000; ++i) lines += "entry " + std::to_string(i) + "\n";
+  for (wxWindow* dropDown : {static_cast<wxWindow*>(choice), static_cast<wxWindow*>(combo)}) {
+    VowxControlAccess(frame, dropDown->GetId()).SetItemString(-5, VoString(lines.c_str()));
+    VoPumpEvents();
+    EXPECT_EQ(VowxControlAccess(frame, dropDown->GetId()).GetCount(), 2000);
+    EXPECT_EQ(menusOf(dropDown->GetHandle()), nullptr) << "a list pops up, not a menu";
+  }
+  frame->Destroy();
+  VoPumpEvents();
 }

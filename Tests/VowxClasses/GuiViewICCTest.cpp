@@ -12,6 +12,7 @@
 #include "VowxFileDropTarget.h"
 #include "VowxGraphPane.h"
 #include "VowxMessageIds.h"
+#include "VowxItemEditor.h"
 #include "VowxUIHelpers.h"
 #include "VowxViewICCDialog.h"
 #include "VowxViewICC_wdr.h"
@@ -269,8 +270,8 @@ TEST_F(Viewer, TheChoiceTakesShortOneLineItemsUpToItsLimit) {
   ASSERT_EQ(Choice()->GetCount(), 1u);
   EXPECT_TRUE(Choice()->GetString(0).StartsWith("a b"));
   EXPECT_LE(Choice()->GetString(0).size(), static_cast<size_t>(kMaxItemBytes));
-  for (int i = 0; i < kMaxChoiceItems + 10; ++i) ToViewer(MsgViewerChoiceItems, 0, "item");
-  EXPECT_EQ(Choice()->GetCount(), static_cast<unsigned>(kMaxChoiceItems));
+  for (int i = 0; i < VowxItemEditor::kMaxItems + 10; ++i) ToViewer(MsgViewerChoiceItems, 0, "item");
+  EXPECT_EQ(Choice()->GetCount(), static_cast<unsigned>(VowxItemEditor::kMaxItems));
 }
 
 TEST_F(Viewer, GraphPanelsDrawEachCurveFromItsCountAndValues) {

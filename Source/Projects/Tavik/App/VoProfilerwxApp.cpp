@@ -14,6 +14,7 @@
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
 #include "VowxBook.h"
+#include "VowxListPopups.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavikSplashDlg.h"
 #include "VowxTestCommandChannel.h"
@@ -152,6 +153,7 @@ bool VoProfilerwxApp::OnInit() {
   wxImage::AddHandler(new wxPNGHandler);
   wxImage::AddHandler(new wxJPEGHandler);
   UseCompactTextFields();
+  UseListPopupsForDropDowns();
   LoadLanguageFiles();
   SetLanguageEncoding();
   ReadEdition();

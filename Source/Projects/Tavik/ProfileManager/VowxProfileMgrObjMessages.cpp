@@ -11,6 +11,7 @@
 #include "VowxColorPane.h"
 #include "VowxControlAccess.h"
 #include "VowxGraphPane.h"
+#include "VowxItemEditor.h"
 #include "VowxProfileCompareDlg.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxUIHelpers.h"
@@ -181,7 +182,7 @@ void VowxProfileMgrObj::HandleMessage(const VoCommMessage& message) {
   if (items) {
     if (param == -1)
       items->clear();
-    else
+    else if (items->size() < static_cast<size_t>(VowxItemEditor::kMaxItems))  // they become a popup menu
       items->push_back(text);
   }
 }
