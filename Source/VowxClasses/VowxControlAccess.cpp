@@ -23,6 +23,7 @@
 #include "VoStringTools.h"
 #include "VowxClientData.h"
 #include "VowxCustomButton.h"
+#include "VowxFilteredComboBox.h"
 #include "VowxIconBitmaps.h"
 #include "VowxItemEditor.h"
 #include "VowxItemList.h"
@@ -267,6 +268,12 @@ wxItemContainer* VowxControlAccess::GetItems() const {
   }
 }
 
+const VowxFilterModel* VowxControlAccess::GetFilterModel() const {
+  if (kind != KindFilteredComboBox) return nullptr;
+  auto* box = dynamic_cast<VowxFilteredComboBox*>(window);
+  return box ? &box->GetModel() : nullptr;
+}
+
 const wxItemContainerImmutable* VowxControlAccess::GetImmutableItems() const {
   if (kind == KindRadioBox) return static_cast<wxRadioBox*>(window);
   return GetItems();
@@ -504,11 +511,13 @@ int32_t VowxControlAccess::GetInt() const {
       return static_cast<wxToggleButton*>(window)->GetValue() ? 1 : 0;
     case KindRadioBox:
       return static_cast<wxRadioBox*>(window)->GetSelection();
+    case KindFilteredComboBox:
+      if (const VowxFilterModel* model = GetFilterModel()) return model->VisibleToFull(GetItems()->GetSelection());
+      return GetItems()->GetSelection();
     case KindChoice:
     case KindListBox:
     case KindComboBox:
     case KindOwnComboBox:
-    case KindFilteredComboBox:
       return GetItems()->GetSelection();
     case KindListCtrl:
       return static_cast<int32_t>(
@@ -673,6 +682,13 @@ void VowxControlAccess::Select(int32_t index) {
   wxItemContainer* items = GetItems();
   // An index past the last item (a library number, say) changes nothing.
   if (!items || index >= static_cast<int32_t>(items->GetCount())) return;
+  if (const VowxFilterModel* model = GetFilterModel()) {
+    auto* box = static_cast<VowxFilteredComboBox*>(window);
+    // An entry the typed filter hides is chosen from the whole list again.
+    if (index >= 0 && model->FullToVisible(index) < 0) box->ClearFilter();
+    box->SetSelection(index < 0 ? wxNOT_FOUND : model->FullToVisible(index));
+    return;
+  }
   items->SetSelection(index < 0 ? wxNOT_FOUND : index);
 }
 
@@ -686,6 +702,8 @@ VoString VowxControlAccess::GetItemString(int32_t index) const {
     index = GetInt();
     if (index == -1) return VoString();
   }
+  if (const VowxFilterModel* model = GetFilterModel())
+    return index >= 0 && index < model->GetCount() ? model->GetItem(index) : VoString();
   if (const wxItemContainerImmutable* items = GetImmutableItems()) {
     if (index < 0 || index >= static_cast<int32_t>(items->GetCount())) return VoString();
     return Str(items->GetString(index));

@@ -15,6 +15,8 @@ class wxItemContainer;
 class wxItemContainerImmutable;
 class wxTextEntry;
 
+class VowxFilterModel;
+
 class VowxControlAccess {
 public:
   // The kinds, in the order they are tested; the first that the window's class information
@@ -121,6 +123,8 @@ private:
   const wxItemContainerImmutable* GetImmutableItems() const;
   wxTextEntry* GetTextEntry() const;
   wxListCtrl* GetListCtrl() const;
+  // A filtered box shows the rows its filter lets through; the accessor speaks of the whole list.
+  const VowxFilterModel* GetFilterModel() const;
   // The translation of key with the default; empty key: the text itself.
   static VoString Translate(const VoString& key, const VoString& defaultText);
   void ShowColorSpaceIcon(const VoString& text);

@@ -1,5 +1,4 @@
 #include "VowxUIHelpers.h"
-#include "VowxListPopups.h"
 #include <dlfcn.h>
 
 #include <wx/dirdlg.h>

@@ -153,6 +153,11 @@ bool IsGuardedYieldRunning();
 // 40 pixels, in which the GTK theme's padding leaves room for two digits only. Once at start-up.
 void UseCompactTextFields();
 
+// Drop-downs pop up a list, not a menu, for the whole program: GTK's popup menu measures all its
+// items whenever the drop-down is laid out, in time growing faster than their number, and adds
+// its items one by one. Once at start-up, before the first drop-down is made.
+void UseListPopupsForDropDowns();
+
 // Brings a top-level window to the front without taking the focus from the window that has it
 // (without a window manager, focusing raises the focused window over it again).
 void RaiseWithoutActivating(wxWindow* window);

@@ -8,6 +8,7 @@
 #include "VoError.h"
 #include "VoGuiTest.h"
 #include "VowxComboBox.h"
+#include "VowxControlAccess.h"
 #include "VowxFilteredComboBox.h"
 #include "VowxFilteredComboPopup.h"
 #include "VowxScaledImageWindow.h"
@@ -314,4 +315,25 @@ TEST_F(ComboTest, SortedFilteredBoxShowsSortedRowsAndReportsFullIndices) {
   EXPECT_EQ(chosen.index, 0) << "pear is the first item of the full list";
   EXPECT_EQ(combo->GetSelection(), 2);
   EXPECT_EQ(VoUtf8(combo->GetValue()), "pear");
+}
+
+TEST_F(ComboTest, TheAccessorSpeaksOfTheWholeListWhileAFilterNarrowsIt) {
+  auto* combo = MakeFiltered({"Gray", "ITULab", "sRGB", "ISO Coated", "sRGB v4"});
+  Type(combo, "sRGB");
+  ASSERT_EQ(Rows(combo), (std::vector<std::string>{"sRGB", "sRGB v4"}));
+  combo->SelectVisible(1);
+  VowxControlAccess access(frame, 4711);
+  EXPECT_EQ(access.GetCount(), 5);
+  EXPECT_EQ(access.GetInt(), 4) << "the chosen row's entry in the whole list";
+  EXPECT_EQ(access.GetItemString(-1), "sRGB v4");
+  std::vector<std::string> items;
+  for (int i = 0; i < access.GetCount(); ++i) items.push_back(access.GetItemString(i).GetCString());
+  EXPECT_EQ(items, (std::vector<std::string>{"Gray", "ITULab", "sRGB", "ISO Coated", "sRGB v4"}));
+  // Choosing an entry the filter shows keeps the filter; one it hides brings the whole list back.
+  access.Select(2);
+  EXPECT_EQ(access.GetInt(), 2);
+  EXPECT_TRUE(combo->GetModel().IsFilterActive());
+  access.Select(1);
+  EXPECT_EQ(access.GetInt(), 1);
+  EXPECT_EQ(combo->GetVisibleCount(), 5);
 }

@@ -10,7 +10,6 @@
 #include "VoLanguage.h"
 #include "VowxControlAccess.h"
 #include "VowxFreezeHelper.h"
-#include "VowxListPopups.h"
 #include "VowxSliderPanelBase.h"
 #include "VowxUIHelpers.h"
 

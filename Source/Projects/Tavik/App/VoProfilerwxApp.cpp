@@ -14,7 +14,6 @@
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
 #include "VowxBook.h"
-#include "VowxListPopups.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavikSplashDlg.h"
 #include "VowxTestCommandChannel.h"
