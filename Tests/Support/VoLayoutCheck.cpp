@@ -300,6 +300,22 @@ std::vector<int> VoChildIds(wxWindow* parent) {
   return ids;
 }
 
+void VoExpectCreationOrder(wxWindow* parent, std::span<const VoLayoutItem> table) {
+  std::vector<int> want;
+  for (const VoLayoutItem& row : table) {
+    if (row.up == 0) {
+      want.push_back(row.id);
+    }
+  }
+  std::vector<int> built;
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->GetId() >= 10000) {
+      built.push_back(child->GetId());
+    }
+  }
+  EXPECT_EQ(built, want);
+}
+
 namespace {
 
 int gAssertCount = 0;
