@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <typeinfo>
 
 std::string VoClassName(const wxWindow* window) {
@@ -300,16 +301,21 @@ std::vector<int> VoChildIds(wxWindow* parent) {
   return ids;
 }
 
-void VoExpectCreationOrder(wxWindow* parent, std::span<const VoLayoutItem> table) {
+void VoExpectCreationOrder(wxWindow* parent, std::span<const VoLayoutItem> table, bool everyChildListed) {
+  std::set<int> children, listed;
+  for (wxWindow* child : parent->GetChildren()) {
+    children.insert(child->GetId());
+  }
   std::vector<int> want;
   for (const VoLayoutItem& row : table) {
-    if (row.up == 0) {
+    if (row.up == 0 && (everyChildListed || children.count(row.id))) {
       want.push_back(row.id);
+      listed.insert(row.id);
     }
   }
   std::vector<int> built;
   for (wxWindow* child : parent->GetChildren()) {
-    if (child->GetId() >= 10000) {
+    if (everyChildListed ? child->GetId() >= 10000 : listed.count(child->GetId()) != 0) {
       built.push_back(child->GetId());
     }
   }
