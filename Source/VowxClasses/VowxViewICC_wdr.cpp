@@ -31,8 +31,10 @@ wxSizer* ViewICCDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* splitter = new wxSplitterWindow(parent, IdViewICCSplitter, wxDefaultPosition, wxDefaultSize,
                                         wxSP_3D | wxSP_LIVE_UPDATE | wxCLIP_CHILDREN);
-  splitter->SplitHorizontally(NewPane(splitter, ViewICCTagListDialogFunc),
-                              NewPane(splitter, ViewICCPanelsDialogFunc));
+  // One statement each: the tag list comes first in the tab order whatever the compiler.
+  auto* tagList = NewPane(splitter, ViewICCTagListDialogFunc);
+  auto* panels = NewPane(splitter, ViewICCPanelsDialogFunc);
+  splitter->SplitHorizontally(tagList, panels);
   top->Add(splitter, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   top->Add(new wxTextCtrl(parent, IdViewICCStatus, wxEmptyString, wxDefaultPosition,
                           wxSize(80, -1), wxTE_READONLY),

@@ -15,7 +15,7 @@ class VoBoundStandInTest : public ::testing::Test {
 protected:
   void SetUp() override {
     folder = StandInTestFolder("standin-gui");
-    LoadAppLibrary((std::string(VO_BIN_DIR) + "/VoAppLib.so").c_str());
+    LoadAppLibrary(VO_BIN_DIR "/VoAppLib.so");
     ASSERT_TRUE(IsAppLibraryLoaded());
     SetUIReceiver(UIReceiver);
     CallAppInit("Tavik5");

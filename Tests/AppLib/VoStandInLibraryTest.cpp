@@ -486,7 +486,9 @@ TEST_F(StandInLibraryTest, TheColourMatchRendersItsImagesShapeAndPlaysOnTheTicks
     callApp(0, 0, "", 0, 0);
     for (const Received& r : received)
       if (r.id == 12310 && r.target == colorMatch) last = r.param;
-    if (tick == 0) EXPECT_EQ(last, 50);
+    if (tick == 0) {
+      EXPECT_EQ(last, 50);
+    }
   }
   EXPECT_EQ(last, 1000);
 }

@@ -52,8 +52,9 @@ TEST(StandInIccProfile, EveryProfileOfTheColourFolderReads) {
     EXPECT_EQ(profile.GetSize(), fs::file_size(entry.path()));
     for (int i = 0; i < static_cast<int>(profile.GetTags().size()); ++i) {
       EXPECT_FALSE(profile.GetHexDump(i).IsEmpty());
-      if (profile.GetKind(i) == VoStandInIccProfile::Kind::Curve)
+      if (profile.GetKind(i) == VoStandInIccProfile::Kind::Curve) {
         EXPECT_EQ(profile.GetCurve(i).CountTokens(), VoStandInIccProfile::kCurvePoints + 1);
+      }
     }
     ++profiles;
   }

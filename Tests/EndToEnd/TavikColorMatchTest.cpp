@@ -106,7 +106,9 @@ protected:
       const std::string region = "0 0 " + std::to_string(fw) + " " + std::to_string(fh);
       EXPECT_GT(Find(run, {"Received", "4963", handle}, answered), answered);
       const int fetched = Find(run, {"Received", "4963", handle}, answered);
-      if (fetched > 0) EXPECT_EQ(run.journal[fetched].fields[5], region);
+      if (fetched > 0) {
+        EXPECT_EQ(run.journal[fetched].fields[5], region);
+      }
     }
 
     // The target profile chosen makes Start available.

@@ -59,8 +59,9 @@ TEST(TavikStartup, StartsTicksOpensTheFirstPathAndShutsDownInOrder) {
   EXPECT_GE(gaps[2], 200);
   EXPECT_LE(gaps[2], 750) << "median tick period";
   for (const auto& line : run.journal) {
-    if (line.fields[0] == "Received" && line.fields[1] == "0")
+    if (line.fields[0] == "Received" && line.fields[1] == "0") {
       EXPECT_EQ(line.fields, (std::vector<std::string>{"Received", "0", "0", "0", "0", ""}));
+    }
   }
 }
 

@@ -121,8 +121,9 @@ TEST_P(TavikTaskWalk, VisitsTheFirstPageOfEveryTask) {
     int answer = Find(run, {"Sent", id, "0"}, asked);
     ASSERT_EQ(answer, asked + 1) << id;
     const std::string handle = run.journal[answer].fields[3];
-    if (context == 4230 || context == 4040 || context == 4120 || context == 4280 || context == 12300)
+    if (context == 4230 || context == 4040 || context == 4120 || context == 4280 || context == 12300) {
       EXPECT_GT(Find(run, {"Received", "12152", handle}, answer), answer) << id;
+    }
   }
   int batch = Find(run, {"Sent", "6100"});
   ASSERT_GE(batch, 0);

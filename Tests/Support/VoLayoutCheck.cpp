@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <typeinfo>
 
 std::string VoClassName(const wxWindow* window) {
@@ -298,6 +299,27 @@ std::vector<int> VoChildIds(wxWindow* parent) {
     }
   }
   return ids;
+}
+
+void VoExpectCreationOrder(wxWindow* parent, std::span<const VoLayoutItem> table, bool everyChildListed) {
+  std::set<int> children, listed;
+  for (wxWindow* child : parent->GetChildren()) {
+    children.insert(child->GetId());
+  }
+  std::vector<int> want;
+  for (const VoLayoutItem& row : table) {
+    if (row.up == 0 && (everyChildListed || children.count(row.id))) {
+      want.push_back(row.id);
+      listed.insert(row.id);
+    }
+  }
+  std::vector<int> built;
+  for (wxWindow* child : parent->GetChildren()) {
+    if (everyChildListed ? child->GetId() >= 10000 : listed.count(child->GetId()) != 0) {
+      built.push_back(child->GetId());
+    }
+  }
+  EXPECT_EQ(built, want);
 }
 
 namespace {

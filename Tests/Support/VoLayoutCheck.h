@@ -88,6 +88,12 @@ wxSizer* VoParentSizer(wxSizer* root, wxSizer* child);
 // an id of their own (static boxes, plain panels: negative ids) are left out.
 std::vector<int> VoChildIds(wxWindow* parent);
 
+// The builder creates the controls in the order of the table's control rows (the order is the tab
+// order): the parent's children with fixed ids (10000 and above) against those rows' ids. Unless
+// every such child is listed, the children the table lists (whatever their ids) against the rows
+// of the parent's own children.
+void VoExpectCreationOrder(wxWindow* parent, std::span<const VoLayoutItem> table, bool everyChildListed = true);
+
 // While it lives, the toolkit's assertions are counted instead of failing the test: for the
 // debug checks a builder makes of what its caller must have done.
 class VoAssertCounter {

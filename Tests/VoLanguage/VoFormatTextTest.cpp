@@ -29,7 +29,9 @@ TEST(FormatText, ConversionsInOrder) {
   for (const auto& c : kCases) {
     std::vector<std::string> conversions = {"left over"};
     EXPECT_EQ(VoFormatConversions(c.format, conversions), c.wellFormed) << c.format;
-    if (c.wellFormed) EXPECT_EQ(conversions, c.conversions) << c.format;
+    if (c.wellFormed) {
+      EXPECT_EQ(conversions, c.conversions) << c.format;
+    }
   }
 }
 

@@ -74,8 +74,12 @@ TEST_F(VoIterateDirTest, EntriesCarryKindSizeAndTimes) {
   for (const Seen& s : r.seen) {
     bool folder = s.path == Path("sub") || s.path == Path("sub/deeper");
     EXPECT_EQ(s.isFile, folder ? 0 : 1) << s.path;
-    if (s.path == Path("a.txt")) EXPECT_EQ(s.size, 5);
-    if (s.path == Path("sub/b.icc")) EXPECT_EQ(s.size, 2);
+    if (s.path == Path("a.txt")) {
+      EXPECT_EQ(s.size, 5);
+    }
+    if (s.path == Path("sub/b.icc")) {
+      EXPECT_EQ(s.size, 2);
+    }
     EXPECT_GE(s.modified.year, 2000) << s.path;
   }
   // A sub-folder's entries follow its own entry.

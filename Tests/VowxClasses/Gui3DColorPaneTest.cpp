@@ -260,7 +260,9 @@ bool IsSoftwareRenderer() {
 TEST(ColorPane3D, SpheresLookAlikeAsSpritesAndPolygons) {
   const SphereShot sprites = ShootSphere(false), polygons = ShootSphere(true);
   ASSERT_TRUE(sprites.lit.IsOk()) << "no OpenGL context";
-  if (IsSoftwareRenderer()) EXPECT_TRUE(sprites.sprites) << "llvmpipe has GLSL 1.20";
+  if (IsSoftwareRenderer()) {
+    EXPECT_TRUE(sprites.sprites) << "llvmpipe has GLSL 1.20";
+  }
   EXPECT_FALSE(polygons.sprites);
 
   struct Sample {

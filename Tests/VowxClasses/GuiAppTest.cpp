@@ -152,8 +152,9 @@ TEST_F(Tick, TimerStartsWithOnInitAndStopsWithOnExit) {
   EXPECT_TRUE(timer.IsRunning());
   EXPECT_EQ(timer.GetInterval(), VowxApp::kTickMilliseconds);
   EXPECT_FALSE(timer.IsOneShot());
+  // A bound only for a timer that never fires: a loaded machine may take seconds for a tick.
   wxStopWatch watch;
-  while (library.Count(MsgIdleTick) == 0 && watch.Time() < 5000) {
+  while (library.Count(MsgIdleTick) == 0 && watch.Time() < 60000) {
     wxMilliSleep(20);
     VoPumpEvents();
   }

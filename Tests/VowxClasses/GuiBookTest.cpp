@@ -45,7 +45,9 @@ protected:
   void ExpectShown(int index) {
     EXPECT_EQ(book->GetSelection(), index);
     EXPECT_EQ(VisiblePages(), index == -1 ? 0 : 1);
-    if (index >= 0) EXPECT_TRUE(book->GetPage(index)->IsShown());
+    if (index >= 0) {
+      EXPECT_TRUE(book->GetPage(index)->IsShown());
+    }
   }
 
   wxFrame* frame = nullptr;

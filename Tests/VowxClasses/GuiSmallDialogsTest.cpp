@@ -164,7 +164,9 @@ TEST_F(SmallDialogs, AccessTestFillsEveryKindOfItemControl) {
     EXPECT_STREQ(access.GetItemString(1).GetCString(), "Text 2 auto selected") << id;
     EXPECT_STREQ(access.GetItemString(2).GetCString(), "Text 3") << id;
     // The accessor selects items in choices, list boxes and combo boxes, not in list controls.
-    if (id != VowxAccessTestDialog::IdListCtrl) EXPECT_EQ(access.GetInt(), 1) << id;
+    if (id != VowxAccessTestDialog::IdListCtrl) {
+      EXPECT_EQ(access.GetInt(), 1) << id;
+    }
   }
   VowxControlAccess(dialog, VowxAccessTestDialog::IdIndex).SetString("1");
   VowxControlAccess(dialog, VowxAccessTestDialog::IdText).SetString("Inserted");

@@ -274,7 +274,9 @@ TEST(MessageDialog, PlacedAtAPointOrLeftToTheToolkit) {
     });
     EXPECT_EQ(ShowMessageDialog(nullptr, VoString("placed"), VoString("c"), wxOK, c.requested),
               wxID_OK);
-    if (c.expected.x != -1) EXPECT_EQ(shownAt.x, c.expected.x);
+    if (c.expected.x != -1) {
+      EXPECT_EQ(shownAt.x, c.expected.x);
+    }
     if (c.expected.y != -1)
       EXPECT_EQ(shownAt.y, c.expected.y);
     else

@@ -119,8 +119,9 @@ TEST_F(UpdateCheck, ManualCheckShowsEachOutcome) {
     EXPECT_NE(shown.pageText.find(c.text), std::string::npos) << c.app << ": " << shown.pageText;
     EXPECT_TRUE(shown.autoCheckShown) << c.app;
     EXPECT_FALSE(shown.intervalShown) << c.app;
-    if (c.result == Dialog::ResultNewer)
+    if (c.result == Dialog::ResultNewer) {
       EXPECT_NE(shown.page.find("Get it<br>now"), std::string::npos) << shown.page;
+    }
   }
 }
 

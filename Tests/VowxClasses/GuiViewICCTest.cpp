@@ -106,6 +106,9 @@ TEST_F(Viewer, BuildsTheWindowWithAnEmptyBookAndTheTagColumns) {
   EXPECT_DOUBLE_EQ(splitter->GetSashGravity(), 0.4);
   EXPECT_EQ(List()->GetParent(), splitter->GetWindow1());
   EXPECT_EQ(viewer->GetBook()->GetParent(), splitter->GetWindow2());
+  // The tag list's pane is created first: it comes first in the tab order.
+  ASSERT_EQ(splitter->GetChildren().GetCount(), 2u);
+  EXPECT_EQ(splitter->GetChildren().GetFirst()->GetData(), splitter->GetWindow1());
 
   const char* titles[] = {"No", "Signature", "Type", "Size", "Offset", "Info"};
   const int widths[] = {40, 80, 80, 80, 80, 300};

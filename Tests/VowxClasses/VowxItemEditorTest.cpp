@@ -35,7 +35,9 @@ public:
     selection = i;
   }
   VoString TranslateKey(const VoString& key) override {
-    return ("<" + std::string(key.GetCString() + 1) + ">").c_str();
+    // The key without its first character; an empty key stays empty.
+    const std::string text = key.GetCString();
+    return ("<" + (text.empty() ? text : text.substr(1)) + ">").c_str();
   }
   void BeginUpdate() override { ++updates; }
   void EndUpdate() override { --updates; }

@@ -250,7 +250,9 @@ TEST_F(MainWindowCommands, NavigationCommandsShowTheirPages) {
     window->ShowPage(TavikPage::SIMode, 1);
     Menu(c.id);
     EXPECT_EQ(Page(), c.page);
-    if (c.page == TavikPage::ICCData) EXPECT_EQ(window->IsReprofiling(), c.reprofiling);
+    if (c.page == TavikPage::ICCData) {
+      EXPECT_EQ(window->IsReprofiling(), c.reprofiling);
+    }
   }
   // Colour match also tells its object that the page opened.
   library.Clear();

@@ -15,7 +15,17 @@ namespace {
 
 class DeferringMainWindow : public VowxTavik3Dlg {
 public:
-  DeferringMainWindow() : VowxTavik3Dlg(nullptr, 0, "Tavik", false) { CreateContents(true); }
+  // The idle building waits for ElapseIdleDelay, however slow the machine: a real delay could run
+  // out within any pump.
+  DeferringMainWindow() : VowxTavik3Dlg(nullptr, 0, "Tavik", false) {
+    idleBuildDelayMs = 24 * 60 * 60 * 1000;
+    CreateContents(true);
+  }
+  void ElapseIdleDelay() {
+    ASSERT_TRUE(idleBuildDelay.IsRunning());
+    idleBuildDelay.Stop();
+    idleBuildDelay.Notify();
+  }
 };
 
 class DeferredPages : public VoMainWindowTest {
@@ -180,9 +190,11 @@ TEST_F(DeferredPages, ACommandBuildsEveryPageFirst) {
 TEST_F(DeferredPages, TheShownWindowBuildsTheWaitingPagesWhileIdle) {
   OpenDeferring();
   deferring->Show();
-  // After a short delay, one page at a time.
+  // Only once the delay is over, then one page at a time.
   VoPumpEvents();
-  EXPECT_FALSE(WaitingPages().empty());
+  VoPumpEvents();
+  EXPECT_EQ(WaitingPages(), Range(TavikPage::DLMode, TavikPage::DLOptimizer));
+  deferring->ElapseIdleDelay();
   const wxLongLong end = wxGetLocalTimeMillis() + 20000;
   while (!WaitingPages().empty() && wxGetLocalTimeMillis() < end) {
     wxMilliSleep(20);

@@ -309,7 +309,9 @@ TEST_F(DeviceLinkPages, BlackStrategyChoiceSendsGenerationCodeAndPreset) {
     Select(10304, item);
     EXPECT_EQ(Sent(), row.sent);
     const std::string& preset = row.sent.back();
-    if (!row.autoBlack) EXPECT_EQ(Text(10323), preset.substr(5, preset.find(' ', 5) - 5));
+    if (!row.autoBlack) {
+      EXPECT_EQ(Text(10323), preset.substr(5, preset.find(' ', 5) - 5));
+    }
     VoDestroyTopLevelWindows();
   }
 }

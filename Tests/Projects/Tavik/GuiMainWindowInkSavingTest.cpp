@@ -242,7 +242,9 @@ TEST_F(InkSavingPages, PagesPresetsAndSave) {
       const std::vector<std::string> sent = Sent();
       ASSERT_EQ(sent.size(), oem ? 3u : 1u);
       EXPECT_EQ(sent.back(), "4238 0 " + std::to_string(report ? 10 : 2) + " Less Ink");
-      if (oem) EXPECT_EQ(sent[0], "4146 1 0 rVHL");
+      if (oem) {
+        EXPECT_EQ(sent[0], "4146 1 0 rVHL");
+      }
       VoDestroyTopLevelWindows();
     }
   }

@@ -97,7 +97,9 @@ TEST_F(MainWindowMessages, TaskContextsAreKeptOnceWithListUpdatesAndDropAreas) {
     EXPECT_EQ(Handle(c.task), handle);
     const auto updates = library.Calls(MsgUpdateProfileLists);
     EXPECT_EQ(updates.size(), c.updatesLists ? 1u : 0u);
-    if (!updates.empty()) EXPECT_EQ(updates[0].target, handle);
+    if (!updates.empty()) {
+      EXPECT_EQ(updates[0].target, handle);
+    }
     wxWindow* area = window->FindWindow(c.dropWindow);
     ASSERT_NE(area, nullptr);
     auto* drop = dynamic_cast<VowxFileDropTarget*>(area->GetDropTarget());
@@ -369,7 +371,9 @@ TEST_F(MainWindowMessages, MessagesOfAKindShowWhereTheirTaskShowsThem) {
       EXPECT_EQ(window->GetLastStatusKind(), 999);
     } else {
       EXPECT_EQ(InfoText(window), "before");
-      if (c.where) EXPECT_EQ(Text(c.where), c.text);
+      if (c.where) {
+        EXPECT_EQ(Text(c.where), c.text);
+      }
     }
   }
   // The device link clears its info field on request.

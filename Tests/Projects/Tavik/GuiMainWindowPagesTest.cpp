@@ -188,7 +188,9 @@ TEST_F(MainWindowPages, BackAndNextThroughEachTasksPages) {
       EXPECT_EQ(back, step.back);
       EXPECT_EQ(next.shown, step.next.shown);
       EXPECT_EQ(next.enabled, step.next.enabled);
-      if (step.next.shown) EXPECT_EQ(next.label, step.next.label);
+      if (step.next.shown) {
+        EXPECT_EQ(next.label, step.next.label);
+      }
     }
     // Back walks the history back to the task's first page and then to the start.
     const int firstPage = window->GetFirstPage();

@@ -144,7 +144,9 @@ TEST(DeviceLinkRules, RenderingCodes) {
   const int modes[] = {0, 1, 2, 3, -1, 14, 10, 13, 16, 28, 27, 30};
   for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(GetRenderingModeCode(i), modes[i]) << i;
-    if (modes[i] >= 0) EXPECT_EQ(GetRenderingModeIndex(modes[i]), i) << i;
+    if (modes[i] >= 0) {
+      EXPECT_EQ(GetRenderingModeIndex(modes[i]), i) << i;
+    }
   }
   EXPECT_EQ(GetRenderingModeCode(12), -1);
   EXPECT_EQ(GetRenderingModeIndex(-1), -1);

@@ -41,7 +41,9 @@ wxTextCtrl* NewNumberField(wxWindow* parent, int id, const wxString& value = "0"
   return new wxTextCtrl(parent, id, value, wxDefaultPosition, wxSize(40, -1), style);
 }
 
-// A slider taking the row's width, its number field beside it, both bordered on the sides given.
+// A slider taking the row's width, its number field beside it, both bordered on the sides given. The
+// caller creates both beforehand, the slider first: as arguments of one call their order of creation,
+// and so the tab order, would be the compiler's choice.
 wxBoxSizer* NewSliderRow(wxSlider* slider, int sliderAlign, wxTextCtrl* field, int sides) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(slider, 1, sliderAlign | sides, 5);
@@ -265,9 +267,9 @@ wxSizer* TavikDLCustomMode2cDialogFunc(wxWindow* parent, bool fit, bool setSizer
                  {10314, 10315, 10316, "Ink-Saving:", wxALL}};
   for (const auto& amount : amounts) {
     AddFieldLabel(grid, parent, amount.label, amount.text);
-    grid->Add(NewSliderRow(NewSlider(parent, amount.slider, 0, 100), wxGROW | wxALIGN_CENTER_VERTICAL,
-                           NewNumberField(parent, amount.field), amount.sides),
-              0, kField, 0);
+    auto* slider = NewSlider(parent, amount.slider, 0, 100);
+    auto* field = NewNumberField(parent, amount.field);
+    grid->Add(NewSliderRow(slider, wxGROW | wxALIGN_CENTER_VERTICAL, field, amount.sides), 0, kField, 0);
   }
 
   grid->Add(10, 10, 0, wxALIGN_CENTER, 5);
@@ -317,9 +319,9 @@ wxSizer* TavikDLCustomMode2cDialogFunc(wxWindow* parent, bool fit, bool setSizer
               {10332, 10333, 10334, "Max-Black:", 0, 100, wxALL}};
   for (const auto& ink : inks) {
     AddFieldLabel(limits, parent, ink.label, ink.text);
-    limits->Add(NewSliderRow(NewSlider(parent, ink.slider, ink.min, ink.max, 0), wxALIGN_CENTER,
-                             NewNumberField(parent, ink.field, wxString(), wxTE_PROCESS_ENTER), ink.sides),
-                0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
+    auto* slider = NewSlider(parent, ink.slider, ink.min, ink.max, 0);
+    auto* field = NewNumberField(parent, ink.field, wxString(), wxTE_PROCESS_ENTER);
+    limits->Add(NewSliderRow(slider, wxALIGN_CENTER, field, ink.sides), 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
   }
   limits->Add(new wxStaticText(parent, 10335, "Custom:"), 0, wxALIGN_RIGHT | wxALL, 5);
   auto* custom = new wxBoxSizer(wxVERTICAL);

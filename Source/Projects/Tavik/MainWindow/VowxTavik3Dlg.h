@@ -240,6 +240,11 @@ public:
   void OnInternalIdle() override;
 
 protected:
+  // The shown window starts building the waiting pages while idle this long after CreateContents
+  // (which reads it) started the timer.
+  int idleBuildDelayMs = 500;
+  wxTimer idleBuildDelay;
+
   void OnActivate(wxActivateEvent& event);
   void OnCreate(wxWindowCreateEvent& event);
   void OnLayoutTimer(wxTimerEvent& event);
@@ -288,9 +293,6 @@ private:
   int pageBuildDepth = 0;
   bool pagesMayBuild = false;  // the window's own set-up is done
   bool creationDone = false;
-  // The shown window starts building the waiting pages while idle after this long.
-  static constexpr int kIdleBuildDelayMs = 500;
-  wxTimer idleBuildDelay;
   void BuildPagesForMessage(const VoCommMessage& message);
   void SetUpBuiltPage(int page);
   void OnIdleBuildPage(wxIdleEvent& event);

@@ -160,7 +160,7 @@ void VowxTavik3Dlg::CreateContents(bool deferPages) {
       waitingPages.push_back(page);
     // The window's first paints and the task slider's opening go first.
     idleBuildDelay.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Bind(wxEVT_IDLE, &VowxTavik3Dlg::OnIdleBuildPage, this); });
-    idleBuildDelay.StartOnce(kIdleBuildDelayMs);
+    idleBuildDelay.StartOnce(idleBuildDelayMs);
   }
   pagesMayBuild = true;
 

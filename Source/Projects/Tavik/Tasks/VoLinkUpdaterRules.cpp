@@ -29,8 +29,11 @@ VoString GetUpdaterCellName(const VoString& path, bool showPaths) {
 }
 
 uint32_t GetUpdaterNamingBits(bool createNew, bool overwrite, bool copy) {
-  return (createNew ? UpdaterNamingCreateNew : 0) | (overwrite ? UpdaterNamingOverwrite : 0) |
-         (overwrite && copy ? UpdaterNamingCopy : 0);
+  uint32_t bits = 0;
+  if (createNew) bits |= UpdaterNamingCreateNew;
+  if (overwrite) bits |= UpdaterNamingOverwrite;
+  if (overwrite && copy) bits |= UpdaterNamingCopy;
+  return bits;
 }
 
 VoString GetUpdaterFoundText(int links) {

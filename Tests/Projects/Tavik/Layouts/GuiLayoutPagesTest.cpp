@@ -66,6 +66,7 @@ const VoLayoutItem kHome[] = {
 TEST(HomePage, HoldsAnEmptySpacerAndAnEmptyBookThatTakesTheGrowth) {
   Page page(TavikHomeDialogFunc);
   VoCheckLayout(page.panel, kHome);
+  VoExpectCreationOrder(page.panel, kHome, false);
   EXPECT_EQ(page.Find(10658)->GetName(), "panel");
   EXPECT_EQ(page.Find(10659)->GetName(), "");
   wxSizerItem* row = VoFindSizerItem(page.top, page.Find(10658)->GetContainingSizer());
@@ -190,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditLinkSavePage, MatchesItsTableAndPublishesItsGroups) {
   Page page(TavikELSaveDialogFunc);
   VoCheckLayout(page.panel, kELSave);
+  VoExpectCreationOrder(page.panel, kELSave, false);
   EXPECT_EQ(gELSaveTopSizer, page.top);
   EXPECT_TRUE(VoPublished(gELSaveTopSizer, "H", {10433, 10434, 10436, 10438, 10439, 10442}));
   EXPECT_TRUE(VoPublished(gELSaveOptionsRowSizer, "H", {10439, 10440, 10441, 10442}));
@@ -265,6 +267,7 @@ const VoLayoutItem kELSelect[] = {
 TEST(EditLinkSelectPage, MatchesItsTableAndPublishesItsGroups) {
   Page page(TavikELSelectDialogFunc);
   VoCheckLayout(page.panel, kELSelect);
+  VoExpectCreationOrder(page.panel, kELSelect, false);
   // The three separators share one id; the first is the vertical one in the top band.
   EXPECT_EQ(VoCountWindows(page.panel, 10202), 3);
   EXPECT_TRUE(page.Find(10202)->GetWindowStyleFlag() & wxLI_VERTICAL);
@@ -351,6 +354,7 @@ const VoLayoutItem kColorMatch[] = {
 TEST(ColorMatchPage, MatchesItsTableAndPublishesItsGroups) {
   Page page(TavikColorMatchDialogFunc);
   VoCheckLayout(page.panel, kColorMatch);
+  VoExpectCreationOrder(page.panel, kColorMatch, false);
   EXPECT_EQ(page.Find<wxChoice>(10636)->GetSelection(), wxNOT_FOUND);
   EXPECT_FALSE(page.Find<wxGauge>(10641)->IsVertical());
   auto* grid = dynamic_cast<wxFlexGridSizer*>(page.Find(10634)->GetContainingSizer());
@@ -437,6 +441,7 @@ const VoLayoutItem kLINSelect[] = {
 TEST(LinearisationDataPage, MatchesItsTableAndPublishesItsInformationGrid) {
   Page page(TavikLINSelectDialogFunc);
   VoCheckLayout(page.panel, kLINSelect);
+  VoExpectCreationOrder(page.panel, kLINSelect, false);
   EXPECT_EQ(VoCountWindows(page.panel, 10202), 3);
   EXPECT_TRUE(page.Find(10202)->GetWindowStyleFlag() & wxLI_VERTICAL);
   EXPECT_EQ(page.Find<wxChoice>(10364)->GetSelection(), wxNOT_FOUND);
@@ -504,6 +509,7 @@ TEST(LinearisationSettingsPage, MatchesItsTableAndPublishesItsOptionsGroup) {
   Page page(TavikLINSettingsDialogFunc);
   TaskLineColours[VoLineLinearisation] = wxColour(0, 0, 0);
   VoCheckLayout(page.panel, kLINSettings);
+  VoExpectCreationOrder(page.panel, kLINSettings, false);
   EXPECT_EQ(page.Find<wxChoice>(10378)->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(page.Find<wxChoice>(10382)->GetSelection(), wxNOT_FOUND);
   EXPECT_TRUE(page.Find<wxRadioButton>(10386)->GetValue());
@@ -549,6 +555,7 @@ TEST(LinearisationChartPanes, EachHoldsOneEmptyChartFillingThePage) {
     const VoLayoutItem chart[] = {{.id = pane.id, .kind = "VowxGraphPane", .sizer = "V", .proportion = 1,
                                    .flags = kGrowMiddle, .border = 5, .size = {336, 336}}};
     VoCheckLayout(page.panel, chart);
+    VoExpectCreationOrder(page.panel, chart, false);
     EXPECT_EQ(page.panel->GetChildren().size(), 1u);
     EXPECT_EQ(page.Find<VowxGraphPane>(pane.id)->GetScript(), "");
     EXPECT_EQ(page.Rect(pane.id), wxRect(wxPoint(5, 5), page.panel->GetClientSize() - wxSize(10, 10)));
@@ -574,6 +581,7 @@ const VoLayoutItem kLINSave[] = {
 TEST(LinearisationSavePage, MatchesItsTableAndPublishesItsGroup) {
   Page page(TavikLINSaveDialogFunc);
   VoCheckLayout(page.panel, kLINSave);
+  VoExpectCreationOrder(page.panel, kLINSave, false);
   EXPECT_TRUE(VoPublished(gLINSaveOptionsBoxSizer, "SV:Further processing", {10398}));
 }
 
@@ -637,8 +645,9 @@ const VoLayoutItem kExceptions[] = {
      .border = 5},
     {.id = 10626, .kind = "wxStaticLine", .sizer = "V", .proportion = 0, .flags = kGrowMiddle, .border = 5,
      .style = wxLI_HORIZONTAL, .size = {20, -1}},
-    {.id = wxID_OK, .kind = "wxButton"},
+    // The standard button row orders its buttons, and their tab order, as the toolkit shows them.
     {.id = wxID_CANCEL, .kind = "wxButton"},
+    {.id = wxID_OK, .kind = "wxButton"},
     {.id = wxID_HELP, .kind = "VowxBitmapButton", .sizer = "H", .proportion = 0, .flags = wxALIGN_CENTER | wxALL,
      .border = 5, .size = {24, 24}},
 };
@@ -646,6 +655,7 @@ const VoLayoutItem kExceptions[] = {
 TEST(ExceptionsDialog, PlacesTheBannerOnTopAndMatchesItsTable) {
   ExceptionsDialog ce;
   VoCheckLayout(ce.dialog, kExceptions);
+  VoExpectCreationOrder(ce.dialog, kExceptions, false);
   EXPECT_EQ(ce.top->GetChildren()[0]->GetWindow(), ce.banner);
   EXPECT_EQ(ce.Rect(10617).GetTopLeft(), wxPoint(0, 0));
   EXPECT_EQ(ce.Rect(10617).width, ce.dialog->GetClientSize().x);

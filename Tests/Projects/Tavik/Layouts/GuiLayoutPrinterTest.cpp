@@ -71,24 +71,6 @@ std::string Children(wxSizer* sizer) {
   return text;
 }
 
-// The builder creates the controls in the order of its table (the order fixes the tab order):
-// the parent's children with fixed ids, against the table's control rows.
-void ExpectCreationOrder(wxWindow* parent, std::span<const VoLayoutItem> table) {
-  std::vector<int> want;
-  for (const VoLayoutItem& row : table) {
-    if (row.up == 0) {
-      want.push_back(row.id);
-    }
-  }
-  std::vector<int> built;
-  for (wxWindow* child : parent->GetChildren()) {
-    if (child->GetId() >= 10000) {
-      built.push_back(child->GetId());
-    }
-  }
-  EXPECT_EQ(built, want);
-}
-
 const VoLayoutItem kData[] = {
     {.id = 10443, .kind = "wxButton", .label = "Load...", .sizer = "G2", .proportion = 1,
      .flags = wxGROW | kCV | wxALL, .border = 5, .size = {150, -1}},
@@ -478,7 +460,7 @@ const VoLayoutItem k3DPane[] = {
 TEST(LayoutPrinter, DataPage) {
   Page page(TavikICCDataDialogFunc);
   VoCheckLayout(page.panel, kData);
-  ExpectCreationOrder(page.panel, kData);
+  VoExpectCreationOrder(page.panel, kData);
   EXPECT_EQ(VoCountWindows(page.panel, 10202), 3);
   EXPECT_TRUE(VoPublished(gICCDataSettingsSizer, "H", {10445, 10446, 10447}));
   EXPECT_FALSE(VoSizerHolds(gICCDataSettingsSizer, 10443));
@@ -511,7 +493,7 @@ TEST(LayoutPrinter, HidingTheSettingsRowKeepsLoadAndMeasureInPlace) {
 TEST(LayoutPrinter, RGBSettingsPage) {
   Page page(TavikICCRGBSettingsDialogFunc);
   VoCheckLayout(page.panel, kRGB);
-  ExpectCreationOrder(page.panel, kRGB);
+  VoExpectCreationOrder(page.panel, kRGB);
   EXPECT_TRUE(VoPublished(gICCRGBCompressionBoxSizer, "SV:Perceptual-Compression",
                           {10480, 10481, 10482, 10483, 10484, 10485, 10486}));
   EXPECT_TRUE(VoPublished(gICCRGBMeasurementBoxSizer, "SV:Measurement Processing",
@@ -529,7 +511,7 @@ TEST(LayoutPrinter, RGBSettingsPage) {
 TEST(LayoutPrinter, ReprofilerPage) {
   Page page(TavikICCReprofilerDialogFunc);
   VoCheckLayout(page.panel, kReprofiler);
-  ExpectCreationOrder(page.panel, kReprofiler);
+  VoExpectCreationOrder(page.panel, kReprofiler);
   EXPECT_TRUE(VoPublished(gICCReprofilerInkInfoSizer, "V", {10469, 10470, 10471, 10472, 10473, 10474, 10475}));
   EXPECT_TRUE(VoPublished(gICCReprofilerInkRowSizer, "H", {10469, 10470, 10471, 10472, 10473, 10474}));
   EXPECT_FALSE(VoSizerHolds(gICCReprofilerInkRowSizer, 10475));
@@ -544,7 +526,7 @@ TEST(LayoutPrinter, ReprofilerPage) {
 TEST(LayoutPrinter, SavePage) {
   Page page(TavikICCSaveDialogFunc);
   VoCheckLayout(page.panel, kSave);
-  ExpectCreationOrder(page.panel, kSave);
+  VoExpectCreationOrder(page.panel, kSave);
   EXPECT_EQ(gICCSaveTopSizer, page.panel->GetSizer());
   EXPECT_TRUE(VoPublished(gICCSaveTopSizer, "H", {10553, 10554, 10556, 10558}));
   EXPECT_TRUE(VoPublished(gICCSaveOptionsRowSizer, "H", {10559, 10560, 10561, 10562, 10563}));
@@ -561,7 +543,7 @@ TEST(LayoutPrinter, SavePage) {
 TEST(LayoutPrinter, SettingsPageWithItsTabs) {
   Page page(TavikICCSettingsDialogFunc);
   VoCheckLayout(page.panel, kSettings);
-  ExpectCreationOrder(page.panel, kSettings);
+  VoExpectCreationOrder(page.panel, kSettings);
   auto* tabs = page.Get<wxNotebook>(10552);
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(tabs->GetSelection(), 0);
@@ -571,9 +553,9 @@ TEST(LayoutPrinter, SettingsPageWithItsTabs) {
   wxWindow* black = BookPage(tabs, "Black Generation");
   ASSERT_TRUE(general && black);
   VoCheckLayout(general, kGeneralTab);
-  ExpectCreationOrder(general, kGeneralTab);
+  VoExpectCreationOrder(general, kGeneralTab);
   VoCheckLayout(black, kBlackGenerationTab);
-  ExpectCreationOrder(black, kBlackGenerationTab);
+  VoExpectCreationOrder(black, kBlackGenerationTab);
 
   EXPECT_TRUE(VoPublished(gICCCMYKCompressionBoxSizer, "SV:Perceptual-Compression",
                           {10495, 10496, 10497, 10498, 10499, 10500, 10501, 10502, 10503, 10504}));
@@ -622,9 +604,9 @@ TEST(LayoutPrinter, BlackGenerationPreviewStartsOnTheCurves) {
   wxWindow* pane3D = BookPage(book, "3D");
   ASSERT_TRUE(pane2D && pane3D);
   VoCheckLayout(pane2D, k2DPane);
-  ExpectCreationOrder(pane2D, k2DPane);
+  VoExpectCreationOrder(pane2D, k2DPane);
   VoCheckLayout(pane3D, k3DPane);
-  ExpectCreationOrder(pane3D, k3DPane);
+  VoExpectCreationOrder(pane3D, k3DPane);
   EXPECT_TRUE(VoPublished(gICCBlackGeneration2DStatusSizer, "V", {10565, 10566}));
   EXPECT_TRUE(VoPublished(gICCBlackGeneration3DStatusSizer, "V", {10568, 10569}));
 }

@@ -393,7 +393,9 @@ TEST(ProfileMgrLayout, Bitmaps) {
     EXPECT_EQ(bitmap.GetSize(), expected.size) << expected.index;
     const wxImage image = bitmap.ConvertToImage();
     EXPECT_EQ(image.HasAlpha(), expected.alpha) << expected.index;
-    if (expected.alpha) EXPECT_EQ(image.GetAlpha(0, 0), 0) << "transparent corner";
+    if (expected.alpha) {
+      EXPECT_EQ(image.GetAlpha(0, 0), 0) << "transparent corner";
+    }
   }
   for (int index : {-1, 3, 100}) EXPECT_FALSE(ProfileMgrBitmapsFunc(index).IsOk()) << index;
 }

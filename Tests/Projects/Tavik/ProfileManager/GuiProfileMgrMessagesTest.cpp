@@ -348,7 +348,9 @@ TEST(ProfileMgrMessages, ElementStates) {
       host.Receive(MsgElementState, state.param, text, state.value);
       const bool on = std::string(text) == "1";
       for (int id : state.controls) EXPECT_EQ(host.Control(id).IsEnabled(), on) << state.param << " " << id;
-      if (state.flag >= 0) EXPECT_EQ(host.object->GetMenuFlags()[state.flag], on) << state.param;
+      if (state.flag >= 0) {
+        EXPECT_EQ(host.object->GetMenuFlags()[state.flag], on) << state.param;
+      }
     }
   }
   // The output table's buttons are not the input table's.
