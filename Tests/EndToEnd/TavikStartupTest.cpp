@@ -47,17 +47,12 @@ TEST(TavikStartup, StartsTicksOpensTheFirstPathAndShutsDownInOrder) {
   EXPECT_GT(cleared, firstTick);
   EXPECT_EQ(deInit, cleared + 1) << Describe(run);
 
-  // Five idle ticks (0 to 4, the last answered by the quit message), a tick period apart.
-  std::vector<int64_t> ticks;
-  for (int i = firstTick; i >= 0; i = Find(run, {"Received", "0"}, i + 1))
-    ticks.push_back(run.journal[i].ms);
-  ASSERT_GE(ticks.size(), 5u) << Describe(run);
-  std::vector<int64_t> gaps;
-  for (size_t i = 1; i < 5; ++i) gaps.push_back(ticks[i] - ticks[i - 1]);
-  std::sort(gaps.begin(), gaps.end());
-  EXPECT_GE(gaps.front(), 150) << Describe(run);
-  EXPECT_GE(gaps[2], 200);
-  EXPECT_LE(gaps[2], 750) << "median tick period";
+  // Five idle ticks (0 to 4, the last answered by the quit message). Their period is the tick
+  // timer's own (its unit test checks the interval): a loaded machine stretches or bunches the
+  // gaps the journal sees, so they are not measured here.
+  int idleTicks = 0;
+  for (int i = firstTick; i >= 0; i = Find(run, {"Received", "0"}, i + 1)) ++idleTicks;
+  ASSERT_GE(idleTicks, 5) << Describe(run);
   for (const auto& line : run.journal) {
     if (line.fields[0] == "Received" && line.fields[1] == "0") {
       EXPECT_EQ(line.fields, (std::vector<std::string>{"Received", "0", "0", "0", "0", ""}));
