@@ -22,6 +22,7 @@
 #include "VoDebug.h"
 #include "VowxColorPatchesPane.h"
 #include "VowxControlAccess.h"
+#include "VowxFilteredComboBox.h"
 #include "VowxScreenCapture.h"
 #include "VowxUIHelpers.h"
 
@@ -381,6 +382,17 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
     list->SetItemState(index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     list->EnsureVisible(index);
+    return "ok";
+  }
+  // A filtered box offers the user only the rows its filter shows: the index is one of those.
+  if (auto* box = dynamic_cast<VowxFilteredComboBox*>(Find(id))) {
+    if (index >= box->GetVisibleCount()) return "error\tthe control has no item of that index";
+    box->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, id);
+    event.SetEventObject(box);
+    event.SetInt(index);
+    event.SetString(box->GetString(index));
+    wxPostEvent(box->GetEventHandler(), event);
     return "ok";
   }
   VowxControlAccess access(Find(id));
