@@ -32,13 +32,18 @@ endfunction()
 
 # The first target that precompiles the wx headers owns the precompiled header; every later one
 # of the same kind reuses it (they share the compiler flags), so each GUI test program builds
-# fast. Executables and libraries differ in -fPIE / -fPIC and so keep one owner each.
+# fast. Executables and libraries differ in -fPIE / -fPIC, test code in its optimisation, and so
+# keep one owner each.
 function(vo_precompile_wx target)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     set(kind VO_WX_PCH_OWNER_EXE)
   else()
     set(kind VO_WX_PCH_OWNER_LIB)
+  endif()
+  get_target_property(test ${target} VO_TEST_CODE)
+  if(test)
+    string(APPEND kind _TEST)
   endif()
   get_property(owner GLOBAL PROPERTY ${kind})
   if(owner AND TARGET ${owner})
