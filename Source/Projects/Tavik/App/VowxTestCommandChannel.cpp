@@ -362,13 +362,26 @@ bool VowxTestCommandChannel::Click(int32_t id, bool menuEntry) {
 VoString VowxTestCommandChannel::Hover(int32_t id) {
   wxWindow* control = Find(id);
   if (!control || !control->IsShownOnScreen()) return "error\tno control shown has that id";
-  const wxPoint middle(control->GetClientSize().x / 2, control->GetClientSize().y / 2);
-  // What the pointer sends as it comes in over the control and moves on it.
+  // The pointer at the control's middle is over the innermost window there, as a user's is: a
+  // grid's cell window, a list's rows.
+  const wxPoint at = control->ClientToScreen(wxPoint(control->GetClientSize().x / 2, control->GetClientSize().y / 2));
+  wxWindow* under = control;
+  for (bool deeper = true; deeper;) {
+    deeper = false;
+    for (wxWindow* child : under->GetChildren()) {
+      if (!child->IsTopLevel() && child->IsShownOnScreen() && child->GetScreenRect().Contains(at)) {
+        under = child;
+        deeper = true;
+        break;
+      }
+    }
+  }
+  // What the pointer sends as it comes in over that window and moves on it.
   for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_MOTION}) {
     wxMouseEvent event(type);
-    event.SetEventObject(control);
-    event.SetPosition(middle);
-    control->GetEventHandler()->ProcessEvent(event);
+    event.SetEventObject(under);
+    event.SetPosition(under->ScreenToClient(at));
+    under->GetEventHandler()->ProcessEvent(event);
   }
   return "ok";
 }

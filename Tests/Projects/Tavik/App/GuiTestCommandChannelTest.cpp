@@ -395,6 +395,16 @@ TEST_F(TestCommandChannelTest, HoverMovesThePointerOverTheMiddleOfAControl) {
   Ticks(2);
   EXPECT_EQ(events, (std::vector<std::string>{"enter 20 15", "motion 20 15"}));
   EXPECT_EQ(Log(), (std::vector<std::string>{"1\thover 10203\tok", "2\thover 777\terror\tno control shown has that id"}));
+
+  // Over a control whose middle another window covers, as a grid's cells cover the grid, the
+  // pointer's events reach that window in its own coordinates.
+  auto* cells = new wxWindow(target, wxID_ANY, wxPoint(10, 5), wxSize(25, 20));
+  cells->Bind(wxEVT_ENTER_WINDOW, record);
+  cells->Bind(wxEVT_MOTION, record);
+  events.clear();
+  Append("hover 10203\n");
+  Ticks(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter 10 10", "motion 10 10"}));
 }
 
 TEST_F(TestCommandChannelTest, GesturesReachOnlyWhatAUserCanReach) {
