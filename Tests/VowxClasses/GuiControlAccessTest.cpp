@@ -463,7 +463,9 @@ TEST_F(ControlAccess, EveryItemControlGrowsOnlyToTheItemBound) {
     EXPECT_EQ(Access().GetCount(), bound) << f.name << ": a full list takes no more";
     Access().SetItemString(-1, "");
     Access().SetItemString(-5, VoString(std::string(5000, '\n').c_str()));
-    if (!rows) EXPECT_EQ(Access().GetCount(), bound) << f.name << ": a refill keeps its first lines";
+    if (!rows) {
+      EXPECT_EQ(Access().GetCount(), bound) << f.name << ": a refill keeps its first lines";
+    }
     control->Destroy();
   }
 }

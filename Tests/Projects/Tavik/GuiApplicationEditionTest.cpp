@@ -58,7 +58,9 @@ TEST_F(ApplicationEdition, TheInternalNameChoosesIt) {
     // Only the OEM edition signs the profiles.
     EXPECT_EQ(settings->Exists("ProfileCreator"), c.oem);
     EXPECT_EQ(settings->Exists("ProfileCopyright"), c.oem);
-    if (c.oem) EXPECT_EQ(std::string(settings->GetString("ProfileCreator", "").GetCString()), "rVHL");
+    if (c.oem) {
+      EXPECT_EQ(std::string(settings->GetString("ProfileCreator", "").GetCString()), "rVHL");
+    }
   }
 }
 

@@ -566,17 +566,9 @@ TEST_F(DeviceLinkPages, FreezeThawAndChannels) {
   EXPECT_TRUE(window->FindWindow(10342)->IsFrozen());
   window->FindWindow(10342)->Thaw();
   // An output channel reaches both ink widgets; an index beyond 32 bits changes neither.
+  ExpectOutputChannelReachesInkWidgets(Handle(), 10336, 10320);
   auto* blackPoint = dynamic_cast<VowxCustomBlackPointControl*>(window->FindWindow(10336));
   auto* inks = dynamic_cast<VowxColorSelectControl*>(window->FindWindow(10320));
-  ASSERT_TRUE(blackPoint && inks);
-  Send(MsgOutputOption, 10, "0 255 255\tCyan", 1);
-  Send(MsgOutputOption, 10, "255 0 0\tRed", (1LL << 32) + 1);
-  Send(MsgOutputOption, 10, "255 0 0\tRed", -1);
-  for (VowxSelectColorButton* swatch : {blackPoint->GetInput(1)->GetSwatch(), inks->GetButton(1)}) {
-    ASSERT_TRUE(swatch);
-    EXPECT_EQ(swatch->GetChannelName(), "Cyan");
-    EXPECT_EQ(swatch->GetChannelColour(), wxColour(0, 255, 255));
-  }
   // The active channels reach both as well.
   Send(MsgTextCommand, 0x5, "ChannelsActive", 1);
   EXPECT_EQ(blackPoint->GetActiveMask(), 0x5u);

@@ -425,17 +425,7 @@ TEST_F(PrinterPages, BlackPointSaveAndOutputOptionStates) {
 
 TEST_F(PrinterPages, OutputChannelsReachBothInkWidgetsWhenTheirIndexFits) {
   OpenPrinter(7);
-  auto* blackPoint = dynamic_cast<VowxCustomBlackPointControl*>(window->FindWindow(10543));
-  auto* inks = dynamic_cast<VowxColorSelectControl*>(window->FindWindow(10530));
-  ASSERT_TRUE(blackPoint && inks);
-  Send(MsgOutputOption, 10, "0 255 255\tCyan", 1);
-  Send(MsgOutputOption, 10, "255 0 0\tRed", (1LL << 32) + 1);
-  Send(MsgOutputOption, 10, "255 0 0\tRed", -1);
-  for (VowxSelectColorButton* swatch : {blackPoint->GetInput(1)->GetSwatch(), inks->GetButton(1)}) {
-    ASSERT_TRUE(swatch);
-    EXPECT_EQ(swatch->GetChannelName(), "Cyan");
-    EXPECT_EQ(swatch->GetChannelColour(), wxColour(0, 255, 255));
-  }
+  ExpectOutputChannelReachesInkWidgets(Handle(), 10543, 10530);
   EXPECT_TRUE(Sent().empty());
 }
 

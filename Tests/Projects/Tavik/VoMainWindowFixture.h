@@ -13,7 +13,11 @@
 #include "VoTavikMessageIds.h"
 #include "VowxApp.h"
 #include "VowxBook.h"
+#include "VowxColorSelectControl.h"
 #include "VowxControlAccess.h"
+#include "VowxCustomBlackPointControl.h"
+#include "VowxCustomBlackPointInput.h"
+#include "VowxSelectColorButton.h"
 #include "VowxTavik3Dlg.h"
 
 // Records every message the window hands to a task handler.
@@ -159,6 +163,21 @@ protected:
                      " " + call.text);
     }
     return sent;
+  }
+  // An output channel (option 10) reaches both ink widgets of a task; an index beyond 32 bits or
+  // below 0 changes neither.
+  void ExpectOutputChannelReachesInkWidgets(VoCommId task, int blackPointId, int inksId) {
+    auto* blackPoint = dynamic_cast<VowxCustomBlackPointControl*>(window->FindWindow(blackPointId));
+    auto* inks = dynamic_cast<VowxColorSelectControl*>(window->FindWindow(inksId));
+    ASSERT_TRUE(blackPoint && inks);
+    library.Send(MsgOutputOption, task, 10, "0 255 255\tCyan", 1);
+    library.Send(MsgOutputOption, task, 10, "255 0 0\tRed", (1LL << 32) + 1);
+    library.Send(MsgOutputOption, task, 10, "255 0 0\tRed", -1);
+    for (VowxSelectColorButton* swatch : {blackPoint->GetInput(1)->GetSwatch(), inks->GetButton(1)}) {
+      ASSERT_TRUE(swatch);
+      EXPECT_EQ(swatch->GetChannelName(), "Cyan");
+      EXPECT_EQ(swatch->GetChannelColour(), wxColour(0, 255, 255));
+    }
   }
   // The context requests (no target) the window sent since the last Clear.
   std::vector<int> ContextRequests() const {
