@@ -398,14 +398,19 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
     return "ok";
   }
   // A filtered box offers the user only the rows its filter shows: the index is one of those.
+  // The choice and its event come together, as a click makes them: a library message handled in
+  // between would otherwise change the choice under the event.
   if (auto* box = dynamic_cast<VowxFilteredComboBox*>(Find(id))) {
     if (index >= box->GetVisibleCount()) return "error\tthe control has no item of that index";
-    box->SetSelection(index);
-    wxCommandEvent event(wxEVT_COMBOBOX, id);
-    event.SetEventObject(box);
-    event.SetInt(index);
-    event.SetString(box->GetString(index));
-    wxPostEvent(box->GetEventHandler(), event);
+    box->CallAfter([box, id, index] {
+      if (index >= box->GetVisibleCount()) return;
+      box->SetSelection(index);
+      wxCommandEvent event(wxEVT_COMBOBOX, id);
+      event.SetEventObject(box);
+      event.SetInt(index);
+      event.SetString(box->GetString(index));
+      box->GetEventHandler()->ProcessEvent(event);
+    });
     return "ok";
   }
   VowxControlAccess access(Find(id));
@@ -413,11 +418,6 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
   if (!control || !HasItems(access.GetKind())) return "error\tno control with items has that id";
   if (index >= access.GetCount()) return "error\tthe control has no item of that index";
   if (VoString refused = UnreachableItem(access, index); !refused.IsEmpty()) return refused;
-  // A radio box keeps no item list: its button is set as a click sets it.
-  if (access.GetKind() == VowxControlAccess::KindRadioBox)
-    access.SetInt(index);
-  else
-    access.Select(index);
   // The event the control sends for a user's choice, from the control.
   wxEventType type = wxEVT_CHOICE;
   switch (access.GetKind()) {
@@ -435,11 +435,20 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
     default:
       break;
   }
-  wxCommandEvent event(type, id);
-  event.SetEventObject(control);
-  event.SetInt(index);
-  event.SetString(ToWxString(access.GetItemString(index)));
-  wxPostEvent(control->GetEventHandler(), event);
+  control->CallAfter([control, id, index, type] {
+    VowxControlAccess access(control);
+    if (index >= access.GetCount()) return;
+    // A radio box keeps no item list: its button is set as a click sets it.
+    if (access.GetKind() == VowxControlAccess::KindRadioBox)
+      access.SetInt(index);
+    else
+      access.Select(index);
+    wxCommandEvent event(type, id);
+    event.SetEventObject(control);
+    event.SetInt(index);
+    event.SetString(ToWxString(access.GetItemString(index)));
+    control->GetEventHandler()->ProcessEvent(event);
+  });
   return "ok";
 }
 
