@@ -357,7 +357,7 @@ void VowxControlAccess::ShowColorSpaceIcon(const VoString& text) {
 void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
   const bool listItem = kind == KindChoice || kind == KindListBox || kind == KindComboBox ||
                         kind == KindOwnComboBox || kind == KindFilteredComboBox;
-  VoString text = kind == KindText || kind == KindSearch ? ClipTextLines(given)
+  VoString text = kind == KindText || kind == KindSearch ? ClipFieldText(GetTextEntry(), given)
                   : listItem                             ? ClipItemText(given)
                                                          : ClipLabelText(given);
   if (window && (fitFlags & 7) != 0) {
@@ -379,7 +379,7 @@ void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
   switch (kind) {
     case KindText:
     case KindSearch:
-      GetTextEntry()->SetValue(wx);
+      ShowFieldText(GetTextEntry(), wx, true);
       return;
     case KindStaticText:
     case KindButton:

@@ -127,32 +127,61 @@ VoString ClipLabelText(const VoString& text, int32_t maxBytes) {
 VoString ClipTextLines(const VoString& text) {
   const char* start = text.GetCString();
   const char* end = start + text.GetLength();
-  bool longLine = false;
-  for (const char* line = start; line < end && !longLine;) {
+  bool clip = text.GetLength() > kMaxTextBytes;
+  int32_t count = 0;
+  for (const char* line = start; line < end && !clip;) {
     const char* next = static_cast<const char*>(memchr(line, '\n', end - line));
     if (!next) next = end;
-    longLine = next - line > kMaxLabelBytes;
+    clip = next - line > kMaxLabelBytes || ++count > kMaxTextLines;
+    if (next == end) break;
     line = next + 1;
   }
-  if (!longLine) return text;
-  std::vector<VoString> lines;
-  text.Split(lines, '\n');
+  if (!clip) return text;
   VoString clipped;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i) clipped += "\n";
-    clipped += ClipLabelText(lines[i]);
+  const char* line = start;
+  bool more = true;  // a line (maybe empty, after a final line break) starts at line
+  for (count = 0; more && count < kMaxTextLines; ++count) {
+    const char* next = static_cast<const char*>(memchr(line, '\n', end - line));
+    if (!next) next = end;
+    const VoString shown = ClipLabelText(VoString(line, static_cast<int32_t>(next - line)));
+    if (clipped.GetLength() + 1 + shown.GetLength() > kMaxTextBytes) break;
+    if (count) clipped += "\n";
+    clipped += shown;
+    more = next < end;
+    if (more) line = next + 1;
   }
+  if (more) clipped += line < end ? "\n..." : "\n";
   return clipped;
+}
+
+VoString ClipFieldText(const wxTextEntry* field, const VoString& text) {
+  const auto* control = dynamic_cast<const wxTextCtrl*>(field);
+  return control && control->IsMultiLine() ? ClipTextLines(text) : ClipLabelText(text);
+}
+
+void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent) {
+  if (!field) return;
+  auto* control = dynamic_cast<wxTextCtrl*>(field);
+  if (control && control->IsMultiLine() && !control->HasFlag(wxTE_DONTWRAP)) {
+    bool longLine = false;
+    for (size_t at = 0; at < shown.size() && !longLine;) {
+      size_t next = shown.find('\n', at);
+      if (next == wxString::npos) next = shown.size();
+      longLine = next - at > static_cast<size_t>(kMaxItemBytes);
+      at = next + 1;
+    }
+    if (longLine) control->SetWindowStyleFlag(control->GetWindowStyleFlag() | wxTE_DONTWRAP);
+  }
+  if (withEvent)
+    field->SetValue(shown);
+  else
+    field->ChangeValue(shown);
 }
 
 void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool withEvent) {
   if (!field) return;
   whole = text;
-  const wxString clipped = ToWxString(ClipTextLines(text));
-  if (withEvent)
-    field->SetValue(clipped);
-  else
-    field->ChangeValue(clipped);
+  ShowFieldText(field, ToWxString(ClipFieldText(field, text)), withEvent);
   shown = FromWxString(field->GetValue());
 }
 

@@ -34,12 +34,24 @@ VoString ClipLabelText(const VoString& text, int32_t maxBytes = kMaxLabelBytes);
 // slowly and complains of in every measuring) show as spaces, cut at kMaxItemBytes.
 VoString ClipItemText(const VoString& text);
 inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelText(text)); }
-// A text for a text field: each line cut at kMaxLabelBytes, for the same reason. The text itself
-// when no line is that long.
+// A text field shows at most this many lines and bytes of a library text: the toolkit measures
+// every line of a field, in time growing with its bytes.
+constexpr int32_t kMaxTextLines = 2000;
+constexpr int32_t kMaxTextBytes = 16384;
+// A text for a multi-line text field: each line cut at kMaxLabelBytes, for the same reason, and
+// where kMaxTextLines lines or kMaxTextBytes end, a line "..." in place of the rest. The text
+// itself when within all three.
 VoString ClipTextLines(const VoString& text);
+// A library text as the field shows it: a multi-line field's as ClipTextLines gives it, a
+// one-line field's cut like a label (its lines all lie on one line).
+VoString ClipFieldText(const wxTextEntry* field, const VoString& text);
+// Shows a text in a field (withEvent raises the change event, as typing does). A multi-line field
+// given a line longer than kMaxItemBytes stops wrapping for good: the toolkit wraps a long word
+// in time growing with the square of its length, in a narrow or hidden field for seconds.
+void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent);
 
-// A text field showing a library text that the library may ask back: long lines show cut
-// (ClipTextLines), and while the user has not edited the field its text is the one it was given.
+// A text field showing a library text that the library may ask back: it shows bounded
+// (ClipFieldText), and while the user has not edited the field its text is the one it was given.
 class VowxWholeFieldText {
 public:
   // withEvent raises the field's change event, as typing does.

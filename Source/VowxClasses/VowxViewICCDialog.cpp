@@ -139,7 +139,7 @@ void VowxViewICCDialog::HandleMessage(const VoCommMessage& message) {
       break;
     case MsgViewerStatusText:
       if (auto* status = wxDynamicCast(FindWindow(IdViewICCStatus), wxTextCtrl))
-        status->ChangeValue(ToWxString(ClipTextLines(text)));
+        ShowFieldText(status, ToWxString(ClipFieldText(status, text)), false);
       break;
     default:
       VowxFrame::HandleMessage(message);

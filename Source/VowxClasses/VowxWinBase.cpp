@@ -70,7 +70,7 @@ bool VowxWinBase::HandleWindowMessage(const VoCommMessage& message, bool raise) 
   if (id == MsgClose || id == MsgCloseRequest) {
     Close();
   } else if (id == MsgSetTitle) {
-    if (window) window->SetLabel(ToWxString(message.GetText()));
+    if (window) window->SetLabel(ToWxLabel(message.GetText()));
   } else if (id == MsgWindowCommand) {
     if (raise && window) window->Raise();
   } else if (IsRequestMessage(id)) {

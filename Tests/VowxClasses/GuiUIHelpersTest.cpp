@@ -417,3 +417,71 @@ TEST(ListPopups, DropDownsHaveNoPopupMenuToMeasure) {
   frame->Destroy();
   VoPumpEvents();
 }
+
+// The toolkit measures every line of a text field: a field shows a bounded part of a text of
+// many lines, and a line "..." where it leaves the rest out.
+TEST(ClipTextLines, BoundsTheLinesTheBytesAndEachLine) {
+  auto repeat = [](const std::string& unit, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += unit;
+    return text;
+  };
+  const std::string longLine(kMaxLabelBytes + 10, 'p');
+  const struct {
+    const char* name;
+    std::string text;
+    std::string shown;
+  } kCases[] = {
+      {"within the bounds", "a\nb\n\nc\n", "a\nb\n\nc\n"},
+      {"as many lines as shown", repeat("line\n", kMaxTextLines), repeat("line\n", kMaxTextLines)},
+      {"one line more", repeat("line\n", kMaxTextLines) + "x",
+       repeat("line\n", kMaxTextLines) + "..."},
+      {"100,000 lines", repeat("a\n", 100000), repeat("a\n", kMaxTextLines) + "..."},
+      {"a long line", "x\n" + longLine + "\ny\n",
+       std::string("x\n") + ClipLabelText(VoString(longLine.c_str())).GetCString() + "\ny\n"},
+      {"more bytes than shown", repeat(std::string(1000, 'b') + "\n", 20),
+       repeat(std::string(1000, 'b') + "\n", kMaxTextBytes / 1001) + "..."},
+  };
+  for (const auto& c : kCases) {
+    const VoString shown = ClipTextLines(VoString(c.text.c_str()));
+    EXPECT_EQ(std::string(shown.GetCString()), c.shown) << c.name;
+    EXPECT_LE(shown.GetLength(), kMaxTextBytes + 4) << c.name;
+  }
+}
+
+// A one-line field lays all its lines out on one line: it shows a text cut like a label, a
+// multi-line field line by line; a long line stops the multi-line field wrapping (the toolkit
+// wraps a long word in time growing with the square of its length).
+TEST(ShowFieldText, OneLineFieldsCutLikeLabelsLongLinesStopWrapping) {
+  using ChildOf = void* (*)(void*);
+  using WrapModeOf = int (*)(void*);
+  const auto childOf = reinterpret_cast<ChildOf>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+  const auto wrapModeOf = reinterpret_cast<WrapModeOf>(dlsym(RTLD_DEFAULT, "gtk_text_view_get_wrap_mode"));
+  ASSERT_NE(childOf, nullptr);
+  ASSERT_NE(wrapModeOf, nullptr);
+  constexpr int kWrapNone = 0;
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "fields");
+  auto* single = new wxTextCtrl(frame, wxID_ANY);
+  auto* multi = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+  frame->Show();
+  std::string lines;
+  while (lines.size() < 100000) lines += "0 0\t1\n";
+  const VoString text(lines.c_str());
+  EXPECT_EQ(ClipFieldText(single, text), ClipLabelText(text));
+  EXPECT_EQ(ClipFieldText(multi, text), ClipTextLines(text));
+
+  auto* view = childOf(multi->GetHandle());
+  ASSERT_NE(view, nullptr);
+  ShowFieldText(multi, "short\nlines", false);
+  EXPECT_EQ(multi->GetValue(), "short\nlines");
+  EXPECT_NE(wrapModeOf(view), kWrapNone) << "short lines wrap as before";
+  ShowFieldText(multi, "short\n" + wxString(kMaxItemBytes + 1, 'p'), false);
+  EXPECT_EQ(wrapModeOf(view), kWrapNone);
+  EXPECT_EQ(multi->GetValue().size(), static_cast<size_t>(kMaxItemBytes + 7));
+  int changes = 0;
+  multi->Bind(wxEVT_TEXT, [&changes](wxCommandEvent&) { ++changes; });
+  ShowFieldText(multi, "typed", true);
+  EXPECT_EQ(changes, 1) << "as typing does";
+  frame->Destroy();
+  VoPumpEvents();
+}

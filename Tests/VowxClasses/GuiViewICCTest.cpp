@@ -267,6 +267,25 @@ TEST_F(Viewer, AHugeLineShowsCutAndGoesBackWhole) {
   EXPECT_TRUE(IsCall(sent[0], MsgViewerTextDump, 103, 0, "edited"));
 }
 
+// A dump of a hundred thousand lines would keep the toolkit measuring for seconds: the field
+// shows its first lines and goes back whole.
+TEST_F(Viewer, ManyLinesShowBoundedAndGoBackWhole) {
+  ToViewer(MsgViewerAddTextPanel, 103);
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += "line " + std::to_string(i) + "\n";
+  library.Send(MsgViewerTextDump, VoTarget(103), 0, many.c_str());
+  auto* field = static_cast<wxTextCtrl*>(viewer->GetPanel(0)->FindWindow(IdViewICCText));
+  EXPECT_LE(field->GetNumberOfLines(), kMaxTextLines + 1);
+  EXPECT_LE(field->GetValue().size(), static_cast<size_t>(kMaxTextBytes + 4));
+  EXPECT_TRUE(field->GetValue().StartsWith("line 0\nline 1\n"));
+  EXPECT_TRUE(field->GetValue().EndsWith("\n..."));
+  library.Clear();
+  library.Send(MsgViewerPanelCommand, VoTarget(103));
+  std::vector<VoFakeCall> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(IsCall(sent[0], MsgViewerTextDump, 103, 0, many.c_str()));
+}
+
 TEST_F(Viewer, TheChoiceTakesShortOneLineItemsUpToItsLimit) {
   ToViewer(MsgViewerChoiceItems);
   ToViewer(MsgViewerChoiceItems, 0, (std::string("a\tb") + std::string(5000, 'x')).c_str());

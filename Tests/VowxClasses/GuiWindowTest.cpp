@@ -4,6 +4,7 @@
 #include "VoFakeLibrary.h"
 #include "VoLanguage.h"
 #include "VoGuiTest.h"
+#include "VowxUIHelpers.h"
 #include "VoMonitorMgr.h"
 #include "VowxDialog.h"
 #include "VowxFrame.h"
@@ -288,6 +289,12 @@ TEST_F(Windows, TitleFreezeAndThawMessages) {
   VowxFrame* frame = NewFrame("messages", 4720);
   library.Send(MsgSetTitle, VoTarget(4720), 0, "New title");
   EXPECT_EQ(VoUtf8(frame->GetTitle()), "New title");
+  // A megabyte of title is cut like a label: the window manager and the toolkit measure it.
+  const std::string huge(1 << 20, 't');
+  library.Send(MsgSetTitle, VoTarget(4720), 0, huge.c_str());
+  EXPECT_EQ(VoUtf8(frame->GetTitle()), ClipLabelText(VoString(huge.c_str())).GetCString());
+  EXPECT_EQ(frame->GetTitle().size(), static_cast<size_t>(kMaxLabelBytes));
+  library.Send(MsgSetTitle, VoTarget(4720), 0, "New title");
 
   library.Send(MsgTextCommand, VoTarget(4720), 0, "Freeze");
   library.Send(MsgTextCommand, VoTarget(4720), 0, "Freeze");
