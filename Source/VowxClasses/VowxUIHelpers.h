@@ -37,7 +37,7 @@ inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelTex
 // A text field shows at most this many lines and bytes of a library text: the toolkit measures
 // every line of a field, in time growing with its bytes.
 constexpr int32_t kMaxTextLines = 2000;
-constexpr int32_t kMaxTextBytes = 16384;
+constexpr int32_t kMaxTextBytes = 65536;
 // A text for a multi-line text field: each line cut at kMaxLabelBytes, for the same reason, and
 // where kMaxTextLines lines or kMaxTextBytes end, a line "..." in place of the rest. The text
 // itself when within all three.

@@ -439,7 +439,7 @@ TEST(ClipTextLines, BoundsTheLinesTheBytesAndEachLine) {
       {"100,000 lines", repeat("a\n", 100000), repeat("a\n", kMaxTextLines) + "..."},
       {"a long line", "x\n" + longLine + "\ny\n",
        std::string("x\n") + ClipLabelText(VoString(longLine.c_str())).GetCString() + "\ny\n"},
-      {"more bytes than shown", repeat(std::string(1000, 'b') + "\n", 20),
+      {"more bytes than shown", repeat(std::string(1000, 'b') + "\n", 70),
        repeat(std::string(1000, 'b') + "\n", kMaxTextBytes / 1001) + "..."},
   };
   for (const auto& c : kCases) {
