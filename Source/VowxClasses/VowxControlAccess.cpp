@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "MakeStaticTextTransparentEvtHandler.h"
@@ -180,12 +181,9 @@ public:
   }
   void AppendItems(const std::vector<VoString>& texts) override {
     const wxArrayString strings = ToStrings(texts);
-    if (strings.size() > 1) {
-      DetachedPopupMenu detached(window);
-      items->Append(strings);
-    } else {
-      items->Append(strings);
-    }
+    std::optional<DetachedPopupMenu> detached;
+    if (strings.size() > 1) detached.emplace(window);
+    items->Append(strings);
   }
   void RemoveItem(int32_t index) override { items->Delete(index); }
   void RemoveFrom(int32_t first) override {

@@ -453,6 +453,9 @@ wxString GetInkLimitExpression();
 bool CheckSliderEnabled(wxWindow* window, int id, const char* name);
 // Selects the entry when the list has it; the library's index may be beyond what the list holds.
 void SelectIfPresent(wxWindow* parent, int id, int entry);
+// The output channel a message names in its value; -1 when the index is negative or does not fit
+// 32 bits (cut, it would name another channel).
+int GetOutputChannel(const VoCommMessage& message);
 // A separation-mode list: the library's item by the item protocol, then, while the list holds
 // fewer items than there are modes, every mode through its key. An item with a text keeps it when
 // its key has no translation.

@@ -119,6 +119,11 @@ void SelectIfPresent(wxWindow* parent, int id, int entry) {
   if (entry >= 0 && entry < list.GetCount()) list.SetInt(entry);
 }
 
+int GetOutputChannel(const VoCommMessage& message) {
+  const int64_t channel = message.GetValue64();
+  return channel < 0 || channel > INT32_MAX ? -1 : static_cast<int>(channel);
+}
+
 void SetSeparationModes(wxWindow* parent, int id, int32_t index, const VoString& text,
                         std::initializer_list<const char*> keys) {
   VowxControlAccess modes(parent, id);

@@ -212,11 +212,10 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
     break;
   }
   case MsgOutputOption: {
-    // The channel index whole: cut to 32 bits, a bad one would name another channel.
-    const int64_t channel = message.GetValue64();
-    if (param != 10 || channel < 0 || channel > INT32_MAX) break;
-    if (panel10336) panel10336->SetChannel(static_cast<int>(channel), text);
-    if (panel10320) panel10320->SetChannel(static_cast<int>(channel), text);
+    const int channel = GetOutputChannel(message);
+    if (param != 10 || channel < 0) break;
+    if (panel10336) panel10336->SetChannel(channel, text);
+    if (panel10320) panel10320->SetChannel(channel, text);
     break;
   }
   case MsgSettingsPreset:

@@ -226,11 +226,10 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
         control(twin.rgb).SetBool(on);
       }
     } else if (param == 10) {
-      // The channel index whole: cut to 32 bits, a bad one would name another channel.
-      const int64_t channel = message.GetValue64();
-      if (channel < 0 || channel > INT32_MAX) break;
-      if (panel10543) panel10543->SetChannel(static_cast<int>(channel), text);
-      if (panel10530) panel10530->SetChannel(static_cast<int>(channel), text);
+      const int channel = GetOutputChannel(message);
+      if (channel < 0) break;
+      if (panel10543) panel10543->SetChannel(channel, text);
+      if (panel10530) panel10530->SetChannel(channel, text);
     }
     break;
   case MsgPrinterCheckOption:
