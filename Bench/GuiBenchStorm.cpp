@@ -11,6 +11,7 @@
 #include <wx/wx.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,10 @@ struct Slowest {
   double milliseconds = -1;
   std::string message;  // "id, param, bytes" of the slowest message
   int seed = 0;
+  // The same for the messages that are no request for a modal dialog.
+  double outsideMilliseconds = -1;
+  std::string outsideMessage;
+  int outsideSeed = 0;
 };
 
 // The program folder of an edition: the OEM edition is a copy that names the partner's library.
@@ -108,14 +113,20 @@ Slowest RunStorm(bool oem, int seed) {
   Slowest slowest;
   slowest.seed = seed;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return slowest;
+  slowest.outsideSeed = seed;
   std::ifstream in(output);
-  static const char kReport[] = " slowest message ";
-  for (std::string line; std::getline(in, line);) {
-    const size_t at = line.find(kReport);
-    if (line.rfind("Storm: seed", 0) != 0 || at == std::string::npos) continue;
-    slowest.milliseconds = atof(line.c_str() + at + strlen(kReport));
+  const auto read = [](const std::string& line, const char* report, double* milliseconds, std::string* message) {
+    const size_t at = line.find(report);
+    if (line.rfind("Storm: seed", 0) != 0 || at == std::string::npos) return;
+    const char* figure = line.c_str() + at + strlen(report);
+    if (!isdigit(static_cast<unsigned char>(*figure))) return;  // another report's words follow
+    *milliseconds = atof(figure);
     const size_t colon = line.find(": ", at);
-    slowest.message = colon == std::string::npos ? std::string() : line.substr(colon + 2);
+    *message = colon == std::string::npos ? std::string() : line.substr(colon + 2);
+  };
+  for (std::string line; std::getline(in, line);) {
+    read(line, " slowest message ", &slowest.milliseconds, &slowest.message);
+    read(line, " slowest message outside requests ", &slowest.outsideMilliseconds, &slowest.outsideMessage);
   }
   return slowest;
 }
@@ -130,12 +141,24 @@ void BM_SlowestStormMessage(benchmark::State& state) {
         state.SkipWithError(("storm seed " + std::to_string(seed) + " did not end cleanly").c_str());
         return;
       }
-      if (run.milliseconds > worst.milliseconds) worst = run;
+      if (run.milliseconds > worst.milliseconds) {
+        worst.milliseconds = run.milliseconds;
+        worst.message = run.message;
+        worst.seed = run.seed;
+      }
+      if (run.outsideMilliseconds > worst.outsideMilliseconds) {
+        worst.outsideMilliseconds = run.outsideMilliseconds;
+        worst.outsideMessage = run.outsideMessage;
+        worst.outsideSeed = run.outsideSeed;
+      }
     }
     state.SetIterationTime(worst.milliseconds / 1000);
     state.counters["seed"] = worst.seed;
-    printf("%s edition: slowest message %.1f ms (seed %d: %s; target 100 ms)\n", oem ? "OEM" : "Maker's",
-           worst.milliseconds, worst.seed, worst.message.c_str());
+    state.counters["outside_requests_ms"] = worst.outsideMilliseconds;
+    printf("%s edition: slowest message %.1f ms (seed %d: %s); outside requests for modal dialogs %.1f ms "
+           "(seed %d: %s); target 100 ms\n",
+           oem ? "OEM" : "Maker's", worst.milliseconds, worst.seed, worst.message.c_str(),
+           worst.outsideMilliseconds, worst.outsideSeed, worst.outsideMessage.c_str());
   }
 }
 

@@ -197,6 +197,7 @@ void VoStandInStorm::Start(const Settings& chosen) {
   programIds.clear();
   sent = 0;
   slowest = Slowest();
+  slowestOutsideRequests = Slowest();
   on = true;
   DebugPrint(0, "Storm: seed %" PRIu64 ", %d messages a tick for %" PRId64 " ticks\n",
              settings.seed, settings.perTick, settings.ticks);
@@ -230,6 +231,9 @@ std::vector<VoStandInRequest> VoStandInStorm::Burst(int64_t tick) {
     if (tick == kFirstTick + settings.ticks) {
       DebugPrint(0, "Storm: seed %" PRIu64 " slowest message %.1f ms: id %d, param %" PRId64 ", %d bytes\n",
                  settings.seed, slowest.seconds * 1000, slowest.id, slowest.param, slowest.textBytes);
+      const Slowest& other = slowestOutsideRequests;
+      DebugPrint(0, "Storm: seed %" PRIu64 " slowest message outside requests %.1f ms: id %d, param %" PRId64 ", %d bytes\n",
+                 settings.seed, other.seconds * 1000, other.id, other.param, other.textBytes);
       DebugPrint(0, "Storm: seed %" PRIu64 " sent %" PRId64 " messages; asking to quit\n",
                  settings.seed, sent);
     }
@@ -241,12 +245,21 @@ std::vector<VoStandInRequest> VoStandInStorm::Burst(int64_t tick) {
   return burst;
 }
 
+bool VoStandInStorm::IsRequest(int32_t id) {
+  // Message boxes, questions, file choosers and choices: each opens a modal dialog.
+  switch (id) {
+    case 1000: case 1001: case 1002: case 1003: case 1004: case 1007: case 1008: case 1009:
+    case 1015: case 1017: case 1022:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void VoStandInStorm::NoteHandlingTime(int32_t id, int64_t param, int32_t textBytes, double seconds) {
-  if (seconds <= slowest.seconds) return;
-  slowest.seconds = seconds;
-  slowest.id = id;
-  slowest.param = param;
-  slowest.textBytes = textBytes;
+  const Slowest message{seconds, id, param, textBytes};
+  if (seconds > slowest.seconds) slowest = message;
+  if (!IsRequest(id) && seconds > slowestOutsideRequests.seconds) slowestOutsideRequests = message;
 }
 
 void VoStandInStorm::MakeItemEdit(VoStandInRequest* message) {

@@ -5,7 +5,8 @@
 // ids and handles nobody has, and hostile texts (empty, 1 MB, invalid UTF-8, malformed numbers,
 // hex, scripts and rows). Some messages are item-editing codes: huge indices and replace-all
 // lists of thousands of lines, which every list the program fills by messages must bound. Each
-// storm message's call into the program is timed; the slowest is reported with the quit. After
+// storm message's call into the program is timed; the slowest, and the slowest that is no
+// request for a modal dialog, are reported with the quit. After
 // the last storm tick it asks the program to quit, once a tick until it does. The same seed
 // draws the same messages as long as the same ids were seen.
 #pragma once
@@ -69,6 +70,10 @@ public:
     int32_t textBytes = 0;
   };
   const Slowest& GetSlowest() const { return slowest; }
+  // The slowest of the messages that are no request: a request opens a modal dialog, and its
+  // time is mostly the toolkit building the dialog the user then works in.
+  const Slowest& GetSlowestOutsideRequests() const { return slowestOutsideRequests; }
+  static bool IsRequest(int32_t id);
   const Settings& GetSettings() const { return settings; }
 
   VoString MakeText(TextKind kind);
@@ -100,4 +105,5 @@ private:
   std::set<int64_t> handles, programIds;
   int64_t sent = 0;
   Slowest slowest;
+  Slowest slowestOutsideRequests;
 };

@@ -788,16 +788,16 @@ void VoString::Tokenize(std::vector<VoString>& out, const VoString& delimiters) 
   }
 }
 
-void VoString::Split(std::vector<VoString>& out, char separator) const {
+void VoString::Split(std::vector<VoString>& out, char separator, size_t maxPieces) const {
   out.clear();
   int n = GetLength();
   int start = 0;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < n && out.size() < maxPieces; ++i) {
     if (buffer[i] != separator) continue;
     out.emplace_back(buffer + start, i - start);
     start = i + 1;
   }
-  if (start < n) out.emplace_back(buffer + start, n - start);
+  if (start < n && out.size() < maxPieces) out.emplace_back(buffer + start, n - start);
 }
 
 // ---- Hex text ----

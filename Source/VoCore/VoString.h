@@ -118,7 +118,8 @@ public:
   int CountTokens(bool quoted = false, const VoString& delimiters = VoString()) const;
   int FindToken(const VoString& token, bool quoted = false, const VoString& delimiters = VoString()) const;
   void Tokenize(std::vector<VoString>& out, const VoString& delimiters = VoString()) const;
-  void Split(std::vector<VoString>& out, char separator) const;
+  // At most maxPieces pieces: the rest of a longer text is not read.
+  void Split(std::vector<VoString>& out, char separator, size_t maxPieces = SIZE_MAX) const;
   // The same into the system's own arrays (VoArray.cpp).
   void Tokenize(VoArray<VoString>& out, const VoString& delimiters = VoString()) const;
   void Split(VoArray<VoString>& out, char separator) const;

@@ -170,9 +170,12 @@ VoString VoLanguage::GetLanguageCode(int index) { return VoString(kLanguages[Cla
 
 VoString VoLanguage::GetString(const VoString& key, const VoString& defaultText, bool recordMissing) {
   if (key.IsEmpty()) return VoString();
+  // No string file has a key this long: a library text of megabytes is neither looked up nor
+  // kept as a missing key.
+  const bool isKey = key.GetLength() <= kMaxKeyBytes;
 
   VoString found;
-  for (int i = stringDBs.GetCount() - 1; i >= 0 && found.IsEmpty(); --i) {
+  for (int i = stringDBs.GetCount() - 1; i >= 0 && isKey && found.IsEmpty(); --i) {
     if (i == postTranslateIndex) continue;
     found = stringDBs[i].Lookup(key, VoString(), false);
   }
@@ -181,7 +184,7 @@ VoString VoLanguage::GetString(const VoString& key, const VoString& defaultText,
   if (found.IsEmpty()) {
     // A default is not substituted, but it is encoded and may be "$EMPTY" like any text.
     result = defaultText;
-    if (recordMissing) {
+    if (recordMissing && isKey) {
       if (missingStringsIndex < 0) {
         AppendStringDB(VoStringDB());
         missingStringsIndex = stringDBs.GetCount() - 1;

@@ -23,6 +23,8 @@ public:
   VoLanguage(const VoLanguage&) = delete;
   VoLanguage& operator=(const VoLanguage&) = delete;
 
+  // A key longer than kMaxKeyBytes is none: it answers the default and is not recorded.
+  static constexpr int32_t kMaxKeyBytes = 4096;
   VoString GetString(const VoString& key, const VoString& defaultText = VoString(), bool recordMissing = true);
 
   // A bare file name is taken in the program folder. A missing file is an error only with mustExist.

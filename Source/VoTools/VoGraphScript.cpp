@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "VoScriptReader.h"
@@ -220,6 +221,14 @@ void VoGraphScript::Text(VoGraphCanvas& canvas, std::string_view text, double x,
     if (m_alignV == 2) py -= th / 2;
     else if (m_alignV == 3) py -= th;
   }
+  // A text wholly outside the chart draws nothing: a script may place thousands there. Turned,
+  // it lies within its width and height of the anchor whatever the angle.
+  const int64_t left = px, top = py, width = tw, height = th, reach = width + height;
+  const bool outside =
+      m_rotation == 0
+          ? left + width < 0 || left > m_width || top + height < 0 || top > m_height
+          : left + reach < 0 || left - reach > m_width || top + reach < 0 || top - reach > m_height;
+  if (outside) return;
   canvas.DrawText(text, px, py, m_rotation == 0 ? 0.0 : m_rotation * M_PI / 180.0);
 }
 

@@ -10,11 +10,24 @@ VoString Piece(const VoString& text, int32_t pos, int32_t count) {
   return text.Mid(pos, count);
 }
 
-// Drops the bytes of a character cut in two at the end of a head or the start of a tail:
-// the toolkit shows nothing at all for text that is not valid UTF-8.
+// Drops the bytes of a character cut in two at the end of a head or the start of a tail: the
+// toolkit shows nothing at all for text that is not valid UTF-8. Only the cut is looked at, so a
+// text of any length is cut in one pass; bytes that are malformed elsewhere are left to the
+// conversion for the toolkit, which replaces them.
 VoString WholeCharacters(VoString head, VoString tail, const char* middle) {
-  while (!head.IsEmpty() && head.CountUTF8Errors() > 0) head = head.Left(head.GetLength() - 1);
-  while (!tail.IsEmpty() && tail.CountUTF8Errors() > 0) tail = tail.Mid(1);
+  const auto byte = [](const VoString& text, int32_t at) { return static_cast<unsigned char>(text[at]); };
+  const auto isContinuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+  const int32_t length = head.GetLength();
+  int32_t lead = length - 1;
+  while (lead > 0 && lead > length - 4 && isContinuation(byte(head, lead))) --lead;
+  if (lead >= 0) {
+    const unsigned char c = byte(head, lead);
+    const int32_t needed = c >= 0xF0 && c <= 0xF7 ? 4 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xC0 && c <= 0xDF ? 2 : 1;
+    if (lead + needed > length) head = head.Left(lead);
+  }
+  int32_t skip = 0;
+  while (skip < 3 && skip < tail.GetLength() && isContinuation(byte(tail, skip))) ++skip;
+  if (skip) tail = tail.Mid(skip);
   return head + middle + tail;
 }
 

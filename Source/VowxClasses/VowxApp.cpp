@@ -4,6 +4,7 @@
 #include <wx/weakref.h>
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "VoDataBase.h"
@@ -257,28 +258,24 @@ void VowxApp::HandleRequest(const VoCommMessage& request, wxWindow* parent) {
 
 void VowxApp::RunFileRequest(const VoCommMessage& request, wxWindow* parent) {
   const int kind = request.GetId();
-  wxFileDialog* dialog =
+  // Gone as soon as it is answered: left to the next idle time, the toolkit's file chooser
+  // would take its tenth of a second to tear down in the middle of some later message.
+  const std::unique_ptr<wxFileDialog> dialog(
       kind == MsgAskOpenFiles
           ? CreateFileDialogWithStyle(parent, request.GetText(), wxFD_OPEN | wxFD_MULTIPLE)
-          : CreateFileDialog(kind == MsgAskSaveFile, request.GetText(), parent);
+          : CreateFileDialog(kind == MsgAskSaveFile, request.GetText(), parent));
   VoString text;
   int filter = 0;
   bool accepted = false;
-  try {
-    wxArrayString paths;
-    if (RunFileDialog(*dialog, paths) == wxID_OK) {
-      accepted = true;
-      filter = dialog->GetFilterIndex();
-      for (size_t i = 0; i < paths.size(); ++i) {
-        if (i) text += ";";
-        text += ToVoPath(paths[i]);
-      }
+  wxArrayString paths;
+  if (RunFileDialog(*dialog, paths) == wxID_OK) {
+    accepted = true;
+    filter = dialog->GetFilterIndex();
+    for (size_t i = 0; i < paths.size(); ++i) {
+      if (i) text += ";";
+      text += ToVoPath(paths[i]);
     }
-  } catch (...) {
-    dialog->Destroy();
-    throw;
   }
-  dialog->Destroy();
   if (accepted)
     SendReply(request, 1, text, filter);
   else
@@ -287,9 +284,7 @@ void VowxApp::RunFileRequest(const VoCommMessage& request, wxWindow* parent) {
 
 void VowxApp::RunChoiceRequest(const VoCommMessage& request, wxWindow* parent) {
   std::vector<VoString> fields;
-  request.GetText().Split(fields, '\t');
-  if (fields.size() > static_cast<size_t>(VowxRadioBoxDialog::kMaxFields))
-    fields.resize(VowxRadioBoxDialog::kMaxFields);
+  request.GetText().Split(fields, '\t', VowxRadioBoxDialog::kMaxFields);
   for (VoString& field : fields) field = Translate(field);
 
   VowxRadioBoxDialog dialog(parent, fields, VoString("test box"), request.GetValue(),
@@ -308,7 +303,9 @@ void VowxApp::RunChoiceRequest(const VoCommMessage& request, wxWindow* parent) {
 bool VowxApp::ShowMessage(wxWindow* parent, const VoString& message, int kind,
                           const wxPoint& position, bool translate) {
   RequestScope requestScope;
-  const VoString text = translate ? Translate(message) : message;
+  // Cut before the look-up, which would copy a huge text about for nothing.
+  const VoString clipped = ClipLabelText(message);
+  const VoString text = translate ? Translate(clipped) : clipped;
   long style = 0;
   const char* caption = nullptr;
   switch (kind) {

@@ -170,6 +170,25 @@ private:
   void* model = nullptr;
 };
 
+// A GTK drop-down asks for the width of its widest row at each layout, measuring every row of
+// its list: with thousands of rows that takes a tenth of a second each time. The program sizes
+// its drop-downs from their texts itself, so GTK is told to measure the shown row only.
+void MeasureShownRowOnly(wxWindow* window) {
+#ifdef __WXGTK__
+  using BinChild = void* (*)(void*);
+  using TypeName = const char* (*)(void*);
+  using SetProperty = void (*)(void*, const char*, ...);
+  static const auto binChild = reinterpret_cast<BinChild>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+  static const auto typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+  static const auto set = reinterpret_cast<SetProperty>(dlsym(RTLD_DEFAULT, "g_object_set"));
+  if (!binChild || !typeName || !set || !dynamic_cast<wxChoice*>(window) || !window->GetHandle()) return;
+  void* view = binChild(window->GetHandle());
+  if (view && strcmp(typeName(view), "GtkCellView") == 0) set(view, "fit-model", 0, nullptr);
+#else
+  (void)window;
+#endif
+}
+
 // The item list of a toolkit control seen through the editing codes.
 class ContainerItems : public VowxItemList {
 public:
@@ -183,10 +202,16 @@ public:
     const wxArrayString strings = ToStrings(texts);
     std::optional<DetachedPopupMenu> detached;
     if (strings.size() > 1) detached.emplace(window);
+    MeasureShownRowOnly(window);
     items->Append(strings);
   }
   void RemoveItem(int32_t index) override { items->Delete(index); }
   void RemoveFrom(int32_t first) override {
+    // A filtered box refills its list at each removal: it removes them all at once.
+    if (auto* filtered = dynamic_cast<VowxFilteredComboBox*>(window)) {
+      filtered->DeleteFrom(static_cast<unsigned int>(std::max(first, 0)));
+      return;
+    }
     DetachedPopupMenu detached(window);
     VowxItemList::RemoveFrom(first);
   }
@@ -197,6 +222,7 @@ public:
   void ReplaceAll(const std::vector<VoString>& texts) override {
     const wxArrayString strings = ToStrings(texts);
     DetachedPopupMenu detached(window);
+    MeasureShownRowOnly(window);
     items->Set(strings);
   }
   int32_t GetSelection() const override { return items->GetSelection(); }

@@ -342,6 +342,16 @@ void VowxFilteredComboBox::DoDeleteOneItem(unsigned int index) {
   RefillList();
 }
 
+void VowxFilteredComboBox::DeleteFrom(unsigned int first) {
+  const int count = model.GetCount();
+  if (static_cast<int>(first) >= count) return;
+  for (int index = count - 1; index >= static_cast<int>(first); --index) {
+    model.RemoveAt(index);
+    if (index < separatorFlags.GetCount()) separatorFlags.RemoveAt(index);
+  }
+  RefillList();
+}
+
 void VowxFilteredComboBox::DoSetItemClientData(unsigned int index, void* clientData) {
   if (static_cast<int>(index) < GetVisibleCount())
     GetVListBoxComboPopup()->SetItemClientData(index, clientData, wxClientData_Object);

@@ -36,6 +36,8 @@ public:
   wxFont GetSeparatorFont(const wxFont& font) const override;
   // Removes the item (index in the full list) and returns to the unfiltered list.
   void Delete(int index) override;
+  // Removes the items from first on (indices in the full list), refilling the list once.
+  void DeleteFrom(unsigned int first);
   // Whether the visible row is a group heading.
   bool IsSeparator(int index) const override;
 

@@ -42,7 +42,8 @@ void VowxGraphCanvas::SetColour(const VoRGBA& colour) {
   Flush();
   m_colour = ToColour(colour);
   ApplyPen();
-  m_gc->SetFont(m_font, m_colour);
+  m_textColour = m_colour;
+  m_fontChanged = true;
 }
 
 void VowxGraphCanvas::SetPenWidth(int width) {
@@ -57,7 +58,17 @@ void VowxGraphCanvas::SetFont(int points, VoFontWeight weight, const VoRGBA& tex
   m_font.SetWeight(weight == VoFontWeight::Bold    ? wxFONTWEIGHT_BOLD
                    : weight == VoFontWeight::Light ? wxFONTWEIGHT_LIGHT
                                                    : wxFONTWEIGHT_NORMAL);
-  m_gc->SetFont(m_font, ToColour(textColour));
+  m_textColour = ToColour(textColour);
+  m_fontChanged = true;
+  m_extents.clear();
+}
+
+void VowxGraphCanvas::ApplyFont() {
+  // Given to the context only when text is drawn: a chart changes colour far more often than
+  // it draws text, and each font the context takes is a new toolkit object.
+  if (!m_fontChanged) return;
+  m_gc->SetFont(m_font, m_textColour);
+  m_fontChanged = false;
 }
 
 void VowxGraphCanvas::DrawLine(int x1, int y1, int x2, int y2) {
@@ -96,14 +107,21 @@ void VowxGraphCanvas::DrawPolygon(const std::vector<VoGraphPoint>& points) {
 }
 
 void VowxGraphCanvas::GetTextExtent(std::string_view text, double* width, double* height) {
-  wxDouble w = 0, h = 0;
-  m_gc->GetTextExtent(ToWxString(text), &w, &h);
-  *width = w;
-  *height = h;
+  // Charts repeat their labels, and each measuring lays the text out anew.
+  auto [at, added] = m_extents.try_emplace(std::string(text));
+  if (added) {
+    ApplyFont();
+    wxDouble w = 0, h = 0;
+    m_gc->GetTextExtent(ToWxString(text), &w, &h);
+    at->second = {w, h};
+  }
+  *width = at->second.first;
+  *height = at->second.second;
 }
 
 void VowxGraphCanvas::DrawText(std::string_view text, int x, int y, double radians) {
   Flush();
+  ApplyFont();
   if (radians == 0)
     m_gc->DrawText(ToWxString(text), x, y);
   else

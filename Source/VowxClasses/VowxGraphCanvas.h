@@ -4,6 +4,10 @@
 #include <wx/graphics.h>
 #include <wx/wx.h>
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "VoGraphCanvas.h"
 
 class VowxGraphCanvas : public VoGraphCanvas {
@@ -32,6 +36,7 @@ public:
 
 private:
   void ApplyPen();
+  void ApplyFont();
 
   // Connected lines are stroked as one path: a chart's curves are hundreds of short segments,
   // and each stroke has a fixed cost.
@@ -42,6 +47,9 @@ private:
 
   wxGraphicsContext* m_gc;
   wxFont m_font;
+  wxColour m_textColour{0, 0, 0};
+  bool m_fontChanged = true;
+  std::unordered_map<std::string, std::pair<double, double>> m_extents;  // for m_font
   wxColour m_colour{0, 0, 0};
   int m_penWidth = 1;
   bool m_clipped = false;

@@ -58,8 +58,12 @@ void VowxGraphPane::AddScript(const VoString& text) {
 }
 
 void VowxGraphPane::Append(std::string_view text) {
-  m_script += ' ';
-  m_script.append(text);
+  // Every paint replays the whole script: past the bound a text is left out, or one message
+  // could make each repaint take seconds.
+  if (m_script.size() + 1 + text.size() <= kMaxScriptBytes) {
+    m_script += ' ';
+    m_script.append(text);
+  }
   if (text == "show")
     Redraw();
   else if (text == "clear")

@@ -19,6 +19,9 @@ public:
   VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId);
   ~VowxGraphPane() override;
 
+  // A chart's script is kept up to this size; a text that would pass it is left out.
+  static constexpr size_t kMaxScriptBytes = 256 * 1024;
+
   // Appends a blank and the text; the text "show" repaints at once, "clear" clears.
   void AddScript(const VoString& text);
   // Data range 0..1, grid range zeros, empty script. No repaint.

@@ -40,10 +40,10 @@ wxSizer* VowxRadioBoxDialog::CreateControls(wxWindow* parent,
   for (int i = 0; i < count; ++i) {
     const VoString& field = fields[i];
     if (i == 0) {
-      SetTitle(ToWxString(field));
+      SetTitle(ToWxString(ClipLabelText(field)));
       ++notChoices;
     } else if (i == 1) {
-      label->SetLabel(ToWxString(field));
+      label->SetLabel(ToWxString(ClipLabelText(field)));
       ++notChoices;
     } else if (field == "AddSeparator") {
       choices->Add(new wxStaticLine(box->GetStaticBox(), wxID_ANY, wxDefaultPosition,
@@ -57,14 +57,15 @@ wxSizer* VowxRadioBoxDialog::CreateControls(wxWindow* parent,
     } else {
       const int choice = i - notChoices;
       wxRadioButton* button =
-          new wxRadioButton(box->GetStaticBox(), firstId + choice, ToWxString(field),
+          new wxRadioButton(box->GetStaticBox(), firstId + choice, ToWxString(ClipItemText(field)),
                             wxDefaultPosition, wxDefaultSize, choice == 0 ? wxRB_GROUP : 0,
                             wxDefaultValidator, "radioButton");
       choices->Add(button, 0, wxEXPAND | wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+      choiceTexts.push_back(field);
       if (choice == defaultIndex) {
         button->SetValue(true);
         selection = choice;
-        selectionText = FromWxString(button->GetLabel());
+        selectionText = field;
       }
     }
   }
@@ -88,6 +89,5 @@ wxSizer* VowxRadioBoxDialog::CreateControls(wxWindow* parent,
 
 void VowxRadioBoxDialog::OnRadio(wxCommandEvent& event) {
   selection = event.GetId() - firstId;
-  if (wxWindow* button = FindWindow(event.GetId()))
-    selectionText = FromWxString(button->GetLabel());
+  if (selection >= 0 && selection < static_cast<int>(choiceTexts.size())) selectionText = choiceTexts[selection];
 }

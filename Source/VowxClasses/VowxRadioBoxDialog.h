@@ -11,9 +11,10 @@
 class VowxRadioBoxDialog : public wxDialog {
 public:
   static constexpr int kFirstId = 1000;
-  // Fields past these are left out: GTK links each radio button to every other of its group, and
-  // no screen shows thousands of choices.
-  static constexpr int kMaxFields = 256;
+  // Fields past these are left out: no screen shows more than some thirty choices, and the
+  // toolkit lays out each one as it is made. The caption and the label are cut like labels, each
+  // choice like a list item; the reply still carries the whole choice.
+  static constexpr int kMaxFields = 32;
 
   // fields: caption, label, then one line each: a choice, "AddSeparator" or "AddBitmap".
   VowxRadioBoxDialog(wxWindow* parent, const std::vector<VoString>& fields, const VoString& caption,
@@ -30,6 +31,7 @@ protected:
   int selection = -1;
   int defaultIndex = 0;
   VoString selectionText;
+  std::vector<VoString> choiceTexts;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -121,7 +121,16 @@ wxString ToWxString(const VoString& text) {
 }
 
 VoString ClipLabelText(const VoString& text, int32_t maxBytes) {
-  return text.GetLength() <= maxBytes ? text : AbbreviateText(text, maxBytes, 0);
+  VoString clipped = text.GetLength() <= maxBytes ? text : AbbreviateText(text, maxBytes, 0);
+  const char* start = clipped.GetCString();
+  const char* end = start + clipped.GetLength();
+  const char* tab = start;
+  for (int32_t tabs = 0; tabs <= kMaxLabelTabs; ++tabs, ++tab)
+    if (!(tab = static_cast<const char*>(memchr(tab, '\t', end - tab)))) return clipped;
+  // The text has more TABs than a line lays out quickly: the ones past the bound become spaces.
+  std::string spaced(start, end);
+  std::replace(spaced.begin() + (tab - 1 - start), spaced.end(), '\t', ' ');
+  return VoString(spaced.data(), static_cast<int32_t>(spaced.size()));
 }
 
 VoString ClipTextLines(const VoString& text) {
@@ -236,12 +245,12 @@ wxColour LookupColour(const VoString& key, const VoString& defaultText) {
 int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
                       long style, const wxPoint& position) {
   if (position.x == -1 && position.y == -1) {
-    wxMessageDialog dialog(parent, ToWxString(message), ToWxString(caption), style);
+    wxMessageDialog dialog(parent, ToWxString(ClipLabelText(message)), ToWxString(ClipLabelText(caption)), style);
     return dialog.ShowModal();
   }
   // The native box cannot be placed; the generic one is moved as it is shown, before the user
   // sees it (a coordinate of -1 keeps the toolkit's).
-  wxGenericMessageDialog dialog(parent, ToWxString(message), ToWxString(caption), style);
+  wxGenericMessageDialog dialog(parent, ToWxString(ClipLabelText(message)), ToWxString(ClipLabelText(caption)), style);
   dialog.Bind(wxEVT_SHOW, [&dialog, position](wxShowEvent& event) {
     if (event.IsShown()) dialog.Move(position.x, position.y);
     event.Skip();
@@ -256,13 +265,16 @@ wxFileDialog* CreateFileDialog(bool save, const VoString& request, wxWindow* par
 
 VowxFileRequest ReadFileRequest(const VoString& request) {
   VowxFileRequest r;
+  // A fifth field makes the request malformed however long it is: the rest is not split.
   std::vector<VoString> fields;
-  request.Split(fields, '\t');
+  request.Split(fields, '\t', 5);
   if (!fields.empty() && fields.size() <= 4) {
-    r.message = fields[0];
-    if (fields.size() > 1) r.name = fields[1];
-    if (fields.size() > 2) r.wildcard = fields[2];
-    if (fields.size() > 3) r.folder = fields[3];
+    r.message = ClipLabelText(fields[0]);
+    // A name or folder longer than any path, or a wildcard of more filters than anyone would
+    // choose from, is left out: the toolkit would build the dialog from it for seconds.
+    if (fields.size() > 1 && fields[1].GetLength() <= kMaxPathBytes) r.name = fields[1];
+    if (fields.size() > 2 && fields[2].GetLength() <= kMaxLabelBytes) r.wildcard = fields[2];
+    if (fields.size() > 3 && fields[3].GetLength() <= kMaxPathBytes) r.folder = fields[3];
   }
 
   std::vector<VoString> parts;

@@ -23,10 +23,12 @@ wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer)
 wxString ToWxString(std::string_view text);
 wxString ToWxString(const VoString& text);
 inline wxString ToWxString(const char* text) { return ToWxString(std::string_view(text ? text : "")); }
-// A text for a label, button, list cell or list item: cut (with "...") at kMaxLabelBytes. No
-// control shows more on one line, and the toolkit lays out a line of many TABs in quadratic time,
-// so a megabyte from the library would freeze the window.
+// A text for a label, button, list cell or list item: cut (with "...") at kMaxLabelBytes, and
+// TABs past kMaxLabelTabs shown as spaces. No control shows more on one line, and the toolkit
+// lays out a line of many TABs in quadratic time (4,096 of them take a fifth of a second), so a
+// megabyte from the library would freeze the window.
 constexpr int32_t kMaxLabelBytes = 4096;
+constexpr int32_t kMaxLabelTabs = 64;
 // An item of a drop-down list or list box: the toolkit measures every item for the list's size.
 constexpr int32_t kMaxItemBytes = 256;
 VoString ClipLabelText(const VoString& text, int32_t maxBytes = kMaxLabelBytes);
@@ -37,7 +39,7 @@ inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelTex
 // A text field shows at most this many lines and bytes of a library text: the toolkit measures
 // every line of a field, in time growing with its bytes.
 constexpr int32_t kMaxTextLines = 2000;
-constexpr int32_t kMaxTextBytes = 65536;
+constexpr int32_t kMaxTextBytes = 16384;
 // A text for a multi-line text field: each line cut at kMaxLabelBytes, for the same reason, and
 // where kMaxTextLines lines or kMaxTextBytes end, a line "..." in place of the rest. The text
 // itself when within all three.
@@ -74,13 +76,16 @@ wxColour ParseColourText(const VoString& text, const VoString& defaultText);
 
 // Modal message box; returns the id of the button that closed it. Unless position is (-1, -1)
 // the box is placed with its top-left corner there (a coordinate of -1 keeps the toolkit's).
+// The message and caption are cut like labels.
 int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
                       long style, const wxPoint& position = wxPoint(-1, -1));
 
 // The fields of a file request: TAB-separated message, default file, wildcard and folder (all
-// empty unless there are one to four). A wildcard pattern containing the default file's
+// empty unless there are one to four). The message is cut like a label; a name or folder longer
+// than kMaxPathBytes and a wildcard longer than kMaxLabelBytes are left out. A wildcard pattern containing the default file's
 // extension selects that filter (index in filter, -1 for none) and the name loses the extension;
 // the folder then ends in a separator.
+constexpr int32_t kMaxPathBytes = 4096;
 struct VowxFileRequest {
   VoString message;
   VoString name;

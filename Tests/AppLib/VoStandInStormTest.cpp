@@ -165,8 +165,14 @@ TEST(StandInStorm, KeepsTheSlowestMessage) {
   EXPECT_EQ(storm.GetSlowest().param, 3);
   EXPECT_EQ(storm.GetSlowest().textBytes, 3);
   EXPECT_DOUBLE_EQ(storm.GetSlowest().seconds, 0.250);
+  // A request's modal dialog counts for the slowest message, not for those outside requests.
+  storm.NoteHandlingTime(1008, 0, 5, 0.500);
+  EXPECT_EQ(storm.GetSlowest().id, 1008);
+  EXPECT_EQ(storm.GetSlowestOutsideRequests().id, 12310);
+  EXPECT_DOUBLE_EQ(storm.GetSlowestOutsideRequests().seconds, 0.250);
   storm.Start(Settings(2, 1, 1));
   EXPECT_EQ(storm.GetSlowest().seconds, 0) << "a new storm starts its own record";
+  EXPECT_EQ(storm.GetSlowestOutsideRequests().seconds, 0);
 }
 
 TEST(StandInStorm, EachTextFamilyHasItsShape) {

@@ -302,6 +302,13 @@ TEST(VoString, Tokenizer) {
     VoString(c.text).Split(out, ',');
     EXPECT_EQ(out, c.fields) << c.text;
   }
+  // At most so many pieces; the rest of the text is not read.
+  VoString("a,b,c,d").Split(out, ',', 2);
+  EXPECT_EQ(out, (V{"a", "b"}));
+  VoString("a,b").Split(out, ',', 2);
+  EXPECT_EQ(out, (V{"a", "b"}));
+  VoString("a,b,").Split(out, ',', 0);
+  EXPECT_EQ(out, V{});
 }
 
 TEST(VoString, Hex) {

@@ -109,6 +109,12 @@ TEST_F(LanguageTest, RecordsMissingKeysOnceWithTheFirstDefault) {
   EXPECT_EQ(Get(language, "Blank", "C", true), "C");
   EXPECT_EQ(Get(language, "Blank", "D", true), "C");
   EXPECT_EQ(language.GetStringDBCount(), 2) << "one missing-strings data base";
+
+  // A text far longer than any key is not kept, however often it is asked for.
+  const std::string huge(VoLanguage::kMaxKeyBytes + 1, 'k');
+  const int before = missing.GetStrings().GetCount();
+  EXPECT_EQ(Get(language, huge.c_str(), "E", true), "E");
+  EXPECT_EQ(missing.GetStrings().GetCount(), before);
 }
 
 TEST_F(LanguageTest, TestLanguageShowsKeysBetweenDashes) {

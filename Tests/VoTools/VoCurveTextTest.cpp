@@ -46,12 +46,18 @@ TEST(CurveText, AHugeCountDrawsItsFlatTailWithoutAPointPerMissingValue) {
     EXPECT_GT(points[i].x, points[i - 1].x) << i;
   }
   EXPECT_EQ(points.back().x, (count - 1) / count) << "the curve ends where the count puts its last point";
+}
 
-  // Values given are all drawn, however many.
+TEST(CurveText, ValuesPastTheBoundAreThinnedEvenlyKeepingTheEnds) {
   std::string many = "5000";
-  for (int i = 0; i < 5000; ++i) many += " 1";
-  const std::vector<VoCurvePoint> all = VoReadCurveText(many.c_str());
-  ASSERT_EQ(all.size(), 5000u);
-  EXPECT_EQ(all.back().x, 4999 / 5000.0);
-  EXPECT_EQ(all.back().y, 1);
+  for (int i = 0; i < 5000; ++i) many += " " + std::to_string(i);
+  const std::vector<VoCurvePoint> thinned = VoReadCurveText(many.c_str());
+  ASSERT_EQ(thinned.size(), size_t(kMaxCurvePoints));
+  EXPECT_EQ(thinned.front().y, 0);
+  EXPECT_EQ(thinned.back().x, 4999 / 5000.0);
+  EXPECT_EQ(thinned.back().y, 4999);
+  for (size_t i = 1; i < thinned.size(); ++i) {
+    EXPECT_GT(thinned[i].x, thinned[i - 1].x) << i;
+    EXPECT_DOUBLE_EQ(thinned[i].y, thinned[i].x * 5000) << "each point keeps its own value";
+  }
 }

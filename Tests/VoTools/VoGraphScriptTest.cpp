@@ -149,6 +149,10 @@ TEST(GraphScript, TextPlacement) {
       {"t \"a \\\" quote\" 0 1", "text \"a \\\" quote\" 0 0 0.0000"},
   };
   for (const auto& t : cases) EXPECT_EQ(c.Run(t.words), Calls{t.call}) << t.words;
+  // A text wholly outside the chart is not drawn; one reaching into it is.
+  EXPECT_EQ(c.Run("rot 0 al 0 0 t abcd 5 5"), Calls{});
+  EXPECT_EQ(c.Run("rot 90 al 0 0 t abcd -1 0.5"), Calls{});
+  EXPECT_EQ(c.Run("rot 0 al 0 0 t abcd -0.05 0.5"), Calls{"text \"abcd\" -9 50 0.0000"});
 }
 
 TEST(GraphScript, CommentsUnknownWordsAndMissingArguments) {

@@ -44,6 +44,10 @@ TEST(VoStringTools, AbbreviateTextKeepsTheChosenEnds) {
       {"0123456789", 2, 0, ".."},
       {"ab\xC3\xA9" "cdefgh", 6, 0, "ab..."},  // never half a character
       {"abcdefg\xC3\xA9hi", 6, VoAbbreviateKeepEnd, "...hi"},
+      {"ab\xE2\x82\xAC" "cdefgh", 6, 0, "ab..."},
+      {"abcdef\xE2\x82\xAC" "hi", 6, VoAbbreviateKeepEnd, "...hi"},
+      // Malformed bytes before the cut are kept for the conversion to replace.
+      {"a\xFF" "bcdefgh", 6, 0, "a\xFF" "b..."},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AbbreviateText(c.text, c.max, c.flags), c.expected) << c.text << " / " << c.max << " / " << c.flags;

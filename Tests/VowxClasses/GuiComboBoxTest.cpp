@@ -261,6 +261,19 @@ TEST_F(ComboTest, ItemContainerKeepsFullAndVisibleListsInStep) {
   EXPECT_FALSE(combo->GetModel().IsFilterActive());
   EXPECT_EQ(Rows(combo), (std::vector<std::string>{"--[ H ]--", "A3", "B2", "B9"}));
 
+  // Keeping the first items removes the rest at once, headings and all, under the filter too.
+  combo->Append("--[ G ]--");
+  combo->Append("B10");
+  combo->BeginTyping();
+  Type(combo, "b");
+  ASSERT_EQ(Rows(combo), (std::vector<std::string>{"--[ H ]--", "B2", "B9", "--[ G ]--", "B10"}));
+  combo->DeleteFrom(3);
+  EXPECT_EQ(combo->GetCount(), 3u);
+  EXPECT_EQ(Rows(combo), (std::vector<std::string>{"--[ H ]--", "B2"}));
+  EXPECT_FALSE(combo->IsSeparator(1));
+  combo->DeleteFrom(3);
+  EXPECT_EQ(combo->GetCount(), 3u) << "past the end nothing goes";
+
   combo->Clear();
   EXPECT_EQ(combo->GetCount(), 0u);
   EXPECT_EQ(combo->GetVisibleCount(), 0);

@@ -1,6 +1,7 @@
 #include <wx/filename.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,19 @@ TEST(GraphPane, TakesScriptMessagesForItselfAndForEverybody) {
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "l 1 1"));
   VoCommObject::Broadcast(VoCommMessage(4330, kPaneId, 0, "y"));
   EXPECT_EQ(c.pane->GetScript(), " m 0 0 l 1 1");
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "clear"));
+  EXPECT_EQ(c.pane->GetScript(), "");
+
+  // A script that would pass the bound is left out; the chart keeps what it has and still
+  // takes its commands.
+  const std::string huge(VowxGraphPane::kMaxScriptBytes, 'l');
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "m 0 0"));
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, huge.c_str()));
+  EXPECT_EQ(c.pane->GetScript(), " m 0 0");
+  const std::string fitting(VowxGraphPane::kMaxScriptBytes - 12, 'l');
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, fitting.c_str()));
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "show"));
+  EXPECT_EQ(c.pane->GetScript().size(), VowxGraphPane::kMaxScriptBytes) << "up to the bound itself";
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "clear"));
   EXPECT_EQ(c.pane->GetScript(), "");
 }

@@ -60,6 +60,13 @@ TEST_F(Requests, MessageBoxesShowTheirKindAndAreNotAnswered) {
     }
     EXPECT_EQ(library.Count(MsgReply), 0);
   }
+
+  // A huge text is cut like a label: the box would otherwise lay it out for seconds.
+  const std::string huge(1 << 20, 'x');
+  VoSeenMessageBox seen;
+  wxTEST_DIALOG(library.Send(MsgError, VoCommId(), 0, huge.c_str()), VoExpectMessageBox(wxID_OK, &seen));
+  EXPECT_EQ(seen.message, ClipLabelText(VoString(huge.c_str())).GetCString());
+  EXPECT_LE(seen.message.size(), size_t(kMaxLabelBytes));
 }
 
 TEST_F(Requests, QuestionsReplyToTheTokenInParam) {
@@ -294,6 +301,17 @@ TEST_F(Requests, AChoiceRequestOfThousandsOfFieldsShowsTheFirstFew) {
                 }));
   ASSERT_NE(Reply(), nullptr);
   EXPECT_EQ(Reply()->text, "choice 0");
+
+  // A huge choice is shown cut like a list item, and the reply still carries all of it.
+  const std::string huge(1 << 20, 'h');
+  wxTEST_DIALOG(library.Send(MsgAskChoice, VoCommId(), 54, ("C\tL\t" + huge).c_str(), 0),
+                VoExpectDialog<VowxRadioBoxDialog>([](VowxRadioBoxDialog* dialog) {
+                  EXPECT_TRUE(Choice(dialog, 0) && Choice(dialog, 0)->GetLabel().size() <= size_t(kMaxItemBytes));
+                  return wxID_OK;
+                }));
+  const std::vector<VoFakeCall> replies = library.Calls(MsgReply);
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies[1].text, huge);
 }
 
 TEST_F(Requests, EmptyChoiceRequestShowsAnEmptyDialog) {

@@ -232,6 +232,16 @@ TEST(FileRequest, FieldsFilterNameAndFolder) {
     EXPECT_STREQ(r.folder.GetCString(), c.folder) << c.request;
     EXPECT_EQ(r.filter, c.filter) << c.request;
   }
+
+  // Fields too long for what they name are left out; the message is cut like a label.
+  const std::string path(kMaxPathBytes + 1, 'p'), wildcard(kMaxLabelBytes + 1, '|');
+  const std::string title(1 << 20, 't');
+  const VowxFileRequest r = ReadFileRequest(VoString((title + "\t" + path + "\t" + wildcard + "\t" + path).c_str()));
+  EXPECT_EQ(r.message, ClipLabelText(VoString(title.c_str())));
+  EXPECT_TRUE(r.name.IsEmpty());
+  EXPECT_TRUE(r.wildcard.IsEmpty());
+  EXPECT_TRUE(r.folder.IsEmpty());
+  EXPECT_TRUE(ReadFileRequest(VoString(std::string(100000, '\t').c_str())).message.IsEmpty());
 }
 
 TEST(FileRequest, DialogIsBuiltFromTheRequest) {
@@ -420,6 +430,23 @@ TEST(ListPopups, DropDownsHaveNoPopupMenuToMeasure) {
 
 // The toolkit measures every line of a text field: a field shows a bounded part of a text of
 // many lines, and a line "..." where it leaves the rest out.
+TEST(ClipLabelText, CutsLongTextsAndShowsTabsPastTheBoundAsSpaces) {
+  const std::string tabs(kMaxLabelTabs, '\t');
+  const struct {
+    const char* name;
+    std::string text;
+    std::string shown;
+  } kCases[] = {
+      {"short", "a\tb", "a\tb"},
+      {"as many TABs as laid out", "a" + tabs + "b", "a" + tabs + "b"},
+      {"more TABs", "a" + tabs + "b\tc\t", "a" + tabs + "b c "},
+      {"long", std::string(kMaxLabelBytes + 1, 'x'), std::string(kMaxLabelBytes - 3, 'x') + "..."},
+      {"long, of TABs", std::string(1 << 20, '\t'), tabs + std::string(kMaxLabelBytes - 3 - kMaxLabelTabs, ' ') + "..."},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(std::string(ClipLabelText(VoString(c.text.c_str())).GetCString()), c.shown) << c.name;
+}
+
 TEST(ClipTextLines, BoundsTheLinesTheBytesAndEachLine) {
   auto repeat = [](const std::string& unit, int times) {
     std::string text;

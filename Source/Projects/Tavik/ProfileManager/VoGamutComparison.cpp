@@ -17,8 +17,11 @@ bool Positive(double value) { return std::isfinite(value) && value > 0; }
 }  // namespace
 
 VoGamutComparison VoGamutComparison::Parse(const VoString& text) {
+  // A comparison names a handful of values: the fields of a huge text past the first few hundred
+  // are not read.
+  constexpr size_t kMaxFields = 256;
   std::vector<VoString> fields;
-  text.Split(fields, '\t');
+  text.Split(fields, '\t', kMaxFields);
   VoGamutComparison result;
   result.name1 = ValueOf(fields, "Name1");
   result.name2 = ValueOf(fields, "Name2");
