@@ -42,6 +42,8 @@ void VoStandInJournal::WriteLine(const std::string& line) {
 }
 
 void VoStandInJournal::WriteEvent(const char* kind, const char* detail, const char* more) {
+  // Escaping a megabyte for no journal would count as the program's time in a storm.
+  if (!file) return;
   std::string line = kind;
   for (const char* field : {detail, more}) {
     if (!field) continue;
@@ -53,6 +55,7 @@ void VoStandInJournal::WriteEvent(const char* kind, const char* detail, const ch
 
 void VoStandInJournal::WriteMessage(const char* kind, int32_t id, intptr_t target, int64_t param,
                                     int64_t value, const char* text) {
+  if (!file) return;
   char numbers[128];
   snprintf(numbers, sizeof numbers, "\t%" PRId32 "\t%" PRIdPTR "\t%" PRId64 "\t%" PRId64 "\t", id,
            target, param, value);

@@ -30,6 +30,6 @@ VoInkChannel::VoInkChannel(const VoString& text) {
     blue = rgb[2];
   }
   std::vector<VoString> fields;
-  text.Split(fields, '\t');
+  text.Split(fields, '\t', 2);
   if (fields.size() > 1) name = fields[1];
 }

@@ -29,8 +29,9 @@ int32_t MaxItems(const VowxItemList& list) { return std::min(VowxItemEditor::kMa
 
 void ReplaceAllItems(VowxItemList& list, const VoString& text) {
   std::vector<VoString> lines;
-  text.Split(lines, '\n');
-  if (lines.size() > static_cast<size_t>(MaxItems(list))) lines.resize(static_cast<size_t>(MaxItems(list)));
+  // Lines past the bound are not split off: a refill of a million lines reads as fast as one of
+  // the bound.
+  text.Split(lines, '\n', static_cast<size_t>(MaxItems(list)));
   for (VoString& line : lines)
     if (line.GetLength() > 0 && line[0] == '$') line = list.TranslateKey(line);
   list.BeginUpdate();

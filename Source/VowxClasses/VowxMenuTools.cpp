@@ -9,9 +9,10 @@
 wxMenu* FindOrCreateMenu(wxMenuBar* menuBar, const VoString& path) {
   if (!menuBar) return nullptr;
   std::vector<VoString> parts;
-  path.Split(parts, '/');
-  if (path.IsEmpty() || parts.empty()) VO_THROW(ErrIndex);
   // GTK's menus grow slow with every submenu: a library path of thousands of parts made that many.
+  // Past the bound the path is not split further.
+  path.Split(parts, '/', static_cast<size_t>(kMaxMenuDepth) + 1);
+  if (path.IsEmpty() || parts.empty()) VO_THROW(ErrIndex);
   if (parts.size() > static_cast<size_t>(kMaxMenuDepth)) return nullptr;
 
   wxMenu* menu = nullptr;

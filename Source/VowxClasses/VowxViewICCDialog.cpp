@@ -5,6 +5,7 @@
 #include <wx/splitter.h>
 #include <wx/textdlg.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "VowxBook.h"
@@ -158,7 +159,7 @@ void VowxViewICCDialog::AddTagRow(const VoString& text) {
     number = 1;
   }
   std::vector<VoString> cells;
-  text.Split(cells, '\t');
+  text.Split(cells, '\t', static_cast<size_t>(std::max(columns - 1, 0)));
   const long row = list->InsertItem(number, wxString::Format("%2ld", number));
   list->SetItemData(row, number);
   for (int cell = 0; cell < static_cast<int>(cells.size()) && cell + 1 < columns; ++cell)

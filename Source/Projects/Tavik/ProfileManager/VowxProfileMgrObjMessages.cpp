@@ -205,7 +205,7 @@ void VowxProfileMgrObj::AppendProfileRow(const VoString& text) {
     return;
   }
   std::vector<VoString> cells;
-  text.Split(cells, '\t');
+  text.Split(cells, '\t', 4);
   std::vector<wxString> shown;
   for (size_t column = 0; column < cells.size() && column < 4; ++column) shown.push_back(ToWxLabel(cells[column]));
   // Numbered in the library's order: the library reads the selection by these numbers.

@@ -7,7 +7,7 @@
 
 VoUpdaterRow ReadUpdaterRow(const VoString& text) {
   std::vector<VoString> fields;
-  text.Split(fields, '\t');
+  text.Split(fields, '\t', 4);
   fields.resize(4);
   VoUpdaterRow row;
   row.checked = fields[0].ToBool();
