@@ -38,14 +38,15 @@ constexpr int kId = 10082;
 std::string selfPath;
 fs::path binFolder, scratch;
 
-struct Slowest {
+struct Message {
   double milliseconds = -1;
-  std::string message;  // "id, param, bytes" of the slowest message
+  std::string message;  // "id, param, bytes"
   int seed = 0;
-  // The same for the messages that are no request for a modal dialog.
-  double outsideMilliseconds = -1;
-  std::string outsideMessage;
-  int outsideSeed = 0;
+};
+
+// The slowest message of all, and the slowest that is no request for a modal dialog.
+struct Slowest {
+  Message all, outsideRequests;
 };
 
 // The program folder of an edition: the OEM edition is a copy that names the partner's library.
@@ -111,22 +112,21 @@ Slowest RunStorm(bool oem, int seed) {
   int status = 0;
   waitpid(child, &status, 0);
   Slowest slowest;
-  slowest.seed = seed;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return slowest;
-  slowest.outsideSeed = seed;
   std::ifstream in(output);
-  const auto read = [](const std::string& line, const char* report, double* milliseconds, std::string* message) {
+  const auto read = [seed](const std::string& line, const char* report, Message* into) {
     const size_t at = line.find(report);
     if (line.rfind("Storm: seed", 0) != 0 || at == std::string::npos) return;
     const char* figure = line.c_str() + at + strlen(report);
     if (!isdigit(static_cast<unsigned char>(*figure))) return;  // another report's words follow
-    *milliseconds = atof(figure);
+    into->milliseconds = atof(figure);
+    into->seed = seed;
     const size_t colon = line.find(": ", at);
-    *message = colon == std::string::npos ? std::string() : line.substr(colon + 2);
+    into->message = colon == std::string::npos ? std::string() : line.substr(colon + 2);
   };
   for (std::string line; std::getline(in, line);) {
-    read(line, " slowest message ", &slowest.milliseconds, &slowest.message);
-    read(line, " slowest message outside requests ", &slowest.outsideMilliseconds, &slowest.outsideMessage);
+    read(line, " slowest message ", &slowest.all);
+    read(line, " slowest message outside requests ", &slowest.outsideRequests);
   }
   return slowest;
 }
@@ -137,28 +137,22 @@ void BM_SlowestStormMessage(benchmark::State& state) {
     Slowest worst;
     for (int seed = 1; seed <= kSeeds; ++seed) {
       const Slowest run = RunStorm(oem, seed);
-      if (run.milliseconds < 0) {
+      if (run.all.milliseconds < 0) {
         state.SkipWithError(("storm seed " + std::to_string(seed) + " did not end cleanly").c_str());
         return;
       }
-      if (run.milliseconds > worst.milliseconds) {
-        worst.milliseconds = run.milliseconds;
-        worst.message = run.message;
-        worst.seed = run.seed;
-      }
-      if (run.outsideMilliseconds > worst.outsideMilliseconds) {
-        worst.outsideMilliseconds = run.outsideMilliseconds;
-        worst.outsideMessage = run.outsideMessage;
-        worst.outsideSeed = run.outsideSeed;
-      }
+      if (run.all.milliseconds > worst.all.milliseconds) worst.all = run.all;
+      if (run.outsideRequests.milliseconds > worst.outsideRequests.milliseconds) worst.outsideRequests = run.outsideRequests;
     }
-    state.SetIterationTime(worst.milliseconds / 1000);
-    state.counters["seed"] = worst.seed;
-    state.counters["outside_requests_ms"] = worst.outsideMilliseconds;
+    const Message& all = worst.all;
+    const Message& outside = worst.outsideRequests;
+    state.SetIterationTime(all.milliseconds / 1000);
+    state.counters["seed"] = all.seed;
+    state.counters["outside_requests_ms"] = outside.milliseconds;
     printf("%s edition: slowest message %.1f ms (seed %d: %s); outside requests for modal dialogs %.1f ms "
            "(seed %d: %s); target 100 ms\n",
-           oem ? "OEM" : "Maker's", worst.milliseconds, worst.seed, worst.message.c_str(),
-           worst.outsideMilliseconds, worst.outsideSeed, worst.outsideMessage.c_str());
+           oem ? "OEM" : "Maker's", all.milliseconds, all.seed, all.message.c_str(), outside.milliseconds,
+           outside.seed, outside.message.c_str());
   }
 }
 
