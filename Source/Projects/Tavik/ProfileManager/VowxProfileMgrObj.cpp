@@ -157,6 +157,9 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
     // height is what it scrolls.
     colorants->SetMinSize(wxSize(tables->CalcMin().x, -1));
     colorants->GetParent()->Layout();
+    // Narrower than its minimum, the tab has not had its real size yet: until it has, the window
+    // shows the tables whole, for at the few pixels it has now its scroll bar would have no room.
+    if (colorants->GetSize().x < colorants->GetMinSize().x) colorants->SetSize(tables->CalcMin());
     colorants->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
     colorants->SetScrollRate(0, 10);
     colorantPage = colorants;
