@@ -69,9 +69,9 @@ public:
   // error.
   static void SendStatus(VoStandInTaskHost& host, VoCommId handle, int kind, const VoString& text);
   // The line after a list update: how many profiles were found, or an alert that none was and
-  // the entries are samples. what: the kind of profile, singular. An update that finds what the
-  // last one found says nothing, so a later line (a save, an error) stays in the row.
-  void SendListStatus(VoStandInTaskHost& host, VoCommId handle, size_t found, const char* what);
+  // the entries are samples. what: the kind of profile, singular.
+  static void SendListStatus(VoStandInTaskHost& host, VoCommId handle, size_t found,
+                             const char* what);
   // The profiles that pass the filter, or the sample entries when none does; found counts the
   // installed ones.
   static VoStandInProfileList Choose(const VoStandInProfileList& profiles,
@@ -86,7 +86,6 @@ public:
 
 private:
   int32_t contextId;
-  VoString listNote;  // the line of the last list update
 };
 
 // The tasks with logic of their own, one file each.

@@ -274,7 +274,7 @@ TEST_F(StandInTaskTest, PrinterReferencesCarryTheirMatchAndAChoiceIsReported) {
 
 }  // namespace
 
-TEST_F(StandInTaskTest, ARefillKeepsTheChosenSampleEntryAndRepeatsNoNote) {
+TEST_F(StandInTaskTest, ARefillKeepsTheChosenSampleEntry) {
   struct Case {
     std::unique_ptr<VoStandInTask> task;
     int32_t listId;
@@ -299,14 +299,6 @@ TEST_F(StandInTaskTest, ARefillKeepsTheChosenSampleEntryAndRepeatsNoNote) {
     host.sent.clear();
     c.task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
     EXPECT_EQ(shown(c.listId), c.second) << "the user's choice, not the first entry";
-    EXPECT_TRUE(host.Of(1017).empty()) << "the same profiles: the row keeps its line";
     EXPECT_TRUE(host.Of(4254).empty()) << "the link keeps its name";
   }
-
-  // Profiles installed since: the update says what it found.
-  InstallProfiles();
-  host.sent.clear();
-  cases[0].task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
-  ASSERT_EQ(host.Of(1017).size(), 1u);
-  EXPECT_EQ(host.Of(1017)[0].text, "3 ICC profiles found.");
 }
