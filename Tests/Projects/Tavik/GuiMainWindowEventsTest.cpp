@@ -49,6 +49,19 @@ protected:
     mouse.SetEventObject(target);
     target->GetEventHandler()->ProcessEvent(mouse);
   }
+  // The updater page shown with two links, the second with messages; its grid.
+  wxGrid* ShowUpdaterRows() {
+    OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
+    ShowOnScreen();
+    const VoCommId updater = VoHandleOf(MsgUpdaterTask);
+    library.Send(9181, updater, 0, "1\t/links/a.icc\t/links/a-new.icc\t", 1);
+    library.Send(9181, updater, 1, "0\t/links/b.icc\t/links/b-new.icc\tNo new profile chosen.\nSkipped", 1);
+    return window->GetLinkUpdater()->GetGrid();
+  }
+  // A point inside a cell, in the cells' window.
+  static wxPoint OverCell(wxGrid* grid, int row, int column) {
+    return grid->CalcScrolledPosition(grid->CellToRect(row, column).GetPosition()) + wxPoint(3, 3);
+  }
   void ExpectTimer(int milliseconds) {
     EXPECT_TRUE(window->GetLayoutTimer().IsRunning());
     EXPECT_TRUE(window->GetLayoutTimer().IsOneShot());
@@ -187,17 +200,10 @@ TEST_F(MainWindowEvents, TheEnabledRecordNotesEachControlOnce) {
 }
 
 TEST_F(MainWindowEvents, ThePointerOverTheUpdaterCellsShowsTheFileAndTheRowsMessages) {
-  OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
-  ShowOnScreen();
-  const VoCommId updater = VoHandleOf(MsgUpdaterTask);
-  library.Send(9181, updater, 0, "1\t/links/a.icc\t/links/a-new.icc\t", 1);
-  library.Send(9181, updater, 1, "0\t/links/b.icc\t/links/b-new.icc\tNo new profile chosen.\nSkipped", 1);
-  wxGrid* grid = window->GetLinkUpdater()->GetGrid();
+  wxGrid* grid = ShowUpdaterRows();
   ASSERT_NE(grid, nullptr);
   wxWindow* cells = grid->GetGridWindow();
-  const auto over = [grid](int row, int column) {
-    return grid->CalcScrolledPosition(grid->CellToRect(row, column).GetPosition()) + wxPoint(3, 3);
-  };
+  const auto over = [grid](int row, int column) { return OverCell(grid, row, column); };
   const struct {
     const char* what;
     wxEventType type;
@@ -217,18 +223,14 @@ TEST_F(MainWindowEvents, ThePointerOverTheUpdaterCellsShowsTheFileAndTheRowsMess
 }
 
 TEST_F(MainWindowEvents, TheUpdaterGridsMenuOpensAtThePointerWithTheRowsTipHidden) {
-  OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
-  ShowOnScreen();
-  const VoCommId updater = VoHandleOf(MsgUpdaterTask);
-  library.Send(9181, updater, 0, "1\t/links/a.icc\t/links/a-new.icc\t", 1);
-  library.Send(9181, updater, 1, "1\t/links/b.icc\t/links/b-new.icc\t", 1);
-  wxGrid* grid = window->GetLinkUpdater()->GetGrid();
+  wxGrid* grid = ShowUpdaterRows();
   ASSERT_NE(grid, nullptr);
   ASSERT_GT(grid->GetColLabelSize(), 0);
   wxWindow* cells = grid->GetGridWindow();
-  const wxPoint at = grid->CalcScrolledPosition(grid->CellToRect(1, 1).GetPosition()) + wxPoint(4, 4);
+  const wxPoint at = OverCell(grid, 1, 1);
+  const std::string tip = "b.icc\r\nNo new profile chosen.\r\nSkipped";
   Pointer(cells, wxEVT_MOTION, at);
-  ASSERT_EQ(VoUtf8(cells->GetToolTipText()), "b.icc");
+  ASSERT_EQ(VoUtf8(cells->GetToolTipText()), tip);
 
   wxPoint opened = wxDefaultPosition;
   std::string tipWhileOpen = "<no menu>";
@@ -245,7 +247,7 @@ TEST_F(MainWindowEvents, TheUpdaterGridsMenuOpensAtThePointerWithTheRowsTipHidde
   Pointer(cells, wxEVT_MOTION, at);
   EXPECT_EQ(VoUtf8(cells->GetToolTipText()), "") << "nor stays over the grid once the menu closed";
   Pointer(cells, wxEVT_MOTION, at + wxPoint(2, 0));
-  EXPECT_EQ(VoUtf8(cells->GetToolTipText()), "b.icc") << "the pointer moved on";
+  EXPECT_EQ(VoUtf8(cells->GetToolTipText()), tip) << "the pointer moved on";
 }
 
 TEST_F(MainWindowEvents, TheZoomSliderFollowsAZoomMadeWithThePointer) {
