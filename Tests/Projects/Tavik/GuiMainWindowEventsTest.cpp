@@ -17,6 +17,7 @@
 #include "VowxBannerBottomPane.h"
 #include "VowxDeviceLinkUpdaterObj.h"
 #include "VowxMessageIds.h"
+#include "VowxPopupMenu.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxTavik3SlidePanel.h"
 
@@ -47,6 +48,19 @@ protected:
     mouse.SetControlDown(ctrl);
     mouse.SetEventObject(target);
     target->GetEventHandler()->ProcessEvent(mouse);
+  }
+  // The updater page shown with two links, the second with messages; its grid.
+  wxGrid* ShowUpdaterRows() {
+    OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
+    ShowOnScreen();
+    const VoCommId updater = VoHandleOf(MsgUpdaterTask);
+    library.Send(9181, updater, 0, "1\t/links/a.icc\t/links/a-new.icc\t", 1);
+    library.Send(9181, updater, 1, "0\t/links/b.icc\t/links/b-new.icc\tNo new profile chosen.\nSkipped", 1);
+    return window->GetLinkUpdater()->GetGrid();
+  }
+  // A point inside a cell, in the cells' window.
+  static wxPoint OverCell(wxGrid* grid, int row, int column) {
+    return grid->CalcScrolledPosition(grid->CellToRect(row, column).GetPosition()) + wxPoint(3, 3);
   }
   void ExpectTimer(int milliseconds) {
     EXPECT_TRUE(window->GetLayoutTimer().IsRunning());
@@ -186,17 +200,10 @@ TEST_F(MainWindowEvents, TheEnabledRecordNotesEachControlOnce) {
 }
 
 TEST_F(MainWindowEvents, ThePointerOverTheUpdaterCellsShowsTheFileAndTheRowsMessages) {
-  OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
-  ShowOnScreen();
-  const VoCommId updater = VoHandleOf(MsgUpdaterTask);
-  library.Send(9181, updater, 0, "1\t/links/a.icc\t/links/a-new.icc\t", 1);
-  library.Send(9181, updater, 1, "0\t/links/b.icc\t/links/b-new.icc\tNo new profile chosen.\nSkipped", 1);
-  wxGrid* grid = window->GetLinkUpdater()->GetGrid();
+  wxGrid* grid = ShowUpdaterRows();
   ASSERT_NE(grid, nullptr);
   wxWindow* cells = grid->GetGridWindow();
-  const auto over = [grid](int row, int column) {
-    return grid->CalcScrolledPosition(grid->CellToRect(row, column).GetPosition()) + wxPoint(3, 3);
-  };
+  const auto over = [grid](int row, int column) { return OverCell(grid, row, column); };
   const struct {
     const char* what;
     wxEventType type;
@@ -213,6 +220,34 @@ TEST_F(MainWindowEvents, ThePointerOverTheUpdaterCellsShowsTheFileAndTheRowsMess
     Pointer(cells, step.type, step.at);
     EXPECT_EQ(VoUtf8(cells->GetToolTipText()), step.tip);
   }
+}
+
+TEST_F(MainWindowEvents, TheUpdaterGridsMenuOpensAtThePointerWithTheRowsTipHidden) {
+  wxGrid* grid = ShowUpdaterRows();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->GetColLabelSize(), 0);
+  wxWindow* cells = grid->GetGridWindow();
+  const wxPoint at = OverCell(grid, 1, 1);
+  const std::string tip = "b.icc\r\nNo new profile chosen.\r\nSkipped";
+  Pointer(cells, wxEVT_MOTION, at);
+  ASSERT_EQ(VoUtf8(cells->GetToolTipText()), tip);
+
+  wxPoint opened = wxDefaultPosition;
+  std::string tipWhileOpen = "<no menu>";
+  SetPopupMenuRunner([&](wxWindow* over, wxMenu&, const wxPoint& position) {
+    opened = over->ClientToScreen(position);
+    tipWhileOpen = VoUtf8(cells->GetToolTipText());
+  });
+  Pointer(cells, wxEVT_RIGHT_DOWN, at, true);
+  Pointer(cells, wxEVT_RIGHT_UP, at);
+  SetPopupMenuRunner({});
+  EXPECT_EQ(opened, cells->ClientToScreen(at)) << "the menu opens at the pointer";
+  EXPECT_EQ(tipWhileOpen, "") << "the row's tip does not cover the menu";
+  Pointer(cells, wxEVT_ENTER_WINDOW, at);
+  Pointer(cells, wxEVT_MOTION, at);
+  EXPECT_EQ(VoUtf8(cells->GetToolTipText()), "") << "nor stays over the grid once the menu closed";
+  Pointer(cells, wxEVT_MOTION, at + wxPoint(2, 0));
+  EXPECT_EQ(VoUtf8(cells->GetToolTipText()), tip) << "the pointer moved on";
 }
 
 TEST_F(MainWindowEvents, TheZoomSliderFollowsAZoomMadeWithThePointer) {
