@@ -146,21 +146,31 @@ VoString ClipTextLines(const VoString& text) {
     line = next + 1;
   }
   if (!clip) return text;
-  VoString clipped;
+  std::string clipped;
+  clipped.reserve(static_cast<size_t>(std::min(text.GetLength(), kMaxTextBytes)) + 64);
   const char* line = start;
   bool more = true;  // a line (maybe empty, after a final line break) starts at line
   for (count = 0; more && count < kMaxTextLines; ++count) {
     const char* next = static_cast<const char*>(memchr(line, '\n', end - line));
     if (!next) next = end;
-    const VoString shown = ClipLabelText(VoString(line, static_cast<int32_t>(next - line)));
-    if (clipped.GetLength() + 1 + shown.GetLength() > kMaxTextBytes) break;
-    if (count) clipped += "\n";
+    const int32_t length = static_cast<int32_t>(next - line);
+    const VoString cut = length > kMaxLabelBytes ? ClipLabelText(VoString(line, length)) : VoString();
+    const std::string_view shown = length > kMaxLabelBytes ? std::string_view(cut.GetCString(), cut.GetLength())
+                                                           : std::string_view(line, length);
+    if (clipped.size() + 1 + shown.size() > static_cast<size_t>(kMaxTextBytes)) break;
+    if (count) clipped += '\n';
     clipped += shown;
     more = next < end;
     if (more) line = next + 1;
   }
-  if (more) clipped += line < end ? "\n..." : "\n";
-  return clipped;
+  if (more && line < end) {
+    char note[64];
+    snprintf(note, sizeof note, "\n... %lld more bytes not shown", static_cast<long long>(end - line));
+    clipped += note;
+  } else if (more) {
+    clipped += '\n';
+  }
+  return VoString(clipped.data(), static_cast<int32_t>(clipped.size()));
 }
 
 VoString ClipFieldText(const wxTextEntry* field, const VoString& text) {
@@ -190,12 +200,23 @@ void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent) {
 void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool withEvent) {
   if (!field) return;
   whole = text;
-  ShowFieldText(field, ToWxString(ClipFieldText(field, text)), withEvent);
+  const VoString clipped = ClipFieldText(field, text);
+  cut = clipped.GetLength() != text.GetLength() || clipped != text;
+  // What the user could type into a cut would go back as the whole text: nothing, then.
+  if (cut && field->IsEditable()) {
+    field->SetEditable(false);
+    madeReadOnly = true;
+  } else if (!cut && madeReadOnly) {
+    field->SetEditable(true);
+    madeReadOnly = false;
+  }
+  ShowFieldText(field, ToWxString(clipped), withEvent);
   shown = FromWxString(field->GetValue());
 }
 
 VoString VowxWholeFieldText::Get(const wxTextEntry* field) const {
   if (!field) return VoString();
+  if (cut) return whole;
   const VoString current = FromWxString(field->GetValue());
   return current == shown ? whole : current;
 }
