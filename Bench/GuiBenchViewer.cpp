@@ -10,18 +10,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 
+#include "BenchOtherThread.h"
 #include "VoStandInIccProfile.h"
 #include "VowxApp.h"
 #include "VowxUIReceiver.h"
 #include "VowxViewICCDialog.h"
 #include "VowxViewICC_wdr.h"
+#include "wxVoViewICCPanel.h"
 
 namespace {
 
@@ -131,14 +131,8 @@ int main(int argc, char** argv) {
   }
   wxSizerFlags::DisableConsistencyChecks();
 
-  // A second thread alive, as the program always has.
-  std::mutex mutex;
-  std::condition_variable stop;
-  bool stopping = false;
-  std::thread other([&] {
-    std::unique_lock<std::mutex> lock(mutex);
-    stop.wait(lock, [&] { return stopping; });
-  });
+  std::optional<BenchOtherThread> other;
+  other.emplace();
 
   Fixture fixture;
   gFixture = &fixture;
@@ -148,12 +142,7 @@ int main(int argc, char** argv) {
   else
     fprintf(stderr, "GuiBenchViewer: the viewer could not be set up\n");
   benchmark::Shutdown();
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    stopping = true;
-  }
-  stop.notify_all();
-  other.join();
+  other.reset();
   if (fixture.viewer) fixture.viewer->Destroy();
   wxTheApp->ProcessPendingEvents();
   wxEntryCleanup();
