@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -94,6 +95,31 @@ size_t Utf8Sequence(const unsigned char* s, size_t n, bool* valid) {
 wxString ToWxString(std::string_view text) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
+  if constexpr (sizeof(wchar_t) == 4) {
+    // Decoded here, in the pass that checks it: the toolkit's own decoder takes a tenth of a
+    // second for a megabyte, after the check.
+    std::wstring wide(n, L'\0');
+    size_t out = 0;
+    for (size_t at = 0; at < n;) {
+      const unsigned char lead = bytes[at];
+      if (lead < 0x80) {
+        wide[out++] = static_cast<wchar_t>(lead);
+        ++at;
+        continue;
+      }
+      bool valid = false;
+      const size_t length = Utf8Sequence(bytes + at, n - at, &valid);
+      uint32_t code = 0xFFFD;
+      if (valid) {
+        code = lead & (0xFFu >> (length + 1));
+        for (size_t k = 1; k < length; ++k) code = code << 6 | (bytes[at + k] & 0x3Fu);
+      }
+      wide[out++] = static_cast<wchar_t>(code);
+      at += length;
+    }
+    wide.resize(out);
+    return wxString(wide);
+  }
   size_t at = 0;
   bool valid = true;
   while (at < n) {
@@ -210,15 +236,15 @@ void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool wit
     field->SetEditable(true);
     madeReadOnly = false;
   }
-  ShowFieldText(field, ToWxString(clipped), withEvent);
-  shown = FromWxString(field->GetValue());
+  shown = ToWxString(clipped);
+  ShowFieldText(field, shown, withEvent);
 }
 
 VoString VowxWholeFieldText::Get(const wxTextEntry* field) const {
   if (!field) return VoString();
   if (cut) return whole;
-  const VoString current = FromWxString(field->GetValue());
-  return current == shown ? whole : current;
+  const wxString current = field->GetValue();
+  return current == shown ? whole : FromWxString(current);
 }
 
 VoString ClipItemText(const VoString& text) {

@@ -74,7 +74,7 @@ public:
 
 private:
   VoString whole;
-  VoString shown;
+  wxString shown;  // as given to the field, which gives back what it was given
   bool cut = false;
   bool madeReadOnly = false;  // the field was editable until it took a cut text
 };
