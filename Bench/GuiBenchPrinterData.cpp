@@ -10,14 +10,13 @@
 #include <wx/wx.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "BenchOtherThread.h"
 #include "VoStandInTask.h"
 #include "VowxApp.h"
 #include "VowxCmpColorPatchesPane.h"
@@ -210,14 +209,8 @@ int main(int argc, char** argv) {
   }
   wxSizerFlags::DisableConsistencyChecks();
 
-  // A second thread alive, as the program always has.
-  std::mutex mutex;
-  std::condition_variable stop;
-  bool stopping = false;
-  std::thread other([&] {
-    std::unique_lock<std::mutex> lock(mutex);
-    stop.wait(lock, [&] { return stopping; });
-  });
+  std::optional<BenchOtherThread> other;
+  other.emplace();
 
   Fixture fixture;
   gFixture = &fixture;
@@ -230,12 +223,7 @@ int main(int argc, char** argv) {
     fprintf(stderr, "GuiBenchPrinterData: the data page could not be set up\n");
   }
   benchmark::Shutdown();
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    stopping = true;
-  }
-  stop.notify_all();
-  other.join();
+  other.reset();
   for (wxWindow* window : {static_cast<wxWindow*>(fixture.window), static_cast<wxWindow*>(fixture.referenceFrame)})
     if (window) window->Destroy();
   wxTheApp->ProcessPendingEvents();

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -369,20 +371,33 @@ VoString VoStandInIccProfile::GetHexDump(int index) const {
   if (index < 0 || index >= static_cast<int>(tags.size())) return VoString();
   const Tag& tag = tags[index];
   const uint32_t shown = std::min(tag.size, kMaxDumpBytes);
-  VoString dump;
+  // Written into one buffer: a dump of a megabyte is built in milliseconds.
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve((shown + 15) / 16 * kDumpLineBytes + 64);
   for (uint32_t row = 0; row < shown; row += 16) {
-    VoString line, hex, chars;
-    for (uint32_t i = row; i < row + 16; ++i) {
-      if (i < shown) {
-        const uint8_t byte = bytes[tag.offset + i];
-        hex += line.Format("%02X ", byte);
-        chars += byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.';
+    char line[kDumpLineBytes + 1];
+    snprintf(line, 11, "%08X  ", row);
+    char* hex = line + 10;
+    char* chars = line + 10 + 48 + 1;
+    line[58] = ' ';
+    for (uint32_t i = 0; i < 16; ++i) {
+      if (row + i < shown) {
+        const uint8_t byte = bytes[tag.offset + row + i];
+        hex[3 * i] = kHex[byte >> 4];
+        hex[3 * i + 1] = kHex[byte & 15];
+        chars[i] = byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.';
       } else {
-        hex += "   ";
+        hex[3 * i] = hex[3 * i + 1] = ' ';
+        chars[i] = '\0';
       }
+      hex[3 * i + 2] = ' ';
     }
-    dump += line.Format("%08X  ", row) + hex + " " + chars + "\n";
+    const size_t used = 59 + std::min<uint32_t>(16, shown - row);
+    line[used] = '\n';
+    text.append(line, used + 1);
   }
+  VoString dump(text.data(), static_cast<int32_t>(text.size()));
   VoString more;
   if (shown < tag.size) dump += more.Format("... %u more bytes\n", tag.size - shown);
   return dump;

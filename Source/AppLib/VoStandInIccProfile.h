@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "VoString.h"
+#include "VoTextBounds.h"
 
 class VoStandInIccProfile {
 public:
   // Larger files are refused unread.
   static constexpr size_t kMaxFileSize = size_t(256) << 20;
   static constexpr uint32_t kHeaderSize = 128;
-  // Hex dumps show at most this many bytes of a tag.
-  static constexpr uint32_t kMaxDumpBytes = 64 * 1024;
+  // A hex dump, with the line saying how many bytes of the tag it leaves out, is at most
+  // kMaxShownTextBytes long: a text field shows all of it.
+  static constexpr uint32_t kDumpLineBytes = 76;
+  static constexpr uint32_t kMaxDumpBytes = (kMaxShownTextBytes - 64) / kDumpLineBytes * 16;
   // Points of one curve as the viewer charts it.
   static constexpr int kCurvePoints = 256;
 

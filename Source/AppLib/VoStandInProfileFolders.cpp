@@ -53,8 +53,13 @@ void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seen
                   std::set<std::string>& seenFiles, std::vector<std::string>& out) {
   if (!seenFolders.insert(Identity(folder)).second) return;
   std::error_code error;
-  fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
+  fs::directory_iterator listing(folder, fs::directory_options::skip_permission_denied, error);
   if (error) return;
+  // By name, so that the profiles listed up to the bound are the same ones each time.
+  std::vector<fs::directory_entry> entries;
+  for (const fs::directory_entry& entry : listing) entries.push_back(entry);
+  std::sort(entries.begin(), entries.end(),
+            [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
   for (const fs::directory_entry& entry : entries) {
     if (static_cast<int>(out.size()) >= VoStandInProfileFolders::kMaxProfiles) return;
     std::error_code kindError;

@@ -86,7 +86,7 @@ VowxColorSpecDlg::VowxColorSpecDlg(wxWindow* parent, wxWindowID id, const Input&
   box = FindBoxSizer(ColorSpecDialogFunc(this, true, true));
   if (box) box->GetStaticBox()->SetLabel(ToWxString(Translate("Select Measurement Condition")));
   const VoString format = input.format == "0" ? VoString("CxF") : input.format;
-  SetTitle(ToWxString(Translate("Import %1").Replace("%1", format)));
+  SetTitle(ToWxLabel(Translate("Import %1").Replace("%1", format)));
   AddSpecButtons();
   if (wxSizer* sizer = GetSizer()) {
     wxSize fitting = sizer->ComputeFittingWindowSize(this);

@@ -12,12 +12,12 @@ wxEND_EVENT_TABLE()
 
 VowxConfirmTextDialog::VowxConfirmTextDialog(VoCommId commId, wxWindow* parent, const VoString& title,
                                              const VoString& prompt, const VoString& repeatPrompt)
-    : VowxModalDialog(commId, parent, wxID_ANY, ToWxString(title)) {
+    : VowxModalDialog(commId, parent, wxID_ANY, ToWxLabel(title)) {
   wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(new wxStaticText(this, wxID_ANY, ToWxString(prompt)), 0, wxLEFT | wxRIGHT | wxTOP, 10);
+  top->Add(new wxStaticText(this, wxID_ANY, ToWxLabel(prompt)), 0, wxLEFT | wxRIGHT | wxTOP, 10);
   top->Add(new wxTextCtrl(this, IdText, wxString(), wxDefaultPosition, wxSize(250, -1)), 0,
            wxEXPAND | wxALL, 10);
-  top->Add(new wxStaticText(this, wxID_ANY, ToWxString(repeatPrompt)), 0, wxLEFT | wxRIGHT, 10);
+  top->Add(new wxStaticText(this, wxID_ANY, ToWxLabel(repeatPrompt)), 0, wxLEFT | wxRIGHT, 10);
   top->Add(new wxTextCtrl(this, IdRepeat, wxString(), wxDefaultPosition, wxSize(250, -1)), 0,
            wxEXPAND | wxALL, 10);
   if (wxSizer* buttons = CreateButtonSizer(wxOK | wxCANCEL)) top->Add(buttons, 0, wxEXPAND | wxALL, 10);

@@ -189,24 +189,86 @@ void MeasureShownRowOnly(wxWindow* window) {
 #endif
 }
 
+// The library's whole texts of a list's items where an item shows a cut of its text (empty where
+// it shows all of it), by item index. Kept on the list window, so that it goes with the list; an
+// entry counts only while its item still shows the cut of it (items changed around this code
+// then read as they show).
+class WholeItemTexts : public wxClientData {
+public:
+  static WholeItemTexts* Of(wxWindow* window, bool create) {
+    if (!window) return nullptr;
+    wxEvtHandler* handler = window;
+    auto* texts = dynamic_cast<WholeItemTexts*>(handler->GetClientObject());
+    if (!texts && create && !handler->GetClientObject()) {
+      texts = new WholeItemTexts;
+      handler->SetClientObject(texts);
+    }
+    return texts;
+  }
+  // Items first... take texts, in place of the ones there (insert: moving the others on).
+  static void Note(wxWindow* window, int32_t first, const std::vector<VoString>& given, bool insert) {
+    const bool anyCut = std::any_of(given.begin(), given.end(), [](const VoString& t) { return IsCut(t); });
+    WholeItemTexts* store = Of(window, anyCut);
+    if (!store || first < 0) return;
+    std::vector<VoString>& texts = store->texts;
+    if (texts.size() < static_cast<size_t>(first)) texts.resize(static_cast<size_t>(first));
+    if (insert) texts.insert(texts.begin() + first, given.size(), VoString());
+    if (texts.size() < first + given.size()) texts.resize(first + given.size());
+    for (size_t i = 0; i < given.size(); ++i) texts[first + i] = IsCut(given[i]) ? given[i] : VoString();
+  }
+  static void Remove(wxWindow* window, int32_t first, int32_t count) {
+    WholeItemTexts* store = Of(window, false);
+    if (!store || first < 0 || static_cast<size_t>(first) >= store->texts.size()) return;
+    const size_t end = std::min(store->texts.size(), static_cast<size_t>(first) + static_cast<size_t>(count));
+    store->texts.erase(store->texts.begin() + first, store->texts.begin() + end);
+  }
+  // The whole text of the item showing shown.
+  static VoString Get(wxWindow* window, int32_t index, const VoString& shown) {
+    const WholeItemTexts* store = Of(window, false);
+    if (!store || index < 0 || static_cast<size_t>(index) >= store->texts.size()) return shown;
+    const VoString& whole = store->texts[index];
+    return !whole.IsEmpty() && ClipItemText(whole) == shown ? whole : shown;
+  }
+  // The index of the item whose whole text is text, -1 for none.
+  static int32_t Find(wxWindow* window, const VoString& text) {
+    const WholeItemTexts* store = Of(window, false);
+    if (!store) return -1;
+    for (size_t i = 0; i < store->texts.size(); ++i)
+      if (store->texts[i] == text) return static_cast<int32_t>(i);
+    return -1;
+  }
+
+private:
+  static bool IsCut(const VoString& text) { return ClipItemText(text) != text; }
+
+  std::vector<VoString> texts;
+};
+
 // The item list of a toolkit control seen through the editing codes.
 class ContainerItems : public VowxItemList {
 public:
   ContainerItems(wxItemContainer* items, wxWindow* window) : items(items), window(window) {}
   int32_t GetCount() const override { return static_cast<int32_t>(items->GetCount()); }
-  VoString GetItem(int32_t index) const override { return Str(items->GetString(index)); }
+  VoString GetItem(int32_t index) const override { return VowxControlAccess(window).GetItemString(index); }
   void SetItem(int32_t index, const VoString& text) override {
     items->SetString(index, ToWxString(ClipItemText(text)));
+    WholeItemTexts::Note(window, index, {text}, false);
   }
   void AppendItems(const std::vector<VoString>& texts) override {
     const wxArrayString strings = ToStrings(texts);
     std::optional<DetachedPopupMenu> detached;
     if (strings.size() > 1) detached.emplace(window);
     MeasureShownRowOnly(window);
+    const int32_t first = GetCount();
     items->Append(strings);
+    WholeItemTexts::Note(window, first, texts, false);
   }
-  void RemoveItem(int32_t index) override { items->Delete(index); }
+  void RemoveItem(int32_t index) override {
+    items->Delete(index);
+    WholeItemTexts::Remove(window, index, 1);
+  }
   void RemoveFrom(int32_t first) override {
+    WholeItemTexts::Remove(window, std::max(first, 0), INT32_MAX);
     // A filtered box refills its list at each removal: it removes them all at once.
     if (auto* filtered = dynamic_cast<VowxFilteredComboBox*>(window)) {
       filtered->DeleteFrom(static_cast<unsigned int>(std::max(first, 0)));
@@ -218,12 +280,15 @@ public:
   void RemoveAll() override {
     DetachedPopupMenu detached(window);
     items->Clear();
+    WholeItemTexts::Remove(window, 0, INT32_MAX);
   }
   void ReplaceAll(const std::vector<VoString>& texts) override {
     const wxArrayString strings = ToStrings(texts);
     DetachedPopupMenu detached(window);
     MeasureShownRowOnly(window);
     items->Set(strings);
+    WholeItemTexts::Remove(window, 0, INT32_MAX);
+    WholeItemTexts::Note(window, 0, texts, false);
   }
   int32_t GetSelection() const override { return items->GetSelection(); }
   void Select(int32_t index) override { items->SetSelection(index); }
@@ -331,10 +396,15 @@ VoString VowxControlAccess::GetString() const {
   switch (kind) {
     case KindText:
     case KindSearch:
+      return Str(GetTextEntry()->GetValue());
     case KindComboBox:
     case KindOwnComboBox:
-    case KindFilteredComboBox:
-      return Str(GetTextEntry()->GetValue());
+    case KindFilteredComboBox: {
+      // A chosen item's text reads as the library gave it.
+      const VoString value = Str(GetTextEntry()->GetValue());
+      const int32_t chosen = GetInt();
+      return chosen >= 0 && GetItemShown(chosen) == value ? GetItemString(chosen) : value;
+    }
     case KindStaticText:
     case KindButton:
     case KindToggle:
@@ -345,7 +415,7 @@ VoString VowxControlAccess::GetString() const {
       wxItemContainer* items = GetItems();
       const int selected = items->GetSelection();
       if (selected == wxNOT_FOUND) return Str(control->GetLabel());
-      return Str(items->GetString(selected));
+      return WholeItemTexts::Get(window, selected, Str(items->GetString(selected)));
     }
     case KindSpin:
       return Decimal(static_cast<wxSpinCtrl*>(window)->GetValue());
@@ -420,7 +490,10 @@ void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
     case KindFilteredComboBox: {
       wxItemContainer* items = GetItems();
       const int selected = items->GetSelection();
-      if (selected != wxNOT_FOUND) items->SetString(selected, wx);
+      if (selected != wxNOT_FOUND) {
+        items->SetString(selected, wx);
+        WholeItemTexts::Note(window, selected, {given}, false);
+      }
       return;
     }
     case KindSpin:
@@ -463,7 +536,7 @@ void VowxControlAccess::ChangeString(const VoString& text, const VoString& key) 
     case KindText:
     case KindSearch:
     case KindComboBox:
-      GetTextEntry()->ChangeValue(Wx(translated));
+      ShowFieldText(GetTextEntry(), Wx(ClipFieldText(GetTextEntry(), translated)), false);
       return;
     default:
       SetString(text, key);
@@ -471,6 +544,7 @@ void VowxControlAccess::ChangeString(const VoString& text, const VoString& key) 
 }
 
 void VowxControlAccess::Clear() {
+  if (GetItems()) WholeItemTexts::Remove(window, 0, INT32_MAX);
   switch (kind) {
     case KindText:
       GetTextEntry()->SetValue(wxString());
@@ -718,7 +792,9 @@ void VowxControlAccess::Select(int32_t index) {
 
 int32_t VowxControlAccess::FindString(const VoString& text, bool caseSensitive) const {
   const wxItemContainerImmutable* items = GetImmutableItems();
-  return items ? items->FindString(Wx(text), caseSensitive) : -1;
+  if (!items) return -1;
+  const int32_t whole = WholeItemTexts::Find(window, text);
+  return whole >= 0 && GetItemString(whole) == text ? whole : items->FindString(Wx(text), caseSensitive);
 }
 
 VoString VowxControlAccess::GetItemString(int32_t index) const {
@@ -726,17 +802,20 @@ VoString VowxControlAccess::GetItemString(int32_t index) const {
     index = GetInt();
     if (index == -1) return VoString();
   }
-  if (const VowxFilterModel* model = GetFilterModel())
-    return index >= 0 && index < model->GetCount() ? model->GetItem(index) : VoString();
-  if (const wxItemContainerImmutable* items = GetImmutableItems()) {
-    if (index < 0 || index >= static_cast<int32_t>(items->GetCount())) return VoString();
-    return Str(items->GetString(index));
-  }
+  if (GetFilterModel() || GetImmutableItems()) return WholeItemTexts::Get(window, index, GetItemShown(index));
   if (wxListCtrl* list = GetListCtrl()) {
     if (index < 0 || index >= list->GetItemCount()) return VoString();
     return Str(list->GetItemText(index));
   }
   return GetString();
+}
+
+VoString VowxControlAccess::GetItemShown(int32_t index) const {
+  if (const VowxFilterModel* model = GetFilterModel())
+    return index >= 0 && index < model->GetCount() ? model->GetItem(index) : VoString();
+  const wxItemContainerImmutable* items = GetImmutableItems();
+  if (!items || index < 0 || index >= static_cast<int32_t>(items->GetCount())) return VoString();
+  return Str(items->GetString(index));
 }
 
 void VowxControlAccess::SetItemString(int32_t index, const VoString& text, const VoString& key) {
@@ -780,8 +859,10 @@ void VowxControlAccess::SetItemString(int32_t index, const VoString& text, const
 
 void VowxControlAccess::InsertItem(int32_t index, const VoString& text) {
   if (wxItemContainer* items = GetItems()) {
-    if (index >= 0 && static_cast<unsigned>(index) <= items->GetCount())
+    if (index >= 0 && static_cast<unsigned>(index) <= items->GetCount()) {
       items->Insert(ToWxString(ClipItemText(text)), index);
+      WholeItemTexts::Note(window, index, {text}, true);
+    }
   } else if (wxListCtrl* list = GetListCtrl()) {
     if (index >= 0 && index <= list->GetItemCount()) list->InsertItem(index, ToWxLabel(text));
   }
@@ -789,7 +870,10 @@ void VowxControlAccess::InsertItem(int32_t index, const VoString& text) {
 
 void VowxControlAccess::DeleteItem(int32_t index) {
   if (wxItemContainer* items = GetItems()) {
-    if (index >= 0 && static_cast<unsigned>(index) < items->GetCount()) items->Delete(index);
+    if (index >= 0 && static_cast<unsigned>(index) < items->GetCount()) {
+      items->Delete(index);
+      WholeItemTexts::Remove(window, index, 1);
+    }
   } else if (wxListCtrl* list = GetListCtrl()) {
     if (index >= 0 && index < list->GetItemCount()) list->DeleteItem(index);
   }
@@ -912,7 +996,7 @@ void EditListCtrlItems(wxListCtrl* list, int32_t index, const VoString& text) {
     if (index < n) SelectListCtrlRow(list, index);
   } else if (index >= 0 && index < n) {
     list->SetItemText(index, ToWxLabel(text));
-  } else if (index >= n && index < VowxItemEditor::kMaxItems) {
+  } else if (index >= n && index < kMaxListItems) {
     // A row past the end lands at the end; its data keeps the index the library meant.
     const long row = list->InsertItem(n, ToWxLabel(text));
     if (row >= 0) list->SetItemData(row, index);

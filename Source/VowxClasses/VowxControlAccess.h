@@ -86,6 +86,7 @@ public:
   bool IsEmpty() const;
   void Select(int32_t index);
   int32_t FindString(const VoString& text, bool caseSensitive = false) const;
+  // An item's text as the library gave it (a list item shows a cut of a long one).
   VoString GetItemString(int32_t index) const;
   // The item-editing codes (VowxItemEditor) for item lists; indices >= 0 may carry a key.
   void SetItemString(int32_t index, const VoString& text, const VoString& key = VoString());
@@ -116,6 +117,7 @@ public:
   static int GetColorSpaceIconIndex(const VoString& text);
 
 private:
+  VoString GetItemShown(int32_t index) const;
   void DetectKind();
   // The item list of choices, list boxes and combo boxes; null for other kinds.
   wxItemContainer* GetItems() const;

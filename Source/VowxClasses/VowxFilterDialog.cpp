@@ -46,7 +46,7 @@ bool IsUsable(const VoInterval& i) {
 
 VowxFilterDialog::VowxFilterDialog(VoCommId commId, wxWindow* parent, const VoString& title,
                                    const std::vector<VoString>& columns)
-    : VowxDialog(commId, parent, wxID_ANY, ToWxString(title), wxDefaultPosition, wxDefaultSize,
+    : VowxDialog(commId, parent, wxID_ANY, ToWxLabel(title), wxDefaultPosition, wxDefaultSize,
                  wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
   wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
 

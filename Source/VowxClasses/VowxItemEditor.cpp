@@ -25,7 +25,7 @@ void SelectByText(VowxItemList& list, const VoString& text) {
   if (n > 0) list.Select(0);
 }
 
-int32_t MaxItems(const VowxItemList& list) { return std::min(VowxItemEditor::kMaxItems, list.GetMaxItems()); }
+int32_t MaxItems(const VowxItemList& list) { return std::min(kMaxListItems, list.GetMaxItems()); }
 
 void ReplaceAllItems(VowxItemList& list, const VoString& text) {
   std::vector<VoString> lines;

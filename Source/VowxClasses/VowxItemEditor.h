@@ -3,13 +3,15 @@
 // number), -3 selects the item equal to the text (else item 0), -5 replaces all items by the
 // lines of the text ("$" starts a language key); an index at or past the end appends (padding
 // with one-blank items), an index inside replaces that item's text, an empty text selects.
-// A list never grows beyond its limit by these codes: lines of a refill past it are dropped.
+// A list never grows beyond kMaxListItems by these codes: lines of a refill past it are dropped,
+// larger indices past the end are ignored.
 #pragma once
 
 #include <cstdint>
 
 #include "VoString.h"
 #include "VowxItemList.h"
+#include "VowxUIHelpers.h"
 
 class VowxItemEditor {
 public:
@@ -19,11 +21,6 @@ public:
     SelectText = -3,
     ReplaceAll = -5,
   };
-  // Indices and refills come from the library: no item control (drop-down, combo box, list box,
-  // list control) grows beyond this many items by them, and larger indices past the end are
-  // ignored. GTK measures every item of a list at each layout and its drop-downs take longer
-  // for each item appended; no page is read down thousands of entries.
-  static constexpr int32_t kMaxItems = 2000;
 
   static void Apply(VowxItemList& list, int32_t index, const VoString& text);
 };

@@ -15,7 +15,7 @@ VowxSearchProgressDialog::VowxSearchProgressDialog(const VoString& text)
   animation = new wxAnimationCtrl(this, IdAnimation, wxNullAnimation, wxDefaultPosition,
                                   wxDefaultSize, wxAC_DEFAULT_STYLE | wxBORDER_NONE, "animationctrl");
   sizer->Add(animation, 0, wxALIGN_CENTER_VERTICAL | wxALL, 10);
-  wxStaticText* label = new wxStaticText(this, IdText, ToWxString(text));
+  wxStaticText* label = new wxStaticText(this, IdText, ToWxLabel(text));
   sizer->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 10);
   if (wxFileName::FileExists("throbber.gif") && animation->LoadFile("throbber.gif"))
     animation->Play();

@@ -8,7 +8,7 @@ wxEND_EVENT_TABLE()
 
 VowxTextMessageDialog::VowxTextMessageDialog(VoCommId commId, wxWindow* parent, const VoString& title,
                                              int32_t messageId_)
-    : VowxDialog(commId, parent, wxID_ANY, ToWxString(title), wxDefaultPosition, wxDefaultSize,
+    : VowxDialog(commId, parent, wxID_ANY, ToWxLabel(title), wxDefaultPosition, wxDefaultSize,
                  wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       messageId(messageId_) {
   wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);

@@ -25,7 +25,7 @@ VoString TreeItemPath(const wxTreeCtrl* tree, const wxTreeItemId& item) {
 
 VowxTreeCheckDialog::VowxTreeCheckDialog(VoCommId commId, wxWindow* parent, const VoString& title,
                                          const VoString& pathPrefix_)
-    : VowxDialog(commId, parent, wxID_ANY, ToWxString(title), wxDefaultPosition, wxDefaultSize,
+    : VowxDialog(commId, parent, wxID_ANY, ToWxLabel(title), wxDefaultPosition, wxDefaultSize,
                  wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       pathPrefix(pathPrefix_) {
   wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);

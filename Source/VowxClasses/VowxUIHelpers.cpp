@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -94,6 +95,31 @@ size_t Utf8Sequence(const unsigned char* s, size_t n, bool* valid) {
 wxString ToWxString(std::string_view text) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
+  if constexpr (sizeof(wchar_t) == 4) {
+    // Decoded here, in the pass that checks it: the toolkit's own decoder takes a tenth of a
+    // second for a megabyte, after the check.
+    std::wstring wide(n, L'\0');
+    size_t out = 0;
+    for (size_t at = 0; at < n;) {
+      const unsigned char lead = bytes[at];
+      if (lead < 0x80) {
+        wide[out++] = static_cast<wchar_t>(lead);
+        ++at;
+        continue;
+      }
+      bool valid = false;
+      const size_t length = Utf8Sequence(bytes + at, n - at, &valid);
+      uint32_t code = 0xFFFD;
+      if (valid) {
+        code = lead & (0xFFu >> (length + 1));
+        for (size_t k = 1; k < length; ++k) code = code << 6 | (bytes[at + k] & 0x3Fu);
+      }
+      wide[out++] = static_cast<wchar_t>(code);
+      at += length;
+    }
+    wide.resize(out);
+    return wxString(wide);
+  }
   size_t at = 0;
   bool valid = true;
   while (at < n) {
@@ -146,21 +172,31 @@ VoString ClipTextLines(const VoString& text) {
     line = next + 1;
   }
   if (!clip) return text;
-  VoString clipped;
+  std::string clipped;
+  clipped.reserve(static_cast<size_t>(std::min(text.GetLength(), kMaxTextBytes)) + 64);
   const char* line = start;
   bool more = true;  // a line (maybe empty, after a final line break) starts at line
   for (count = 0; more && count < kMaxTextLines; ++count) {
     const char* next = static_cast<const char*>(memchr(line, '\n', end - line));
     if (!next) next = end;
-    const VoString shown = ClipLabelText(VoString(line, static_cast<int32_t>(next - line)));
-    if (clipped.GetLength() + 1 + shown.GetLength() > kMaxTextBytes) break;
-    if (count) clipped += "\n";
+    const int32_t length = static_cast<int32_t>(next - line);
+    const VoString cut = length > kMaxLabelBytes ? ClipLabelText(VoString(line, length)) : VoString();
+    const std::string_view shown = length > kMaxLabelBytes ? std::string_view(cut.GetCString(), cut.GetLength())
+                                                           : std::string_view(line, length);
+    if (clipped.size() + 1 + shown.size() > static_cast<size_t>(kMaxTextBytes)) break;
+    if (count) clipped += '\n';
     clipped += shown;
     more = next < end;
     if (more) line = next + 1;
   }
-  if (more) clipped += line < end ? "\n..." : "\n";
-  return clipped;
+  if (more && line < end) {
+    char note[64];
+    snprintf(note, sizeof note, "\n... %lld more bytes not shown", static_cast<long long>(end - line));
+    clipped += note;
+  } else if (more) {
+    clipped += '\n';
+  }
+  return VoString(clipped.data(), static_cast<int32_t>(clipped.size()));
 }
 
 VoString ClipFieldText(const wxTextEntry* field, const VoString& text) {
@@ -190,14 +226,25 @@ void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent) {
 void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool withEvent) {
   if (!field) return;
   whole = text;
-  ShowFieldText(field, ToWxString(ClipFieldText(field, text)), withEvent);
-  shown = FromWxString(field->GetValue());
+  const VoString clipped = ClipFieldText(field, text);
+  cut = clipped.GetLength() != text.GetLength() || clipped != text;
+  // What the user could type into a cut would go back as the whole text: nothing, then.
+  if (cut && field->IsEditable()) {
+    field->SetEditable(false);
+    madeReadOnly = true;
+  } else if (!cut && madeReadOnly) {
+    field->SetEditable(true);
+    madeReadOnly = false;
+  }
+  shown = ToWxString(clipped);
+  ShowFieldText(field, shown, withEvent);
 }
 
 VoString VowxWholeFieldText::Get(const wxTextEntry* field) const {
   if (!field) return VoString();
-  const VoString current = FromWxString(field->GetValue());
-  return current == shown ? whole : current;
+  if (cut) return whole;
+  const wxString current = field->GetValue();
+  return current == shown ? whole : FromWxString(current);
 }
 
 VoString ClipItemText(const VoString& text) {

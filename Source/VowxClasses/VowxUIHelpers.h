@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "VoString.h"
+#include "VoTextBounds.h"
 
 class wxDirDialog;
 class wxFileDialog;
@@ -30,19 +31,28 @@ inline wxString ToWxString(const char* text) { return ToWxString(std::string_vie
 constexpr int32_t kMaxLabelBytes = 4096;
 constexpr int32_t kMaxLabelTabs = 64;
 // An item of a drop-down list or list box: the toolkit measures every item for the list's size.
+// The item keeps the library's whole text beside it (select by text and reading it back use that).
 constexpr int32_t kMaxItemBytes = 256;
+// No item control (drop-down, combo box, list box, list control) grows beyond this many items by
+// the library's messages: GTK measures every item of a list at each layout and its drop-downs take
+// longer for each item appended; no page is read down thousands of entries.
+constexpr int32_t kMaxListItems = 2000;
+// A pop-up menu built from a library list shows at most this many of its entries: GTK lays out a
+// menu's items all at once when it pops up.
+constexpr int32_t kMaxMenuEntries = 999;
 VoString ClipLabelText(const VoString& text, int32_t maxBytes = kMaxLabelBytes);
 // An item's text: one line, so control characters (TABs above all, which the toolkit measures
 // slowly and complains of in every measuring) show as spaces, cut at kMaxItemBytes.
 VoString ClipItemText(const VoString& text);
 inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelText(text)); }
-// A text field shows at most this many lines and bytes of a library text: the toolkit measures
-// every line of a field, in time growing with its bytes.
-constexpr int32_t kMaxTextLines = 2000;
-constexpr int32_t kMaxTextBytes = 16384;
+// A text field shows at most this many lines and bytes of a library text: all of a real one (a
+// hex dump line is 76 bytes), while a hostile one of millions of empty lines stays out of the
+// toolkit's line tree.
+constexpr int32_t kMaxTextBytes = kMaxShownTextBytes;
+constexpr int32_t kMaxTextLines = kMaxTextBytes / 16;
 // A text for a multi-line text field: each line cut at kMaxLabelBytes, for the same reason, and
-// where kMaxTextLines lines or kMaxTextBytes end, a line "..." in place of the rest. The text
-// itself when within all three.
+// where kMaxTextLines lines or kMaxTextBytes end, a line saying how many bytes are not shown.
+// The text itself when within all three.
 VoString ClipTextLines(const VoString& text);
 // A library text as the field shows it: a multi-line field's as ClipTextLines gives it, a
 // one-line field's cut like a label (its lines all lie on one line).
@@ -52,17 +62,21 @@ VoString ClipFieldText(const wxTextEntry* field, const VoString& text);
 // in time growing with the square of its length, in a narrow or hidden field for seconds.
 void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent);
 
-// A text field showing a library text that the library may ask back: it shows bounded
-// (ClipFieldText), and while the user has not edited the field its text is the one it was given.
+// A text field showing a library text that the library may ask back. It shows the text bounded
+// (ClipFieldText); while it holds a cut of the text it is read-only and gives back the whole
+// text, otherwise it gives back its own text (the one given while the user has not edited it).
 class VowxWholeFieldText {
 public:
   // withEvent raises the field's change event, as typing does.
   void Show(wxTextEntry* field, const VoString& text, bool withEvent);
   VoString Get(const wxTextEntry* field) const;
+  bool IsCut() const { return cut; }
 
 private:
   VoString whole;
-  VoString shown;
+  wxString shown;  // as given to the field, which gives back what it was given
+  bool cut = false;
+  bool madeReadOnly = false;  // the field was editable until it took a cut text
 };
 VoString FromWxString(const wxString& text);
 // A path from the toolkit with "/" separators and doubled slashes collapsed.

@@ -264,7 +264,7 @@ void VowxUpdateCheckDialog::BuildResultPage() {
     if (!release.IsEmpty()) caption += VoString(" ") + release;
   }
   // Before any check there is no result to name; the dialog keeps its title.
-  if (!caption.IsEmpty()) SetTitle(ToWxString(caption));
+  if (!caption.IsEmpty()) SetTitle(ToWxLabel(caption));
   ShowHtmlPage();
 }
 

@@ -124,7 +124,7 @@ void VowxViewICCDialog::HandleMessage(const VoCommMessage& message) {
       if (auto* choice = wxDynamicCast(FindWindow(IdViewICCChoice), wxChoice)) {
         if (text.IsEmpty())
           choice->Clear();
-        else if (choice->GetCount() < static_cast<unsigned>(VowxItemEditor::kMaxItems))
+        else if (choice->GetCount() < static_cast<unsigned>(kMaxListItems))
           choice->Append(ToWxString(ClipItemText(text)));
       }
       break;

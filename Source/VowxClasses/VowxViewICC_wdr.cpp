@@ -71,15 +71,15 @@ wxSizer* ViewICCPanelsDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
 }
 
 wxSizer* ViewICCTextDumpDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
-  return TextPanelLayout(parent, fit, setSizer, wxTE_MULTILINE | wxTE_RICH);
+  return TextPanelLayout(parent, fit, setSizer, wxTE_MULTILINE | wxTE_RICH | wxTE_DONTWRAP);
 }
 
 wxSizer* ViewICCHeaderDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
-  return TextPanelLayout(parent, fit, setSizer, wxTE_MULTILINE);
+  return TextPanelLayout(parent, fit, setSizer, wxTE_MULTILINE | wxTE_DONTWRAP);
 }
 
 wxSizer* ViewICCHexDumpDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
-  return TextPanelLayout(parent, fit, setSizer, wxTE_MULTILINE);
+  return TextPanelLayout(parent, fit, setSizer, wxTE_MULTILINE | wxTE_DONTWRAP);
 }
 
 wxSizer* ViewICCCurveDialogFunc(wxWindow* parent, bool fit, bool setSizer) {

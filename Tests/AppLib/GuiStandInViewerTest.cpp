@@ -3,6 +3,7 @@
 #include <wx/listctrl.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,31 @@ TEST_F(StandInViewer, TheSRGBProfileShowsItsTagsHeaderDescriptionAndRedCurve) {
   wxVoViewICCPanel* hex = ShownPanel(viewer);
   ASSERT_NE(wxDynamicCast(hex, wxVoViewICCHexDumpPanel), nullptr);
   EXPECT_EQ(PanelText(hex).substr(0, 57), "00000000  63 75 72 76 00 00 00 00 00 00 04 00 00 00 00 05");
+}
+
+// The largest tag of a real printer profile shows whole as a hex dump, down to its last byte.
+TEST_F(StandInViewer, ATagOfTwoHundredKilobytesShowsItsWholeHexDump) {
+  host.Open(kProfiles / "ITULab.icc");
+  ASSERT_FALSE(host.viewers.empty());
+  VowxViewICCDialog* viewer = host.viewers.back().get();
+  const long row = FindRow(viewer, "A2B0");
+  ASSERT_GT(row, 0);
+  ASSERT_EQ(VoUtf8(List(viewer)->GetItemText(row, 3)), "215698");
+  SelectRow(viewer, row);
+  auto* choice = wxDynamicCast(viewer->FindWindow(IdViewICCChoice), wxChoice);
+  choice->SetSelection(1);
+  wxCommandEvent chosen(wxEVT_CHOICE, IdViewICCChoice);
+  chosen.SetEventObject(choice);
+  choice->GetEventHandler()->ProcessEvent(chosen);
+  wxVoViewICCPanel* hex = ShownPanel(viewer);
+  ASSERT_NE(wxDynamicCast(hex, wxVoViewICCHexDumpPanel), nullptr);
+  const std::string dump = PanelText(hex);
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), (215698 + 15) / 16);
+  // 215,698 bytes: the last line holds the two bytes from offset 0x34A90.
+  const size_t last = dump.rfind('\n', dump.size() - 2) + 1;
+  EXPECT_EQ(dump.substr(last, 10), "00034A90  ");
+  EXPECT_EQ(dump.size() - last, 10 + 48 + 1 + 2 + 1u);
+  EXPECT_EQ(dump.find("more bytes"), std::string::npos);
 }
 
 TEST_F(StandInViewer, DamagedCopiesShowAnErrorAndOpenNoViewer) {

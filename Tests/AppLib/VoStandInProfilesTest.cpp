@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +111,51 @@ TEST(StandInIccProfile, ShowsTheSRGBProfilesHeaderTextsAndCurves) {
     EXPECT_STREQ(profile.GetHexDump(bad).GetCString(), "");
     EXPECT_EQ(profile.GetKind(bad), VoStandInIccProfile::Kind::Data);
   }
+}
+
+// A hex dump holds a whole tag of a real printer profile, and of a larger one as much as a text
+// field shows, then the line that says how much is left out.
+TEST(StandInIccProfile, HexDumpsHoldWholeTagsUpToTheShownTextBound) {
+  VoStandInIccProfile itu;
+  VoString error;
+  ASSERT_TRUE(itu.Load((kProfiles / "ITULab.icc").string(), &error)) << error.GetCString();
+  const int a2b0 = TagIndex(itu, "A2B0");
+  ASSERT_GE(a2b0, 0);
+  const uint32_t size = itu.GetTags()[a2b0].size;
+  ASSERT_EQ(size, 215698u);
+  const std::string dump = itu.GetHexDump(a2b0).GetCString();
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), (size + 15) / 16);
+  EXPECT_EQ(dump.find("more bytes"), std::string::npos);
+  char last[16];
+  snprintf(last, sizeof last, "\n%08X  ", (size - 1) / 16 * 16);
+  EXPECT_NE(dump.rfind(last), std::string::npos);
+
+  // The last tag of sRGB made to span six megabytes more.
+  std::vector<uint8_t> large = ReadFile(kSRGB);
+  const size_t tags = large[131];
+  size_t lastEntry = 132;
+  auto read32 = [&](size_t at) {
+    return uint32_t(large[at]) << 24 | uint32_t(large[at + 1]) << 16 | uint32_t(large[at + 2]) << 8 | large[at + 3];
+  };
+  for (size_t i = 0; i < tags; ++i)
+    if (read32(132 + 12 * i + 4) > read32(lastEntry + 4)) lastEntry = 132 + 12 * i;
+  const uint32_t tagSize = static_cast<uint32_t>(large.size()) + (6u << 20) - read32(lastEntry + 4);
+  large.resize(large.size() + (6u << 20), 0x41);
+  PutUInt32(large, 0, static_cast<uint32_t>(large.size()));
+  PutUInt32(large, lastEntry + 8, tagSize);
+  VoStandInIccProfile profile;
+  ASSERT_TRUE(profile.Read(large, &error)) << error.GetCString();
+  int index = 0;
+  while (profile.GetTags()[index].size != tagSize) ++index;
+  const VoString whole = profile.GetHexDump(index);
+  EXPECT_LE(whole.GetLength(), kMaxShownTextBytes);
+  EXPECT_GT(whole.GetLength(), kMaxShownTextBytes - 200);
+  const std::string text = whole.GetCString();
+  const size_t note = text.rfind('\n', text.size() - 2) + 1;
+  char expected[64];
+  snprintf(expected, sizeof expected, "... %u more bytes\n", tagSize - VoStandInIccProfile::kMaxDumpBytes);
+  EXPECT_EQ(text.substr(note), expected);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), VoStandInIccProfile::kMaxDumpBytes / 16 + 1);
 }
 
 TEST(StandInIccProfile, DamagedFilesAndOtherFilesAreRefusedWithTheReason) {

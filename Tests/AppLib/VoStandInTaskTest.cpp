@@ -4,6 +4,7 @@
 #include <lcms2.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -104,6 +105,28 @@ TEST_F(StandInTaskTest, LinkedFoldersAndFilesAreListedOnceUnderTheirRealPaths) {
   std::vector<std::string> real = {fs::canonical(outside / "y.icc").string(), fs::canonical(user / "Sub" / "x.icc").string()};
   std::sort(real.begin(), real.end());
   EXPECT_EQ(files, real);
+}
+
+// A folder of more profiles than are listed gives the first ones by name, not an arbitrary few.
+TEST_F(StandInTaskTest, AFolderOfMoreProfilesThanListedGivesTheFirstByName) {
+  const fs::path crowded = folder / "crowded";
+  fs::create_directories(crowded / "b");
+  const int count = VoStandInProfileFolders::kMaxProfiles + 20;
+  std::vector<std::string> expected;
+  for (int i = count - 1; i >= 0; --i) {
+    char name[32];
+    snprintf(name, sizeof name, "p%05d.icc", i);
+    const fs::path path = (i % 2 ? crowded / "b" : crowded) / name;
+    std::ofstream(path).put('x');
+  }
+  // Names in order: the subfolder "b" comes before the folder's own "p..." files.
+  for (int odd : {1, 0})
+    for (int i = odd; i < count && static_cast<int>(expected.size()) < VoStandInProfileFolders::kMaxProfiles; i += 2) {
+      char name[32];
+      snprintf(name, sizeof name, "p%05d.icc", i);
+      expected.push_back(((odd ? crowded / "b" : crowded) / name).string());
+    }
+  EXPECT_EQ(VoStandInProfileFolders::FindFiles({crowded.string()}), expected);
 }
 
 // The lists are read again at every request: a file changed in between shows as it is now.

@@ -25,6 +25,7 @@
 #include "VowxColorButton.h"
 #include "VowxControlAccess.h"
 #include "VowxCustomButton.h"
+#include "VowxFilteredComboBox.h"
 #include "VowxFrame.h"
 #include "VowxIconBitmaps.h"
 #include "VowxItemEditor.h"
@@ -430,6 +431,56 @@ TEST_F(ControlAccess, ItemEditingCodesOnEveryItemList) {
   }
 }
 
+// An item shows a cut of a long library text but keeps the whole of it: selecting by text, the
+// chosen item's text and its text read back are the library's.
+TEST_F(ControlAccess, ItemsKeepTheLibrarysWholeText) {
+  const Factory lists[] = {
+      {"choice", [](wxWindow* p) { return new wxChoice(p, kId); }},
+      {"list box", [](wxWindow* p) { return new wxListBox(p, kId); }},
+      {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId); }},
+      {"owner-drawn combo box", [](wxWindow* p) { return new wxOwnerDrawnComboBox(p, kId); }},
+      {"filtered combo box", [](wxWindow* p) { return new VowxFilteredComboBox(p, kId); }},
+  };
+  const std::string folder = "/home/user/" + std::string(300, 'f') + "/";
+  const std::string first = folder + "First.icc", second = folder + "Second.icc";
+  for (const Factory& f : lists) {
+    wxWindow* control = f.make(panel);
+    Access().SetItemString(0, "short");
+    Access().SetItemString(1, first.c_str());
+    Access().SetItemString(2, second.c_str());
+    Access().SetItemString(3, "a\tb");
+    EXPECT_EQ(Access().GetItemString(1).GetCString(), first) << f.name;
+    EXPECT_EQ(Access().GetItemString(2).GetCString(), second) << f.name;
+    EXPECT_EQ(Access().GetItemString(3), "a\tb") << f.name;
+    Access().SetItemString(-3, second.c_str());
+    EXPECT_EQ(Access().GetInt(), 2) << f.name << ": selected by its whole text";
+    EXPECT_EQ(Access().GetString().GetCString(), second) << f.name;
+    EXPECT_EQ(Access().FindString(first.c_str(), true), 1) << f.name;
+    Access().InsertItem(0, "new first");
+    Access().DeleteItem(1);
+    EXPECT_EQ(Access().GetItemString(1).GetCString(), first) << f.name << ": moved along";
+    Access().SetItemString(1, "replaced");
+    EXPECT_EQ(Access().GetItemString(1), "replaced") << f.name;
+    Access().SetItemString(-5, VoString((second + "\n" + first).c_str()));
+    EXPECT_EQ(ItemsOf(Access()), (std::vector<std::string>{second, first})) << f.name;
+    control->Destroy();
+  }
+}
+
+// Library texts set without an event are cut like those set with one.
+TEST_F(ControlAccess, ChangeStringCutsLikeSetString) {
+  const std::string huge(1 << 20, 'h');
+  for (bool multiLine : {false, true}) {
+    wxTextCtrl* text = new wxTextCtrl(panel, kId, "", wxDefaultPosition, wxDefaultSize, multiLine ? wxTE_MULTILINE : 0);
+    Access().ChangeString(huge.c_str());
+    const wxString changed = text->GetValue();
+    Access().SetString(huge.c_str());
+    EXPECT_EQ(changed, text->GetValue()) << multiLine;
+    EXPECT_LE(changed.size(), static_cast<size_t>(kMaxLabelBytes)) << multiLine;
+    text->Destroy();
+  }
+}
+
 // GTK measures every item of a list and its drop-downs slow down with every item: a library
 // index or refill grows no item control past the one bound.
 TEST_F(ControlAccess, EveryItemControlGrowsOnlyToTheItemBound) {
@@ -445,7 +496,7 @@ TEST_F(ControlAccess, EveryItemControlGrowsOnlyToTheItemBound) {
          return list;
        }},
   };
-  const int32_t bound = VowxItemEditor::kMaxItems;
+  const int32_t bound = kMaxListItems;
   for (const Factory& f : lists) {
     wxWindow* control = f.make(panel);
     for (int32_t index : {99999, bound, 2000000000}) {
@@ -559,13 +610,15 @@ TEST_F(ControlAccess, LabelsAndItemsShowAtMostAFewThousandBytes) {
   EXPECT_EQ(Access().GetString(), ClipLabelText(text));
   EXPECT_EQ(Access().GetString().GetLength(), kMaxLabelBytes);
   Access().GetWindow()->Destroy();
-  new wxListBox(panel, kId);
+  auto* box = new wxListBox(panel, kId);
   Access().SetItemString(0, text);
   Access().SetItemString(0, text + "x");
-  EXPECT_EQ(Access().GetItemString(0).GetLength(), kMaxItemBytes) << "items are measured for the list's size";
-  EXPECT_EQ(Access().GetItemString(0).Find("\t"), -1) << "an item is one line of plain text";
+  EXPECT_EQ(box->GetString(0).size(), static_cast<size_t>(kMaxItemBytes)) << "items are measured for the list's size";
+  EXPECT_EQ(box->GetString(0).Find("\t"), wxNOT_FOUND) << "an item is one line of plain text";
+  EXPECT_EQ(Access().GetItemString(0), text + "x") << "the item keeps the library's text";
   Access().InsertItem(0, "a\tb\nc");
-  EXPECT_EQ(Access().GetItemString(0), "a b c");
+  EXPECT_EQ(VoUtf8(box->GetString(0)), "a b c");
+  EXPECT_EQ(Access().GetItemString(0), "a\tb\nc");
   Access().GetWindow()->Destroy();
   auto* list = new wxListCtrl(panel, kId, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
   list->InsertColumn(0, "a");

@@ -119,7 +119,7 @@ TEST_F(SearchDialog, ResultIndicesAndRefillsAreBounded) {
   std::string lines;
   for (int i = 0; i < 3000; ++i) lines += "profile " + std::to_string(i) + "\n";
   library.Send(MsgSearchResult, VoTarget(4711), -5, lines.c_str());
-  EXPECT_EQ(list->GetCount(), static_cast<unsigned>(VowxItemEditor::kMaxItems));
+  EXPECT_EQ(list->GetCount(), static_cast<unsigned>(kMaxListItems));
   EXPECT_EQ(VoUtf8(list->GetString(0)), "profile 0");
   library.Send(MsgSearchResult, VoTarget(4711), -1, "");
   EXPECT_EQ(list->GetCount(), 0u);

@@ -462,17 +462,22 @@ TEST(ClipTextLines, BoundsTheLinesTheBytesAndEachLine) {
       {"within the bounds", "a\nb\n\nc\n", "a\nb\n\nc\n"},
       {"as many lines as shown", repeat("line\n", kMaxTextLines), repeat("line\n", kMaxTextLines)},
       {"one line more", repeat("line\n", kMaxTextLines) + "x",
-       repeat("line\n", kMaxTextLines) + "..."},
-      {"100,000 lines", repeat("a\n", 100000), repeat("a\n", kMaxTextLines) + "..."},
+       repeat("line\n", kMaxTextLines) + "... 1 more bytes not shown"},
+      {"100,000 lines more", repeat("a\n", kMaxTextLines + 100000),
+       repeat("a\n", kMaxTextLines) + "... 200000 more bytes not shown"},
+      {"a megabyte of dump lines", repeat(std::string(75, 'd') + "\n", 14000),
+       repeat(std::string(75, 'd') + "\n", 14000)},
       {"a long line", "x\n" + longLine + "\ny\n",
        std::string("x\n") + ClipLabelText(VoString(longLine.c_str())).GetCString() + "\ny\n"},
-      {"more bytes than shown", repeat(std::string(1000, 'b') + "\n", 70),
-       repeat(std::string(1000, 'b') + "\n", kMaxTextBytes / 1001) + "..."},
+      {"the stand-in's longest dump", repeat(std::string(75, 'd') + "\n", (kMaxTextBytes - 64) / 76) + "... 150162 more bytes\n",
+       repeat(std::string(75, 'd') + "\n", (kMaxTextBytes - 64) / 76) + "... 150162 more bytes\n"},
+      {"more bytes than shown", repeat(std::string(1000, 'b') + "\n", kMaxTextBytes / 1001 + 70),
+       repeat(std::string(1000, 'b') + "\n", kMaxTextBytes / 1001) + "... 70070 more bytes not shown"},
   };
   for (const auto& c : kCases) {
     const VoString shown = ClipTextLines(VoString(c.text.c_str()));
-    EXPECT_EQ(std::string(shown.GetCString()), c.shown) << c.name;
-    EXPECT_LE(shown.GetLength(), kMaxTextBytes + 4) << c.name;
+    EXPECT_TRUE(std::string(shown.GetCString()) == c.shown) << c.name;
+    EXPECT_LE(shown.GetLength(), kMaxTextBytes + 40) << c.name;
   }
 }
 

@@ -4,6 +4,9 @@
 #include <wx/textdlg.h>
 #include <wx/weakref.h>
 
+#include <cstdio>
+#include <string>
+
 #include "VoFakeLibrary.h"
 #include "VoGuiTest.h"
 #include "VoLayoutCheck.h"
@@ -244,46 +247,96 @@ TEST_F(Viewer, TextPanelsTakeTheirOwnTextsAndSendThemBackOnlyWhenAsked) {
   }
 }
 
-// A line of a megabyte would freeze the text field: it shows cut, and goes back whole unless
-// the user edited it.
-TEST_F(Viewer, AHugeLineShowsCutAndGoesBackWhole) {
+// A line of a megabyte would freeze the text field: it shows cut and read-only, and goes back
+// whole.
+TEST_F(Viewer, AHugeLineShowsCutReadOnlyAndGoesBackWhole) {
   ToViewer(MsgViewerAddTextPanel, 103);
   const std::string huge = "data\n" + std::string(1 << 20, '7') + "\nend";
   library.Send(MsgViewerTextDump, VoTarget(103), 0, huge.c_str());
   auto* field = static_cast<wxTextCtrl*>(viewer->GetPanel(0)->FindWindow(IdViewICCText));
   EXPECT_LT(field->GetValue().size(), 5000u);
   EXPECT_TRUE(field->GetValue().EndsWith("\nend"));
+  EXPECT_FALSE(field->IsEditable()) << "what the user typed into a cut could not go back";
   library.Clear();
   library.Send(MsgViewerPanelCommand, VoTarget(103));
   std::vector<VoFakeCall> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(IsCall(sent[0], MsgViewerTextDump, 103, 0, huge.c_str()));
 
-  field->SetValue("edited");
+  library.Send(MsgViewerTextDump, VoTarget(103), 0, "short");
+  EXPECT_TRUE(field->IsEditable()) << "a whole text is editable again";
+  field->SetInsertionPointEnd();
+  field->WriteText(" edited");
   library.Clear();
   library.Send(MsgViewerPanelCommand, VoTarget(103));
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_TRUE(IsCall(sent[0], MsgViewerTextDump, 103, 0, "edited"));
+  EXPECT_TRUE(IsCall(sent[0], MsgViewerTextDump, 103, 0, "short edited"));
 }
 
-// A dump of a hundred thousand lines would keep the toolkit measuring for seconds: the field
-// shows its first lines and goes back whole.
-TEST_F(Viewer, ManyLinesShowBoundedAndGoBackWhole) {
-  ToViewer(MsgViewerAddTextPanel, 103);
-  std::string many;
-  for (int i = 0; i < 100000; ++i) many += "line " + std::to_string(i) + "\n";
-  library.Send(MsgViewerTextDump, VoTarget(103), 0, many.c_str());
+// A hex dump as long as one of the largest tags of real printer profiles: each text panel shows
+// it whole, unwrapped, and an edit goes back with all of the rest.
+TEST_F(Viewer, AMegabyteDumpShowsWholeAndAnEditGoesBackWithAllOfIt) {
+  auto dumpOf = [](size_t bytes) {
+    std::string dump;
+    for (uint32_t row = 0; dump.size() < bytes; row += 16) {
+      char line[80];
+      snprintf(line, sizeof line, "%08X  41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50  ABCDEFGHIJKLMNOP\n", row);
+      dump += line;
+    }
+    return dump;
+  };
+  const struct {
+    int32_t panel;
+    intptr_t handle;
+    int32_t id;
+    size_t bytes;
+  } kPanels[] = {{MsgViewerHeaderPanel, 101, MsgViewerHeaderText, 100000},
+                 {MsgViewerAddTextPanel, 103, MsgViewerTextDump, 100000},
+                 {MsgViewerAddHexPanel, 104, MsgViewerHexDump, 1u << 20}};
+  for (const auto& kind : kPanels) {
+    SCOPED_TRACE(kind.id);
+    const std::string dump = dumpOf(kind.bytes);
+    ToViewer(kind.panel, kind.handle);
+    library.Send(kind.id, VoTarget(kind.handle), 0, dump.c_str());
+    auto* field = static_cast<wxTextCtrl*>(viewer->GetPanel(viewer->GetPanelCount() - 1)->FindWindow(IdViewICCText));
+    EXPECT_TRUE(field->HasFlag(wxTE_DONTWRAP));
+    EXPECT_TRUE(field->IsEditable());
+    EXPECT_EQ(VoUtf8(field->GetValue()), dump);
+    // Typed at the end of the last line, as the user would after scrolling there.
+    field->SetInsertionPoint(field->GetLastPosition() - 1);
+    field->WriteText(" 51");
+    library.Clear();
+    library.Send(MsgViewerPanelCommand, VoTarget(kind.handle));
+    std::vector<VoFakeCall> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, kind.id);
+    EXPECT_EQ(sent[0].text.size(), dump.size() + 3);
+    EXPECT_EQ(sent[0].text, dump.substr(0, dump.size() - 1) + " 51\n");
+  }
+}
+
+// Past the bound the field says how much it leaves out, is read-only and goes back whole.
+TEST_F(Viewer, ATextPastTheBoundSaysWhatIsLeftOutAndGoesBackWhole) {
+  ToViewer(MsgViewerAddHexPanel, 104);
   auto* field = static_cast<wxTextCtrl*>(viewer->GetPanel(0)->FindWindow(IdViewICCText));
-  EXPECT_LE(field->GetNumberOfLines(), kMaxTextLines + 1);
-  EXPECT_LE(field->GetValue().size(), static_cast<size_t>(kMaxTextBytes + 4));
-  EXPECT_TRUE(field->GetValue().StartsWith("line 0\nline 1\n"));
-  EXPECT_TRUE(field->GetValue().EndsWith("\n..."));
+  const std::string line = "00000000  00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F  ................\n";
+  std::string past;
+  while (past.size() <= static_cast<size_t>(kMaxShownTextBytes) + 10 * line.size()) past += line;
+  library.Send(MsgViewerHexDump, VoTarget(104), 0, past.c_str());
+  const std::string shown = VoUtf8(field->GetValue());
+  const size_t note = shown.rfind('\n') + 1;
+  const size_t kept = note;  // the lines shown, each with its line break
+  EXPECT_EQ(past.compare(0, kept, shown, 0, kept), 0);
+  EXPECT_EQ(shown.substr(note), "... " + std::to_string(past.size() - kept) + " more bytes not shown");
+  EXPECT_LE(kept, static_cast<size_t>(kMaxShownTextBytes));
+  EXPECT_FALSE(field->IsEditable());
   library.Clear();
-  library.Send(MsgViewerPanelCommand, VoTarget(103));
+  library.Send(MsgViewerPanelCommand, VoTarget(104));
   std::vector<VoFakeCall> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_TRUE(IsCall(sent[0], MsgViewerTextDump, 103, 0, many.c_str()));
+  EXPECT_EQ(sent[0].id, MsgViewerHexDump);
+  EXPECT_TRUE(sent[0].text == past) << "the whole text, " << sent[0].text.size() << " bytes";
 }
 
 TEST_F(Viewer, TheChoiceTakesShortOneLineItemsUpToItsLimit) {
@@ -292,8 +345,8 @@ TEST_F(Viewer, TheChoiceTakesShortOneLineItemsUpToItsLimit) {
   ASSERT_EQ(Choice()->GetCount(), 1u);
   EXPECT_TRUE(Choice()->GetString(0).StartsWith("a b"));
   EXPECT_LE(Choice()->GetString(0).size(), static_cast<size_t>(kMaxItemBytes));
-  for (int i = 0; i < VowxItemEditor::kMaxItems + 10; ++i) ToViewer(MsgViewerChoiceItems, 0, "item");
-  EXPECT_EQ(Choice()->GetCount(), static_cast<unsigned>(VowxItemEditor::kMaxItems));
+  for (int i = 0; i < kMaxListItems + 10; ++i) ToViewer(MsgViewerChoiceItems, 0, "item");
+  EXPECT_EQ(Choice()->GetCount(), static_cast<unsigned>(kMaxListItems));
 }
 
 TEST_F(Viewer, GraphPanelsDrawEachCurveFromItsCountAndValues) {

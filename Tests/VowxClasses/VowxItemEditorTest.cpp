@@ -122,10 +122,10 @@ TEST(ItemEditor, AnEmptyListSelectsTheFirstAppendedItem) {
 TEST(ItemEditor, HugeIndicesFromTheLibraryAreIgnored) {
   PlainList list({"a"});
   VowxItemEditor::Apply(list, 2000000000, "x");
-  VowxItemEditor::Apply(list, VowxItemEditor::kMaxItems, "x");
+  VowxItemEditor::Apply(list, kMaxListItems, "x");
   EXPECT_EQ(list.items.size(), 1u);
-  VowxItemEditor::Apply(list, VowxItemEditor::kMaxItems - 1, "last");
-  ASSERT_EQ(list.GetCount(), VowxItemEditor::kMaxItems);
+  VowxItemEditor::Apply(list, kMaxListItems - 1, "last");
+  ASSERT_EQ(list.GetCount(), kMaxListItems);
   EXPECT_EQ(list.items.back(), "last");
   VowxItemEditor::Apply(list, 5, "inside");
   EXPECT_EQ(list.items[5], "inside") << "indices inside a long list still work";
@@ -143,6 +143,6 @@ TEST(ItemEditor, AListNeverGrowsPastItsOwnLimit) {
 
   // Without a limit of its own the editor's applies to refills too.
   PlainList open;
-  VowxItemEditor::Apply(open, -5, VoString(std::string(VowxItemEditor::kMaxItems + 10, '\n').c_str()));
-  EXPECT_EQ(open.GetCount(), VowxItemEditor::kMaxItems);
+  VowxItemEditor::Apply(open, -5, VoString(std::string(kMaxListItems + 10, '\n').c_str()));
+  EXPECT_EQ(open.GetCount(), kMaxListItems);
 }

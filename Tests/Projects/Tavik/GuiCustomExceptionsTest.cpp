@@ -164,7 +164,7 @@ TEST_F(CustomExceptionsDlg, FieldsEditTheSelectedRow) {
 
 // The list shows long names and values cut, as every cell; what the user did not edit goes back
 // whole.
-TEST_F(CustomExceptionsDlg, LongNamesAndValuesGoBackWholeUnlessEdited) {
+TEST_F(CustomExceptionsDlg, LongNamesAndValuesShowReadOnlyAndGoBackWhole) {
   const std::string longName = "N" + std::string(5000, 'n') + "end";
   const std::string longValue = "1 2 3 4" + std::string(5000, ' ') + "tail";
   const std::string initial = longName + "\t" + longValue + "\t1\rB\t0 0 0 0\t0";
@@ -182,20 +182,23 @@ TEST_F(CustomExceptionsDlg, LongNamesAndValuesGoBackWholeUnlessEdited) {
   dialog->Destroy();
   VoPumpEvents();
 
-  // Its own value or state edited: the name stays whole, the value is the one edited.
+  // Fields showing a cut are read-only: the row goes back whole, with the state set.
   Open(initial.c_str());
+  EXPECT_FALSE(Find<wxTextCtrl>(Dlg::IdName)->IsEditable());
+  EXPECT_FALSE(Find<wxTextCtrl>(Dlg::IdValue)->IsEditable());
   SetEnabled(false);
-  Type(Dlg::IdValue, "9 9 9 9");
   Click(wxID_OK);
-  EXPECT_EQ(Str(text), longName + "\t9 9 9 9\t0\rB\t0 0 0 0\t0");
+  EXPECT_EQ(Str(text), longName + "\t1 2 3 4\t0\rB\t0 0 0 0\t0") << "the value read as numbers";
   dialog->Destroy();
   VoPumpEvents();
 
-  // The name typed over is the name.
+  // A row of short texts is editable again after it.
   Open(initial.c_str());
+  ChooseRow(1);
+  EXPECT_TRUE(Find<wxTextCtrl>(Dlg::IdName)->IsEditable());
   Type(Dlg::IdName, "Short");
   Click(wxID_OK);
-  EXPECT_EQ(Str(text), "Short\t1 2 3 4\t1\rB\t0 0 0 0\t0") << "the value is read as the field edits it";
+  EXPECT_EQ(Str(text), longName + "\t" + longValue + "\t1\rShort\t0 0 0 0\t0");
 }
 
 TEST_F(CustomExceptionsDlg, NewAndDeleteRows) {

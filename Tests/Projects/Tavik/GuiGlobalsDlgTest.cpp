@@ -230,11 +230,30 @@ TEST_F(GlobalsDlg, AHugeLineShowsCutAndGoesBackWhole) {
   EXPECT_NE(rewritten.find("FastTest = 1"), std::string::npos);
   EXPECT_LT(Text().size(), 5000u);
 
-  Type(VowxGlobalsDlg::IdText, "FastTest = 0\n");
+  EXPECT_FALSE(dialog->GetTextControl()->IsEditable()) << "what the user typed into a cut could not go back";
   library.Clear();
   Click(6);
   ASSERT_EQ(library.calls.size(), 1u);
-  EXPECT_EQ(library.calls[0].text, "FastTest = 0\n") << "what the user typed";
+  EXPECT_EQ(library.calls[0].text, rewritten);
+}
+
+// Globals of many keys show whole in the field, and an edit goes back with all the rest.
+TEST_F(GlobalsDlg, ALongTextShowsWholeAndAnEditGoesBackWithAllOfIt) {
+  std::string globals = "FastTest = 0\r\n";
+  for (int i = 0; globals.size() < 300000; ++i) globals += "Key" + std::to_string(i) + " = value " + std::to_string(i) + "\r\n";
+  Receive(globals.c_str());
+  wxTextCtrl* field = dialog->GetTextControl();
+  EXPECT_TRUE(field->HasFlag(wxTE_DONTWRAP));
+  EXPECT_TRUE(field->IsEditable());
+  EXPECT_EQ(VoUtf8(field->GetValue()), globals);
+  field->SetInsertionPointEnd();
+  field->WriteText("HandMade = yes\r\n");
+  for (int button : {2, 6}) {
+    library.Clear();
+    Click(button);
+    ASSERT_EQ(library.calls.size(), 1u) << button;
+    EXPECT_TRUE(library.calls[0].text == globals + "HandMade = yes\r\n") << button << ": " << library.calls[0].text.size() << " bytes";
+  }
 }
 
 TEST_F(GlobalsDlg, TextThatDoesNotReadChangesNothing) {

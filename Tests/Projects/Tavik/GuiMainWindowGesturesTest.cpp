@@ -146,6 +146,20 @@ TEST_F(Gestures, TypingInAProfileBoxSendsNothingAndAChoiceSendsTheEntryOfTheWhol
   }
 }
 
+// An entry longer than a list item shows goes back as the library gave it when chosen.
+TEST_F(Gestures, AChosenLongReferenceEntryGoesBackWhole) {
+  OpenAt({6, 9, MsgPrinterTask});
+  auto* box = dynamic_cast<VowxFilteredComboBox*>(window->FindWindow(10461));
+  ASSERT_TRUE(box);
+  const std::string folder = "/media/user/" + std::string(300, 'p') + "/";
+  Control(10461).SetItemString(0, (folder + "Paper A.icc").c_str());
+  Control(10461).SetItemString(1, (folder + "Paper B.icc").c_str());
+  ShowOnScreen();
+  library.Clear();
+  Click(box, 1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{std::to_string(MsgRefMatchSelect) + " 1 0 " + folder + "Paper B.icc"}));
+}
+
 TEST_F(Gestures, SpinControlsSendTheirValueWithTheListEntry) {
   struct Spin {
     Place place;

@@ -69,7 +69,7 @@ wxSizer* GlobalsDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
 
 wxSizer* GlobalsTextDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   auto* top = new wxBoxSizer(wxVERTICAL);
-  auto* text = new wxTextCtrl(parent, 1, wxEmptyString, wxDefaultPosition, wxSize(300, -1), wxTE_MULTILINE,
+  auto* text = new wxTextCtrl(parent, 1, wxEmptyString, wxDefaultPosition, wxSize(300, -1), wxTE_MULTILINE | wxTE_DONTWRAP,
                               wxDefaultValidator, "text");
   text->SetFont(wxFont(12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
   top->Add(text, 1, kGrowMiddle, 5);

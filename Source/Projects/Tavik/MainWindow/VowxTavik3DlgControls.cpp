@@ -141,7 +141,7 @@ std::optional<VoProfileChoice> GetProfileChoice(wxWindow* parent, const wxComman
     const VowxFilterModel& model = box->GetModel();
     const int visible = box->GetSelection();
     const int entry = visible < 0 ? -1 : model.VisibleToFull(visible);
-    return VoProfileChoice{entry, entry < 0 ? VoString() : model.GetItem(entry)};
+    return VoProfileChoice{entry, entry < 0 ? VoString() : VowxControlAccess(box).GetItemString(entry)};
   }
   VowxControlAccess list(parent, event.GetId());
   const int entry = list.GetInt();

@@ -402,7 +402,7 @@ void VowxTavik3Dlg::SetPreviewInfo(const VoString& text, int kind) {
   if (auto* icon = wxDynamicCast(FindControl(10568), wxStaticBitmap))
     icon->SetBitmap(TavikBitmapsFunc(kind == 999 ? kInformationPicture : kWarningPicture));
   if (auto* label = wxDynamicCast(FindControl(10569), wxStaticText)) {
-    label->SetLabel(ToWxString(text));
+    label->SetLabel(ToWxLabel(text));
     label->Wrap(360);
   }
   LayoutSizer(gICCBlackGeneration3DStatusSizer);

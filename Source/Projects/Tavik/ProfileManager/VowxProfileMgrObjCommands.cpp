@@ -20,9 +20,8 @@
 namespace {
 
 constexpr int kFirstPopupId = 21000;
-constexpr int kLastPopupId = 21999;
-// The extra entry's id must stay in the range as well.
-constexpr size_t kMaxPopupEntries = kLastPopupId - kFirstPopupId;
+// The entries' ids, and after them the extra entry's.
+constexpr int kLastPopupId = kFirstPopupId + kMaxMenuEntries;
 // The param of a row command that carries the row.
 constexpr int kRowParam = INT_MIN;
 
@@ -295,13 +294,13 @@ void VowxProfileMgrObj::RunPopup(int button) {
   const ChoicePopup* popup = FindPopup(button);
   // The names as shown: the library may change the list while the menu is open.
   std::vector<VoString> names = GetPopupItems(button);
-  if (names.size() > kMaxPopupEntries) names.resize(kMaxPopupEntries);
+  if (names.size() > static_cast<size_t>(kMaxMenuEntries)) names.resize(kMaxMenuEntries);
   const int count = static_cast<int>(names.size());
 
   wxMenu menu;
   menu.Append(kFirstPopupId + count, ToWxString(MaybeTranslated(popup->extra, popup->translated)));
   menu.AppendSeparator();
-  for (int i = 0; i < count; ++i) menu.Append(kFirstPopupId + i, ToWxString(names[i]));
+  for (int i = 0; i < count; ++i) menu.Append(kFirstPopupId + i, ToWxLabel(names[i]));
   chosenPopupItem = -1;
   ShowPopupMenu(panel, menu);
   const int chosen = chosenPopupItem;

@@ -183,7 +183,7 @@ void VowxProfileMgrObj::HandleMessage(const VoCommMessage& message) {
   if (items) {
     if (param == -1)
       items->clear();
-    else if (items->size() < static_cast<size_t>(VowxItemEditor::kMaxItems))  // they become a popup menu
+    else if (items->size() < static_cast<size_t>(kMaxMenuEntries))  // they become a popup menu
       items->push_back(text);
   }
 }

@@ -340,8 +340,10 @@ void VowxDeviceLinkUpdaterObj::SendItem(int item, const VoString& text) {
 
 void VowxDeviceLinkUpdaterObj::SetInfoText(const VoString& text) {
   auto* label = dynamic_cast<wxStaticText*>(panel ? panel->FindWindow(Information) : nullptr);
-  if (!label || label->GetLabel() == ToWxString(text)) return;
-  label->SetLabel(ToWxString(text));
+  if (!label) return;
+  const wxString shown = ToWxLabel(text);
+  if (label->GetLabel() == shown) return;
+  label->SetLabel(shown);
   label->Refresh();
   label->Update();
 }

@@ -328,6 +328,23 @@ TEST(ProfileMgrCommands, ColorantTables) {
   }
 }
 
+// A pop-up menu of a long profile list shows the menus' number of entries, each cut like a label.
+TEST(ProfileMgrCommands, PopupMenusAreBoundedAndTheirEntriesCut) {
+  ProfileMgrHost host;
+  host.Receive(MsgSourceProfileItems, -1);
+  host.Receive(MsgSourceProfileItems, 0, std::string(3 * kMaxLabelBytes, 'n').c_str());
+  for (int i = 1; i < kMaxMenuEntries + 100; ++i) host.Receive(MsgSourceProfileItems, 0, ("Profile " + std::to_string(i)).c_str());
+  MenuChooser menus(0);
+  host.Click(10051);
+  ASSERT_EQ(menus.seen.size(), 1u);
+  const std::vector<std::string>& entries = menus.seen[0].entries;
+  ASSERT_EQ(entries.size(), static_cast<size_t>(kMaxMenuEntries) + 2);
+  EXPECT_EQ(entries[0], std::to_string(21000 + kMaxMenuEntries) + " Other profile...");
+  const std::string first = entries[2].substr(entries[2].find(' ') + 1);
+  EXPECT_EQ(first, std::string(kMaxLabelBytes - 3, 'n') + "...");
+  EXPECT_EQ(entries.back(), std::to_string(21000 + kMaxMenuEntries - 1) + " Profile " + std::to_string(kMaxMenuEntries - 1));
+}
+
 TEST(ProfileMgrCommands, PopupMenus) {
   ProfileMgrHost host;
   host.Receive(MsgSourceProfileItems, -1);

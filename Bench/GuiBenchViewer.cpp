@@ -1,0 +1,150 @@
+// The profile viewer showing a whole hex dump: ITULab.icc's A2B0 tag (215,698 bytes, about 1 MB
+// of dump text). Timed from the tag's selection (the stand-in making the dump) through the message
+// reaching the viewer's hex panel to the field holding the text, and on until the toolkit has laid
+// out the text and nothing is pending; beside it the longest single stretch in which the window
+// could not have handled input (a 1 ms timer, at the priority of input, notes each gap). A second
+// thread stays alive throughout, as in the program. Targets: at most 500 ms in all, no stretch
+// over 100 ms. Run under a display (xvfb-run with a 24-bit screen).
+#include <benchmark/benchmark.h>
+#include <wx/wx.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "BenchOtherThread.h"
+#include "VoStandInIccProfile.h"
+#include "VowxApp.h"
+#include "VowxUIReceiver.h"
+#include "VowxViewICCDialog.h"
+#include "VowxViewICC_wdr.h"
+#include "wxVoViewICCPanel.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kProfile = "/usr/share/color/icc/ITULab.icc";
+constexpr VoCommId kViewer = 0x02000010;
+constexpr VoCommId kHexPanel = 0x02000011;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Notes the longest time between two of its ticks: a tick waits for whatever the loop is doing.
+class GapProbe : public wxTimer {
+public:
+  void Begin() {
+    last = Clock::now();
+    longest = 0;
+    Start(1);
+  }
+  void Notify() override {
+    const Clock::time_point now = Clock::now();
+    longest = std::max(longest, Milliseconds(now - last));
+    last = now;
+  }
+  Clock::time_point last;
+  double longest = 0;
+};
+
+struct Fixture {
+  VowxViewICCDialog* viewer = nullptr;
+  wxTextCtrl* field = nullptr;
+  VoStandInIccProfile profile;
+  int tag = -1;
+};
+
+Fixture* gFixture = nullptr;
+
+void Deliver(int32_t id, const char* text, VoCommId target, int64_t param = 0) {
+  UIReceiver(id, 0, text, param, target);
+}
+
+// Runs the loop until nothing is pending, the toolkit's layout of the text included.
+void Settle() {
+  for (int i = 0; i < 3; ++i) wxTheApp->Yield(true);
+}
+
+void BM_ViewerWholeHexDumpOfITULabA2B0(benchmark::State& state) {
+  Fixture& f = *gFixture;
+  GapProbe probe;
+  double toField = 0, longest = 0, worstTotal = 0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    Deliver(MsgViewerHexDump, "", kHexPanel);
+    Settle();
+    const Clock::time_point start = Clock::now();
+    const VoString dump = f.profile.GetHexDump(f.tag);
+    Deliver(MsgViewerHexDump, dump.GetCString(), kHexPanel);
+    const Clock::time_point held = Clock::now();
+    probe.Begin();
+    wxTheApp->Yield(true);
+    const Clock::time_point done = Clock::now();
+    probe.Stop();
+    bytes = static_cast<size_t>(dump.GetLength());
+    if (f.field->GetLastPosition() != static_cast<long>(bytes)) state.SkipWithError("the field does not hold the dump");
+    const double total = Milliseconds(done - start);
+    state.SetIterationTime(total / 1000);
+    toField += Milliseconds(held - start);
+    longest = std::max({longest, probe.longest, Milliseconds(held - start)});
+    worstTotal = std::max(worstTotal, total);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["to_field_ms"] = benchmark::Counter(toField / n);
+  state.counters["worst_total_ms"] = benchmark::Counter(worstTotal);
+  state.counters["longest_event_ms"] = benchmark::Counter(longest);
+  state.counters["text_bytes"] = benchmark::Counter(static_cast<double>(bytes));
+}
+BENCHMARK(BM_ViewerWholeHexDumpOfITULabA2B0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+bool SetUp(Fixture& f) {
+  VoString error;
+  if (!f.profile.Load(kProfile, &error)) return false;
+  for (size_t i = 0; i < f.profile.GetTags().size(); ++i)
+    if (VoStandInIccProfile::SignatureText(f.profile.GetTags()[i].signature) == "A2B0") f.tag = static_cast<int>(i);
+  if (f.tag < 0) return false;
+  // The viewer as the program opens it, with the hex panel the library adds.
+  f.viewer = new VowxViewICCDialog(nullptr, kViewer);
+  f.viewer->Show();
+  Deliver(MsgViewerAddHexPanel, "", kViewer, static_cast<int64_t>(kHexPanel));
+  if (f.viewer->GetPanelCount() != 1) return false;
+  f.field = wxDynamicCast(f.viewer->GetPanel(0)->FindWindow(IdViewICCText), wxTextCtrl);
+  Settle();
+  return f.field != nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  wxApp::SetInstance(new VowxApp);
+  if (!wxEntryStart(argc, argv)) {
+    fprintf(stderr, "GuiBenchViewer: no display, skipped\n");
+    return 0;
+  }
+  if (!std::filesystem::exists(kProfile)) {
+    fprintf(stderr, "GuiBenchViewer: %s missing (icc-profiles-free), skipped\n", kProfile);
+    return 0;
+  }
+  wxSizerFlags::DisableConsistencyChecks();
+
+  std::optional<BenchOtherThread> other;
+  other.emplace();
+
+  Fixture fixture;
+  gFixture = &fixture;
+  const bool ready = SetUp(fixture);
+  if (ready)
+    benchmark::RunSpecifiedBenchmarks();
+  else
+    fprintf(stderr, "GuiBenchViewer: the viewer could not be set up\n");
+  benchmark::Shutdown();
+  other.reset();
+  if (fixture.viewer) fixture.viewer->Destroy();
+  wxTheApp->ProcessPendingEvents();
+  wxEntryCleanup();
+  return ready ? 0 : 1;
+}
