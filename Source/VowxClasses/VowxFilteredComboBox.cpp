@@ -158,6 +158,7 @@ void VowxFilteredComboBox::RefillList() {
 }
 
 void VowxFilteredComboBox::FilterChanged() {
+  keptMark = -1;
   model.SetFilterActive(!model.GetFilterText().IsEmpty());
   RefillList();
   if (GetVisibleCount() == 0) HideQuietly();
@@ -172,12 +173,9 @@ void VowxFilteredComboBox::HideQuietly() {
 }
 
 void VowxFilteredComboBox::ShowChosen() {
+  // While the user types, the typed text and the row the list marks stay.
+  if (model.IsFilterActive()) return;
   const int row = model.FullToVisible(model.GetSelection());
-  if (model.IsFilterActive()) {
-    // The typed text stays; the list marks the row without telling anyone.
-    if (VowxFilteredComboPopup* popup = GetFilteredPopup()) popup->MarkRow(row);
-    return;
-  }
   Select(row);
   if (VowxFilteredComboPopup* popup = GetFilteredPopup()) popup->MarkRow(row);
 }
@@ -416,11 +414,19 @@ int VowxFilteredComboBox::DoInsertItems(const wxArrayStringsAdapter& items, unsi
     for (size_t i = 0; i < items.GetCount(); ++i) delete static_cast<wxClientData*>(clientData[i]);
   const int count = model.GetCount();
   const int at = std::min(static_cast<int>(position), count);
+  EnsurePopupControl();
+  VowxFilteredComboPopup* popup = GetFilteredPopup();
+  // The entry the list marks: the one of its marked row, or the one it marked before the library
+  // emptied it.
+  int marked = keptMark;
+  if (popup && popup->GetCurrentRow() >= 0) {
+    marked = model.VisibleToFull(popup->GetCurrentRow());
+    if (marked >= at) marked += static_cast<int>(items.GetCount());
+  }
   VoArray<VoString> texts;
   for (size_t i = 0; i < items.GetCount(); ++i) texts.Add(FromWxString(items[i]));
   model.Insert(at, texts);
   InsertSeparatorFlags(items, static_cast<unsigned int>(at));
-  EnsurePopupControl();
   if (at == count && !model.IsFilterActive() && !IsSorted() && GetVisibleCount() == model.GetVisibleCount()) {
     // Appending to the unfiltered list: only the new rows are added.
     const int firstRow = model.GetVisibleCount();
@@ -428,11 +434,16 @@ int VowxFilteredComboBox::DoInsertItems(const wxArrayStringsAdapter& items, unsi
     AddVisibleRows(firstRow);
   } else {
     RefillList();
+    // The row marked while the user types stays marked through the library's refill.
+    if (popup && model.IsFilterActive() && marked >= 0 && marked < model.GetCount())
+      popup->MarkRow(model.FullToVisible(marked));
   }
   return at + static_cast<int>(items.GetCount()) - 1;
 }
 
 void VowxFilteredComboBox::DoClear() {
+  VowxFilteredComboPopup* popup = GetFilteredPopup();
+  keptMark = popup ? model.VisibleToFull(popup->GetCurrentRow()) : -1;
   model.Clear();
   VowxComboBox::DoClear();
 }

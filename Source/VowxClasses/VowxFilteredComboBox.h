@@ -109,6 +109,8 @@ private:
   VowxFilterModel model;
   wxTimer filterTimer;
   bool refilling = false;
+  // The entry the list marked before the library emptied it, marked again when it comes back.
+  int keptMark = -1;
 
   wxDECLARE_CLASS(VowxFilteredComboBox);
 };

@@ -344,8 +344,14 @@ TEST_F(ProfileBoxes, ARefreshBetweenTypingAndChoosingKeepsWhatTheUserDid) {
     EXPECT_TRUE(box->IsPopupShown());
     EXPECT_EQ(box->GetVisibleCount(), 3);
     EXPECT_EQ(Control(row.id).GetInt(), 0);
+    // The row the arrow keys reached stays the one they go on from.
+    Key(list, WXK_DOWN);
+    Refill();
+    EXPECT_EQ(Control(row.id).GetInt(), 1);
+    Key(list, WXK_DOWN);
+    EXPECT_EQ(Shown(), kKnees[2]);
     ClickRow(2);
-    EXPECT_EQ(Sent(), Chosen({3}));
+    EXPECT_EQ(Sent(), Chosen({1, 2, 3}));
     Confirm();
     EXPECT_EQ(Shown(), kKnees[3]);
 
