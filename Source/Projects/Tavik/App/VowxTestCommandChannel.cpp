@@ -479,18 +479,19 @@ VoString VowxTestCommandChannel::Key(int32_t id, const VoString& key) {
   for (const auto& named : kNamed)
     if (key == named.name) code = named.code;
   const wxChar unicode = code == WXK_SPACE || (code > WXK_SPACE && code < WXK_DELETE) ? static_cast<wxChar>(code) : WXK_NONE;
-  target->CallAfter([target, code, unicode] {
-    // A key down, then its character when nothing took the key, as the toolkit sends them.
-    wxKeyEvent down(wxEVT_KEY_DOWN);
-    down.m_keyCode = code;
-    down.m_uniChar = unicode;
-    down.SetEventObject(target);
-    if (target->GetEventHandler()->ProcessEvent(down) || unicode == WXK_NONE) return;
-    wxKeyEvent character(down);
-    character.SetEventType(wxEVT_CHAR);
-    target->GetEventHandler()->ProcessEvent(character);
-  });
+  target->CallAfter([target, code, unicode] { PressKey(target, code, unicode); });
   return "ok";
+}
+
+void VowxTestCommandChannel::PressKey(wxWindow* target, int code, wxChar unicode) {
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = code;
+  down.m_uniChar = unicode;
+  down.SetEventObject(target);
+  if (target->GetEventHandler()->ProcessEvent(down) || unicode == WXK_NONE) return;
+  wxKeyEvent character(down);
+  character.SetEventType(wxEVT_CHAR);
+  target->GetEventHandler()->ProcessEvent(character);
 }
 
 VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
