@@ -475,10 +475,12 @@ VoString VowxTestCommandChannel::Key(int32_t id, const VoString& key) {
     int code;
   } kNamed[] = {{"Up", WXK_UP}, {"Down", WXK_DOWN}, {"Return", WXK_RETURN}, {"Escape", WXK_ESCAPE},
                 {"Back", WXK_BACK}, {"Space", WXK_SPACE}};
-  int code = key.GetLength() == 1 ? static_cast<unsigned char>(key[0]) : WXK_NONE;
+  // One printable character is its own code; the parser takes no other single character.
+  int code = key.GetLength() == 1 ? static_cast<int>(static_cast<unsigned char>(key[0])) : static_cast<int>(WXK_NONE);
   for (const auto& named : kNamed)
     if (key == named.name) code = named.code;
-  const wxChar unicode = code == WXK_SPACE || (code > WXK_SPACE && code < WXK_DELETE) ? static_cast<wxChar>(code) : WXK_NONE;
+  const bool printable = code >= WXK_SPACE && code < WXK_DELETE;
+  const wxChar unicode = printable ? static_cast<wxChar>(code) : static_cast<wxChar>(WXK_NONE);
   target->CallAfter([target, code, unicode] { PressKey(target, code, unicode); });
   return "ok";
 }
