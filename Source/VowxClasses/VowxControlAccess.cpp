@@ -269,11 +269,6 @@ public:
   }
   void RemoveFrom(int32_t first) override {
     WholeItemTexts::Remove(window, std::max(first, 0), INT32_MAX);
-    // A filtered box refills its list at each removal: it removes them all at once.
-    if (auto* filtered = dynamic_cast<VowxFilteredComboBox*>(window)) {
-      filtered->DeleteFrom(static_cast<unsigned int>(std::max(first, 0)));
-      return;
-    }
     DetachedPopupMenu detached(window);
     VowxItemList::RemoveFrom(first);
   }
@@ -302,7 +297,7 @@ public:
   void Redraw() override {
     if (window) window->Refresh();
   }
-private:
+protected:
   static wxArrayString ToStrings(const std::vector<VoString>& texts) {
     wxArrayString strings;
     strings.reserve(texts.size());
@@ -312,6 +307,31 @@ private:
 
   wxItemContainer* items;
   wxWindow* window;
+};
+
+// A filtered box seen by the library: the whole list, whatever the filter shows, and the entry
+// the box shows as chosen.
+class FilteredBoxItems : public ContainerItems {
+public:
+  explicit FilteredBoxItems(VowxFilteredComboBox* box) : ContainerItems(box, box), box(box) {}
+  int32_t GetCount() const override { return box->GetModel().GetCount(); }
+  // A filtered box refills its list at each removal: it removes them all at once.
+  void RemoveFrom(int32_t first) override {
+    WholeItemTexts::Remove(box, std::max(first, 0), INT32_MAX);
+    box->DeleteFrom(static_cast<unsigned int>(std::max(first, 0)));
+  }
+  void ReplaceAll(const std::vector<VoString>& texts) override {
+    VoArray<VoString> entries;
+    for (const VoString& text : texts) entries.Add(ClipItemText(text));
+    box->ReplaceEntries(entries);
+    WholeItemTexts::Remove(box, 0, INT32_MAX);
+    WholeItemTexts::Note(box, 0, texts, false);
+  }
+  int32_t GetSelection() const override { return box->GetChosenEntry(); }
+  void Select(int32_t index) override { box->SelectEntry(index); }
+
+private:
+  VowxFilteredComboBox* box;
 };
 
 }  // namespace
@@ -488,10 +508,9 @@ void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
     case KindComboBox:
     case KindOwnComboBox:
     case KindFilteredComboBox: {
-      wxItemContainer* items = GetItems();
-      const int selected = items->GetSelection();
-      if (selected != wxNOT_FOUND) {
-        items->SetString(selected, wx);
+      const int selected = GetInt();
+      if (selected >= 0) {
+        GetItems()->SetString(selected, wx);
         WholeItemTexts::Note(window, selected, {given}, false);
       }
       return;
@@ -610,8 +629,7 @@ int32_t VowxControlAccess::GetInt() const {
     case KindRadioBox:
       return static_cast<wxRadioBox*>(window)->GetSelection();
     case KindFilteredComboBox:
-      if (const VowxFilterModel* model = GetFilterModel()) return model->VisibleToFull(GetItems()->GetSelection());
-      return GetItems()->GetSelection();
+      return static_cast<VowxFilteredComboBox*>(window)->GetChosenEntry();
     case KindChoice:
     case KindListBox:
     case KindComboBox:
@@ -780,17 +798,22 @@ void VowxControlAccess::Select(int32_t index) {
   wxItemContainer* items = GetItems();
   // An index past the last item (a library number, say) changes nothing.
   if (!items || index >= static_cast<int32_t>(items->GetCount())) return;
-  if (const VowxFilterModel* model = GetFilterModel()) {
-    auto* box = static_cast<VowxFilteredComboBox*>(window);
-    // An entry the typed filter hides is chosen from the whole list again.
-    if (index >= 0 && model->FullToVisible(index) < 0) box->ClearFilter();
-    box->SetSelection(index < 0 ? wxNOT_FOUND : model->FullToVisible(index));
+  if (kind == KindFilteredComboBox) {
+    static_cast<VowxFilteredComboBox*>(window)->SelectEntry(index < 0 ? -1 : index);
     return;
   }
   items->SetSelection(index < 0 ? wxNOT_FOUND : index);
 }
 
 int32_t VowxControlAccess::FindString(const VoString& text, bool caseSensitive) const {
+  if (const VowxFilterModel* model = GetFilterModel()) {
+    // Its entries as the library gave them, a long one whole.
+    for (int i = 0; i < model->GetCount(); ++i) {
+      const VoString item = GetItemString(i);
+      if (caseSensitive ? item == text : item.CompareNoCase(text) == 0) return i;
+    }
+    return -1;
+  }
   const wxItemContainerImmutable* items = GetImmutableItems();
   if (!items) return -1;
   const int32_t whole = WholeItemTexts::Find(window, text);
@@ -980,6 +1003,11 @@ void EditChoiceItems(wxWindow* window, int32_t index, const VoString& text) {
 
 void EditContainerItems(wxItemContainer* items, wxWindow* window, int32_t index, const VoString& text) {
   if (!items) return;
+  if (auto* box = dynamic_cast<VowxFilteredComboBox*>(window)) {
+    FilteredBoxItems list(box);
+    VowxItemEditor::Apply(list, index, text);
+    return;
+  }
   ContainerItems list(items, window);
   VowxItemEditor::Apply(list, index, text);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <set>
 
 #include "VoProgramRun.h"
 
@@ -24,10 +25,11 @@ int ContextOfPage(int page) {
   if (page <= 10) return 4120;  // printer profiling
   if (page <= 13) return 4280;  // ink saving
   if (page == 14) return 12300;
+  if (page == 18) return 6100;  // batch
   if (page <= 17) return 4720;  // linearisation
   if (page == 19) return 5300;  // profile manager
   if (page == 20) return 9180;  // device-link updater
-  return 4270;
+  return 4270;                  // device-link optimiser
 }
 
 // One gesture and what the page makes of it: messages separated by ";", each "id param value
@@ -35,26 +37,52 @@ int ContextOfPage(int page) {
 // "!" before the id: a message without target (the data pages' patch grids have the window's
 // comm id, which is none, as their own).
 // An empty list: the gesture sends nothing (it shows a page, changes a view, or is typing into
-// a filter box). `page` is shown first when it is not the page the walk is on.
+// a filter box). `page` is shown first when it is not the page the walk is on. A row on a
+// profile box names the box and what it shows once the library has answered.
 struct Row {
+  Row(int page, std::string gesture, std::string messages, int box = 0, std::string shows = std::string())
+      : page(page), gesture(std::move(gesture)), messages(std::move(messages)), box(box), shows(std::move(shows)) {}
   int page;
   std::string gesture;
   std::string messages;
+  int box;
+  std::string shows;
 };
 
 // Rows that share a rule stand together. Values marked "*" depend on what the library filled in.
 const std::vector<Row> kRows = {
     // Device-link profiles: a profile chosen with the mouse or the arrow keys sends its index in
-    // the whole list; typing only filters; a dropped profile goes by its path.
-    {1, "select 10238 1", "4231 1 0"},
-    {1, "select 10241 2", "4233 2 0"},
-    {1, "type 10238 IT", ""},
-    {1, "select 10238 0", "4231 1 0"},  // ITULab, the one entry the filter shows
-    {1, "type 10241 sR", ""},
-    {1, "select 10241 0", "4233 2 0"},  // sRGB
+    // the whole list and the box shows it; typing only filters; a dropped profile goes by its path.
+    {1, "select 10238 1", "4231 1 0", 10238, "ITULab"},
+    {1, "select 10241 2", "4233 2 0", 10241, "sRGB"},
+    {1, "type 10238 IT", "", 10238, "IT"},
+    {1, "select 10238 0", "4231 1 0", 10238, "ITULab"},  // the one entry the filter shows
+    {1, "type 10241 sR", "", 10241, "sR"},
+    {1, "select 10241 0", "4233 2 0", 10241, "sRGB"},
+    // "a" shows Gray and ITULab: Down walks them, Return takes the one shown.
+    {1, "type 10241 a", "", 10241, "a"},
+    {1, "key 10241 Down", "4233 0 0", 10241, "Gray"},
+    {1, "key 10241 Down", "4233 1 0", 10241, "ITULab"},
+    {1, "key 10241 Return", "4233 1 0", 10241, "ITULab"},
+    {1, "key 10241 Up", "4233 0 0", 10241, "Gray"},
+    // Typing slowly: the list drops down after a pause and takes the keys that follow.
+    {1, "type 10238 s", "", 10238, "s"},
+    {1, "wait 4", ""},
+    {1, "key 10238 R", "", 10238, "sR"},
+    {1, "key 10238 Back", "", 10238, "s"},
+    {1, "key 10238 R", "", 10238, "sR"},
+    {1, "select 10238 0", "4231 2 0", 10238, "sRGB"},
+    // The lists refreshed between typing and choosing keep the typed filter.
+    {1, "type 10238 IT", "", 10238, "IT"},
+    {1, "activate", "", 10238, "IT"},
+    {1, "select 10238 0", "4231 1 0", 10238, "ITULab"},
+    {1, "type 10241 a", "", 10241, "a"},
+    {1, "activate", "", 10241, "a"},
+    {1, "key 10241 Down", "4233 0 0", 10241, "Gray"},
+    {1, "key 10241 Escape", "", 10241, "Gray"},
     {1, "select 10244 1", "4249 * 0"},
-    {1, "drop 10238 " + (kProfileFolder / "LStar-RGB.icc").string(), "4231 -1 0 @"},
-    {1, "drop 10241 " + (kProfileFolder / "Gray.icc").string(), "4233 -1 0 @"},
+    {1, "drop 10238 " + (kProfileFolder / "LStar-RGB.icc").string(), "4231 -1 0 @", 10238, "Lstar-RGB.icc"},
+    {1, "drop 10241 " + (kProfileFolder / "Gray.icc").string(), "4233 -1 0 @", 10241, "Gray"},
     // Device-link mode, rendering tab: lists send their codes, a slider and its field the same
     // setting, a separator nothing.
     {2, "select 10252 1", "4241 1 0"},
@@ -64,9 +92,11 @@ const std::vector<Row> kRows = {
     {2, "type 10256 30", "4242 * 0 30"},
     {2, "set 10262 3", "4263 3 0"},
     {2, "type 10265 -2", "4263 -2 0"},
-    {2, "select 10266 0", "4234 0 0"},
-    {2, "type 10266 G", ""},
-    {2, "drop 10266 " + (kProfileFolder / "sRGB.icc").string(), "4234 -1 0 @"},
+    {2, "select 10266 0", "4234 0 0", 10266, "None"},
+    {2, "type 10266 G", "", 10266, "G"},
+    {2, "key 10266 Escape", "", 10266, "None"},
+    // A profile that is no correction is not taken: the box keeps showing what the library holds.
+    {2, "drop 10266 " + (kProfileFolder / "sRGB.icc").string(), "4234 -1 0 @", 10266, "None"},
     // Exceptions tab: every box sends the whole mask; the highlights list and its spin control
     // send the spin's value with the list's index, from arrows and typed numbers alike.
     {2, "set 10347 1", ""},
@@ -94,8 +124,11 @@ const std::vector<Row> kRows = {
     {3, "set 10360 1", "4146 3 3"},
     {3, "set 10360 0", "4146 3 0"},
     // Edit link.
-    {4, "select 10403 1", "4050 1 0"},
-    {4, "select 10405 2", "4051 2 0"},
+    {4, "select 10403 1", "4050 1 0", 10403, "Gray"},
+    {4, "select 10405 2", "4051 2 0", 10405, "ITULab"},
+    {4, "type 10405 sR", "", 10405, "sR"},
+    {4, "key 10405 Down", "4051 3 0", 10405, "sRGB"},
+    {4, "key 10405 Return", "4051 3 0", 10405, "sRGB"},
     // "100% Black" and "Gray" are checked at first; a box sends the mask of all eight.
     {4, "set 10423 0", "4046 1 0"},
     {4, "set 10422 0", "4046 0 0"},
@@ -144,13 +177,22 @@ const std::vector<Row> kRows = {
     {8, "set 10487 1", "4146 5 *"},
     {8, "set 10489 1", "4147 0 0 0.5"},
     {8, "set 10490 1", "4150 3 0"},
+    // The reprofiling page: the automatic choice of the reference and a choice of one, which the
+    // box shows with its match.
+    {9, "click 10462", "5477 0 0;2005 0 0", 10461, " 96% | Coated FOGRA39 (ISO 12647-2:2004)"},
+    {9, "select 10461 1", "2005 1 0", 10461, " 89% | ISO Coated v2 300% (ECI)"},
+    {9, "type 10461 PSO", "", 10461, "PSO"},
+    {9, "key 10461 Down", "2005 2 0", 10461, " 82% | PSO Uncoated ISO12647 (ECI)"},
+    {9, "key 10461 Return", "2005 2 0", 10461, " 82% | PSO Uncoated ISO12647 (ECI)"},
     {10, "type 10554 Walk", "4148 0 0 Walk"},
     {10, "select 10556 1", "4144 4 0"},
     {10, "select 10558 3", "4143 -2 0"},
     {10, "set 10562 1", "4146 4 0 CMYK"},
     // Ink saving: the printer profile chosen sends both profiles; typing only filters.
-    {11, "select 10605 0", "4231 0 0;4233 0 0"},
-    {11, "type 10605 x", ""},
+    {11, "select 10605 1", "4231 1 0;4233 1 0", 10605, "ISO Coated v2 300% (ECI)"},
+    {11, "type 10605 PSO", "", 10605, "PSO"},
+    {11, "select 10605 0", "4231 2 0;4233 2 0", 10605, "PSO Uncoated ISO12647 (ECI)"},
+    {11, "type 10605 x", "", 10605, "x"},
     {11, "select 10607 1", "4249 * 0"},
     {11, "click 10608", ""},
     {12, "select 10575 1", "4281 1 0"},
@@ -167,6 +209,22 @@ const std::vector<Row> kRows = {
     {13, "select 10612 1", "4252 4 0"},
     {13, "select 10614 1", "4235 -1 0"},
     {13, "set 10616 1", "4146 3 3"},
+    // Colour match: the same profile boxes; the second sends its first entry, "None", as -1.
+    {14, "select 10635 1", "12304 1 0", 10635, "ITULab"},
+    {14, "type 10635 IT", "", 10635, "IT"},
+    {14, "select 10635 0", "12304 1 0", 10635, "ITULab"},
+    {14, "type 10638 sR", "", 10638, "sR"},
+    {14, "key 10638 Down", "12305 3 0", 10638, "sRGB"},
+    {14, "key 10638 Return", "12305 3 0", 10638, "sRGB"},
+    {14, "select 10638 0", "12305 -1 0", 10638, "None"},
+    {14, "type 10635 G", "", 10635, "G"},
+    {14, "wait 4", ""},
+    {14, "key 10635 r", "", 10635, "Gr"},
+    {14, "select 10635 0", "12304 0 0", 10635, "Gray"},
+    {14, "type 10638 IT", "", 10638, "IT"},
+    {14, "activate", "", 10638, "IT"},
+    {14, "select 10638 0", "12305 2 0", 10638, "ITULab"},
+    {14, "select 10636 1", "12306 * 0"},
     // Linearisation: the data page's settings open once there is data.
     {15, "drop 10376 " + kChart.string(), "4721 0 0 @"},
     {15, "drop 10361 " + kChart.string(), "4721 0 0 @"},
@@ -182,6 +240,9 @@ const std::vector<Row> kRows = {
     {17, "type 10393 Walk", "4254 0 0 Walk"},
     {17, "select 10395 1", "4252 4 0"},
     {17, "select 10397 3", "4235 -2 0"},
+    // Batch: the rows chosen in the job list go by their job numbers.
+    {18, "select 10103 1", "6101 -1 0 102"},
+    {18, "select 10103 0", "6101 -1 0;6101 -1 0 101"},  // the row chosen before is let go first
     // Profile manager: a row chosen, the filters, a profile dropped on the list.
     {19, "select 10036 0", "5303 0 0"},
     {19, "hover 10036", ""},
@@ -195,6 +256,9 @@ const std::vector<Row> kRows = {
     {20, "select 10025 1", "9184 2 0 1"},
     {20, "select 10027 1", "9184 3 0 1;9184 5 0 *"},
     {20, "type 10033 x", "9184 6 0 x"},
+    // Device-link optimiser: the link chosen asks for its two files and sends its index.
+    {21, "select 10050 1", "4271 0 0;4273 0 0;4275 1 0"},
+    {21, "select 10050 2", "4271 0 0;4273 0 0;4275 2 0"},
 };
 
 // Messages every page sends besides its gestures' own: preferences, the library's list
@@ -321,6 +385,11 @@ TEST_P(TavikGestureWalk, EveryGestureSendsItsMessageToTheTaskAndNothingElse) {
     for (const auto& message : sent) seen += "\n  " + Show(message);
     EXPECT_TRUE(same) << "expected \"" << row.messages << "\" to the handle " << handleOf(ContextOfPage(row.page))
                       << ", the journal shows:" << (seen.empty() ? " nothing" : seen);
+    if (row.box) {
+      // The report's fields: the line, whether the control exists, is enabled, is shown, its text.
+      const std::vector<std::string> report = log.Wait(write("report " + std::to_string(row.box)));
+      EXPECT_EQ(report.size() > 4 ? report[4] : "(no report)", row.shows) << "what " << row.box << " shows";
+    }
   }
   if (alive) write("quit");
   ProgramRun run = running.get();
@@ -328,6 +397,17 @@ TEST_P(TavikGestureWalk, EveryGestureSendsItsMessageToTheTaskAndNothingElse) {
   ASSERT_TRUE(run.exited) << Describe(run);
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
   EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+}
+
+// The ids of the profile boxes: every row of the walk on one checks what it shows.
+TEST(TavikGestureWalkRows, EveryRowOnAProfileBoxChecksWhatTheBoxShows) {
+  const std::set<std::string> boxes = {"10238", "10241", "10266", "10403", "10405", "10461", "10605", "10635", "10638"};
+  for (const Row& row : kRows) {
+    const std::vector<std::string> words = Split(row.gesture, ' ');
+    if (words.size() < 2 || !boxes.count(words[1])) continue;
+    EXPECT_EQ(std::to_string(row.box), words[1]) << row.gesture;
+    EXPECT_FALSE(row.shows.empty()) << row.gesture;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, TavikGestureWalk,
