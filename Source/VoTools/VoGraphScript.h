@@ -1,6 +1,6 @@
 // The graph script: the drawing language of the chart window. This class holds the chart's
 // drawing state and interprets scripts onto a VoGraphCanvas; the window keeps the script text,
-// the image and the toolkit objects.
+// its picture, the image and the toolkit objects.
 #pragma once
 
 #include <string_view>
@@ -33,6 +33,11 @@ public:
   // One repaint: reset what a paint resets, clear the area with the state the last run left,
   // then run the whole script.
   void Paint(VoGraphCanvas& canvas, std::string_view script);
+  // What Paint does before it runs the script.
+  void BeginPaint(VoGraphCanvas& canvas);
+  // Gives a new canvas over the same picture the colour, pen, font and clip the last run left,
+  // so that the next run draws on as if it had never stopped.
+  void Resume(VoGraphCanvas& canvas);
   // Runs script words with the current state.
   void Run(VoGraphCanvas& canvas, std::string_view script);
 
@@ -95,6 +100,9 @@ private:
   VoRGBA m_backColour{224, 224, 224, 255};
   VoRGBA m_gridBackColour{255, 255, 255, 255};
   VoRGBA m_applied{0, 0, 0, 255};  // last colour given to pen, brush and text
+  VoRGBA m_textColour{0, 0, 0, 255};  // the text's: the font takes the drawing colour with it
+  bool m_clipped = false;
+  int m_clipX = 0, m_clipY = 0, m_clipW = 0, m_clipH = 0;
   bool m_hasImage = false;
   double m_anchorX = 0, m_anchorY = 0;
   int m_imageW = 0, m_imageH = 0;

@@ -269,3 +269,24 @@ TEST(GraphScript, BackgroundImage) {
   c.g.RemoveImage();
   EXPECT_FALSE(c.g.HasImage());
 }
+
+TEST(GraphScript, ResumeGivesANewCanvasWhatTheLastRunLeft) {
+  Chart c;
+  VoGraphRecorder later;
+  c.Run("c 255 0 0 lw 4 fs 9 fw 92 c 1 2 3 clip 0 0 1 1");
+  c.g.Resume(later);
+  EXPECT_EQ(later.calls, (Calls{"pen 4", "colour 1 2 3 255", "font 9 bold 1 2 3 255",
+                                "clip 0 100 200 -100"}));
+
+  // A paint starts unclipped and black; "ft" gives text the stored colour, not the pen's.
+  c.g.ShowGrid(false);
+  c.g.BeginPaint(c.rec);
+  c.Run("ft");
+  later.calls.clear();
+  c.g.Resume(later);
+  EXPECT_EQ(later.calls, (Calls{"pen 4", "colour 0 0 0 255", "font 6 normal 1 2 3 255"}));
+  c.Run("clip 0 0 1 1 unclip");
+  later.calls.clear();
+  c.g.Resume(later);
+  EXPECT_EQ(later.calls.size(), 3u) << "no clip after unclip";
+}
