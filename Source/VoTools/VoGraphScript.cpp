@@ -261,9 +261,10 @@ void VoGraphScript::Polygon(VoGraphCanvas& canvas, VoScriptReader& in) {
   if (!points.empty()) canvas.DrawPolygon(points);
 }
 
-void VoGraphScript::Run(VoGraphCanvas& canvas, std::string_view script) {
+size_t VoGraphScript::Run(VoGraphCanvas& canvas, std::string_view script, size_t limit) {
   VoScriptReader in(script, true);
   while (!in.AtEnd()) {
+    if (in.Offset() >= limit) return in.Offset();
     const std::string_view w = in.Next();
     if (VoScriptReader::IsComment(w)) {
       in.SkipComment();
@@ -353,4 +354,5 @@ void VoGraphScript::Run(VoGraphCanvas& canvas, std::string_view script) {
     }
     // Any other word is skipped on its own.
   }
+  return script.size();
 }

@@ -3,6 +3,7 @@
 // its picture, the image and the toolkit objects.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "VoGraphCanvas.h"
@@ -38,8 +39,9 @@ public:
   // Gives a new canvas over the same picture the colour, pen, font and clip the last run left,
   // so that the next run draws on as if it had never stopped.
   void Resume(VoGraphCanvas& canvas);
-  // Runs script words with the current state.
-  void Run(VoGraphCanvas& canvas, std::string_view script);
+  // Runs script words with the current state. With a limit, stops before the first command that
+  // starts at or past it and returns where that command starts, else the script's size.
+  size_t Run(VoGraphCanvas& canvas, std::string_view script, size_t limit = SIZE_MAX);
 
   // Background, then the grid when it is on; the remembered colour is applied again after.
   void ClearArea(VoGraphCanvas& canvas);

@@ -89,6 +89,7 @@ void VowxGraphPane::Clear() {
   m_script.clear();
   m_pieces.clear();
   m_drawnPieces = 0;
+  m_drawnBytes = 0;
   m_pictureStale = true;
   m_leftOut = false;
 }
@@ -175,39 +176,58 @@ void VowxGraphPane::UpdatePixelBox() {
   m_state.SetPixelBox(size.GetWidth(), size.GetHeight());
 }
 
-void VowxGraphPane::UpdatePicture() {
+bool VowxGraphPane::IsPictureComplete() const {
+  return !m_pictureStale && m_drawnPieces == m_pieces.size();
+}
+
+void VowxGraphPane::UpdatePicture(size_t limit) {
   const wxSize size = GetSize();
   if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return;
   const bool all = m_pictureStale || !m_picture.IsOk() || m_picture.GetSize() != size;
   if (!all && m_drawnPieces == m_pieces.size()) return;
   if (all) m_picture = wxBitmap(size.GetWidth(), size.GetHeight(), 24);
   wxMemoryDC dc(m_picture);
-  DrawPieces(dc, all);
+  DrawPieces(dc, all, limit);
 }
 
-void VowxGraphPane::DrawPieces(wxMemoryDC& dc, bool all) {
+void VowxGraphPane::DrawPieces(wxMemoryDC& dc, bool all, size_t limit) {
   wxFont font = dc.GetFont().IsOk() ? dc.GetFont() : *wxNORMAL_FONT;
   font.SetPointSize(6);
   SetFont(font);
   dc.SetFont(font);
   std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-  if (!gc) return;
+  if (!gc) {
+    // Nothing can draw here: no paint waits for it.
+    m_drawnPieces = m_pieces.size();
+    m_drawnBytes = 0;
+    m_pictureStale = false;
+    return;
+  }
   VowxGraphCanvas canvas(gc.get(), font);
   canvas.SetImage(&m_image, &m_scaledImage);
   if (all) {
     m_state.SetPixelBox(m_picture.GetWidth(), m_picture.GetHeight());
     m_state.BeginPaint(canvas);
-    m_drawnPieces = 0;
+    m_drawnPieces = m_drawnBytes = 0;
+    m_pictureStale = false;
   } else {
     m_state.Resume(canvas);
   }
-  for (; m_drawnPieces < m_pieces.size(); ++m_drawnPieces) {
-    const size_t begin = m_pieces[m_drawnPieces];
+  // A text is drawn in parts where it passes the limit; each part starts at a command.
+  while (m_drawnPieces < m_pieces.size() && limit > 0) {
+    const size_t begin = m_pieces[m_drawnPieces] + m_drawnBytes;
     const size_t end =
         m_drawnPieces + 1 < m_pieces.size() ? m_pieces[m_drawnPieces + 1] - 1 : m_script.size();
-    m_state.Run(canvas, std::string_view(m_script).substr(begin, end - begin));
+    const size_t size = end - begin;
+    const size_t drawn = m_state.Run(canvas, std::string_view(m_script).substr(begin, size), limit);
+    if (drawn < size) {
+      m_drawnBytes += drawn;
+      return;
+    }
+    limit -= std::min(limit, size);
+    ++m_drawnPieces;
+    m_drawnBytes = 0;
   }
-  m_pictureStale = false;
 }
 
 void VowxGraphPane::DrawLeftOutMark(wxDC& dc) const {
@@ -222,7 +242,7 @@ void VowxGraphPane::DrawLeftOutMark(wxDC& dc) const {
 wxBitmap VowxGraphPane::RenderBitmap() {
   const wxSize size = GetSize();
   if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return wxBitmap();
-  UpdatePicture();
+  UpdatePicture(SIZE_MAX);
   wxBitmap shown = m_picture.GetSubBitmap(wxRect(size));
   if (m_leftOut) {
     wxMemoryDC dc(shown);
@@ -233,9 +253,11 @@ wxBitmap VowxGraphPane::RenderBitmap() {
 
 void VowxGraphPane::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  UpdatePicture();
+  UpdatePicture(kBytesDrawnPerPaint);
   if (m_picture.IsOk()) dc.DrawBitmap(m_picture, 0, 0);
   if (m_leftOut) DrawLeftOutMark(dc);
+  // The rest after the events waiting now.
+  if (!IsPictureComplete()) CallAfter([this] { Refresh(false); });
 }
 
 void VowxGraphPane::OnSize(wxSizeEvent& event) {

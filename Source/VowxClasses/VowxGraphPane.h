@@ -1,6 +1,8 @@
 // The chart window: draws its graph script into a picture it keeps, and reports left clicks in
 // data coordinates. A paint shows the picture; a text added since draws on it, and only a new
-// size, a cleared script, the grid switch or the background image draw it all again.
+// size, a cleared script, the grid switch or the background image draw it all again. A paint
+// draws a bounded share of what is new and the next paints the rest, so that no paint holds the
+// window for long, whatever the library sent.
 #pragma once
 
 #include <wx/dcmemory.h>
@@ -26,6 +28,8 @@ public:
   // many times what the largest real chart draws, and redrawn at a new size within a second or
   // two. A text that would pass it is left out, and the chart shows a mark for it.
   static constexpr size_t kMaxScriptBytes = 8 * 1024 * 1024;
+  // What one paint draws of it at most (and a command): the most a paint once replayed.
+  static constexpr size_t kBytesDrawnPerPaint = 256 * 1024;
 
   // Appends a blank and the text; the text "show" repaints at once, "clear" clears. Each text is
   // a whole piece of script: a command does not take its arguments from the next text.
@@ -53,6 +57,8 @@ public:
   const VoGraphScript& GetState() const { return m_state; }
   // A text was left out since the last clear.
   bool IsPartLeftOut() const { return m_leftOut; }
+  // The picture holds all the script; else the next paints draw the rest.
+  bool IsPictureComplete() const;
 
   // The chart as a paint shows it, in a bitmap of the window's size.
   wxBitmap RenderBitmap();
@@ -80,10 +86,10 @@ private:
   wxSize PixelSize() const;
   void UpdatePixelBox();
   void Append(std::string_view text);
-  // Brings the picture up to date: draws the texts added since, or all of them when the
-  // picture no longer holds what the script drew.
-  void UpdatePicture();
-  void DrawPieces(wxMemoryDC& dc, bool all);
+  // Brings the picture up to date, up to the limit of script drawn: draws the texts added
+  // since, or all of them from the start when the picture no longer holds what the script drew.
+  void UpdatePicture(size_t limit);
+  void DrawPieces(wxMemoryDC& dc, bool all, size_t limit);
   void DrawLeftOutMark(wxDC& dc) const;
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
@@ -93,6 +99,7 @@ private:
   std::string m_script;
   std::vector<uint32_t> m_pieces;  // where each text starts in the script
   size_t m_drawnPieces = 0;        // the texts the picture holds
+  size_t m_drawnBytes = 0;         // of the next text
   bool m_pictureStale = true;      // it must be drawn from the start
   bool m_leftOut = false;
   wxBitmap m_picture;

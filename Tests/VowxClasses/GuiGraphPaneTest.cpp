@@ -1,5 +1,6 @@
 #include <wx/filename.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -113,7 +114,8 @@ TEST(GraphPane, TakesScriptMessagesForItselfAndForEverybody) {
 }
 
 // Twelve curves of 1,500 points, as a chart of a dozen measured curves brings: past the
-// 256 KB a chart once kept, the last curve draws all the same.
+// 256 KB a chart once kept, the last curve draws all the same. The paints on the screen draw it
+// in parts, each after the events that wait.
 TEST(GraphPane, DrawsADozenFullCurvesWhole) {
   Chart c;
   c.pane->ShowGrid(false);
@@ -132,7 +134,10 @@ TEST(GraphPane, DrawsADozenFullCurvesWhole) {
     VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, script.c_str()));
   }
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "show"));
-  ASSERT_GT(bytes, 256u * 1024);
+  ASSERT_GT(bytes, VowxGraphPane::kBytesDrawnPerPaint);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!c.pane->IsPictureComplete() && std::chrono::steady_clock::now() < deadline) VoPumpEvents();
+  ASSERT_TRUE(c.pane->IsPictureComplete()) << "the paints drew the rest";
   const wxImage image = c.Render();
   EXPECT_TRUE(Near(image, 100, 75, 0, 200, 0)) << "the last curve at y = 0.25";
   EXPECT_TRUE(Near(image, 199, 0, 224, 224, 224)) << "no mark when nothing was left out";
