@@ -4,7 +4,7 @@
 // Beside it, in the same run: the reference, a plain panel of the grid's size cleared and
 // painted, and the whole burst of a load (the settings pages' charts and 3D points too). A second
 // thread stays alive throughout, as in the program. Target: the records to the painted grid in
-// at most 20 ms. Run under a display (xvfb-run with a 24-bit screen); run it alone with
+// at most 20 ms, whatever values their floats hold. Run under a display (xvfb-run with a 24-bit screen); run it alone with
 // --benchmark_filter=PatchRecords and in full, where it runs after the others.
 #include <benchmark/benchmark.h>
 #include <wx/wx.h>
@@ -125,7 +125,8 @@ void BM_WholeLoadToGridPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeLoadToGridPainted)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_PatchRecordsToGridPainted(benchmark::State& state) {
+// The records to the painted grid; the handler's share and the painting's as counters.
+void RecordsToGridPainted(benchmark::State& state, const std::vector<Message>& records) {
   Fixture& f = *gFixture;
   double delivered = 0, painted = 0;
   for (auto _ : state) {
@@ -134,17 +135,32 @@ void BM_PatchRecordsToGridPainted(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = Clock::now();
     Clock::time_point handled;
-    if (!DeliverAndPaint(f, f.records, &handled)) state.SkipWithError("the grid was not painted");
+    if (!DeliverAndPaint(f, records, &handled)) state.SkipWithError("the grid was not painted");
     delivered += std::chrono::duration<double, std::milli>(handled - start).count();
     painted += std::chrono::duration<double, std::milli>(Clock::now() - handled).count();
   }
-  // Where the time goes: the handler's share and the painting's.
   state.counters["handled_ms"] = benchmark::Counter(delivered / static_cast<double>(state.iterations()));
   state.counters["painted_ms"] = benchmark::Counter(painted / static_cast<double>(state.iterations()));
   if (f.grid->GetPatchCount() != 1485) state.SkipWithError("the grid does not hold the chart's patches");
   state.counters["patches"] = benchmark::Counter(f.grid->GetPatchCount());
 }
+
+void BM_PatchRecordsToGridPainted(benchmark::State& state) { RecordsToGridPainted(state, gFixture->records); }
 BENCHMARK(BM_PatchRecordsToGridPainted)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The chart's records with every float of its patch data one value the grid reads as 0 or 255:
+// not a number, infinite, the smallest denormal, and 1.0 as the plain case beside them.
+void BM_SpecialFloatRecordsToGridPainted(benchmark::State& state) {
+  static const char* const kFloats[] = {"0000c07f", "0000807f", "01000000", "0000803f"};
+  static const char* const kNames[] = {"NaN", "infinity", "denormal", "1.0"};
+  std::vector<Message> records = gFixture->records;
+  for (Message& m : records)
+    if (m.id == 4124)
+      for (size_t i = 0; i + 8 <= m.text.size(); i += 8) m.text.replace(i, 8, kFloats[state.range(0)]);
+  state.SetLabel(kNames[state.range(0)]);
+  RecordsToGridPainted(state, records);
+}
+BENCHMARK(BM_SpecialFloatRecordsToGridPainted)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same with "Show reference" checked: each cell split between the measured and the nominal
 // colour.

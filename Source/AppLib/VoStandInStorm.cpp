@@ -355,7 +355,7 @@ VoString VoStandInStorm::MakeText(TextKind kind) {
       TextKind inner = static_cast<TextKind>(Below(int(TextKind::Count)));
       if (inner == TextKind::Huge || inner == TextKind::Empty) inner = TextKind::Words;
       std::string unit = MakeText(inner).GetCString();
-      if (unit.empty()) unit = "A";
+      if (unit.empty()) unit.push_back('A');
       unit += Pick({" ", "\t", "\n", ""});
       std::string text;
       text.reserve(kHugeTextBytes + unit.size());

@@ -353,7 +353,8 @@ std::string VoPatchGrid::Letters(int index) {
 
 std::string VoPatchGrid::RowLabel(int row) const {
   if (style & RowNumbers) {
-    return (row < 9 ? "0" : "") + std::to_string(int64_t{row} + 1);
+    std::string label(row < 9 ? 1 : 0, '0');
+    return label += std::to_string(int64_t{row} + 1);
   }
   return Letters(row);
 }

@@ -93,14 +93,29 @@ void VoGraphScript::ResizeImage(int dw, int dh) {
 
 void VoGraphScript::Apply(VoGraphCanvas& canvas, const VoRGBA& colour) {
   m_applied = colour;
+  m_textColour = colour;
   canvas.SetColour(colour);
 }
 
 void VoGraphScript::ApplyFont(VoGraphCanvas& canvas) {
+  m_textColour = m_drawColour;
   canvas.SetFont(m_fontPoints, m_fontWeight, m_drawColour);
 }
 
 void VoGraphScript::Paint(VoGraphCanvas& canvas, std::string_view script) {
+  BeginPaint(canvas);
+  Run(canvas, script);
+}
+
+void VoGraphScript::Resume(VoGraphCanvas& canvas) {
+  canvas.SetPenWidth(m_penWidth);
+  canvas.SetColour(m_applied);
+  canvas.SetFont(m_fontPoints, m_fontWeight, m_textColour);
+  if (m_clipped) canvas.Clip(m_clipX, m_clipY, m_clipW, m_clipH);
+}
+
+void VoGraphScript::BeginPaint(VoGraphCanvas& canvas) {
+  m_clipped = false;
   m_fontPoints = 6;
   m_fontWeight = VoFontWeight::Normal;
   canvas.SetFont(m_fontPoints, m_fontWeight, kBlack);
@@ -114,7 +129,6 @@ void VoGraphScript::Paint(VoGraphCanvas& canvas, std::string_view script) {
   m_alignH = 0;
   m_alignV = 3;
   m_rotation = 0;
-  Run(canvas, script);
 }
 
 void VoGraphScript::ClearArea(VoGraphCanvas& canvas) {
@@ -247,9 +261,10 @@ void VoGraphScript::Polygon(VoGraphCanvas& canvas, VoScriptReader& in) {
   if (!points.empty()) canvas.DrawPolygon(points);
 }
 
-void VoGraphScript::Run(VoGraphCanvas& canvas, std::string_view script) {
+size_t VoGraphScript::Run(VoGraphCanvas& canvas, std::string_view script, size_t limit) {
   VoScriptReader in(script, true);
   while (!in.AtEnd()) {
+    if (in.Offset() >= limit) return in.Offset();
     const std::string_view w = in.Next();
     if (VoScriptReader::IsComment(w)) {
       in.SkipComment();
@@ -320,9 +335,14 @@ void VoGraphScript::Run(VoGraphCanvas& canvas, std::string_view script) {
       m_rotation = in.Int();
     } else if (w == "clip") {
       const int x1 = in.Int(), y1 = in.Int(), x2 = in.Int(), y2 = in.Int();
-      const int left = X(x1), top = Y(y1);
-      canvas.Clip(left, top, X(x2) - left, Y(y2) - top);
+      m_clipX = X(x1);
+      m_clipY = Y(y1);
+      m_clipW = X(x2) - m_clipX;
+      m_clipH = Y(y2) - m_clipY;
+      m_clipped = true;
+      canvas.Clip(m_clipX, m_clipY, m_clipW, m_clipH);
     } else if (w == "unclip") {
+      m_clipped = false;
       canvas.ResetClip();
     } else if (w == "grid") {
       m_gridOn = in.Next() == "on";
@@ -334,4 +354,5 @@ void VoGraphScript::Run(VoGraphCanvas& canvas, std::string_view script) {
     }
     // Any other word is skipped on its own.
   }
+  return script.size();
 }

@@ -1,8 +1,9 @@
 // The graph script: the drawing language of the chart window. This class holds the chart's
 // drawing state and interprets scripts onto a VoGraphCanvas; the window keeps the script text,
-// the image and the toolkit objects.
+// its picture, the image and the toolkit objects.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "VoGraphCanvas.h"
@@ -33,8 +34,14 @@ public:
   // One repaint: reset what a paint resets, clear the area with the state the last run left,
   // then run the whole script.
   void Paint(VoGraphCanvas& canvas, std::string_view script);
-  // Runs script words with the current state.
-  void Run(VoGraphCanvas& canvas, std::string_view script);
+  // What Paint does before it runs the script.
+  void BeginPaint(VoGraphCanvas& canvas);
+  // Gives a new canvas over the same picture the colour, pen, font and clip the last run left,
+  // so that the next run draws on as if it had never stopped.
+  void Resume(VoGraphCanvas& canvas);
+  // Runs script words with the current state. With a limit, stops before the first command that
+  // starts at or past it and returns where that command starts, else the script's size.
+  size_t Run(VoGraphCanvas& canvas, std::string_view script, size_t limit = SIZE_MAX);
 
   // Background, then the grid when it is on; the remembered colour is applied again after.
   void ClearArea(VoGraphCanvas& canvas);
@@ -95,6 +102,9 @@ private:
   VoRGBA m_backColour{224, 224, 224, 255};
   VoRGBA m_gridBackColour{255, 255, 255, 255};
   VoRGBA m_applied{0, 0, 0, 255};  // last colour given to pen, brush and text
+  VoRGBA m_textColour{0, 0, 0, 255};  // the text's: the font takes the drawing colour with it
+  bool m_clipped = false;
+  int m_clipX = 0, m_clipY = 0, m_clipW = 0, m_clipH = 0;
   bool m_hasImage = false;
   double m_anchorX = 0, m_anchorY = 0;
   int m_imageW = 0, m_imageH = 0;

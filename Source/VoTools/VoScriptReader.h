@@ -13,6 +13,9 @@ public:
   VoScriptReader(std::string_view text, bool quoted);
 
   bool AtEnd() const { return m_next >= m_words.size(); }
+  // Where the next word starts in the text; the text's size when no word is left. A reader of
+  // the text from there reads the same words.
+  size_t Offset() const { return AtEnd() ? m_text.size() : m_words[m_next].pos; }
   // Words not yet read; bounds counts that a script states for itself.
   size_t WordsLeft() const { return m_words.size() - m_next; }
 

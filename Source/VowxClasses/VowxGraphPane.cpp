@@ -58,11 +58,15 @@ void VowxGraphPane::AddScript(const VoString& text) {
 }
 
 void VowxGraphPane::Append(std::string_view text) {
-  // Every paint replays the whole script: past the bound a text is left out, or one message
-  // could make each repaint take seconds.
-  if (m_script.size() + 1 + text.size() <= kMaxScriptBytes) {
+  // Each text is counted with its start, so that a flood of tiny texts meets the bound as well.
+  const size_t kept = m_script.size() + sizeof(uint32_t) * m_pieces.size();
+  if (kept + 1 + text.size() + sizeof(uint32_t) <= kMaxScriptBytes) {
+    m_pieces.push_back(static_cast<uint32_t>(m_script.size() + 1));
     m_script += ' ';
     m_script.append(text);
+  } else if (!m_leftOut) {
+    m_leftOut = true;
+    Refresh(false);
   }
   if (text == "show")
     Redraw();
@@ -83,6 +87,17 @@ void VowxGraphPane::HandleMessage(const VoCommMessage& message) {
 void VowxGraphPane::Clear() {
   m_state.Clear();
   m_script.clear();
+  m_pieces.clear();
+  m_drawnPieces = 0;
+  m_drawnBytes = 0;
+  m_pictureStale = true;
+  m_leftOut = false;
+}
+
+void VowxGraphPane::ShowGrid(bool on) {
+  if (on == m_state.IsGridShown()) return;
+  m_state.ShowGrid(on);
+  m_pictureStale = true;
 }
 
 void VowxGraphPane::SetRange(double xmin, double ymin, double xmax, double ymax) {
@@ -129,6 +144,7 @@ void VowxGraphPane::SetBackgroundImage(const VoString& path) {
   wxImage image;
   if (!image.LoadFile(file)) return;
   m_image = image;
+  m_pictureStale = true;
   UpdatePixelBox();
   const wxSize client = GetClientSize();
   m_state.SetImage(m_state.DataX(0), m_state.DataY(0), client.GetWidth(), client.GetHeight());
@@ -138,6 +154,7 @@ void VowxGraphPane::RemoveBackgroundImage() {
   m_image = wxImage();
   m_scaledImage = wxBitmap();
   m_state.RemoveImage();
+  m_pictureStale = true;
 }
 
 void VowxGraphPane::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
@@ -159,34 +176,88 @@ void VowxGraphPane::UpdatePixelBox() {
   m_state.SetPixelBox(size.GetWidth(), size.GetHeight());
 }
 
-void VowxGraphPane::PaintInto(wxDC& dc, const wxSize& size) {
+bool VowxGraphPane::IsPictureComplete() const {
+  return !m_pictureStale && m_drawnPieces == m_pieces.size();
+}
+
+void VowxGraphPane::UpdatePicture(size_t limit) {
+  const wxSize size = GetSize();
+  if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return;
+  const bool all = m_pictureStale || !m_picture.IsOk() || m_picture.GetSize() != size;
+  if (!all && m_drawnPieces == m_pieces.size()) return;
+  if (all) m_picture = wxBitmap(size.GetWidth(), size.GetHeight(), 24);
+  wxMemoryDC dc(m_picture);
+  DrawPieces(dc, all, limit);
+}
+
+void VowxGraphPane::DrawPieces(wxMemoryDC& dc, bool all, size_t limit) {
   wxFont font = dc.GetFont().IsOk() ? dc.GetFont() : *wxNORMAL_FONT;
   font.SetPointSize(6);
   SetFont(font);
   dc.SetFont(font);
   std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-  if (!gc) return;
+  if (!gc) {
+    // Nothing can draw here: no paint waits for it.
+    m_drawnPieces = m_pieces.size();
+    m_drawnBytes = 0;
+    m_pictureStale = false;
+    return;
+  }
   VowxGraphCanvas canvas(gc.get(), font);
   canvas.SetImage(&m_image, &m_scaledImage);
-  m_state.SetPixelBox(size.GetWidth(), size.GetHeight());
-  m_state.Paint(canvas, m_script);
+  if (all) {
+    m_state.SetPixelBox(m_picture.GetWidth(), m_picture.GetHeight());
+    m_state.BeginPaint(canvas);
+    m_drawnPieces = m_drawnBytes = 0;
+    m_pictureStale = false;
+  } else {
+    m_state.Resume(canvas);
+  }
+  // A text is drawn in parts where it passes the limit; each part starts at a command.
+  while (m_drawnPieces < m_pieces.size() && limit > 0) {
+    const size_t begin = m_pieces[m_drawnPieces] + m_drawnBytes;
+    const size_t end =
+        m_drawnPieces + 1 < m_pieces.size() ? m_pieces[m_drawnPieces + 1] - 1 : m_script.size();
+    const size_t size = end - begin;
+    const size_t drawn = m_state.Run(canvas, std::string_view(m_script).substr(begin, size), limit);
+    if (drawn < size) {
+      m_drawnBytes += drawn;
+      return;
+    }
+    limit -= std::min(limit, size);
+    ++m_drawnPieces;
+    m_drawnBytes = 0;
+  }
+}
+
+void VowxGraphPane::DrawLeftOutMark(wxDC& dc) const {
+  // A red corner: the chart lacks what the library sent past the bound.
+  const int right = GetSize().GetWidth() - 1, side = FromDIP(12);
+  const wxPoint corner[] = {{right - side, 0}, {right, 0}, {right, side}};
+  dc.SetPen(*wxWHITE_PEN);
+  dc.SetBrush(*wxRED_BRUSH);
+  dc.DrawPolygon(3, corner);
 }
 
 wxBitmap VowxGraphPane::RenderBitmap() {
   const wxSize size = GetSize();
   if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return wxBitmap();
-  wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
-  {
-    wxMemoryDC mdc(bitmap);
-    PaintInto(mdc, size);
+  UpdatePicture(SIZE_MAX);
+  wxBitmap shown = m_picture.GetSubBitmap(wxRect(size));
+  if (m_leftOut) {
+    wxMemoryDC dc(shown);
+    DrawLeftOutMark(dc);
   }
-  return bitmap;
+  return shown;
 }
 
 void VowxGraphPane::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  wxBitmap bitmap = RenderBitmap();
-  if (bitmap.IsOk()) dc.DrawBitmap(bitmap, 0, 0);
+  UpdatePicture(kBytesDrawnPerPaint);
+  if (m_picture.IsOk()) dc.DrawBitmap(m_picture, 0, 0);
+  if (m_leftOut) DrawLeftOutMark(dc);
+  // The rest after the events waiting now.
+  if (!IsPictureComplete()) CallAfter([this] { Refresh(false); });
 }
 
 void VowxGraphPane::OnSize(wxSizeEvent& event) {

@@ -1,11 +1,16 @@
-// The chart window: replays its graph script on every paint and reports left clicks in data
-// coordinates.
+// The chart window: draws its graph script into a picture it keeps, and reports left clicks in
+// data coordinates. A paint shows the picture; a text added since draws on it, and only a new
+// size, a cleared script, the grid switch or the background image draw it all again. A paint
+// draws a bounded share of what is new and the next paints the rest, so that no paint holds the
+// window for long, whatever the library sent.
 #pragma once
 
+#include <wx/dcmemory.h>
 #include <wx/wx.h>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "VoCommMessage.h"
 #include "VoCommObject.h"
@@ -19,12 +24,17 @@ public:
   VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId);
   ~VowxGraphPane() override;
 
-  // A chart's script is kept up to this size; a text that would pass it is left out.
-  static constexpr size_t kMaxScriptBytes = 256 * 1024;
+  // What a chart keeps between two clears, each text counted with its place in the script:
+  // many times what the largest real chart draws, and redrawn at a new size within a second or
+  // two. A text that would pass it is left out, and the chart shows a mark for it.
+  static constexpr size_t kMaxScriptBytes = 8 * 1024 * 1024;
+  // What one paint draws of it at most (and a command): the most a paint once replayed.
+  static constexpr size_t kBytesDrawnPerPaint = 256 * 1024;
 
-  // Appends a blank and the text; the text "show" repaints at once, "clear" clears.
+  // Appends a blank and the text; the text "show" repaints at once, "clear" clears. Each text is
+  // a whole piece of script: a command does not take its arguments from the next text.
   void AddScript(const VoString& text);
-  // Data range 0..1, grid range zeros, empty script. No repaint.
+  // Data range 0..1, grid range zeros, empty script, no mark for a left-out text. No repaint.
   void Clear();
   void SetRange(double xmin, double ymin, double xmax, double ymax);
   void AddMoveTo(double x, double y);
@@ -33,7 +43,7 @@ public:
   void AddColour(int r, int g, int b);
   void AddBackgroundColour(int r, int g, int b, int a);
   void AddText(const VoString& text, double x, double y);
-  void ShowGrid(bool on) { m_state.ShowGrid(on); }
+  void ShowGrid(bool on);
   void Redraw();
   // Throws VoError 20 when the file does not exist (the old picture is gone by then).
   void SetBackgroundImage(const VoString& path);
@@ -45,8 +55,12 @@ public:
 
   const std::string& GetScript() const { return m_script; }
   const VoGraphScript& GetState() const { return m_state; }
+  // A text was left out since the last clear.
+  bool IsPartLeftOut() const { return m_leftOut; }
+  // The picture holds all the script; else the next paints draw the rest.
+  bool IsPictureComplete() const;
 
-  // Draws the chart as a paint does into a bitmap of the window's size.
+  // The chart as a paint shows it, in a bitmap of the window's size.
   wxBitmap RenderBitmap();
 
   virtual void DrawBackground(VoGraphCanvas& canvas) { m_state.VoGraphScript::DrawBackground(canvas); }
@@ -72,13 +86,23 @@ private:
   wxSize PixelSize() const;
   void UpdatePixelBox();
   void Append(std::string_view text);
-  void PaintInto(wxDC& dc, const wxSize& size);
+  // Brings the picture up to date, up to the limit of script drawn: draws the texts added
+  // since, or all of them from the start when the picture no longer holds what the script drew.
+  void UpdatePicture(size_t limit);
+  void DrawPieces(wxMemoryDC& dc, bool all, size_t limit);
+  void DrawLeftOutMark(wxDC& dc) const;
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnMotion(wxMouseEvent& event);
 
   std::string m_script;
+  std::vector<uint32_t> m_pieces;  // where each text starts in the script
+  size_t m_drawnPieces = 0;        // the texts the picture holds
+  size_t m_drawnBytes = 0;         // of the next text
+  bool m_pictureStale = true;      // it must be drawn from the start
+  bool m_leftOut = false;
+  wxBitmap m_picture;
   State m_state{this};
   wxImage m_image;
   wxBitmap m_scaledImage;

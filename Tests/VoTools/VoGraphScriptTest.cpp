@@ -269,3 +269,46 @@ TEST(GraphScript, BackgroundImage) {
   c.g.RemoveImage();
   EXPECT_FALSE(c.g.HasImage());
 }
+
+TEST(GraphScript, ResumeGivesANewCanvasWhatTheLastRunLeft) {
+  Chart c;
+  VoGraphRecorder later;
+  c.Run("c 255 0 0 lw 4 fs 9 fw 92 c 1 2 3 clip 0 0 1 1");
+  c.g.Resume(later);
+  EXPECT_EQ(later.calls, (Calls{"pen 4", "colour 1 2 3 255", "font 9 bold 1 2 3 255",
+                                "clip 0 100 200 -100"}));
+
+  // A paint starts unclipped and black; "ft" gives text the stored colour, not the pen's.
+  c.g.ShowGrid(false);
+  c.g.BeginPaint(c.rec);
+  c.Run("ft");
+  later.calls.clear();
+  c.g.Resume(later);
+  EXPECT_EQ(later.calls, (Calls{"pen 4", "colour 0 0 0 255", "font 6 normal 1 2 3 255"}));
+  c.Run("clip 0 0 1 1 unclip");
+  later.calls.clear();
+  c.g.Resume(later);
+  EXPECT_EQ(later.calls.size(), 3u) << "no clip after unclip";
+}
+
+TEST(GraphScript, ALimitStopsAtACommandAndTheRestDrawsOn) {
+  const std::string script = "m 0 0 l 1 1 \"# t\" c 1 2 3 # l 5 5\n t \"a b\" 0.5 0.5 l 0 1";
+  Chart whole, parts;
+  const Calls all = whole.Run(script);
+  Calls drawn;
+  size_t at = 0;
+  for (size_t limit : {1, 7, 9, 30}) {
+    parts.rec.calls.clear();
+    const std::string_view rest = std::string_view(script).substr(at);
+    const size_t stop = parts.g.Run(parts.rec, rest, limit);
+    ASSERT_LE(stop, rest.size());
+    drawn.insert(drawn.end(), parts.rec.calls.begin(), parts.rec.calls.end());
+    at += stop;
+  }
+  parts.rec.calls.clear();
+  EXPECT_EQ(parts.g.Run(parts.rec, std::string_view(script).substr(at)), script.size() - at);
+  drawn.insert(drawn.end(), parts.rec.calls.begin(), parts.rec.calls.end());
+  EXPECT_EQ(drawn, all);
+  EXPECT_EQ(all.size(), 4u);  // two lines, the colour, the text
+  EXPECT_EQ(Chart().g.Run(whole.rec, "m 0 0 l 1 1", 1), 6u) << "where the second command starts";
+}

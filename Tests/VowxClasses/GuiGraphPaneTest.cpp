@@ -1,5 +1,6 @@
 #include <wx/filename.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -97,18 +98,98 @@ TEST(GraphPane, TakesScriptMessagesForItselfAndForEverybody) {
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "clear"));
   EXPECT_EQ(c.pane->GetScript(), "");
 
-  // A script that would pass the bound is left out; the chart keeps what it has and still
-  // takes its commands.
+  // A text that would pass the bound is left out; the chart keeps what it has and still takes
+  // its commands. Each text counts with its place in the script.
   const std::string huge(VowxGraphPane::kMaxScriptBytes, 'l');
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "m 0 0"));
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, huge.c_str()));
   EXPECT_EQ(c.pane->GetScript(), " m 0 0");
-  const std::string fitting(VowxGraphPane::kMaxScriptBytes - 12, 'l');
+  const size_t kept = c.pane->GetScript().size() + sizeof(uint32_t);
+  const std::string fitting(VowxGraphPane::kMaxScriptBytes - kept - 1 - sizeof(uint32_t), 'l');
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, fitting.c_str()));
-  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "show"));
-  EXPECT_EQ(c.pane->GetScript().size(), VowxGraphPane::kMaxScriptBytes) << "up to the bound itself";
+  EXPECT_EQ(c.pane->GetScript().size(), kept - sizeof(uint32_t) + 1 + fitting.size())
+      << "up to the bound itself";
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "clear"));
   EXPECT_EQ(c.pane->GetScript(), "");
+}
+
+// Twelve curves of 1,500 points, as a chart of a dozen measured curves brings: past the
+// 256 KB a chart once kept, the last curve draws all the same. The paints on the screen draw it
+// in parts, each after the events that wait.
+TEST(GraphPane, DrawsADozenFullCurvesWhole) {
+  Chart c;
+  c.pane->ShowGrid(false);
+  c.pane->AddScript("clear");
+  size_t bytes = 0;
+  for (int curve = 0; curve < 12; ++curve) {
+    const bool last = curve == 11;
+    std::string script = last ? "c 0 200 0 lw 9" : "c 0 0 0 lw 1";
+    const double y = last ? 0.25 : 0.5 + curve * 0.03;
+    char point[64];
+    for (int i = 0; i <= 1500; ++i) {
+      snprintf(point, sizeof point, " %c %.6f %.6f", i == 0 ? 'm' : 'l', i / 1500.0, y);
+      script += point;
+    }
+    bytes += script.size();
+    VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, script.c_str()));
+  }
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "show"));
+  ASSERT_GT(bytes, VowxGraphPane::kBytesDrawnPerPaint);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!c.pane->IsPictureComplete() && std::chrono::steady_clock::now() < deadline) VoPumpEvents();
+  ASSERT_TRUE(c.pane->IsPictureComplete()) << "the paints drew the rest";
+  const wxImage image = c.Render();
+  EXPECT_TRUE(Near(image, 100, 75, 0, 200, 0)) << "the last curve at y = 0.25";
+  EXPECT_TRUE(Near(image, 199, 0, 224, 224, 224)) << "no mark when nothing was left out";
+}
+
+// Megabytes nobody's chart draws are left out with a mark in the chart's corner; what came
+// before still shows, and after "clear" the chart draws again without the mark.
+TEST(GraphPane, MarksALeftOutTextUntilCleared) {
+  Chart c;
+  c.pane->ShowGrid(false);
+  c.pane->AddScript("c 255 0 0 f 0 0 0.5 1");
+  const std::string hostile(VowxGraphPane::kMaxScriptBytes, 'e');
+  c.pane->AddScript(hostile.c_str());
+  c.pane->AddScript("c 0 0 255 f 0.5 0 1 0.5");  // fits: taken after the refused one
+  wxImage image = c.Render();
+  EXPECT_TRUE(Near(image, 50, 50, 255, 0, 0));
+  EXPECT_TRUE(Near(image, 150, 75, 0, 0, 255));
+  EXPECT_TRUE(Near(image, 197, 1, 255, 0, 0)) << "the mark";
+  EXPECT_TRUE(c.pane->IsPartLeftOut());
+
+  c.pane->AddScript("clear");
+  c.pane->AddScript("c 0 200 0 f 0 0 1 1");
+  image = c.Render();
+  EXPECT_TRUE(Near(image, 197, 1, 0, 200, 0)) << "no mark after clear";
+  EXPECT_TRUE(Near(image, 50, 50, 0, 200, 0));
+  EXPECT_FALSE(c.pane->IsPartLeftOut());
+}
+
+// A paint shows the picture the script drew; texts added since draw on where the last run
+// stopped (colour, pen and clip kept); a new size draws it all again.
+TEST(GraphPane, KeepsItsPictureAndRedrawsAtANewSize) {
+  Chart c;
+  c.pane->ShowGrid(false);
+  // The background colour set here is for the next clear: showing the picture again does not
+  // repaint it, as a replay of the script would.
+  c.pane->AddScript("r 0 0 10 10 clip 0 0 5 10 c 255 0 0 lw 20 bc 0 0 255");
+  wxImage image = c.Render();
+  EXPECT_TRUE(Near(image, 50, 50, 224, 224, 224));
+  image = c.Render();
+  EXPECT_TRUE(Near(image, 50, 50, 224, 224, 224)) << "the same picture again";
+
+  c.pane->AddScript("m 0 5 l 10 5");
+  image = c.Render();
+  EXPECT_TRUE(Near(image, 50, 50, 255, 0, 0)) << "red and wide, as the first text set";
+  EXPECT_TRUE(Near(image, 150, 50, 224, 224, 224)) << "clipped to the left half";
+
+  c.pane->SetSize(300, 100);
+  image = c.Render();
+  ASSERT_EQ(image.GetWidth(), 300);
+  EXPECT_TRUE(Near(image, 50, 50, 255, 0, 0));
+  EXPECT_TRUE(Near(image, 250, 50, 0, 0, 255)) << "the whole script again, on the blue it left";
+  EXPECT_TRUE(Near(image, 120, 50, 255, 0, 0)) << "the clip follows the size";
 }
 
 TEST(GraphPane, ScriptWriters) {
