@@ -525,6 +525,19 @@ void ScrollIntoView(wxWindow* window) {
   }
 }
 
+void KeepScrollbarsShown(wxWindow* window) {
+  // Only a window made with scroll bars is a GTK scrolled window.
+#ifdef __WXGTK__
+  if (!window || !window->GetHandle() || !window->HasFlag(wxHSCROLL | wxVSCROLL)) return;
+  using SetOverlay = void (*)(void*, int);
+  static const auto setOverlay =
+      reinterpret_cast<SetOverlay>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_set_overlay_scrolling"));
+  if (setOverlay) setOverlay(window->GetHandle(), 0);
+#else
+  (void)window;
+#endif
+}
+
 void SetHelpAccelerator(wxTopLevelWindow* window) {
   if (!window) return;
   wxAcceleratorEntry entry(wxACCEL_NORMAL, WXK_F1, wxID_HELP);

@@ -170,6 +170,11 @@ void PlaceBeside(wxWindow* window, wxWindow* anchor);
 // part a scrolled page shows would go unseen). Nothing when no scrolled window holds it.
 void ScrollIntoView(wxWindow* window);
 
+// Gives the scrolled window scroll bars that take their own room and always show. GTK's overlay
+// bars show only while the pointer moves over the window, so a page taller than its view would
+// look cut at its bottom. Nothing for a window that does not scroll.
+void KeepScrollbarsShown(wxWindow* window);
+
 // F1 raises the help command (wxID_HELP) in the window.
 void SetHelpAccelerator(wxTopLevelWindow* window);
 

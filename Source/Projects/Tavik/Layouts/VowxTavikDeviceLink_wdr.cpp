@@ -8,6 +8,7 @@
 #include "VowxCustomBlackPointControl.h"
 #include "VowxFilteredComboBox.h"
 #include "VowxGraphPane.h"
+#include "VowxUIHelpers.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -411,9 +412,11 @@ wxSizer* TavikDLCustomModeDialogFunc(wxWindow* parent, bool fit, bool setSizer) 
   VoAddLayoutPage(tabs, "Rendering", TavikDLCustomMode2aDialogFunc);
   VoAddLayoutPage(tabs, "Exceptions", TavikDLCustomMode2bDialogFunc);
   // The black-generation tab holds more than the window's default height shows with the GTK
-  // theme's control heights: it scrolls rather than cutting the custom black point off.
+  // theme's control heights: it scrolls rather than cutting the custom black point off, with a
+  // scroll bar in sight that tells there is more below.
   auto* blackGeneration = new wxScrolledWindow(tabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                                wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL, "panel");
+  KeepScrollbarsShown(blackGeneration);
   TavikDLCustomMode2cDialogFunc(blackGeneration, false, true);
   blackGeneration->SetScrollRate(0, 10);
   tabs->AddPage(blackGeneration, "Black Generation", false);

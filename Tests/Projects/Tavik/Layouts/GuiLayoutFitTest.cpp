@@ -1,7 +1,8 @@
 // Every page of both main layouts at the main window's default size, each notebook tab of a page
 // shown in turn: no control may be cut off or overlap another (inside a scrolled tab, the whole
-// area it scrolls over counts). With VO_SCREENSHOT_DIR set it also saves a picture of every page
-// of both editions and a report of what it found on each (scripts/screenshot --pages runs it so).
+// area it scrolls over counts where a scroll bar in sight brings it into view). With
+// VO_SCREENSHOT_DIR set it also saves a picture of every page of both editions and a report of
+// what it found on each (scripts/screenshot --pages runs it so).
 #include <wx/bookctrl.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -104,17 +105,23 @@ std::string Name(wxWindow* window) {
 }
 
 // The area a scrolled window's children may take: its whole contents along a direction it
-// scrolls in, the part it shows along one it does not.
+// scrolls in with a scroll bar in sight, the part it shows along any other. A scroll bar in sight
+// takes room of its own beside the contents; GTK's overlay bars take none and show only while the
+// pointer moves over the window, so what lies beyond the view looks cut.
 wxRect ScrolledArea(wxWindow* window, wxScrollHelperBase* scrolled, const wxRect& visible) {
-  const wxRect shown = window->GetScreenRect().Intersect(visible);
+  const wxRect shown = ClientArea(window).Intersect(visible);
   wxRect area(window->ClientToScreen(scrolled->CalcScrolledPosition(wxPoint(0, 0))), window->GetVirtualSize());
   int unitX = 0, unitY = 0;
   scrolled->GetScrollPixelsPerUnit(&unitX, &unitY);
-  if (unitX == 0) {
+  const wxSize outer = window->GetSize();
+  const wxSize inner = window->GetClientSize();
+  const bool barBelow = scrolled->IsScrollbarShown(wxHORIZONTAL) && inner.y < outer.y;
+  const bool barBeside = scrolled->IsScrollbarShown(wxVERTICAL) && inner.x < outer.x;
+  if (unitX == 0 || !barBelow) {
     area.x = shown.x;
     area.width = shown.width;
   }
-  if (unitY == 0) {
+  if (unitY == 0 || !barBeside) {
     area.y = shown.y;
     area.height = shown.height;
   }
