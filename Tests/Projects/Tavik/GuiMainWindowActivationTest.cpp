@@ -3,10 +3,13 @@
 // drop-down does not. Runs alone: it moves the focus of the shared display.
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "VoMainWindowFixture.h"
 #include "VowxFilteredComboBox.h"
+#include "VowxMessageIds.h"
 
 // After the toolkit's headers: Xlib defines names such as None and Status as macros.
 #include <X11/Xlib.h>
@@ -101,4 +104,48 @@ TEST_F(MainWindowActivation, OnlyComingBackFromAnotherProgramRefreshesTheLists) 
   ASSERT_TRUE(Activate());
   ASSERT_EQ(Refreshes(), 1) << "back from another program: the lists may have changed";
   EXPECT_EQ(library.Calls(MsgUpdateProfileLists)[0].target, VoHandleOf(MsgDeviceLinkTask));
+}
+
+TEST_F(MainWindowActivation, ARefreshBringingTheSameProfilesLeavesTheNoteShown) {
+  OpenTaskPage<VoLinkAndPrinterWindow>(TavikPage::DLProfiles, TavikPage::DLProfiles);
+  ShowOnScreen();
+  ASSERT_TRUE(Activate());
+  const VoCommId task = VoHandleOf(MsgDeviceLinkTask);
+  std::vector<std::string> profiles = {"sRGB", "Coated FOGRA39"};
+  // Both boxes filled anew and their first entry chosen, as the library answers a refresh.
+  const auto fill = [&] {
+    for (int id : {MsgSourceProfile, MsgDestinationProfile}) {
+      library.Send(id, task, -1);
+      for (size_t i = 0; i < profiles.size(); ++i) library.Send(id, task, static_cast<int64_t>(i), profiles[i]);
+      library.Send(id, task, 0);
+    }
+  };
+  fill();
+  // Inside the call, with its line of what it found, as the library does.
+  const auto answerContexts = library.onCall;
+  library.onCall = [&](const VoFakeCall& call) {
+    answerContexts(call);
+    if (call.id != MsgUpdateProfileLists) return;
+    fill();
+    library.Send(MsgMessageOfKind, task, 1000, std::to_string(profiles.size()) + " ICC profiles found.");
+  };
+  library.Send(MsgMessageOfKind, task, 1000, "Device link saved.");
+  ASSERT_EQ(InfoText(window), "Device link saved.");
+
+  const auto comeBack = [this] {
+    ForeignWindow other;
+    ASSERT_TRUE(other.TakeFocus());
+    ASSERT_TRUE(WaitUntil([this] { return !window->IsActive(); }));
+    const int refreshes = Refreshes();
+    ASSERT_TRUE(Activate());
+    ASSERT_TRUE(WaitUntil([&] { return Refreshes() == refreshes + 1; }));
+  };
+  ASSERT_NO_FATAL_FAILURE(comeBack());
+  EXPECT_EQ(InfoText(window), "Device link saved.") << "the same profiles came back";
+  EXPECT_EQ(Text(10238), "sRGB");
+
+  profiles.push_back("PSO Uncoated ISO12647 (ECI)");
+  ASSERT_NO_FATAL_FAILURE(comeBack());
+  EXPECT_EQ(InfoText(window), "3 ICC profiles found.") << "a profile was added";
+  EXPECT_EQ(Items(10238), "sRGB|Coated FOGRA39|PSO Uncoated ISO12647 (ECI)");
 }

@@ -272,6 +272,7 @@ private:
   void WatchActivations();
   void StopWatchingActivations();
   void NoteDeactivation(wxWindow* window);
+  void RefreshListsKeepingNote();
   std::unique_ptr<wxEventFilter> activationWatch;
   bool awayFromProgram = true;  // the first activation comes from outside
 
@@ -354,6 +355,7 @@ private:
   int blackStrategyCode = 0;
   VoString lastStatusText;
   int lastStatusKind = 0;
+  int lastStatusPicture = -1;
   // The context the shown page's "Measure..." went to when it is not the page's own task (the
   // linearisation page measures with the printer context): its messages are this page's
   // replies. 0 once the page changes.

@@ -1,8 +1,12 @@
 // The main window's activation: when it counts as the user coming back from another program.
 #include <dlfcn.h>
 
+#include <vector>
+
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include "VowxControlAccess.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik3SlidePanel.h"
 
@@ -73,7 +77,47 @@ private:
   std::function<void(wxWindow*)> onDeactivate;
 };
 
+// The entries of every list in the window (its own dialogs and pop-ups left out), list by list.
+std::vector<std::vector<VoString>> ListEntries(wxWindow* top) {
+  std::vector<std::vector<VoString>> lists;
+  std::vector<wxWindow*> windows{top};
+  while (!windows.empty()) {
+    wxWindow* window = windows.back();
+    windows.pop_back();
+    const VowxControlAccess access(window);
+    switch (access.GetKind()) {
+    case VowxControlAccess::KindChoice:
+    case VowxControlAccess::KindComboBox:
+    case VowxControlAccess::KindListBox:
+    case VowxControlAccess::KindListCtrl:
+    case VowxControlAccess::KindFilteredComboBox:
+    case VowxControlAccess::KindOwnComboBox: {
+      std::vector<VoString>& entries = lists.emplace_back();
+      for (int32_t i = 0; i < access.GetCount(); ++i) entries.push_back(access.GetItemString(i));
+      break;
+    }
+    default: break;
+    }
+    for (wxWindow* child : window->GetChildren())
+      if (!child->IsTopLevel()) windows.push_back(child);
+  }
+  return lists;
+}
+
 }  // namespace
+
+void VowxTavik3Dlg::RefreshListsKeepingNote() {
+  // The library answers inside the call. A line of what it found that comes with the same
+  // entries tells the user nothing new and would cover the note they were reading (a save's
+  // result, say). A page switch empties the row, so there its line stays.
+  const VoString note = lastStatusText;
+  const int kind = lastStatusKind;
+  const int picture = lastStatusPicture;
+  const auto before = ListEntries(this);
+  RefreshCurrentTaskLists();
+  if ((lastStatusText != note || lastStatusKind != kind) && ListEntries(this) == before)
+    ShowInfoText(note, kind, true, picture);
+}
 
 void VowxTavik3Dlg::WatchActivations() {
   activationWatch = std::make_unique<VowxActivationWatch>([this](wxWindow* window) { NoteDeactivation(window); });
@@ -98,7 +142,7 @@ void VowxTavik3Dlg::OnActivate(wxActivateEvent& event) {
   if (event.GetActive()) {
     const bool fromOutside = awayFromProgram;
     awayFromProgram = false;
-    if (fromOutside && (!slidePanel || !slidePanel->IsActive())) RefreshCurrentTaskLists();
+    if (fromOutside && (!slidePanel || !slidePanel->IsActive())) RefreshListsKeepingNote();
     if (slidePanel && GetCurrentPage() != TavikPage::Home && slidePanel->IsShownOnScreen()) slidePanel->Slide(false);
   } else if (slidePanel && !IsShownOnScreen()) {
     slidePanel->Slide(false);

@@ -315,7 +315,10 @@ void VowxTavik3Dlg::ShowInfoText(const VoString& text, int kind, bool remember, 
   }
   if (text.IsEmpty()) kind = 0;
   if (wxStaticBitmap* icon = GetInfoIcon()) {
-    if (remember) lastStatusKind = kind;
+    if (remember) {
+      lastStatusKind = kind;
+      lastStatusPicture = picture;
+    }
     if (picture != shownInfoPicture) {
       icon->SetBitmap(Picture(picture));
       shownInfoPicture = picture;
