@@ -52,6 +52,6 @@ TEST_P(TavikRealInputProfileBox, TypingPastTheDropDownAndClickingAnEntryChoosesT
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputProfileBox,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true},
                                            RealInputEdition{"Maker", false, false}),
-                         EditionName);
+                         EditionTestName);
 
 }  // namespace

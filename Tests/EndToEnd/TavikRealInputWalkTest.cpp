@@ -104,17 +104,21 @@ const std::vector<Task> kTasks = {
     {"PrinterProfiling", 4120,
      {kShowFirstPage, kFirstClick, Enter("ctrl+1", 10458),
       {.act = Act::Channel, .arg = "drop 10458 " + kChart, .message = "4123"},
-      Next(10552),
+      {.act = Act::Choice, .id = 10446, .arg = "Down Return", .message = "4142"},
+      {.act = Act::Click, .id = 10447, .page = 10552},
       TabOf(10552, 0, 10498),
       {.act = Act::Drag, .id = 10498, .arg = "0.3,0.8", .message = "4149", .shows = 10498, .how = Shown::Value},
       {.act = Act::Field, .id = 10499, .arg = "-4", .message = "4149", .shows = 10499, .how = Shown::Text, .lo = -4, .hi = -4},
       {.act = Act::Field, .id = 10499, .arg = "-50", .message = "4149", .shows = 10499, .how = Shown::Text, .lo = -20, .hi = 20},
       {.act = Act::Choice, .id = 10495, .arg = "Down Return", .message = "4145"},
       {.act = Act::Click, .id = 10506, .message = "4150"},
+      // The printed tone's spin opens once a tone is chosen in its list.
+      {.act = Act::Choice, .id = 10510, .arg = "Down Return", .message = "4156"},
       {.act = Act::Spin, .id = 10511, .arg = "Up Up", .message = "4156", .shows = 10511, .how = Shown::Value},
       {.act = Act::Spin, .id = 10511, .arg = "ctrl+a 1 7 Tab", .message = "4156", .shows = 10511, .how = Shown::Value, .lo = 17, .hi = 17},
       TabOf(10552, 1, 10517),
-      Back(10458)}},
+      Back(10458),
+      Next(10554)}},
     {"InkSaving", 4280,
      {kShowFirstPage, kFirstClick, Enter("ctrl+5", 10605),
       {.act = Act::Box, .id = 10605, .arg = "300|ISO Coated v2 300% (ECI)", .message = "4231", .shows = 10605, .how = Shown::Entry},
@@ -131,13 +135,14 @@ const std::vector<Task> kTasks = {
     {"Linearisation", 4720,
      {kShowFirstPage, kFirstClick, Enter("ctrl+7", 10376),
       {.act = Act::Channel, .arg = "drop 10376 " + kChart, .message = "4721"},
-      Next(10382),
+      {.act = Act::Click, .id = 10365, .page = 10382},
       {.act = Act::Choice, .id = 10382, .arg = "Down Return", .message = "4725"},
       {.act = Act::Drag, .id = 10384, .arg = "0.2,0.7", .message = "4725", .shows = 10384, .how = Shown::Value, .field = 3},
       {.act = Act::Field, .id = 10385, .arg = "5", .message = "4725", .shows = 10385, .how = Shown::Text, .field = 3, .lo = 5, .hi = 5},
       {.act = Act::Field, .id = 10385, .arg = "50", .message = "4725", .shows = 10385, .how = Shown::Text, .field = 3, .lo = 0, .hi = 20},
       {.act = Act::Click, .id = 10387, .shows = 10387, .how = Shown::Value, .lo = 1, .hi = 1},
-      Back(10376)}},
+      Back(10376),
+      Next(10393)}},
     {"ColorMatch", 12300,
      {kShowFirstPage, kFirstClick, Enter("ctrl+8", 10635),
       {.act = Act::Box, .id = 10635, .arg = "Knee|CineonLog M Knee 20", .message = "12304", .shows = 10635, .how = Shown::Entry}}},
@@ -291,6 +296,8 @@ struct WalkCase {
   RealInputEdition edition;
 };
 
+void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.task.name << " " << EditionName(walk.edition); }
+
 class TavikRealInputWalk : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShowsIt) {
@@ -378,7 +385,7 @@ TEST_P(TavikRealInputStartKeys, MenuShortcutsWorkBeforeAnyClick) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputStartKeys,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),
-                         EditionName);
+                         EditionTestName);
 
 std::vector<WalkCase> AllWalks() {
   std::vector<WalkCase> walks;

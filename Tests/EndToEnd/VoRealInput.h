@@ -24,14 +24,16 @@ struct RealInputEdition {
   bool windowManager = true;
 };
 
-inline std::string EditionName(const ::testing::TestParamInfo<RealInputEdition>& info) {
-  return std::string(info.param.name) + (info.param.windowManager ? "" : "NoWindowManager");
+inline std::string EditionName(const RealInputEdition& edition) {
+  return std::string(edition.name) + (edition.windowManager ? "" : "NoWindowManager");
 }
+inline std::string EditionTestName(const ::testing::TestParamInfo<RealInputEdition>& info) { return EditionName(info.param); }
+inline void PrintTo(const RealInputEdition& edition, std::ostream* out) { *out << EditionName(edition); }
 
 class RealInputSession {
 public:
   // A scratch folder of that name, the program folder of the edition, the default scenario unless
-  // another is given, Debian's profiles.
+  // another is given.
   RealInputSession(const std::string& name, const RealInputEdition& edition, std::string scenario = {})
       : edition(edition),
         folder(ScratchFolder(name + edition.name + (edition.windowManager ? "" : "NoWm"))),
@@ -60,12 +62,17 @@ public:
       program = CopyProgramFolder(folder / "program", {"ApplicationStrings-UTF8.txt"}, true);
       std::ofstream(program / "CustomStrings-UTF8.txt") << "AppNameInternal =\n{\n\teng = \"Forva Tavik\"\n}\n";
     }
+    // Debian's own profiles, as a user without printer profiles has them: the printer lists show
+    // the library's sample entries.
+    fs::create_directories(folder / "icc");
+    for (const auto& entry : fs::directory_iterator("/usr/share/color/icc"))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / "icc" / entry.path().filename());
     std::ofstream(folder / "commands.txt").flush();
     const Environment environment = {{"DISPLAY", display->Name()},
                                      {"GDK_BACKEND", "x11"},
                                      {"NO_AT_BRIDGE", "1"},
                                      {"TAVIK_COMMAND_FILE", (folder / "commands.txt").string()},
-                                     {"VO_APPLIB_PROFILE_FOLDERS", "/usr/share/color/icc"}};
+                                     {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}};
     running = std::async(std::launch::async, [this, program, environment] {
       return RunProgram(folder, program, scenario, {}, 590, environment);
     });
@@ -122,10 +129,8 @@ public:
     const std::vector<std::string> report = Report(id);
     return report.size() > 3 ? report[3] : "";
   }
-  bool Shown(int id) {
-    const std::vector<std::string> report = Report(id);
-    return report.size() > 2 && report[2] == "1";
-  }
+  // Whether the control is on the screen (its page shown).
+  bool Shown(int id) { return Locate(id).has_value(); }
 
   // The messages the program sent the stand-in, in order.
   std::vector<Message> Received() const {
