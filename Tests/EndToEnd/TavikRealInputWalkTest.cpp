@@ -55,6 +55,9 @@ struct Gesture {
   std::string hasText;
   // Controls whose text the gesture must leave as it was.
   std::vector<int> keeps;
+  // Afterwards this control is enabled, and the row of this list or grid is shown.
+  int enabled = 0;
+  int rowOf = 0;
 };
 
 struct Task {
@@ -162,7 +165,7 @@ const std::vector<Task> kTasks = {
       {.act = Act::Box, .id = 10025, .arg = "FOGRA39|Coated FOGRA39 (ISO 12647-2:2004)", .message = "9184 2", .shows = 10025, .how = Shown::Entry, .field = 4},
       {.act = Act::Box, .id = 10027, .arg = "300|ISO Coated v2 300% (ECI)", .message = "9184 3", .shows = 10027, .how = Shown::Entry, .field = 4},
       // The grid's context menu opened and closed leaves both profiles chosen.
-      {.act = Act::Menu, .id = 10040, .arg = "0", .keeps = {10025, 10027}}}},
+      {.act = Act::Menu, .id = 10040, .arg = "0", .keeps = {10025, 10027}, .enabled = 10043, .rowOf = 10040}}},
 };
 
 bool Background(const std::string& id) {
@@ -313,13 +316,21 @@ TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShows
     session.Settle();
     for (size_t i = 0; i < kept.size(); ++i)
       EXPECT_EQ(session.Text(gesture.keeps[i]), kept[i]) << gesture.keeps[i] << " changed";
+    if (gesture.enabled) {
+      const std::vector<std::string> report = session.Report(gesture.enabled);
+      EXPECT_TRUE(report.size() > 1 && report[1] == "1") << gesture.enabled << " is disabled";
+    }
+    if (gesture.rowOf) EXPECT_TRUE(session.Locate(gesture.rowOf, 0)) << gesture.rowOf << " shows no row";
     if (gesture.textOf) {
       EXPECT_NE(session.Text(gesture.textOf).find(gesture.hasText), std::string::npos)
           << gesture.textOf << " shows \"" << session.Text(gesture.textOf) << "\"";
     }
     if (gesture.page) {
-      EXPECT_TRUE(session.WaitFor([&] { return session.Shown(gesture.page); }))
-          << "the gesture did not lead to the page of " << gesture.page;
+      if (!session.WaitFor([&] { return session.Shown(gesture.page); })) {
+        const fs::path picture = session.Folder() / ("not-led-to-" + std::to_string(gesture.page) + ".png");
+        session.Command("screenshot " + picture.string());
+        ADD_FAILURE() << "the gesture did not lead to the page of " << gesture.page << "; the window: " << picture;
+      }
     }
     if (!gesture.message.empty()) {
       // Sent by the gesture itself or, for a field, once it is left.
@@ -339,7 +350,11 @@ TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShows
       if (Is(all[i], gesture.message)) own.push_back(all[i]);
     }
     if (gesture.message.empty()) continue;
-    ASSERT_FALSE(own.empty()) << "no " << gesture.message << "; the journal shows:" << Show(sent);
+    if (own.empty()) {
+      // The walk goes on: the later gestures show what else holds.
+      ADD_FAILURE() << "no " << gesture.message << "; the journal shows:" << Show(sent);
+      continue;
+    }
     const std::string handle = session.Handle(walk.task.context);
     bool toTask = true, once = true, empty = false;
     for (size_t i = 0; i < own.size(); ++i) {
