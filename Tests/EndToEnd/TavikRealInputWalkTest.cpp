@@ -35,12 +35,12 @@ enum class Act {
 enum class Shown { None, Value, Text, Entry };
 
 struct Gesture {
-  Act act;
+  Act act = Act::Keys;
   int id = 0;
-  std::string arg;
+  std::string arg{};
   // The message the gesture sends, to the task's handle, each value once: "id" or "id param";
   // "" for none checked.
-  std::string message;
+  std::string message{};
   // Afterwards the control `shows` (by its value, its text or, for a box, the whole-list index
   // of its entry) what field `field` (2 param, 3 value, 4 text) of the last such message holds;
   // when `lo` <= `hi`, that lies within them.
@@ -52,9 +52,9 @@ struct Gesture {
   int page = 0;
   // Afterwards the text `hasText` is part of what control `textOf` shows.
   int textOf = 0;
-  std::string hasText;
+  std::string hasText{};
   // Controls whose text the gesture must leave as it was.
-  std::vector<int> keeps;
+  std::vector<int> keeps{};
   // Afterwards this control is enabled, and the row of this list or grid is shown.
   int enabled = 0;
   int rowOf = 0;
@@ -320,7 +320,9 @@ TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShows
       const std::vector<std::string> report = session.Report(gesture.enabled);
       EXPECT_TRUE(report.size() > 1 && report[1] == "1") << gesture.enabled << " is disabled";
     }
-    if (gesture.rowOf) EXPECT_TRUE(session.Locate(gesture.rowOf, 0)) << gesture.rowOf << " shows no row";
+    if (gesture.rowOf) {
+      EXPECT_TRUE(session.Locate(gesture.rowOf, 0)) << gesture.rowOf << " shows no row";
+    }
     if (gesture.textOf) {
       EXPECT_NE(session.Text(gesture.textOf).find(gesture.hasText), std::string::npos)
           << gesture.textOf << " shows \"" << session.Text(gesture.textOf) << "\"";
