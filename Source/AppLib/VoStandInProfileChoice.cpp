@@ -17,14 +17,21 @@ void VoStandInProfileChoice::Fill(VoStandInTaskHost& host, VoCommId handle,
     host.Send(messageId, handle, static_cast<int64_t>(i) + Offset(),
               static_cast<int64_t>(entries[i].colorSpace), entries[i].name);
   int32_t keep = entries.empty() && leading.IsEmpty() ? -2 : Offset() ? -1 : 0;
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (!selectedPath.IsEmpty() && entries[i].path == selectedPath) keep = static_cast<int32_t>(i);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const bool same = selectedPath.IsEmpty()
+                          ? !selectedName.IsEmpty() && entries[i].path.IsEmpty() && entries[i].name == selectedName
+                          : entries[i].path == selectedPath;
+    if (same) keep = static_cast<int32_t>(i);
+  }
   if (keep > -2) Select(host, handle, keep);
 }
 
 void VoStandInProfileChoice::Select(VoStandInTaskHost& host, VoCommId handle, int32_t index) {
   selected = index;
-  if (index >= 0) selectedPath = entries[index].path;
+  if (index >= 0) {
+    selectedPath = entries[index].path;
+    selectedName = entries[index].name;
+  }
   // An empty text selects the item; the value names the colour space the page shows beside it.
   host.Send(messageId, handle, index + Offset(),
             index >= 0 ? static_cast<int64_t>(entries[index].colorSpace) : 0, VoString());
@@ -41,12 +48,13 @@ const VoStandInProfile* VoStandInProfileChoice::Take(VoStandInTaskHost& host, Vo
     }
     dropped.push_back(profile);
     selectedPath = profile.path;
+    selectedName = profile.name;
     Fill(host, handle, VoStandInProfileList(entries.begin(), entries.end()));
     return GetSelected();
   }
   int64_t index = param - Offset();
   if (param < 0 || index >= static_cast<int64_t>(entries.size())) return nullptr;
-  if (index < 0) selectedPath = VoString();
+  if (index < 0) selectedPath = selectedName = VoString();
   // Confirmed back, so that the page shows the colour space of the new choice.
   Select(host, handle, static_cast<int32_t>(index));
   return GetSelected();

@@ -40,5 +40,6 @@ private:
   VoStandInProfileList entries;
   VoStandInProfileList dropped;  // files the user dropped, kept over later refills
   VoString selectedPath;         // survives a refill
+  VoString selectedName;         // of a sample without a file, which only its name tells
   int32_t selected = -1;         // index into entries, -1 for the leading entry or none
 };

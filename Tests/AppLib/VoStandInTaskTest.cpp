@@ -218,6 +218,28 @@ TEST_F(StandInTaskTest, WithoutInstalledProfilesTheListsHoldSamplesAndSaySo) {
   }
 }
 
+TEST_F(StandInTaskTest, ASampleChosenStaysChosenWhenTheListsAreRefreshed) {
+  struct Case {
+    std::unique_ptr<VoStandInTask> task;
+    int32_t listId;
+    int64_t chosen;  // the program's index, a leading entry counted
+  };
+  Case cases[] = {{CreateStandInDeviceLinkTask(), 4231, 2},
+                  {CreateStandInEditLinkTask(), 4050, 3},
+                  {CreateStandInInkSavingTask(), 4233, 2},
+                  {CreateStandInColorMatchTask(), 12304, 2}};
+  for (Case& c : cases) {
+    c.task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+    c.task->HandleMessage({c.listId, kHandle, c.chosen, 0, ""}, host);
+    host.sent.clear();
+    c.task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+    const std::vector<Sent> list = host.Of(c.listId);
+    ASSERT_FALSE(list.empty()) << c.listId;
+    EXPECT_EQ(list.back().param, c.chosen) << c.listId << ": the refill selects the same entry";
+    EXPECT_EQ(list.back().text, "") << c.listId;
+  }
+}
+
 TEST_F(StandInTaskTest, LeadingEntriesOfEditLinkAndColourMatchCountInTheIndices) {
   InstallProfiles();
   auto editLink = CreateStandInEditLinkTask();

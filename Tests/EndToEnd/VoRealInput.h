@@ -157,7 +157,7 @@ public:
     ProgramRun run = running.get();
     EXPECT_TRUE(run.exited) << Describe(run);
     EXPECT_EQ(run.exitCode, 0) << Describe(run);
-    EXPECT_EQ(run.output.find("CRITICAL"), std::string::npos) << run.output;
+    EXPECT_TRUE(CriticalMessages(run).empty()) << run.output;
     return run;
   }
 

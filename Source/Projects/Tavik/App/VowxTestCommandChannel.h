@@ -69,6 +69,7 @@ private:
   VoString Type(int32_t id, const VoString& text);
   VoString Set(int32_t id, int32_t value);
   VoString Hover(int32_t id);
+  VoString Key(int32_t id, const VoString& key);
   // A picture of the target's client area as the screen shows it; false without a target shown.
   bool Screenshot(wxWindow* target, const VoString& path);
   VoString Report(int32_t id);
