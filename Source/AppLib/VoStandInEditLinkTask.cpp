@@ -17,6 +17,7 @@ enum : int32_t {
   kMsgReply = 1006,
   kMsgViewData = 3011,
   kMsgTaskInfoText = 3012,
+  kMsgCurrentPatch = 3013,
   kMsgViewCompareData = 3021,
   kMsgEditChart = 3023,
   kMsgEditLinkTask = 4040,
@@ -73,6 +74,7 @@ public:
     case kMsgExceptions: exceptions = static_cast<int>(request.param); return;
     case kMsgExceptionRange: range = static_cast<int>(std::clamp<int64_t>(request.param, 0, 100)); return;
     case kMsgSaveName: name = request.text; return;
+    case kMsgCurrentPatch: SendCurrentPatch(host, handle, request.param, chart.GetPatches().size(), true); return;
     case kMsgSave: Save(request, handle, host); return;
     default: return;
     }

@@ -15,6 +15,7 @@ constexpr int32_t kMsgOptimiserTask = 4270;
 constexpr int32_t kMsgElementState = 3;
 constexpr int32_t kMsgMeasure = 2008;
 constexpr int32_t kMsgTaskInfoText = 3012;
+constexpr int32_t kMsgCurrentPatch = 3013;
 constexpr int32_t kMsgTaskFilePath = 3015;
 constexpr int32_t kMsgChoice = 4275;
 constexpr int32_t kMsgState = 4276;
@@ -55,6 +56,7 @@ public:
     // The data file comes with 4283 as well, and alone when it was dropped.
     case kMsgDataFile: return;
     case kMsgMeasurementFile: Load(request.text, handle, host); return;
+    case kMsgCurrentPatch: SendCurrentPatch(host, handle, request.param, measurement.GetPatches().size(), false); return;
     case kMsgMeasure:
       SendStatus(host, handle, kKindAlert, "No measuring instrument is connected.");
       return;

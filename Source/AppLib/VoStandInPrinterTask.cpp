@@ -23,6 +23,7 @@ constexpr int32_t kMsgRefMatchEntry = 2004;
 constexpr int32_t kMsgRefMatchSelect = 2005;
 constexpr int32_t kMsgMeasure = 2008;
 constexpr int32_t kMsgTaskInfoText = 3012;
+constexpr int32_t kMsgCurrentPatch = 3013;
 constexpr int32_t kMsgClearMeasurement = 4121;
 constexpr int32_t kMsgCompareData = 4122;
 constexpr int32_t kMsgMeasurementFile = 4123;
@@ -154,6 +155,7 @@ public:
       if (!references.empty()) host.Send(kMsgRefMatch, handle, 0, Match(0), VoString());
       return;
     case kMsgMeasurementFile: Load(request.text, handle, host); return;
+    case kMsgCurrentPatch: SendCurrentPatch(host, handle, request.param, measurement.GetPatches().size(), false); return;
     case kMsgClearMeasurement: Clear(handle, host); return;
     case kMsgMeasure: SendStatus(host, handle, kKindAlert, "No measuring instrument is connected."); return;
     case kMsgTextCommand:

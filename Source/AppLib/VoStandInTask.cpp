@@ -7,6 +7,21 @@ void VoStandInTask::SendStatus(VoStandInTaskHost& host, VoCommId handle, int kin
   host.Send(kMsgMessageOfKind, handle, kind, 0, text);
 }
 
+void VoStandInTask::SendCurrentPatch(VoStandInTaskHost& host, VoCommId handle, int64_t index, size_t count,
+                                     bool whole) {
+  constexpr int32_t kMsgTaskInfoText = 3012;
+  const int64_t shown = index >= 0 && static_cast<uint64_t>(index) < count ? index + 1 : 0;
+  VoString number, total;
+  number.Format("%lld", static_cast<long long>(shown));
+  total.Format("%zu", count);
+  if (whole) {
+    host.Send(kMsgTaskInfoText, handle, 0, 0, number + " / " + total);
+  } else {
+    host.Send(kMsgTaskInfoText, handle, 0, 0, number);
+    host.Send(kMsgTaskInfoText, handle, 1, 0, total);
+  }
+}
+
 void VoStandInTask::SendListStatus(VoStandInTaskHost& host, VoCommId handle, size_t found,
                                    const char* what) {
   VoString text;

@@ -68,6 +68,10 @@ public:
   // A line in the information row of the task's pages: kind 1000 information, 1001 alert, 1002
   // error.
   static void SendStatus(VoStandInTaskHost& host, VoCommId handle, int kind, const VoString& text);
+  // The patch counter of a data page after the pointer moved onto patch `index` of `count` (-1:
+  // off the grid, shown as 0): one text "n / N" (whole) or its two parts, as the page takes it.
+  static void SendCurrentPatch(VoStandInTaskHost& host, VoCommId handle, int64_t index, size_t count,
+                               bool whole);
   // The line after a list update: how many profiles were found, or an alert that none was and
   // the entries are samples. what: the kind of profile, singular.
   static void SendListStatus(VoStandInTaskHost& host, VoCommId handle, size_t found,

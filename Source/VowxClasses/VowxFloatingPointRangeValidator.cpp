@@ -48,5 +48,5 @@ void VowxFloatingPointRangeValidator::OnKillFocus(wxFocusEvent& event) {
   VoString text;
   text.SetDouble(clamped, FromWxString(format).GetCString());
   focusText = ToWxString(text);
-  access.ChangeString(text);
+  Correct(focusText);
 }

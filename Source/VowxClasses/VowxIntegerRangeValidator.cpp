@@ -43,5 +43,5 @@ void VowxIntegerRangeValidator::OnKillFocus(wxFocusEvent& event) {
   VoString text;
   text.Format("%d", clamped);
   focusText = ToWxString(text);
-  access.ChangeString(text);
+  Correct(focusText);
 }

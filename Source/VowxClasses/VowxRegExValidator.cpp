@@ -10,6 +10,12 @@ namespace {
 
 void (*gBell)() = nullptr;
 
+bool HasDigit(const wxString& text) {
+  for (wxUniChar c : text)
+    if (c >= '0' && c <= '9') return true;
+  return false;
+}
+
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(VowxRegExValidator, wxValidator);
@@ -33,6 +39,7 @@ VowxRegExValidator::VowxRegExValidator(const VowxRegExValidator& other)
   matchMode = other.matchMode;
   target = other.target;
   lastGoodText = other.lastGoodText;
+  lastNumber = other.lastNumber;
   caretPos = other.caretPos;
   checkFlags = other.checkFlags;
   expression = other.expression;
@@ -95,6 +102,7 @@ void VowxRegExValidator::OnChar(wxKeyEvent& event) {
   VowxControlAccess access(GetWindow());
   if (!((checkFlags & RefuseEmpty) && access.IsEmpty())) {
     lastGoodText = ToWxString(access.GetString());
+    if (HasDigit(lastGoodText)) lastNumber = lastGoodText;
     if (IsTextControl()) caretPos = static_cast<int>(static_cast<wxTextCtrl*>(GetWindow())->GetInsertionPoint());
   }
   if (checkFlags & CheckChar) {
@@ -113,13 +121,29 @@ void VowxRegExValidator::OnChar(wxKeyEvent& event) {
 }
 
 void VowxRegExValidator::OnText(wxCommandEvent& event) {
-  event.Skip();
-  if (!(checkFlags & CheckText)) return;
+  if (!(checkFlags & CheckText)) {
+    event.Skip();
+    return;
+  }
   invalid = false;
-  if (IsValueOk(GetControlText())) return;
+  const wxString shown = GetControlText();
+  if (IsValueOk(shown)) {
+    if (!((checkFlags & RefuseEmpty) && shown.empty())) lastGoodText = shown;
+    // An empty text or a lone sign is a number on its way: nobody hears of it.
+    if (HasDigit(shown))
+      lastNumber = shown;
+    else if (checkFlags & NumberField)
+      return;
+    event.Skip();
+    return;
+  }
   invalid = true;
   RingBell();
-  if (!IsTextControl()) return;  // a spin control keeps what it shows
+  if (!IsTextControl()) {
+    event.Skip();  // a spin control keeps what it shows
+    return;
+  }
+  // The refused text is not passed on: the field takes back its last good text.
   wxTextCtrl* text = static_cast<wxTextCtrl*>(GetWindow());
   text->ChangeValue(lastGoodText);
   if (caretPos < 0)
@@ -144,13 +168,25 @@ void VowxRegExValidator::OnTextPaste(wxClipboardTextEvent& event) {
 void VowxRegExValidator::OnSetFocus(wxFocusEvent& event) {
   event.Skip();
   focusText = GetControlText();
+  if (!((checkFlags & RefuseEmpty) && focusText.empty())) lastGoodText = focusText;
+  if (HasDigit(focusText)) lastNumber = focusText;
 }
 
 void VowxRegExValidator::OnKillFocus(wxFocusEvent& event) {
   event.Skip();
   const VoString text = VowxControlAccess(GetWindow()).GetString();
   if (((checkFlags & RefuseEmpty) && text.IsEmpty()) || ((checkFlags & RefuseZero) && text.ToDouble() == 0))
-    VowxControlAccess(GetWindow()).ChangeString(FromWxString(focusText));
+    Correct(focusText);
+  else if ((checkFlags & NumberField) && !HasDigit(ToWxString(text)) && !lastNumber.empty())
+    Correct(lastNumber);
+}
+
+void VowxRegExValidator::Correct(const wxString& text) {
+  if (text == GetControlText()) return;
+  if (IsTextControl())
+    static_cast<wxTextCtrl*>(GetWindow())->SetValue(text);
+  else
+    VowxControlAccess(GetWindow()).ChangeString(FromWxString(text));
 }
 
 bool VowxRegExValidator::Validate(wxWindow* parent) {

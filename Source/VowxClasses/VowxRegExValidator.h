@@ -18,6 +18,8 @@ public:
     RefuseEmpty = 0x08,     // leaving the field empty restores the text it had on focus
     RefuseZero = 0x10,      // leaving the field with a text that reads as 0 restores it too
     CheckRange = 0x20,      // range validators: IsValueOk checks the bounds
+    NumberField = 0x40,     // a text without a digit is not passed on; leaving the field with one
+                            // restores the last number it held
   };
 
   // matching: the text must match (true) or must not match (false) the expression.
@@ -55,12 +57,15 @@ protected:
   void RingBell() const;
   wxString GetControlText() const;
   bool IsTextControl() const;
+  // Sets the field to a corrected text as a change, so that whoever listens to it hears it.
+  void Correct(const wxString& text);
 
   int matchMode = 1;
   wxString* target = nullptr;
   wxString lastGoodText;
   int caretPos = -1;
   wxString focusText;
+  wxString lastNumber;
   wxString expression;
   bool invalid = false;
 

@@ -265,3 +265,14 @@ TEST_F(StandInPrinter, SettingsShownInMorePlacesComeBack) {
   // The black-generation curves follow the black point's black.
   EXPECT_NE(AllOf(4154, 0).find(" l 100 90.0"), std::string::npos) << AllOf(4154, 0);
 }
+
+TEST_F(StandInPrinter, ThePatchCounterFollowsThePatchUnderThePointer) {
+  Ask(4123, 0, (kData / "SmallPress.ti3").string());
+  for (const auto& [index, shown] : {std::pair{4, "5"}, {11, "12"}, {-1, "0"}, {12, "0"}}) {
+    host.sent.clear();
+    Ask(3013, index);
+    EXPECT_EQ(Info(0), shown) << index;
+    EXPECT_EQ(Info(1), "12") << index;
+    for (const Sent& s : host.sent) EXPECT_EQ(s.target, kHandle);
+  }
+}

@@ -526,6 +526,22 @@ TEST_F(MainWindowCommands, PreferencesRefreshTheSavePagesAndTellTheTaskContextsA
   EXPECT_TRUE(window->GetSlidePanel()->IsShown());
 }
 
+TEST_F(MainWindowCommands, AClosedTaskSliderStaysHiddenAfterThePreferences) {
+  Open();
+  window->ShowPage(1, 0);
+  VowxTavik3SlidePanel* slider = window->GetSlidePanel();
+  ASSERT_NE(slider, nullptr);
+  // The slide to the side, step by step as its timer drives it.
+  wxTimer timer;
+  wxTimerEvent tick(timer);
+  for (int step = 0; step < 1000 && slider->GetState() != VowxSliderPanelBase::Closed; ++step) slider->OnTimer(tick);
+  ASSERT_EQ(slider->GetState(), VowxSliderPanelBase::Closed);
+  ASSERT_FALSE(slider->IsShown());
+  wxTEST_DIALOG(Menu(25009), VoExpectDialog<VowxTavik3PrefsDlg>([](VowxTavik3PrefsDlg*) { return wxID_CLOSE; }));
+  EXPECT_FALSE(slider->IsShown()) << "no strip of the closed slider over the page";
+  EXPECT_TRUE(slider->IsEnabled());
+}
+
 TEST_F(MainWindowCommands, PageHandlersGetTheCommandsOfTheirPagesAndTheHomePageForwardsThem) {
   VoCommandWindow* commands = OpenCommands();
   struct Case {

@@ -99,7 +99,7 @@ TEST_F(MainWindowFields, ToleranceTakesOneDecimalWithPointOrCommaUpToFive) {
 }
 
 TEST_F(MainWindowFields, NameFieldsRefuseWhatNoFileNameHoldsAndStopAt160Characters) {
-  for (int id : {10554, 10610, 10349, 10434}) {
+  for (int id : {10554, 10610, 10349, 10434, 10393}) {
     SCOPED_TRACE(id);
     auto* validator = dynamic_cast<wxTextValidator*>(Field(id)->GetValidator());
     ASSERT_NE(validator, nullptr);

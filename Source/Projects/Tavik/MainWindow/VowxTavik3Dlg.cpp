@@ -38,9 +38,9 @@ wxBEGIN_EVENT_TABLE(VowxTavik3Dlg, VowxFrame)
   EVT_COMBOBOX(wxID_ANY, VowxTavik3Dlg::OnCommand)
   EVT_CHECKBOX(wxID_ANY, VowxTavik3Dlg::OnCommand)
   EVT_TEXT(wxID_ANY, VowxTavik3Dlg::OnCommand)
-  // A spin control tells its value with these; what its text told already is dropped (IsSpinEcho).
+  // A spin control tells its committed value with this. (wxEVT_SPIN is a slider's or scroll bar's
+  // track event, which a slider's own event follows.)
   EVT_COMMAND(wxID_ANY, wxEVT_SPINCTRL, VowxTavik3Dlg::OnCommand)
-  EVT_COMMAND(wxID_ANY, wxEVT_SPIN, VowxTavik3Dlg::OnCommand)
   EVT_HYPERLINK(wxID_ANY, VowxTavik3Dlg::OnHyperlink)
   EVT_LIST_ITEM_SELECTED(10103, VowxTavik3Dlg::OnListEvent)
   EVT_LIST_ITEM_DESELECTED(10103, VowxTavik3Dlg::OnListEvent)
@@ -135,5 +135,7 @@ bool CheckSliderEnabled(wxWindow* window, int id, const char* name) {
 ShowSlidePanelAgain::~ShowSlidePanelAgain() {
   if (!panel) return;
   panel->SetAnimationEnabled(true);
-  panel->Show(true);
+  // A closed panel stays hidden: shown, the toolkit's smallest frame would stay as a strip over
+  // the page's edge.
+  panel->Show(panel->GetState() != VowxSliderPanelBase::Closed);
 }

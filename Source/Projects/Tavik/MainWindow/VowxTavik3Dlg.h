@@ -414,16 +414,25 @@ private:
   int lastMonitor = -1;
   wxSizer* topSizer = nullptr;
 
+  // The patch grids of the edit-link and printer data pages speak to their task's context.
+  void GivePatchGridsTheirTasks();
   // Menus and validators of the creation.
   void CreateMenus();
   void AttachValidators();
   // The commands of the window as a whole; false when the command ends there.
   bool RunWindowCommand(int id, int page);
   void SkipSeparator(wxCommandEvent& event);
-  // A spin control tells a change twice: its text as it changes, then its value once committed
-  // (an arrow click tells both at once). The value its text has told already is not passed on.
-  bool IsSpinEcho(const wxCommandEvent& event);
-  std::map<int, int> spinTextValues;  // spin id -> value its last text event told
+  // The toolkit tells one change of a value control more than once (a slider's track and change
+  // events, a spin control's text and value events, a text replaced by deleting and inserting):
+  // a value the control has just sent is not sent again. A value the library or the program has
+  // set since is forgotten at the next idle time, so the user may go back to it.
+  bool IsRepeatedValue(const wxCommandEvent& event);
+  void ForgetChangedValues();
+  struct SentValue {
+    wxWeakRef<wxWindow> control;
+    wxString value;
+  };
+  std::vector<SentValue> sentValues;
   void DispatchToPage(int page, wxCommandEvent& event);
   void GoBack(int page);
   void ShowPageHelp(int page);

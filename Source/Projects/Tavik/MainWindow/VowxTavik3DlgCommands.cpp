@@ -4,7 +4,9 @@
 #include <wx/bookctrl.h>
 #include <wx/filedlg.h>
 #include <wx/hyperlink.h>
+#include <wx/slider.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 
 #include "VoDebug.h"
 #include "VoError.h"
@@ -125,6 +127,16 @@ wxBookCtrlBase* FindBackNotebook(wxWindow* window, int page) {
   return dynamic_cast<wxBookCtrlBase*>(found);
 }
 
+// The value a value control tells the library; none for other controls. A multi-line field is no
+// value control: its text may be long.
+std::optional<wxString> ValueOf(wxWindow* control) {
+  if (auto* slider = dynamic_cast<wxSlider*>(control)) return wxString::Format("%d", slider->GetValue());
+  if (auto* spin = dynamic_cast<wxSpinCtrl*>(control)) return wxString::Format("%d", spin->GetValue());
+  if (auto* spin = dynamic_cast<wxSpinCtrlDouble*>(control)) return wxString::FromDouble(spin->GetValue());
+  if (auto* text = dynamic_cast<wxTextCtrl*>(control); text && !text->IsMultiLine()) return text->GetValue();
+  return std::nullopt;
+}
+
 // Opens a file or folder in the shell; a missing one or a refusal is no concern of the user.
 void OpenInShell(const VoFileSpec& spec) {
   try {
@@ -146,7 +158,7 @@ void VowxTavik3Dlg::OnCommand(wxCommandEvent& event) {
   const int page = GetCurrentPage();
   const int id = event.GetId();
   recordHistory = id != kBackId;
-  if (IsSpinEcho(event)) return;
+  if (IsRepeatedValue(event)) return;
   if (!RunWindowCommand(id, page)) return;
   SkipSeparator(event);
   DispatchToPage(page, event);
@@ -194,18 +206,22 @@ bool VowxTavik3Dlg::RunWindowCommand(int id, int page) {
   }
 }
 
-bool VowxTavik3Dlg::IsSpinEcho(const wxCommandEvent& event) {
-  auto* spin = dynamic_cast<wxSpinCtrl*>(event.GetEventObject());
-  if (!spin) return false;
-  if (event.GetEventType() == wxEVT_TEXT) {
-    spinTextValues[event.GetId()] = spin->GetValue();
+bool VowxTavik3Dlg::IsRepeatedValue(const wxCommandEvent& event) {
+  auto* control = dynamic_cast<wxWindow*>(event.GetEventObject());
+  const std::optional<wxString> value = ValueOf(control);
+  if (!value) return false;
+  for (SentValue& sent : sentValues) {
+    if (sent.control.get() != control) continue;
+    if (sent.value == *value) return true;
+    sent.value = *value;
     return false;
   }
-  const auto told = spinTextValues.find(event.GetId());
-  if (told == spinTextValues.end()) return false;
-  const bool echo = told->second == spin->GetValue();
-  spinTextValues.erase(told);
-  return echo;
+  sentValues.push_back({control, *value});
+  return false;
+}
+
+void VowxTavik3Dlg::ForgetChangedValues() {
+  std::erase_if(sentValues, [](const SentValue& sent) { return ValueOf(sent.control.get()) != sent.value; });
 }
 
 void VowxTavik3Dlg::SkipSeparator(wxCommandEvent& event) {

@@ -192,10 +192,17 @@ void VowxTavik3Dlg::FindPageControls() {
   find(panel10530, 10530);
 }
 
-void VowxTavik3Dlg::SetUpPageControls() {
-  for (int id : {10406, 10458}) {
-    if (auto* grid = dynamic_cast<VowxCmpColorPatchesPane*>(FindForSetup(id))) grid->SetCommId(GetCommId());
+void VowxTavik3Dlg::GivePatchGridsTheirTasks() {
+  // A grid tells its task where the pointer is; until the task has a context, the window.
+  const std::pair<int, Task> grids[] = {{10406, EditLinkTask}, {10458, PrinterTask}};
+  for (const auto& [id, task] : grids) {
+    if (auto* grid = dynamic_cast<VowxCmpColorPatchesPane*>(FindForSetup(id)))
+      grid->SetCommId(taskHandles[task] ? taskHandles[task] : GetCommId());
   }
+}
+
+void VowxTavik3Dlg::SetUpPageControls() {
+  GivePatchGridsTheirTasks();
   if (auto* grid = dynamic_cast<VowxCmpColorPatchesPane*>(FindForSetup(10406))) grid->SetSwatchId(10409);
   if (auto* chart = dynamic_cast<VowxGraphPane*>(FindForSetup(10459))) {
     chart->SetRange(-120, -120, 120, 120);

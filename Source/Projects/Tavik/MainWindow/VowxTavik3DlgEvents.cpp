@@ -88,6 +88,7 @@ void VowxTavik3Dlg::OnMaximize(wxMaximizeEvent& event) {
 
 void VowxTavik3Dlg::OnInternalIdle() {
   VowxFrame::OnInternalIdle();
+  ForgetChangedValues();
   profileMgr->OnIdle();
   batch->OnIdle();
 }

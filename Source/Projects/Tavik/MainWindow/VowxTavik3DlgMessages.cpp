@@ -215,6 +215,7 @@ void VowxTavik3Dlg::HandleTaskContext(const VoCommMessage& message, Task task) {
   // The channel selections take their task's messages themselves.
   if (task == DeviceLinkTask && panel10320) panel10320->SetCommId(handle);
   if (task == PrinterTask && panel10530) panel10530->SetCommId(handle);
+  GivePatchGridsTheirTasks();
   if (task != LinearisationTask) UpdateProfileLists(handle);
   InstallTaskDropTargets(task);
 }

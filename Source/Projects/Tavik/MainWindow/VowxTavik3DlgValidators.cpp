@@ -43,6 +43,7 @@ const FieldRule kFieldRules[] = {
     {{10328}, Rule::Range400},
     {{10334}, Rule::Range100},
     {{10434}, Rule::FileName},
+    {{10393}, Rule::FileName},
     {{10432}, Rule::Range100},
     {{2101, 2102, 2103, 2104, 2105, 2106, 2107, 2108, 2301, 2302, 2303, 2304, 2305, 2306, 2307, 2308}, Rule::LabTriple},
 };
@@ -52,9 +53,9 @@ constexpr const char* kFileNameRefused = "<>:\"/\\|?*";
 constexpr int kFileNameMaxLength = 160;
 
 // POSIX extended expressions, checked on every change and paste.
-VowxRegExValidator Range(const char* expression) {
+VowxRegExValidator Range(const char* expression, int more = VowxRegExValidator::NumberField) {
   VowxRegExValidator validator(true);
-  validator.checkFlags = VowxRegExValidator::CheckText | VowxRegExValidator::CheckPaste;
+  validator.checkFlags = VowxRegExValidator::CheckText | VowxRegExValidator::CheckPaste | more;
   validator.SetExpression(expression);
   return validator;
 }
@@ -66,12 +67,12 @@ void Attach(wxWindow* window, Rule rule) {
   case Rule::Range20: field.SetValidator(Range("^\\-?([1]?[0-9]{0,1}|20)$")); return;
   case Rule::Range10: field.SetValidator(Range("^\\-?([0]?[0-9]{0,1}|10)$")); return;
   case Rule::Range100: field.SetValidator(Range("^([0-9]{1,2}|100)$")); return;
-  case Rule::Range100OrEmpty: field.SetValidator(Range("^([0-9]{1,2}|100)$|^$")); return;
+  case Rule::Range100OrEmpty: field.SetValidator(Range("^([0-9]{1,2}|100)$|^$", 0)); return;
   case Rule::Range400: field.SetValidator(Range("^([1-3]?[0-9]?[0-9]|400)$")); return;
   case Rule::Tolerance: {
     VowxFloatingPointRangeValidator validator(0, 5, 1);
-    validator.checkFlags =
-        VowxRegExValidator::CheckText | VowxRegExValidator::CheckPaste | VowxRegExValidator::CheckRange;
+    validator.checkFlags = VowxRegExValidator::CheckText | VowxRegExValidator::CheckPaste |
+                           VowxRegExValidator::CheckRange | VowxRegExValidator::NumberField;
     field.SetValidator(validator);
     return;
   }

@@ -83,6 +83,8 @@ void VowxOptDeviceLinkObj::InitPage(wxWindow* panelWindow, int pageNumber) {
   if (!panel) return;
   VowxOptDL3DialogFunc(panel, true, true);
   VowxControlAccess(panel, PatchGrid).SetBackgroundColour(LookupColour("MainBackColor", "242 242 242"));
+  // A context given before the page was built is the grid's too.
+  if (VowxCmpColorPatchesPane* grid = GetPatchGrid(); grid && GetCommId()) grid->SetCommId(GetCommId());
   InstallDropTargets();
   VowxPrefs prefs;
   for (const ViewCheck& check : kViewChecks) {
