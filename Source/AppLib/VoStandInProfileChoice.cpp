@@ -17,12 +17,8 @@ void VoStandInProfileChoice::Fill(VoStandInTaskHost& host, VoCommId handle,
     host.Send(messageId, handle, static_cast<int64_t>(i) + Offset(),
               static_cast<int64_t>(entries[i].colorSpace), entries[i].name);
   int32_t keep = entries.empty() && leading.IsEmpty() ? -2 : Offset() ? -1 : 0;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const bool same = selectedPath.IsEmpty()
-                          ? !selectedName.IsEmpty() && entries[i].path.IsEmpty() && entries[i].name == selectedName
-                          : entries[i].path == selectedPath;
-    if (same) keep = static_cast<int32_t>(i);
-  }
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (IsChosen(entries[i])) keep = static_cast<int32_t>(i);
   if (keep > -2) Select(host, handle, keep);
 }
 
@@ -58,6 +54,12 @@ const VoStandInProfile* VoStandInProfileChoice::Take(VoStandInTaskHost& host, Vo
   // Confirmed back, so that the page shows the colour space of the new choice.
   Select(host, handle, static_cast<int32_t>(index));
   return GetSelected();
+}
+
+bool VoStandInProfileChoice::IsChosen(const VoStandInProfile& entry) const {
+  // A sample entry has no file: its name is all that tells it from the others.
+  if (!selectedPath.IsEmpty()) return entry.path == selectedPath;
+  return !selectedName.IsEmpty() && entry.path.IsEmpty() && entry.name == selectedName;
 }
 
 const VoStandInProfile* VoStandInProfileChoice::GetSelected() const {
