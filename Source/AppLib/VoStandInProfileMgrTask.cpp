@@ -400,11 +400,14 @@ void VoStandInProfileMgrTask::SendRows(VoStandInTaskHost& host, VoCommId handle)
   host.Send(kMsgCounts, handle, 2, static_cast<int64_t>(listed.size()), VoString());
   // The selection stays shown while it is listed. The page sets its buttons by its selection
   // only on a selection (5303) or a search-kind selection (5310): without a row to select, the
-  // latter comes after the rows, so that no button stays on for a row that is gone.
-  if (const int row = RowOfEntry(selected); row >= 0)
+  // latter comes after the rows, so that no button stays on for a row that is gone, and the
+  // details of a profile that is gone or hidden go with it.
+  if (const int row = RowOfEntry(selected); row >= 0) {
     host.Send(kMsgSelect, handle, row, 0, VoString());
-  else
+  } else {
     host.Send(kMsgFilterSearch, handle, filters.searchKind, filters.invertSearch ? 1 : 0, VoString());
+    if (selected >= 0 || selectedInfo) Deselect(host, handle);
+  }
 }
 
 void VoStandInProfileMgrTask::SendStates(VoStandInTaskHost& host, VoCommId handle) {
@@ -466,6 +469,16 @@ void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, i
     host.Send(kMsgHeaderField, handle, 19, 0, selectedInfo->GetCopyright());
   }
   host.Send(kMsgHeaderField, handle, 20, 0, chosen.path.c_str());
+  SendSelected(host, handle);
+  SendStates(host, handle);
+}
+
+void VoStandInProfileMgrTask::Deselect(VoStandInTaskHost& host, VoCommId handle) {
+  selected = -1;
+  edited = false;
+  selectedInfo.reset();
+  for (int field = 1; field <= 20; ++field)
+    if (field != 8) host.Send(kMsgHeaderField, handle, field, 0, VoString());
   SendSelected(host, handle);
   SendStates(host, handle);
 }

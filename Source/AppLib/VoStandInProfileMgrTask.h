@@ -76,6 +76,8 @@ private:
   void SendCurve(VoStandInTaskHost& host, VoCommId handle, int entry);
 
   void Select(VoStandInTaskHost& host, VoCommId handle, int entry);
+  // No profile selected: the page's details of the last one are emptied.
+  void Deselect(VoStandInTaskHost& host, VoCommId handle);
   void SetReference(VoStandInTaskHost& host, VoCommId handle, const VoStandInRequest& request);
   void Compare(VoStandInTaskHost& host, VoCommId handle);
   void Delete(VoStandInTaskHost& host, VoCommId handle, const VoString& rows);

@@ -117,6 +117,9 @@ VoString Translate(const char* key, const char* defaultText) {
 // A system metric the toolkit may not know (-1) counts as 0.
 int Metric(wxSystemMetric metric) { return std::max(0, wxSystemSettings::GetMetric(metric)); }
 
+// What a list's borders and vertical scroll bar take of its client width.
+int ListEdges() { return 2 * Metric(wxSYS_EDGE_X) + Metric(wxSYS_VSCROLL_X); }
+
 // The sizer that holds the control directly; null without one.
 wxSizer* HoldingSizer(wxWindow* panel, int id) {
   wxWindow* control = panel->FindWindow(id);
@@ -154,6 +157,9 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
     // height is what it scrolls.
     colorants->SetMinSize(wxSize(tables->CalcMin().x, -1));
     colorants->GetParent()->Layout();
+    // Narrower than its minimum, the tab has not had its real size yet: until it has, the window
+    // shows the tables whole, for at the few pixels it has now its scroll bar would have no room.
+    if (colorants->GetSize().x < colorants->GetMinSize().x) colorants->SetSize(tables->CalcMin());
     colorants->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
     colorants->SetScrollRate(0, 10);
     colorantPage = colorants;
@@ -167,6 +173,7 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
     } kColumns[] = {{"Name", 200}, {"Type", 80}, {"DCS", 80}, {"PCS", 80}};
     for (const auto& column : kColumns)
       profileList->AppendColumn(column.heading, wxLIST_FORMAT_LEFT, column.width);
+    for (auto& fitted : fittedCells) fitted.clear();
   }
   headerList = dynamic_cast<wxListCtrl*>(panel->FindWindow(10008));
   if (headerList) {
@@ -313,14 +320,8 @@ void VowxProfileMgrObj::ApplyLayout() {
     path.SetStringFit(GetProfilePath(), 2);
     path.Layout(0);
 
-    const int edges = 2 * Metric(wxSYS_EDGE_X) + Metric(wxSYS_VSCROLL_X);
-    if (profileList && profileList->GetColumnCount() >= 4) {
-      int used = 0;
-      for (int column = 0; column < 4; ++column) used += profileList->GetColumnWidth(column);
-      const int spare = profileList->GetClientSize().x - edges - used;
-      if (spare != 0 && autoFitNameColumn)
-        profileList->SetColumnWidth(0, std::max(50, profileList->GetColumnWidth(0) + spare));
-    }
+    const int edges = ListEdges();
+    FitNameColumn();
     if (headerList && headerList->GetColumnCount() >= 2) {
       const int available = headerList->GetClientSize().x - edges;
       const int first = headerList->GetColumnWidth(0);
@@ -331,6 +332,26 @@ void VowxProfileMgrObj::ApplyLayout() {
     layoutPending = false;
   }
   CommitFilterText();
+}
+
+void VowxProfileMgrObj::FitNameColumn() {
+  if (!profileList || profileList->GetColumnCount() < kProfileColumns || !autoFitNameColumn) return;
+  const int edges = ListEdges();
+  int used = 0;
+  for (int column = 0; column < kProfileColumns; ++column) used += profileList->GetColumnWidth(column);
+  const int spare = profileList->GetClientSize().x - edges - used;
+  if (spare != 0) profileList->SetColumnWidth(0, std::max(50, profileList->GetColumnWidth(0) + spare));
+}
+
+bool VowxProfileMgrObj::FitColumnToCell(int column, const wxString& text) {
+  if (!profileList || column < 1 || column >= profileList->GetColumnCount()) return false;
+  auto& fitted = fittedCells[static_cast<size_t>(column)];
+  // The type and space columns hold few distinct texts: each is measured once per filling.
+  if (!fitted.insert(text).second) return false;
+  const int needed = profileList->GetTextExtent(text).x + kCellMargin;
+  if (needed <= profileList->GetColumnWidth(column)) return false;
+  profileList->SetColumnWidth(column, needed);
+  return true;
 }
 
 void VowxProfileMgrObj::FitInfoTexts() {
@@ -359,6 +380,8 @@ void VowxProfileMgrObj::UpdateControlStates() {
   if (profileList) {
     const bool selected = profileList->GetSelectedItemCount() > 0;
     for (int id : {10038, 10040, 10041}) VowxControlAccess(panel, id).Enable(selected);
+    // The library allows a reference; the button names the row that becomes it.
+    VowxControlAccess(panel, 10039).Enable(selected && menuFlags[MenuFlagReference]);
   }
   const int kind = VowxControlAccess(panel, 10032).GetInt();
   VowxControlAccess(panel, 10034).Enable((kind >= 1 && kind <= 4) || kind == 7);

@@ -17,7 +17,9 @@
 #include <wx/weakref.h>
 #include <wx/wx.h>
 
+#include <array>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "VoCommObject.h"
@@ -52,6 +54,8 @@ public:
   // free filter text.
   void ApplyLayout();
   void FitInfoTexts();
+  // The name column takes the list's width the other columns leave, unless the user sized one.
+  void FitNameColumn();
   void FitColorantPage();
   void UpdateControlStates();
   void CommitFilterText();
@@ -98,6 +102,8 @@ private:
 
   // Messages.
   void AppendProfileRow(const VoString& text);
+  // Widens a type or space column to show the cell's text whole; true when it grew.
+  bool FitColumnToCell(int column, const wxString& text);
   void SelectProfile(int row, const VoString& name);
   void UpdateFilter(const VoCommMessage& message, int choice, int invert, int label);
   void UpdateSearchFilter(const VoCommMessage& message);
@@ -126,8 +132,14 @@ private:
   void ShowContextMenu(const wxPoint& at);
   void OnColorantPageSize(wxSizeEvent& event);
 
+  static constexpr int kProfileColumns = 4;
+  // Room beside a cell's text that the list keeps free of it.
+  static constexpr int kCellMargin = 16;
+
   wxWindow* panel = nullptr;
   VowxVirtualListCtrl* profileList = nullptr;
+  // The texts of the current rows each column was fitted to.
+  std::array<std::set<wxString>, kProfileColumns> fittedCells;
   wxListCtrl* headerList = nullptr;
   std::unique_ptr<wxListEvent> pendingRightClick;
   std::unique_ptr<wxListEvent> pendingSelection;

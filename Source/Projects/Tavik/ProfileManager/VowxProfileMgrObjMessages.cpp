@@ -45,7 +45,8 @@ const struct {
     {5328, -1, 10063, kNone, kNone},
     {5334, MenuFlagReport, kNone, kNone, kNone},
     {5335, MenuFlagPreview, kNone, kNone, kNone},
-    {5336, MenuFlagReference, 10039, kNone, kNone},
+    // "Set as Reference" also needs a selected row (UpdateControlStates).
+    {5336, MenuFlagReference, kNone, kNone, kNone},
     {5472, MenuFlagReprofiler, kNone, kNone, kNone},
     {5476, MenuFlagReportVariant, kNone, kNone, kNone},
     {11148, -1, 10048, kNone, kNone},
@@ -194,6 +195,7 @@ void VowxProfileMgrObj::SetElementState(int param, int32_t value, bool enabled) 
     const int control = value == kTagColorantOut && state.outputControl ? state.outputControl : state.control;
     for (int id : {control, state.secondControl})
       if (id != kNone) VowxControlAccess(panel, id).Enable(enabled);
+    if (state.flag == MenuFlagReference) UpdateControlStates();
     return;
   }
 }
@@ -201,13 +203,22 @@ void VowxProfileMgrObj::SetElementState(int param, int32_t value, bool enabled) 
 void VowxProfileMgrObj::AppendProfileRow(const VoString& text) {
   if (!profileList) return;
   if (text.IsEmpty()) {
+    // The selection goes with the rows: the count and the buttons no longer show it.
     profileList->ClearRows();
+    for (auto& fitted : fittedCells) fitted.clear();
+    UpdateControlStates();
+    UpdateCountText();
     return;
   }
   std::vector<VoString> cells;
   text.Split(cells, '\t', 4);
   std::vector<wxString> shown;
-  for (size_t column = 0; column < cells.size() && column < 4; ++column) shown.push_back(ToWxLabel(cells[column]));
+  bool grown = false;
+  for (size_t column = 0; column < cells.size() && column < kProfileColumns; ++column) {
+    shown.push_back(ToWxLabel(cells[column]));
+    if (column > 0) grown = FitColumnToCell(static_cast<int>(column), shown.back()) || grown;
+  }
+  if (grown) FitNameColumn();
   // Numbered in the library's order: the library reads the selection by these numbers.
   profileList->AppendRow(std::move(shown), profileList->GetItemCount());
 }
@@ -223,13 +234,17 @@ void VowxProfileMgrObj::SelectProfile(int row, const VoString& name) {
         profileList->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         profileList->EnsureVisible(i);
       } else {
-        profileList->SetItemState(i, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        profileList->SetItemState(i, 0, wxLIST_STATE_SELECTED);
       }
     }
+    // The selected row becomes the list's current one as well, as after a click: without a
+    // current row the list drops the next click, and a click or key counts from the current row.
+    if (row < profileList->GetItemCount()) profileList->SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
   }
   layoutPending = true;
   ApplyLayout();
   UpdateControlStates();
+  UpdateCountText();
 }
 
 void VowxProfileMgrObj::UpdateFilter(const VoCommMessage& message, int choice, int invert, int label) {

@@ -313,6 +313,9 @@ TEST(ProfileMgrMessages, ColorantTables) {
 
 TEST(ProfileMgrMessages, ElementStates) {
   ProfileMgrHost host;
+  // A selected row, which "Set as Reference" names.
+  host.AddRows(2);
+  host.Receive(MsgProfileSelect, 1);
   const struct {
     int param;
     int32_t value;

@@ -158,3 +158,51 @@ TEST_F(StandInProfileManager, ShowFileAndDeleteLeaveThePageTrue) {
 }
 
 }  // namespace
+
+// A profile that is gone (deleted) or hidden (a filter turned round) leaves no details behind: no
+// header, texts, path, gamut or outline of it, and no button that would act on it.
+TEST_F(StandInProfileManager, AProfileDeletedOrHiddenLeavesNoDetails) {
+  const struct {
+    const char* what;
+    void (*hide)(ProfileMgrPage& page);
+  } kCases[] = {
+      {"hidden by an inverted class filter",
+       [](ProfileMgrPage& page) {
+         page.Choose(10023, 2);  // "Display", the class of both
+         page.Check(10024, true);
+       }},
+      {"moved into the trash", [](ProfileMgrPage& page) { page.Click(10038); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ProfileMgrPage page(true, false);
+    ContextHolder context(page.object);
+    Show(page);
+    // The Adobe profile as the reference, sRGB selected: it could be compared.
+    page.SelectRows({RowNamed(page, "Compatible with Adobe RGB (1998)")});
+    page.object->OnIdle();
+    page.Click(10039);
+    page.SelectRows({RowNamed(page, "sRGB")});
+    page.object->OnIdle();
+    ASSERT_EQ(HeaderValue(page, "Color Space"), "RGB");
+    ASSERT_TRUE(page.Control(10048).IsEnabled());
+    ASSERT_TRUE(page.Control(10039).IsEnabled());
+    ASSERT_NE(page.object->GetGamutGraph()->GetScript().find("c 30 30 30"), std::string::npos);
+
+    c.hide(page);
+    page.object->OnIdle();
+    EXPECT_EQ(RowNamed(page, "sRGB"), -1);
+    EXPECT_TRUE(page.SelectedRows().empty());
+    for (const char* caption : {"Device Class", "Color Space", "PCS"}) EXPECT_EQ(HeaderValue(page, caption), "") << caption;
+    EXPECT_EQ(page.Text(10004), "");
+    EXPECT_EQ(page.Text(10006), "");
+    EXPECT_EQ(page.object->GetProfilePath(), VoString());
+    EXPECT_TRUE(page.object->GetGamut3D()->GetModel().GetPoints().empty());
+    EXPECT_EQ(page.object->GetGamutGraph()->GetScript().find("c 30 30 30"), std::string::npos) << "no outline";
+    for (int button : {10038, 10039, 10041, 10048}) EXPECT_FALSE(page.Control(button).IsEnabled()) << button;
+    EXPECT_EQ(page.Text(10047), "Compatible with Adobe RGB (1998)") << "the reference stays";
+    // The library keeps its filters for the next page.
+    page.Check(10024, false);
+    page.Choose(10023, 0);
+  }
+}
