@@ -1,7 +1,7 @@
 // Every task walked with a user's real keys and pointer, in both editions: the task entered by its
 // menu shortcut, then each kind of control the task has touched once (a slider dragged, a spin's
 // arrows and typed value, a range field left with Tab in and out of its range, check and radio
-// buttons, tabs, choices, list rows, Back and Next). After each gesture the stand-in's journal
+// buttons, tabs, choices, list rows, the settings page's Edit, Back and Next). After each gesture the stand-in's journal
 // must show its message sent to the task's handle with each value once, and the page must show
 // the value the library was told.
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ const std::vector<Task> kTasks = {
      {kShowFirstPage, kFirstClick, Enter("ctrl+3", 10238),
       {.act = Act::Box, .id = 10241, .arg = "sRG|sRGB", .message = "4233", .shows = 10241, .how = Shown::Entry},
       {.act = Act::Choice, .id = 10244, .arg = "Down Return", .message = "4249"},
-      Next(10347),
+      {.act = Act::Click, .id = 10245, .page = 10347},
       TabOf(10347, 0, 10255),
       {.act = Act::Drag, .id = 10255, .arg = "0.2,0.7", .message = "4242", .shows = 10255, .how = Shown::Value, .field = 4},
       {.act = Act::Field, .id = 10256, .arg = "30", .message = "4242", .shows = 10256, .how = Shown::Text, .field = 4, .lo = 30, .hi = 30},
@@ -94,7 +94,8 @@ const std::vector<Task> kTasks = {
       {.act = Act::Spin, .id = 10298, .arg = "ctrl+a 1 7 Tab", .message = "4262", .shows = 10298, .how = Shown::Value, .lo = 17, .hi = 17},
       TabOf(10347, 2, 10318),
       {.act = Act::Click, .id = 10318, .message = "4255", .shows = 10318, .how = Shown::Value},
-      Back(10238)}},
+      Back(10238),
+      Next(10349)}},
     {"EditLink", 4040,
      {kShowFirstPage, kFirstClick, Enter("ctrl+4", 10403),
       {.act = Act::Click, .id = 10423, .message = "4046"},
@@ -125,7 +126,7 @@ const std::vector<Task> kTasks = {
     {"InkSaving", 4280,
      {kShowFirstPage, kFirstClick, Enter("ctrl+5", 10605),
       {.act = Act::Box, .id = 10605, .arg = "300|ISO Coated v2 300% (ECI)", .message = "4231", .shows = 10605, .how = Shown::Entry},
-      Next(10575),
+      {.act = Act::Click, .id = 10608, .page = 10575},
       {.act = Act::ClickAt, .id = 10575, .arg = "0.3,0.75", .message = "4281", .shows = 10575, .how = Shown::Value, .lo = 1, .hi = 1},
       {.act = Act::Drag, .id = 10583, .arg = "0.2,0.6", .message = "4245", .shows = 10583, .how = Shown::Value},
       {.act = Act::Field, .id = 10584, .arg = "20", .message = "4245", .shows = 10584, .how = Shown::Text, .lo = 20, .hi = 20},
@@ -134,7 +135,8 @@ const std::vector<Task> kTasks = {
       {.act = Act::Click, .id = 10596, .message = "4282"},
       Back(10605),
       // The choice made before holds after the page changes and the lists are refreshed.
-      {.act = Act::Keys, .textOf = 10605, .hasText = "ISO Coated v2 300% (ECI)"}}},
+      {.act = Act::Keys, .textOf = 10605, .hasText = "ISO Coated v2 300% (ECI)"},
+      Next(10610)}},
     {"Linearisation", 4720,
      {kShowFirstPage, kFirstClick, Enter("ctrl+7", 10376),
       {.act = Act::Channel, .arg = "drop 10376 " + kChart, .message = "4721"},
@@ -387,9 +389,10 @@ class TavikRealInputStartKeys : public ::testing::TestWithParam<RealInputEdition
 TEST_P(TavikRealInputStartKeys, MenuShortcutsWorkBeforeAnyClick) {
   RealInputSession session("RealInputStartKeys", GetParam());
   ASSERT_TRUE(session.Start());
-  // Each shortcut and a control of the page it shows.
+  // Each shortcut and a control of the page it shows; the first one leaves the start page of
+  // either edition.
   const std::vector<std::pair<std::string, int>> shortcuts = {
-      {"ctrl+3", 10238}, {"ctrl+9", 10036}, {"ctrl+1", 10458}, {"ctrl+5", 10605}, {"ctrl+4", 10403},
+      {"ctrl+9", 10036}, {"ctrl+3", 10238}, {"ctrl+1", 10458}, {"ctrl+5", 10605}, {"ctrl+4", 10403},
       {"ctrl+6", 10040}, {"ctrl+7", 10376}, {"ctrl+8", 10635}, {"ctrl+b", 10103}};
   for (const auto& shortcut : shortcuts) {
     session.Hands().Key(shortcut.first);

@@ -89,7 +89,16 @@ public:
   // command first), empty when the program is gone.
   std::vector<std::string> Command(const std::string& command) {
     std::ofstream(folder / "commands.txt", std::ios::app) << command << "\n";
-    return log.Wait(++written);
+    ++written;
+    // A loaded machine may take minutes to start the sanitized program: the wait ends early only
+    // when the program is gone.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      std::vector<std::string> result = log.Wait(written);
+      if (!result.empty() ||
+          running.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return result;
+    }
+    return {};
   }
 
   // Lets the program handle what the hands did: the X events reach it before the later ticks
