@@ -11,6 +11,7 @@
 #include "VoPrinterMessageIds.h"
 #include "VowxFilteredComboBox.h"
 #include "VowxFilteredComboPopup.h"
+#include "VowxTestCommandChannel.h"
 
 namespace {
 
@@ -201,16 +202,8 @@ protected:
       sent.push_back(std::to_string(message) + " " + std::to_string(entry == noneEntry ? -1 : entry) + " 0 ");
     return sent;
   }
-  // A key pressed in a window: its key-down event, then its character when it has one.
   static void Key(wxWindow* target, int code, wxChar unicode = WXK_NONE) {
-    wxKeyEvent down(wxEVT_KEY_DOWN);
-    down.m_keyCode = code;
-    down.m_uniChar = unicode;
-    down.SetEventObject(target);
-    if (target->GetEventHandler()->ProcessEvent(down) || unicode == WXK_NONE) return;
-    wxKeyEvent character(down);
-    character.SetEventType(wxEVT_CHAR);
-    target->GetEventHandler()->ProcessEvent(character);
+    VowxTestCommandChannel::PressKey(target, code, unicode);
   }
   // A click on a row of the dropped-down list (dropped down first when it is not).
   void ClickRow(int row) {

@@ -495,22 +495,25 @@ VoString VowxTestCommandChannel::Key(int32_t id, const VoString& key) {
     int code;
   } kNamed[] = {{"Up", WXK_UP}, {"Down", WXK_DOWN}, {"Return", WXK_RETURN}, {"Escape", WXK_ESCAPE},
                 {"Back", WXK_BACK}, {"Space", WXK_SPACE}};
-  int code = key.GetLength() == 1 ? static_cast<unsigned char>(key[0]) : WXK_NONE;
+  // One printable character is its own code; the parser takes no other single character.
+  int code = key.GetLength() == 1 ? static_cast<int>(static_cast<unsigned char>(key[0])) : static_cast<int>(WXK_NONE);
   for (const auto& named : kNamed)
     if (key == named.name) code = named.code;
-  const wxChar unicode = code == WXK_SPACE || (code > WXK_SPACE && code < WXK_DELETE) ? static_cast<wxChar>(code) : WXK_NONE;
-  target->CallAfter([target, code, unicode] {
-    // A key down, then its character when nothing took the key, as the toolkit sends them.
-    wxKeyEvent down(wxEVT_KEY_DOWN);
-    down.m_keyCode = code;
-    down.m_uniChar = unicode;
-    down.SetEventObject(target);
-    if (target->GetEventHandler()->ProcessEvent(down) || unicode == WXK_NONE) return;
-    wxKeyEvent character(down);
-    character.SetEventType(wxEVT_CHAR);
-    target->GetEventHandler()->ProcessEvent(character);
-  });
+  const bool printable = code >= WXK_SPACE && code < WXK_DELETE;
+  const wxChar unicode = printable ? static_cast<wxChar>(code) : static_cast<wxChar>(WXK_NONE);
+  target->CallAfter([target, code, unicode] { PressKey(target, code, unicode); });
   return "ok";
+}
+
+void VowxTestCommandChannel::PressKey(wxWindow* target, int code, wxChar unicode) {
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = code;
+  down.m_uniChar = unicode;
+  down.SetEventObject(target);
+  if (target->GetEventHandler()->ProcessEvent(down) || unicode == WXK_NONE) return;
+  wxKeyEvent character(down);
+  character.SetEventType(wxEVT_CHAR);
+  target->GetEventHandler()->ProcessEvent(character);
 }
 
 VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
