@@ -36,7 +36,9 @@ bool IsLibraryHandle(int64_t number) { return number >= kHandleBase && number <=
 
 // The Tools entries this library offers: the device-link optimiser and its globals.
 constexpr int32_t kToolsEntries[] = {4270, VoStandInApp::kMsgGlobals};
-bool IsToolsEntry(int64_t id) { return std::find(std::begin(kToolsEntries), std::end(kToolsEntries), id) != std::end(kToolsEntries); }
+bool IsToolsEntry(int64_t id) {
+  return std::find(std::begin(kToolsEntries), std::end(kToolsEntries), id) != std::end(kToolsEntries);
+}
 
 // A text of the program's strings in the library's folder (the program's), else the default.
 class VoProgramTexts {

@@ -91,7 +91,8 @@ private:
     for (size_t i = 0; i < links.size(); ++i) host.Send(kMsgChoice, handle, static_cast<int64_t>(i), 0, links[i].name);
     host.Send(kMsgTaskInfoText, handle, 2, 0, "Average dE");
     host.Send(kMsgTaskInfoText, handle, 3, 0, "Largest dE");
-    note = found ? VoString() : VoString("No device links found in the colour profile folders; sample entries are shown.");
+    note = found ? VoString()
+                 : VoString("No device links found in the colour profile folders; sample entries are shown.");
     SendSaveState(handle, host);
     SendGuide(handle, host);
   }
