@@ -88,8 +88,10 @@ const std::vector<Task> kTasks = {
       {.act = Act::Field, .id = 10256, .arg = "30", .message = "4242", .shows = 10256, .how = Shown::Text, .field = 4, .lo = 30, .hi = 30},
       {.act = Act::Field, .id = 10256, .arg = "150", .message = "4242", .shows = 10256, .how = Shown::Text, .field = 4, .lo = 0, .hi = 100},
       {.act = Act::Choice, .id = 10252, .arg = "Down Return", .message = "4241"},
-      TabOf(10347, 1, 10298),
+      TabOf(10347, 1, 10291),
       {.act = Act::Click, .id = 10291, .message = "4243"},
+      // The highlights' spin opens once a handling other than the default is chosen.
+      {.act = Act::Choice, .id = 10297, .arg = "Down Return", .message = "4262"},
       {.act = Act::Spin, .id = 10298, .arg = "Up Up", .message = "4262", .shows = 10298, .how = Shown::Value},
       {.act = Act::Spin, .id = 10298, .arg = "ctrl+a 1 7 Tab", .message = "4262", .shows = 10298, .how = Shown::Value, .lo = 17, .hi = 17},
       TabOf(10347, 2, 10318),
