@@ -5,6 +5,7 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,39 @@ TEST_F(MainWindowValueEvents, ANumberFieldLeftWithoutANumberGoesBackToItsLastOne
   EXPECT_EQ(Text(10504), "-7");
   EXPECT_EQ(Control(10501).GetInt(), -7);
   EXPECT_EQ(SentTo(printer), (std::vector<std::string>{"4158 -7 0 "}));
+}
+
+TEST_F(MainWindowValueEvents, AFieldBesideASliderSendsOnlyWhatTheSliderTakes) {
+  struct Row {
+    const char* name;
+    int firstPage, page, contextId, slider, field;
+  };
+  const Row rows[] = {
+      {"linearisation lights", 15, 16, MsgLinearisationTask, 10384, 10385},
+      {"edit-link range", 4, 4, MsgEditLinkTask, 10431, 10432},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpenTaskPage<VoRecordingMainWindow>(row.firstPage, row.page);
+    const VoCommId task = VoHandleOf(row.contextId);
+    const int most = Find<wxSlider>(row.slider)->GetMax();
+    const std::string over = std::to_string(most) + "0";
+    Focus(row.field, wxEVT_SET_FOCUS);
+    TypeInto(row.field, {"", "3", "30", over.c_str()});
+    Focus(row.field, wxEVT_KILL_FOCUS);
+    VoPumpEvents();
+    const int shown = std::stoi(Text(row.field));
+    EXPECT_GE(shown, Find<wxSlider>(row.slider)->GetMin());
+    EXPECT_LE(shown, most);
+    const std::vector<std::string> sent = SentTo(task);
+    ASSERT_FALSE(sent.empty());
+    // Whether the task takes the value as param or value, no number sent lies beyond the slider.
+    for (const std::string& message : sent) {
+      std::istringstream words(message.substr(message.find(' ')));
+      for (int number = 0; words >> number;) EXPECT_LE(number, most) << message;
+    }
+    VoDestroyTopLevelWindows();
+  }
 }
 
 TEST_F(MainWindowValueEvents, ThePatchUnderThePointerIsToldToTheTaskWhoseCounterFollowsIt) {

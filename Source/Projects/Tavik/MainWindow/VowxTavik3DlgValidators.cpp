@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Rule { Range20, Range10, Range100, Range100OrEmpty, Range400, Tolerance, WholeNumber, LabTriple, FileName };
+enum class Rule { Range20, Percent20, Range10, Range100, Range100OrEmpty, Range400, Tolerance, WholeNumber, LabTriple, FileName };
 
 struct FieldRule {
   std::initializer_list<int> fields;
@@ -44,6 +44,7 @@ const FieldRule kFieldRules[] = {
     {{10334}, Rule::Range100},
     {{10434}, Rule::FileName},
     {{10393}, Rule::FileName},
+    {{10385}, Rule::Percent20},
     {{10432}, Rule::Range100},
     {{2101, 2102, 2103, 2104, 2105, 2106, 2107, 2108, 2301, 2302, 2303, 2304, 2305, 2306, 2307, 2308}, Rule::LabTriple},
 };
@@ -65,6 +66,8 @@ void Attach(wxWindow* window, Rule rule) {
   if (!field.GetWindow()) return;
   switch (rule) {
   case Rule::Range20: field.SetValidator(Range("^\\-?([1]?[0-9]{0,1}|20)$")); return;
+  // A field beside a slider takes no more than the slider does.
+  case Rule::Percent20: field.SetValidator(Range("^([1]?[0-9]|20)$")); return;
   case Rule::Range10: field.SetValidator(Range("^\\-?([0]?[0-9]{0,1}|10)$")); return;
   case Rule::Range100: field.SetValidator(Range("^([0-9]{1,2}|100)$")); return;
   case Rule::Range100OrEmpty: field.SetValidator(Range("^([0-9]{1,2}|100)$|^$", 0)); return;

@@ -154,6 +154,29 @@ TEST_F(TestCommandChannelTest, SelectsARowOrAnItemAsAUserDoesAndReportsAListsRow
   EXPECT_EQ(rows, "sRGB\\tDisplay | Gray\\tDisplay") << log[4];
 }
 
+TEST_F(TestCommandChannelTest, LocatesAControlAndARowOnTheScreen) {
+  auto* list = new wxListCtrl(book->GetPage(0), 10036, wxPoint(10, 100), wxSize(200, 80), wxLC_REPORT);
+  list->AppendColumn("Name");
+  for (const char* name : {"sRGB", "Gray"}) list->InsertItem(list->GetItemCount(), name);
+  list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  Append("locate 10036\nlocate 10036 1\nlocate 10036 5\nlocate 10233 0\nlocate 777\n");
+  Ticks(5);
+  auto rect = [](const wxPoint& at, const wxSize& size) {
+    return std::to_string(at.x) + "\t" + std::to_string(at.y) + "\t" + std::to_string(size.x) + "\t" +
+           std::to_string(size.y);
+  };
+  wxRect row;
+  ASSERT_TRUE(list->GetItemRect(1, row));
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0], "1\tlocate 10036\tok\t" + rect(list->ClientToScreen(wxPoint()), list->GetClientSize()) + "\t1")
+      << "the client area on the screen and the list's value, its selected row";
+  EXPECT_EQ(log[1], "2\tlocate 10036 1\tok\t" + rect(list->ClientToScreen(row.GetPosition()), row.GetSize()) + "\tGray");
+  EXPECT_EQ(log[2], "3\tlocate 10036 5\terror\tthe control shows no item of that index");
+  EXPECT_EQ(log[3], "4\tlocate 10233 0\terror\tthe control shows no item of that index") << "a button has no items";
+  EXPECT_EQ(log[4], "5\tlocate 777\terror\tno control shown has that id");
+}
+
 TEST_F(TestCommandChannelTest, ChoosesInAFilteredBoxByClickAndKeysAndReportsATablesRows) {
   wxWindow* page = book->GetPage(0);
   auto* box = new VowxFilteredComboBox(page, 10241, "", wxPoint(10, 100), wxSize(200, -1));
