@@ -74,6 +74,12 @@ VoTestCommand ParseTestCommand(const VoString& line) {
         !ReadNumber(words[2], 0, INT32_MAX, &command.flags))
       return Invalid("select needs a control id and an item index");
     command.kind = VoTestCommand::Select;
+  } else if (verb == "locate") {
+    command.flags = -1;
+    if (count < 2 || count > 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number) ||
+        (count == 3 && !ReadNumber(words[2], 0, INT32_MAX, &command.flags)))
+      return Invalid("locate needs a control id and an optional item index");
+    command.kind = VoTestCommand::Locate;
   } else if (verb == "drop") {
     if (count < 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
       return Invalid("drop needs a control id and a file path");

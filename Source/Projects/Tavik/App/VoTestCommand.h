@@ -10,6 +10,8 @@
 //                           newest shown (the splash screen)
 //   hover <id>              the pointer moves over the middle of the control
 //   report <id>             writes the control's text, items and state to the channel's log
+//   locate <id> [<item>]    writes where the control lies on the screen, or one of its items:
+//                           a list's or grid's row, a notebook's tab, a row of a dropped-down list
 //   select <id> <index>     chooses the item of a choice, combo box or list, as a user does
 //   drop <id> <path>        drops the file on the control, as a file manager does
 //   type <id> <text>        puts the text (the rest of the line) into a text field or a spin
@@ -32,13 +34,13 @@
 
 struct VoTestCommand {
   enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop, Type, Set, ScreenshotDialog, Hover,
-              Window, Turn };
+              Window, Turn, Locate };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
 
   Kind kind = None;
   int32_t number = 0;  // the page, control id or ticks
-  int32_t flags = 0;   // the page flags of show, the item of select, the value of set
+  int32_t flags = 0;   // the page flags of show, the item of select and locate (-1: none), the value of set
   VoString path;       // the file of the screenshots and of drop, the text of type, the window's name
   VoString error;      // why an Invalid line is not a command
 };

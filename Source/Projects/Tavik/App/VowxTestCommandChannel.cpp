@@ -11,10 +11,13 @@
 #include <wx/dialog.h>
 #include <wx/dnd.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/odcombo.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 #include <wx/toplevel.h>
@@ -269,6 +272,9 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       break;
     case VoTestCommand::Report:
       result = Report(command.number);
+      break;
+    case VoTestCommand::Locate:
+      result = Locate(command.number, command.flags);
       break;
     case VoTestCommand::Window:
       result = SelectWindow(command.path);
@@ -557,6 +563,63 @@ VoString VowxTestCommandChannel::Report(int32_t id) {
   VoString counted;
   counted.Format("\t%d\t", count);
   return report + Escape(control ? access.GetString() : VoString()) + counted + Escape(items);
+}
+
+namespace {
+
+// An item's rectangle in the control's client area: a list's or grid's row, a notebook's tab, a
+// row of a dropped-down list (in the list's own window, returned in `in`), with the item's text.
+// Empty when the control has no such item in view.
+wxRect ItemRect(wxWindow* control, int32_t index, wxWindow** in, wxString* text) {
+  *in = control;
+  wxRect rect;
+  if (auto* list = dynamic_cast<wxListCtrl*>(control)) {
+    if (index < list->GetItemCount()) {
+      list->GetItemRect(index, rect);
+      *text = list->GetItemText(index);
+    }
+  } else if (auto* grid = dynamic_cast<wxGrid*>(control)) {
+    if (index < grid->GetNumberRows()) {
+      rect = grid->CellToRect(index, 0);
+      grid->CalcScrolledPosition(rect.x, rect.y, &rect.x, &rect.y);
+      *in = grid->GetGridWindow();
+      *text = grid->GetCellValue(index, 0);
+    }
+  } else if (auto* combo = dynamic_cast<wxComboCtrl*>(control)) {
+    auto* rows = dynamic_cast<wxVListBoxComboPopup*>(combo->GetPopupControl());
+    if (rows && combo->IsPopupShown() && index < static_cast<int32_t>(rows->GetCount())) {
+      rect = rows->GetItemRect(index);
+      *in = rows;
+      *text = rows->GetString(index);
+    }
+  } else if (auto* tabs = dynamic_cast<wxNotebook*>(control)) {
+    // The toolkit tells only which tab lies under a point: the tab band is searched.
+    const int band = tabs->GetPageCount() ? tabs->GetPage(0)->GetPosition().y : 0;
+    for (int y = 0; y < band; y += 2)
+      for (int x = 0; x < tabs->GetClientSize().x; x += 2)
+        if (tabs->HitTest(wxPoint(x, y)) == index) rect.Union(wxRect(x, y, 2, 2));
+    if (index < static_cast<int32_t>(tabs->GetPageCount())) *text = tabs->GetPageText(index);
+  }
+  // Only what the user can see: a row scrolled out of view is not there to click.
+  if (!rect.IsEmpty()) rect.Intersect(wxRect((*in)->GetClientSize()));
+  return rect;
+}
+
+}  // namespace
+
+VoString VowxTestCommandChannel::Locate(int32_t id, int32_t index) {
+  wxWindow* control = Find(id);
+  if (!control || !control->IsShownOnScreen()) return "error\tno control shown has that id";
+  wxWindow* in = control;
+  wxString text;
+  const wxRect rect = index < 0 ? wxRect(control->GetClientSize()) : ItemRect(control, index, &in, &text);
+  // The control itself reports its value: a check box's state, a slider's or spin's position.
+  if (index < 0) text = wxString::Format("%d", VowxControlAccess(control).GetInt());
+  if (rect.IsEmpty()) return "error\tthe control shows no item of that index";
+  const wxPoint at = in->ClientToScreen(rect.GetPosition());
+  VoString result;
+  result.Format("ok\t%d\t%d\t%d\t%d\t", at.x, at.y, rect.width, rect.height);
+  return result + Escape(FromWxString(text));
 }
 
 void VowxTestCommandChannel::Log(const VoString& entry) {

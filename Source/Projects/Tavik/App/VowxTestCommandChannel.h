@@ -11,6 +11,9 @@
 // turn and quit always act on the main window.
 //   <line number> TAB report <id> TAB <found 0/1> TAB <enabled 0/1> TAB <shown 0/1> TAB <text>
 //       TAB <item count> TAB <items joined by " | "; a list's rows with their cells TAB-separated>
+//   <line number> TAB locate <id> [<item>] TAB ok TAB <x> TAB <y> TAB <width> TAB <height>
+//       TAB <the item's text, or the control's value> (screen coordinates of the control's client
+//       area or of the item, as far as it is in view)
 // Texts in the log have backslash, TAB, CR and LF written as \\, \t, \r and \n.
 #pragma once
 
@@ -69,6 +72,8 @@ private:
   // A picture of the target's client area as the screen shows it; false without a target shown.
   bool Screenshot(wxWindow* target, const VoString& path);
   VoString Report(int32_t id);
+  // The screen rectangle of the control's client area, or of its item `index` (>= 0).
+  VoString Locate(int32_t id, int32_t index);
   void Log(const VoString& entry);
   VoString SelectWindow(const VoString& name);
   // The window the commands act on: the main window, or the one `window <name>` chose (null

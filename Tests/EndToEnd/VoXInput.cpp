@@ -1,0 +1,205 @@
+#include "VoXInput.h"
+
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace vo_e2e {
+
+namespace {
+
+// Generous: a loaded machine starts a server slowly, and nothing here measures it.
+constexpr auto kStartDeadline = std::chrono::seconds(60);
+
+void Stop(pid_t& child) {
+  if (child <= 0) return;
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  child = -1;
+}
+
+// Whether a window manager announces itself on the display's root window.
+bool HasWindowManager(Display* display) {
+  Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &after, &data);
+  if (data) XFree(data);
+  return status == Success && type == XA_WINDOW && count == 1;
+}
+
+}  // namespace
+
+PrivateDisplay::PrivateDisplay(bool windowManager) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) {
+    error = "no pipe";
+    return;
+  }
+  server = fork();
+  if (server == 0) {
+    close(pipeEnds[0]);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, 1);
+    dup2(quiet, 2);
+    const std::string fd = std::to_string(pipeEnds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  // The server writes its display number once it takes connections.
+  std::string number;
+  const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
+  for (char c = 0; std::chrono::steady_clock::now() < deadline && c != '\n';) {
+    pollfd readable = {pipeEnds[0], POLLIN, 0};
+    if (poll(&readable, 1, 200) <= 0) continue;
+    if (read(pipeEnds[0], &c, 1) != 1) break;
+    if (c >= '0' && c <= '9') number += c;
+  }
+  close(pipeEnds[0]);
+  if (number.empty()) {
+    error = "Xvfb did not start";
+    Stop(server);
+    return;
+  }
+  const std::string display = ":" + number;
+  if (windowManager) {
+    manager = fork();
+    if (manager == 0) {
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, 1);
+      dup2(quiet, 2);
+      setenv("DISPLAY", display.c_str(), 1);
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    Display* connection = XOpenDisplay(display.c_str());
+    bool ready = false;
+    while (connection && !ready && std::chrono::steady_clock::now() < deadline) {
+      ready = HasWindowManager(connection);
+      if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (connection) XCloseDisplay(connection);
+    if (!ready) {
+      error = "openbox did not start on " + display;
+      Stop(manager);
+      Stop(server);
+      return;
+    }
+  }
+  name = display;
+}
+
+PrivateDisplay::~PrivateDisplay() {
+  Stop(manager);
+  Stop(server);
+}
+
+XInput::XInput(const std::string& name) {
+  display = XOpenDisplay(name.c_str());
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (display && !XTestQueryExtension(display, &event, &error, &major, &minor)) {
+    XCloseDisplay(display);
+    display = nullptr;
+  }
+}
+
+XInput::~XInput() {
+  if (display) XCloseDisplay(display);
+}
+
+void XInput::Sync() { XSync(display, False); }
+
+void XInput::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void XInput::MoveTo(int x, int y) {
+  XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+  Sync();
+}
+
+void XInput::Click(int x, int y, int button) {
+  MoveTo(x, y);
+  // A short rest on the spot, as a hand makes: the toolkit sees the motion before the press.
+  Pause(60);
+  XTestFakeButtonEvent(display, static_cast<unsigned>(button), True, CurrentTime);
+  Sync();
+  Pause(40);
+  XTestFakeButtonEvent(display, static_cast<unsigned>(button), False, CurrentTime);
+  Sync();
+  Pause(60);
+}
+
+void XInput::Drag(int fromX, int fromY, int toX, int toY, int steps) {
+  MoveTo(fromX, fromY);
+  Pause(60);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  Sync();
+  for (int step = 1; step <= steps; ++step) {
+    Pause(40);
+    MoveTo(fromX + (toX - fromX) * step / steps, fromY + (toY - fromY) * step / steps);
+  }
+  Pause(60);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  Sync();
+  Pause(60);
+}
+
+void XInput::KeyOfSym(unsigned long keysym, bool press) {
+  const KeyCode code = XKeysymToKeycode(display, keysym);
+  if (code == 0) return;
+  XTestFakeKeyEvent(display, code, press ? True : False, CurrentTime);
+  Sync();
+}
+
+void XInput::Key(const std::string& chord) {
+  std::vector<unsigned long> modifiers;
+  std::string rest = chord;
+  for (size_t plus; (plus = rest.find('+')) != std::string::npos && plus + 1 < rest.size();) {
+    const std::string modifier = rest.substr(0, plus);
+    rest = rest.substr(plus + 1);
+    modifiers.push_back(modifier == "ctrl" ? XK_Control_L : modifier == "shift" ? XK_Shift_L : XK_Alt_L);
+  }
+  for (unsigned long modifier : modifiers) KeyOfSym(modifier, true);
+  KeyOfSym(XStringToKeysym(rest.c_str()), true);
+  Pause(30);
+  KeyOfSym(XStringToKeysym(rest.c_str()), false);
+  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) KeyOfSym(*it, false);
+  Pause(60);
+}
+
+void XInput::Type(const std::string& text, int pauseMs) {
+  for (char c : text) {
+    // Printable ASCII characters are their own keysyms.
+    const unsigned long keysym = c == ' ' ? XK_space : static_cast<unsigned char>(c);
+    const KeyCode code = XKeysymToKeycode(display, keysym);
+    if (code == 0) continue;
+    const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != keysym;
+    if (shifted) KeyOfSym(XK_Shift_L, true);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    Sync();
+    Pause(20);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    Sync();
+    if (shifted) KeyOfSym(XK_Shift_L, false);
+    Pause(pauseMs);
+  }
+}
+
+}  // namespace vo_e2e

@@ -1,0 +1,72 @@
+// Real X input for the end-to-end tests: a private X server (with a window manager, as a user
+// has one) that no other test's windows share, and the pointer and key events a user makes,
+// sent through the XTest extension. The toolkit sees them exactly as a user's: focus, grabs,
+// pop-ups and typing pace are its own decisions.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+struct _XDisplay;
+
+namespace vo_e2e {
+
+// An Xvfb of its own on a free display number, optionally with openbox on it; both end with
+// the object.
+class PrivateDisplay {
+public:
+  explicit PrivateDisplay(bool windowManager);
+  ~PrivateDisplay();
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+  bool Ok() const { return !name.empty(); }
+  // ":N", for DISPLAY; empty when the server did not start.
+  const std::string& Name() const { return name; }
+  // Why it did not start.
+  const std::string& Error() const { return error; }
+
+private:
+  pid_t server = -1, manager = -1;
+  std::string name, error;
+};
+
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  int CenterX() const { return x + width / 2; }
+  int CenterY() const { return y + height / 2; }
+};
+
+// A user's hands on one display. Every event is flushed to the server before the call returns.
+class XInput {
+public:
+  explicit XInput(const std::string& display);
+  ~XInput();
+  XInput(const XInput&) = delete;
+  XInput& operator=(const XInput&) = delete;
+
+  bool Ok() const { return display != nullptr; }
+
+  void MoveTo(int x, int y);
+  // Press and release of a button (1 left, 3 right) where the pointer is moved first.
+  void Click(int x, int y, int button = 1);
+  void Click(const ScreenRect& rect, int button = 1) { Click(rect.CenterX(), rect.CenterY(), button); }
+  // Press at the start, the pointer moved in `steps` even steps to the end, release there.
+  void Drag(int fromX, int fromY, int toX, int toY, int steps = 12);
+  // A key with modifiers, as "Return", "Down", "Tab", "shift+Tab", "ctrl+1", "ctrl+a", "alt+f"
+  // (X keysym names; modifiers ctrl, shift and alt).
+  void Key(const std::string& chord);
+  // Each character typed as its key (with shift where the layout needs it), `pauseMs` apart.
+  void Type(const std::string& text, int pauseMs = 60);
+  // A user's pause between gestures; never used to wait for the program (wait for what it shows).
+  static void Pause(int ms);
+
+private:
+  void KeyOfSym(unsigned long keysym, bool press);
+  void Sync();
+
+  _XDisplay* display = nullptr;
+};
+
+}  // namespace vo_e2e
