@@ -7,8 +7,11 @@
 #include <climits>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "VoDebug.h"
 #include "VoError.h"
+#include "VoLanguage.h"
 #include "VoSystem.h"
 
 namespace {
@@ -17,7 +20,7 @@ namespace {
 // numbers.
 constexpr VoCommId kHandleBase = 0x01000000;
 constexpr int32_t kContextIds[] = {4040, 4120, 4230, 4270, 4280, 4720, 5300, 9180, 12300,
-                                   VoStandInApp::kMsgBatchContext};
+                                   VoStandInApp::kMsgGlobals, VoStandInApp::kMsgBatchContext};
 // These two would come straight back from the program when echoed.
 constexpr int32_t kNeverEchoed[] = {5312, 12152};
 bool IsNeverEchoed(int32_t id) {
@@ -30,6 +33,36 @@ bool IsNeverEchoed(int32_t id) {
 constexpr VoCommId kFirstProgramId = 1000;
 constexpr VoCommId kLastProgramId = 100999;
 bool IsLibraryHandle(int64_t number) { return number >= kHandleBase && number <= INT32_MAX; }
+
+// The Tools entries this library offers: the device-link optimiser and its globals.
+constexpr int32_t kToolsEntries[] = {4270, VoStandInApp::kMsgGlobals};
+bool IsToolsEntry(int64_t id) {
+  return std::find(std::begin(kToolsEntries), std::end(kToolsEntries), id) != std::end(kToolsEntries);
+}
+
+// A text of the program's strings in the library's folder (the program's), else the default.
+class VoProgramTexts {
+public:
+  explicit VoProgramTexts(const std::string& folder) {
+    // The program reads the same files: its own strings, or a partner's in their place.
+    for (const char* name : {"ApplicationStrings-UTF8.txt", "CustomStrings-UTF8.txt"}) {
+      const std::string path = folder + "/" + name;
+      if (access(path.c_str(), R_OK) != 0) continue;
+      try {
+        texts.LoadStringDB(path.c_str(), true);
+        texts.SetTextEncoding(VoLanguage::EncodingUTF8);
+        texts.SelectLanguage();
+      } catch (const VoError& error) {
+        DebugPrint(0, "The program's texts %s not read: %s\n", path.c_str(), error.GetMessage());
+      }
+      return;
+    }
+  }
+  VoString Get(const char* key, const char* defaultText) { return texts.GetString(key, defaultText, false); }
+
+private:
+  VoLanguage texts;
+};
 
 // A scenario that keeps answering answers stops here.
 constexpr int kMaxDepth = 16;
@@ -89,6 +122,7 @@ void VoStandInApp::Start() {
   tasks.push_back(CreateStandInUpdaterTask());
   tasks.push_back(CreateStandInOptimiserTask());
   tasks.push_back(CreateStandInLinearisationTask());
+  tasks.push_back(CreateStandInGlobalsTask());
   storm.ConfigureFromEnvironment();
   for (int32_t id : kContextIds) storm.NoteHandle(GetTaskHandle(id));
 }
@@ -198,6 +232,16 @@ void VoStandInApp::HandlePreference(const VoString& text, int64_t param, VoCommI
   prefs.Set(text.Left(split), text.Mid(split + 3));
 }
 
+void VoStandInApp::ShowAbout(VoCommId target) {
+  VoProgramTexts texts(libraryFolder);
+  const bool oem = libraryName == "ForvaApp";
+  VoString about = texts.Get("AppNameFull", oem ? "Ravensholt Forva" : "Tavik 5") + "\nVersion " +
+                   texts.Get("AppVersion", "5.0") + " (build " + texts.Get("AppVersionRelease", "32004") + ")";
+  const VoString copyright = texts.Get("AppCopyright", "");
+  if (!copyright.IsEmpty()) about += "\n" + copyright;
+  SendToUI(kMsgInfo, target, 0, 0, about);
+}
+
 void VoStandInApp::HandleIdle() {
   // The batch context is never asked for: it is announced once the main window listens.
   if (tickCount == 0)
@@ -280,6 +324,11 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
       AnswerImageSize(message, target);
     } else if (id == kMsgImagePixels) {
       FillImage(message, param, target);
+    } else if (id == kMsgElementState && !target && IsToolsEntry(param)) {
+      // Asked at start whether each entry is offered.
+      SendToUI(kMsgElementState, 0, param, 0, "1");
+    } else if (id == kMsgAbout) {
+      ShowAbout(target);
     } else if (profiles.Handle(id, message, param, target)) {
       // a profile to view, or a viewer's request
     } else if (VoCommId handle = GetTaskHandle(id); handle && id != kMsgBatchContext && !target) {

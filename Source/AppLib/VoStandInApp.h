@@ -34,6 +34,10 @@ public:
   static constexpr int32_t kMsgCloseRequest = 1101;
   static constexpr int32_t kMsgImageSize = 4962;
   static constexpr int32_t kMsgImagePixels = 4963;
+  static constexpr int32_t kMsgElementState = 3;
+  static constexpr int32_t kMsgInfo = 1000;
+  static constexpr int32_t kMsgGlobals = 4650;
+  static constexpr int32_t kMsgAbout = 9000;
 
   static VoStandInApp& Instance();
 
@@ -42,8 +46,8 @@ public:
   void SetUICommFunc(VoAppCallFunc func);
   int32_t CallApp(int32_t id, int64_t value, const char* text, int64_t param, VoCommId target);
 
-  // The handle of a task context (one of the nine ids the program asks, or the batch id);
-  // 0 for any other id.
+  // The handle of a task context (one of the nine ids the program asks, the globals or the
+  // batch id); 0 for any other id.
   static VoCommId GetTaskHandle(int32_t contextId);
 
 private:
@@ -65,6 +69,8 @@ private:
   void SendAll(const VoStandInMessages& messages, int32_t repliedId, VoCommId requestTarget = 0);
   void HandlePreference(const VoString& text, int64_t param, VoCommId target);
   void HandleIdle();
+  // The library's about box: the program's name, version and rights, as a message box.
+  void ShowAbout(VoCommId target);
   // The picture of a task that renders its own, else the scenario's; false for none.
   bool GetPicture(VoCommId target, VoStandInImage::Size* picture);
   void AnswerImageSize(const VoString& text, VoCommId target);

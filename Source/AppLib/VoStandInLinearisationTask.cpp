@@ -30,8 +30,6 @@ enum : int32_t {
   kMsgSave = 4728,
 };
 
-// The settings preset message's values.
-enum : int64_t { kSelect = 0, kDelete = 2, kRename = 3, kExport = 4, kImport = 5 };
 // The options message's params.
 constexpr int64_t kModes = 1, kSetting = 2;
 constexpr int kMaxProtectLights = 20;
@@ -147,14 +145,8 @@ private:
 
   void SendPresets(VoCommId handle, VoStandInTaskHost& host) {
     presets.Send(host, handle);
-    SendPresetStates(handle, host);
-  }
-
-  // The last preset is never deleted.
-  void SendPresetStates(VoCommId handle, VoStandInTaskHost& host) {
-    host.Send(kMsgElementState, handle, kMsgSettingsPreset, kRename, "1");
-    host.Send(kMsgElementState, handle, kMsgSettingsPreset, kDelete, presets.GetCount() > 1 ? "1" : "0");
-    host.Send(kMsgElementState, handle, kMsgSettingsPreset, kSelect, "1");
+    presets.SendStates(host, handle);
+    host.Send(kMsgElementState, handle, kMsgSettingsPreset, VoStandInPresets::kSelect, "1");
   }
 
   void SendOptions(VoCommId handle, VoStandInTaskHost& host) {
@@ -163,25 +155,13 @@ private:
   }
 
   void HandlePreset(const VoStandInRequest& request, VoCommId handle, VoStandInTaskHost& host) {
-    switch (request.value) {
-    case kSelect:
-      presets.Take(host, handle, request.param, request.value, request.text);
-      if (presets.GetChosen() != request.param) return;
-      // The preset's settings take the place of the page's.
-      mode = 0;
-      protectLights = ProtectedLights(request.param);
-      SendOptions(handle, host);
-      SendCurves(handle, host);
-      return;
-    case kRename:
-    case kDelete:
-      presets.Take(host, handle, request.param, request.value, request.text);
-      SendPresetStates(handle, host);
-      return;
-    case kExport:
-    case kImport: SendStatus(host, handle, kKindAlert, "Configurations are neither exported nor imported here."); return;
-    default: return;
-    }
+    presets.Answer(host, handle, request.param, request.value, request.text);
+    if (request.value != VoStandInPresets::kSelect || presets.GetChosen() != request.param) return;
+    // The preset's settings take the place of the page's.
+    mode = 0;
+    protectLights = ProtectedLights(request.param);
+    SendOptions(handle, host);
+    SendCurves(handle, host);
   }
 
   // An empty path clears the data.

@@ -1,7 +1,8 @@
 // The device-link optimiser task: the device links of the machine to choose from (sample entries
 // when it has none), measurement data read from the file the user loads or drops, its patches
 // beside their nominal colours with the differences between them, and a save that names the
-// optimised link. Nothing is optimised or written.
+// optimised link. Nothing is optimised or written. The page shows no messages of a kind: what the
+// library reports goes into its information text (1000), above what the user does next.
 #include "VoStandInMeasurement.h"
 #include "VoStandInTask.h"
 
@@ -58,15 +59,16 @@ public:
     case kMsgMeasurementFile: Load(request.text, handle, host); return;
     case kMsgCurrentPatch: SendCurrentPatch(host, handle, request.param, measurement.GetPatches().size(), false); return;
     case kMsgMeasure:
-      SendStatus(host, handle, kKindAlert, "No measuring instrument is connected.");
+      note = "No measuring instrument is connected.";
+      SendGuide(handle, host);
       return;
     case kMsgSave:
       if (!CanSave()) {
-        SendStatus(host, handle, kKindError, "Choose a device link and its measurement data first.");
+        note = "Choose a device link and its measurement data first.";
+        SendGuide(handle, host);
         return;
       }
-      SendStatus(host, handle, kKindInfo, "Optimised device link saved as " + request.text);
-      host.Send(kMsgInfo, handle, 0, 0, "Saved: " + request.text);
+      host.Send(kMsgInfo, handle, 0, 0, "Optimised device link saved as " + request.text);
       return;
     default: return;
     }
@@ -89,15 +91,16 @@ private:
     for (size_t i = 0; i < links.size(); ++i) host.Send(kMsgChoice, handle, static_cast<int64_t>(i), 0, links[i].name);
     host.Send(kMsgTaskInfoText, handle, 2, 0, "Average dE");
     host.Send(kMsgTaskInfoText, handle, 3, 0, "Largest dE");
+    note = found ? VoString()
+                 : VoString("No device links found in the colour profile folders; sample entries are shown.");
     SendSaveState(handle, host);
     SendGuide(handle, host);
-    SendListStatus(host, handle, found, "device link");
   }
 
   // An empty path clears the data.
   void Load(const VoString& path, VoCommId handle, VoStandInTaskHost& host) {
     VoString error;
-    if (!measurement.Load(path, &error)) SendStatus(host, handle, kKindError, error + " " + path);
+    note = measurement.Load(path, &error) ? VoString() : error + " " + path;
     const std::vector<VoStandInPatch>& patches = measurement.GetPatches();
     host.Send(kMsgTaskFilePath, handle, 0, 0, patches.empty() ? VoString() : path);
     host.Send(kMsgPatchData, handle, kColumns, 0, VoStandInMeasurement::PatchHex(patches, false));
@@ -120,19 +123,20 @@ private:
     SendGuide(handle, host);
   }
 
-  // The page's information text says what the user does next; left alone, it shows the
-  // layout's placeholder.
+  // The page's information text: the last report, then what the user does next; left alone, it
+  // shows the layout's placeholder.
   void SendGuide(VoCommId handle, VoStandInTaskHost& host) {
     const size_t count = measurement.GetPatches().size();
     VoString text = "Choose the device link, then load the measurements of the chart printed with it.";
     if (count > 0)
       text.Format("%zu patches compared with the link's prediction.\nSave writes the corrected link.", count);
-    host.Send(kMsgInfo, handle, 0, 0, text);
+    host.Send(kMsgInfo, handle, 0, 0, note.IsEmpty() ? text : note + "\n" + text);
   }
 
   VoStandInProfileList links;
   VoString link;
   VoStandInMeasurement measurement;
+  VoString note;  // the last report
 };
 
 }  // namespace

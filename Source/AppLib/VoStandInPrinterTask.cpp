@@ -2,7 +2,8 @@
 // go to the data page as patches beside their nominal colours, with the facts of the file, and
 // fill the settings pages' charts, 3D points, channels and ink limits and the reprofiler's gray
 // balance and gamut from the measured colours. The reference profiles of reprofiling carry a
-// made-up match. A save is answered in the information row; nothing is computed or written.
+// made-up match. The settings presets are kept as the other tasks keep theirs. A save is
+// answered in the information row; nothing is computed or written.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,6 +12,7 @@
 #include <lcms2.h>
 
 #include "VoStandInMeasurement.h"
+#include "VoStandInPresets.h"
 #include "VoStandInProfileInfo.h"
 #include "VoStandInTask.h"
 
@@ -33,6 +35,7 @@ constexpr int32_t kMsgBlackStart = 4126;
 constexpr int32_t kMsgBlackWidth = 4127;
 constexpr int32_t kMsgBlackPoint = 4128;
 constexpr int32_t kMsgSave = 4137;
+constexpr int32_t kMsgPrinterPreset = 4142;
 constexpr int32_t kMsgProfileSize = 4143;
 constexpr int32_t kMsgProfileFormat = 4144;
 constexpr int32_t kMsgRendering = 4145;
@@ -187,12 +190,16 @@ public:
       if (request.param == kOptionCalculateCMYK) calculateCMYK = request.text == "CMYK";
       return;
     case kMsgSave: Save(request.text, request.value, handle, host); return;
+    // The data and settings pages list the same presets: every answer reaches all their lists.
+    case kMsgPrinterPreset: presets.Answer(host, handle, request.param, request.value, request.text); return;
     default: return;
     }
   }
 
   // The settings pages start from the library's defaults.
   void OnContextGiven(VoCommId handle, VoStandInTaskHost& host) override {
+    presets.Send(host, handle);
+    presets.SendStates(host, handle);
     // The first entry of each list chosen: a text names an entry, an empty one selects it.
     host.Send(kMsgSeparationMode, handle, 0, 0, "Strong");
     host.Send(kMsgSeparationMode, handle, 0, 0, VoString());
@@ -495,6 +502,7 @@ private:
     SendStatus(host, handle, kKindInfo, (text + ".").c_str());
   }
 
+  VoStandInPresets presets{{"Default", "Default - MultiColor", "Proof Printer"}, kMsgPrinterPreset};
   VoStandInProfileList references;
   bool listed = false;
   size_t reference = static_cast<size_t>(-1);

@@ -103,3 +103,4 @@ std::unique_ptr<VoStandInTask> CreateStandInBatchTask();
 std::unique_ptr<VoStandInTask> CreateStandInUpdaterTask();
 std::unique_ptr<VoStandInTask> CreateStandInOptimiserTask();
 std::unique_ptr<VoStandInTask> CreateStandInLinearisationTask();
+std::unique_ptr<VoStandInTask> CreateStandInGlobalsTask();

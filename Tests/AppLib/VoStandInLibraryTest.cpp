@@ -291,6 +291,60 @@ TEST_F(StandInLibraryTest, DefaultScenarioSendsPresetsWithTheContexts) {
   }
 }
 
+TEST_F(StandInLibraryTest, OffersBothToolsEntriesOpensTheGlobalsAndAnswersAbout) {
+  Load();
+  // Asked at start, each entry is offered.
+  for (int32_t entry : {4270, 4650}) {
+    received.clear();
+    callApp(3, 0, "", entry, 0);
+    ASSERT_EQ(received.size(), 1u) << entry;
+    EXPECT_EQ(received[0].id, 3);
+    EXPECT_EQ(received[0].param, entry);
+    EXPECT_EQ(received[0].target, 0);
+    EXPECT_EQ(received[0].text, "1");
+  }
+  // "Globals...": the answer opens the dialog, whose text follows to its handle.
+  received.clear();
+  callApp(4650, 0, "", 0, 0);
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].id, 4650);
+  const int64_t globals = received[0].param;
+  EXPECT_GT(globals, 100999);
+  EXPECT_EQ(received[1].id, 4651);
+  EXPECT_EQ(received[1].target, globals);
+  EXPECT_NE(received[1].text.find("\nLoadModules = 1\n"), std::string::npos) << received[1].text;
+  // Apply takes the dialog's text; Reload goes back to the saved one, Save keeps the new one,
+  // Reset gives the defaults (answer null).
+  const struct {
+    int32_t button;
+    const char* text;
+    const char* answer;
+  } buttons[] = {{4652, "LoadModules = 0\n", "LoadModules = 0\n"},
+                 {4653, "", "LoadModules = 0\n"},
+                 {4654, "", nullptr},
+                 {4656, "KeepTempFiles = 1\n", "KeepTempFiles = 1\n"},
+                 {4654, "", "KeepTempFiles = 1\n"},
+                 {4655, "", nullptr}};
+  for (const auto& b : buttons) {
+    received.clear();
+    callApp(b.button, 0, b.text, 0, globals);
+    ASSERT_EQ(received.size(), 1u) << b.button;
+    EXPECT_EQ(received[0].id, 4651);
+    EXPECT_EQ(received[0].target, globals);
+    if (b.answer)
+      EXPECT_EQ(received[0].text, b.answer) << b.button;
+    else
+      EXPECT_NE(received[0].text.find("\nLoadModules = 1\n"), std::string::npos) << b.button << " the defaults";
+  }
+  // About: the program's name, version and rights from its strings, as a message box.
+  received.clear();
+  callApp(9000, 0, "", 0, 0);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].id, 1000);
+  EXPECT_EQ(received[0].target, 0);
+  EXPECT_EQ(received[0].text, "Tavik 5\nVersion 5.0 (build 32004)\n\u00a9 2026 Harvenwold");
+}
+
 TEST_F(StandInLibraryTest, JournalRecordsEveryEventInOrder) {
   Load();
   callApp(6, 7, "line\tone\ntwo\\", 8, 9);

@@ -276,3 +276,36 @@ TEST_F(StandInPrinter, ThePatchCounterFollowsThePatchUnderThePointer) {
     for (const Sent& s : host.sent) EXPECT_EQ(s.target, kHandle);
   }
 }
+
+TEST_F(StandInPrinter, PresetsComeWithTheContextAndAnswerSelectRenameAndDelete) {
+  // The presets as the program's lists hold them after the messages: names, then the chosen.
+  auto listed = [this] {
+    std::vector<std::string> list;
+    std::string chosen;
+    for (const Sent& s : host.Of(4142)) {
+      EXPECT_EQ(s.target, kHandle);
+      if (s.value == -2) list.clear();
+      if (s.value == -1) list.push_back(std::to_string(s.param) + " " + s.text);
+      if (s.value == 0) chosen = std::to_string(s.param);
+    }
+    list.push_back("chosen " + chosen);
+    return list;
+  };
+  printer->OnContextGiven(kHandle, host);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"0 Default", "1 Default - MultiColor", "2 Proof Printer", "chosen 0"}));
+  EXPECT_EQ(State(4142, 3), "1") << "Rename";
+  EXPECT_EQ(State(4142, 2), "1") << "Delete";
+
+  Ask(4142, 1, "", 0);
+  EXPECT_EQ(listed().back(), "chosen 1") << "the choice confirmed, for every list that shows it";
+  Ask(4142, 0, "Press A", 3);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"0 Default", "1 Press A", "2 Proof Printer", "chosen 1"}));
+  Ask(4142, 1, "", 2);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"0 Default", "2 Proof Printer", "chosen 0"}));
+  Ask(4142, 2, "", 2);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"0 Default", "chosen 0"}));
+  EXPECT_EQ(State(4142, 2), "0") << "the last one stays";
+  Ask(4142, -1, "", 4);
+  EXPECT_EQ(Last(1017).value, 0);
+  EXPECT_EQ(Last(1017).param, 1001) << "export: an alert, no configuration files here";
+}

@@ -228,7 +228,9 @@ TEST_F(StandInTools, OptimiserLoadsDataComparesItAndSaves) {
   EXPECT_EQ(links.size(), 3u) << "no links installed: the samples";
   EXPECT_EQ(State(4279).second, "0");
   ASSERT_EQ(host.Of(1000).size(), 1u) << "the information text says what to do first";
-  EXPECT_NE(host.Of(1000)[0].text.find("load the measurements"), std::string::npos);
+  EXPECT_EQ(host.Of(1000)[0].text.rfind("No device links found", 0), 0u) << "below the note that samples are shown";
+  EXPECT_NE(host.Of(1000)[0].text.find("\nChoose the device link, then load the measurements"), std::string::npos);
+  EXPECT_TRUE(host.Of(1017).empty()) << "the page shows the information text only";
 
   host.sent.clear();
   Ask(*optimiser, 4275, 0);
@@ -257,16 +259,20 @@ TEST_F(StandInTools, OptimiserLoadsDataComparesItAndSaves) {
 
   host.sent.clear();
   Ask(*optimiser, 4279, 0, "/out/optimised.icc");
-  ASSERT_EQ(host.Of(1017).size(), 1u);
-  EXPECT_EQ(host.Of(1017)[0].param, 1000);
+  ASSERT_EQ(host.Of(1000).size(), 1u);
+  EXPECT_EQ(host.Of(1000)[0].text, "Optimised device link saved as /out/optimised.icc");
 
+  // Each report leads the information text.
   host.sent.clear();
   Ask(*optimiser, 4283, 0, kColorChecker.string());
-  EXPECT_EQ(host.Of(1017).at(0).param, 1002) << "no device values: an error";
+  EXPECT_NE(host.Of(1000).back().text.find(kColorChecker.string() + "\nChoose"), std::string::npos)
+      << "no device values: the error names the file";
   EXPECT_EQ(host.Of(3015).at(0).text, "");
   EXPECT_EQ(State(4279).second, "0");
   Ask(*optimiser, 4279, 0, "/out/optimised.icc");
-  EXPECT_EQ(host.Of(1017).back().param, 1002) << "nothing to save";
+  EXPECT_EQ(host.Of(1000).back().text.rfind("Choose a device link and its measurement data first.\n", 0), 0u)
+      << "nothing to save";
   Ask(*optimiser, 2008, 0);
-  EXPECT_EQ(host.Of(1017).back().param, 1001);
+  EXPECT_EQ(host.Of(1000).back().text.rfind("No measuring instrument is connected.\n", 0), 0u);
+  EXPECT_TRUE(host.Of(1017).empty());
 }

@@ -88,6 +88,37 @@ INSTANTIATE_TEST_SUITE_P(Editions, TavikMenus,
                          ::testing::Values(Edition{"Maker", false}, Edition{"OEM", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the library offers and answers beyond the task pages: its two Tools entries (the globals
+// dialog opens with its text), the about box, and the replies to "Measure..." on the
+// linearisation page (the printer context measures) and the optimiser page.
+TEST(TavikLibraryAnswers, ToolsEntriesAboutAndMeasureReachTheUser) {
+  const fs::path folder = ScratchFolder("LibraryAnswers");
+  const std::vector<std::string> commands = {
+      "click 4650", "wait 4",     "window GlobalsDlg", "report 1",   "window", "click 5014",
+      "wait 2",     "click 4270", "wait 4",            "report 10057", "click 10062", "wait 2",
+      "report 10057", "show 15",  "wait 4",            "click 10362", "wait 2", "report 10231",
+      "quit"};
+  std::map<int, std::vector<std::string>> log;
+  ProgramRun run = RunCommands(folder, VO_BIN_DIR, commands, {}, log);
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  ASSERT_EQ(log.size(), commands.size()) << ReadFile(folder / "commands.txt.log");
+  for (const auto& [number, fields] : log) EXPECT_NE(fields.at(1), "error") << fields.at(0) << " " << fields.at(2);
+
+  // Asked at start, the library offers both entries.
+  for (const char* entry : {"4270", "4650"})
+    EXPECT_GE(Find(run, {"Sent", "3", "0", entry, "0", "1"}), 0) << entry << Describe(run);
+  // Fields of a report: command, found, enabled, shown, text, count, items.
+  EXPECT_EQ(log.at(4).at(1), "1") << "the globals dialog is open";
+  EXPECT_NE(log.at(4).at(4).find("LoadModules = 1"), std::string::npos) << log.at(4).at(4);
+  ASSERT_EQ(run.dialogs.size(), 1u) << Describe(run);
+  EXPECT_EQ(run.dialogs[0], "Information\tTavik 5\\nVersion 5.0 (build 32004)\\n\u00a9 2026 Harvenwold");
+  EXPECT_EQ(log.at(10).at(4).find("No measuring instrument"), std::string::npos) << log.at(10).at(4);
+  EXPECT_EQ(log.at(13).at(4).rfind("No measuring instrument is connected.", 0), 0u)
+      << "the optimiser's information text: " << log.at(13).at(4);
+  EXPECT_EQ(log.at(18).at(4), "No measuring instrument is connected.") << "the linearisation page's information row";
+}
+
 // The labels of the first page of four tasks, each with its language key.
 struct PageLabel {
   int page;

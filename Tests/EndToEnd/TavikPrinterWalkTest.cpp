@@ -157,3 +157,24 @@ TEST_F(TavikPrinterWalk, ReprofilingThroughTheReference) {
             "Printer profile saved as Press again.icc, with reprofiler report, reprofiler device link (total ink "
             "300%, black ink 280%).");
 }
+
+TEST_F(TavikPrinterWalk, TheSettingsSetChosenOnTheDataPageIsTheSettingsPagesOwn) {
+  ASSERT_TRUE(fs::exists(kChart)) << "argyll-ref is missing";
+  Run("Presets", {
+                     "show 6", "wait 4", "drop 10458 " + kChart, "wait 6", "select 10446 1", "wait 2",
+                     // Edit opens the CMYK settings page, whose "Mode:" shows the same set.
+                     "click 10447", "wait 3", "report 10549",
+                     // Rename (the name question answered with the name shown), then Delete.
+                     "click 10550", "wait 2", "click 10551", "wait 2", "report 10549", "report 10446",
+                 });
+  EXPECT_GE(Received(4142, "1", "0", ""), 0) << Describe(run);
+  EXPECT_EQ(Logged("report 10549").at(4), "Default - MultiColor");
+  EXPECT_EQ(Logged("report 10549").at(6), "Default | Default - MultiColor | Proof Printer");
+  const int rename = Received(4142, "0", "3", "Default - MultiColor");
+  ASSERT_GE(rename, 0) << Describe(run);
+  EXPECT_GT(Find(run, {"Sent", "4142", handle, "0", "-2"}, rename), rename) << "the library lists the sets again";
+  EXPECT_GE(Received(4142, "1", "2", ""), 0) << "Delete";
+  EXPECT_EQ(Logged("report 10549", 1).at(6), "Default | Proof Printer");
+  EXPECT_EQ(Logged("report 10549", 1).at(4), "Default") << "the set before the deleted one";
+  EXPECT_EQ(Logged("report 10446").at(4), "Default") << "the data page shows the same";
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "VoProgramRun.h"
 
@@ -119,6 +120,31 @@ TEST(TavikStartup, AForvaInternalNameLoadsThePartnerLibrary) {
   int init = Find(run, {"AppInit", "My fORVA Edition", "ForvaApp"});
   EXPECT_EQ(init, 1) << Describe(run);
   EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+}
+
+// The OEM edition's strings as scripts/oem-strings writes them: what the partner's edition signs
+// its profiles with names the partner, never the maker.
+TEST(TavikStartup, TheOEMStringsSignWithThePartnersRights) {
+  fs::path folder = ScratchFolder("OEMStrings");
+  fs::path program = CopyProgramFolder(folder / "program", {"ApplicationStrings-UTF8.txt"}, true);
+  const std::string write = std::string(VO_SOURCE_DIR) + "/scripts/oem-strings '" + VO_BIN_DIR + "' > '" +
+                            (program / "CustomStrings-UTF8.txt").string() + "'";
+  ASSERT_EQ(std::system(write.c_str()), 0) << write;
+  const fs::path commands = folder / "commands.txt";
+  std::ofstream(commands) << "show 20\nwait 4\nquit\n";
+  const std::string scenario = ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt");
+  ProgramRun run = RunProgram(folder, program, scenario, {}, 120, {{"TAVIK_COMMAND_FILE", commands.string()}});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  ASSERT_GE(Find(run, {"AppInit", "Forva Tavik", "ForvaApp"}), 0) << Describe(run);
+  // The updater's context gets the profile signature right away in this edition.
+  const int updater = Find(run, {"Sent", "9180", "0"});
+  ASSERT_GE(updater, 0) << Describe(run);
+  const int signature = Find(run, {"Received", "4146", run.journal[updater].fields.at(3), "2"});
+  ASSERT_GE(signature, 0) << Describe(run);
+  EXPECT_EQ(run.journal[signature].fields.at(5), "Ravensholt Forva v5.0 build 32004 - \u00a9 2026 Ravensholt");
+  for (const JournalLine& line : run.journal)
+    for (const std::string& field : line.fields) EXPECT_EQ(field.find("Harvenwold"), std::string::npos) << field;
 }
 
 // The internal name tells which file of the first language pair was loaded.

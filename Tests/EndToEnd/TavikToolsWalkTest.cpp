@@ -162,7 +162,7 @@ TEST(TavikToolsWalk, ALinkIsOptimisedFromItsChoiceToItsSave) {
   EXPECT_EQ(walk.log.at(10).at(4), "sRGB to ISO Coated v2 (optimised).icc") << "the name the library proposed";
   const int saved = Find(run, {"Received", "4279", optimiser, "0", "0", "sRGB to ISO Coated v2 (optimised).icc"});
   ASSERT_GT(saved, dropped) << Describe(run);
-  EXPECT_GT(Find(run, {"Sent", "1017", optimiser, "1000", "0",
+  EXPECT_GT(Find(run, {"Sent", "1000", optimiser, "0", "0",
                        "Optimised device link saved as sRGB to ISO Coated v2 (optimised).icc"},
                  saved),
             saved);

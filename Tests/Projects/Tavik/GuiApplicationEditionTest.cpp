@@ -71,19 +71,19 @@ TEST_F(ApplicationEdition, TheOEMSignatureLeavesTheLaterNamesTheirDefaults) {
     const char* title;
     const char* reportFolder;
   } cases[] = {
-      // The partner's texts missing: the signature names the keys, the window and the report
-      // folder keep their own defaults.
+      // The partner's texts missing: the signature names the keys, the window keeps its own
+      // default. The report folder has the internal name, whatever the full one.
       {{{"AppNameInternal", "Forva Tavik"}},
        "AppNameFull vAppVersion build 32004 - AppCopyright",
        "Ravensholt Forva 4",
-       "Ravensholt Forva"},
+       "Forva Tavik"},
       {{{"AppNameInternal", "Forva Tavik"},
         {"AppNameFull", "Partner Suite"},
         {"AppVersion", "7.1"},
         {"AppCopyright", "(c) Partner"}},
        "Partner Suite v7.1 build 32004 - (c) Partner",
        "Partner Suite 7.1",
-       "Partner Suite"},
+       "Forva Tavik"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -97,7 +97,7 @@ TEST_F(ApplicationEdition, TheOEMSignatureLeavesTheLaterNamesTheirDefaults) {
     app->CreateMainWindow();
     ASSERT_TRUE(app->GetMainWindow());
     EXPECT_EQ(VoUtf8(app->GetMainWindow()->GetTitle()), c.title);
-    const std::string folder = VowxTavik3PrefsDlg::GetDefaultReportFolder(true).GetCString();
+    const std::string folder = VowxTavik3PrefsDlg::GetDefaultReportFolder().GetCString();
     const std::string ending = std::string("/") + c.reportFolder + "/Reports/";
     EXPECT_EQ(folder.substr(folder.size() - std::min(folder.size(), ending.size())), ending) << folder;
     VoDestroyTopLevelWindows();

@@ -1,5 +1,6 @@
 // The main window's library messages: task contexts, the routing to the task handlers and the
 // member objects, the information row and status rows, and the window-level requests.
+#include <wx/dcmemory.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 
@@ -463,6 +464,18 @@ TEST_F(MainWindowMessages, TheBatchResultGoesToTheBottomBannerOnce) {
   EXPECT_EQ(std::string(banner->GetCentreText().GetCString()), "changed since") << "a repeat is ignored";
   library.Send(MsgBatchResultText, 0, 0, "not a result");
   EXPECT_EQ(std::string(banner->GetCentreText().GetCString()), "changed since");
+}
+
+TEST_F(MainWindowMessages, ABatchResultOfSeveralLinesShowsOnTheBannersOneLine) {
+  Open();
+  VowxBannerBottomPane* banner = window->GetBottomBanner();
+  library.Send(MsgBatchResultText, 0, -1, "{{PROFILE}} sRGB to Coated offset\r\n\nDevice link: {{SUCCESS}}\n");
+  EXPECT_EQ(std::string(banner->GetCentreText().GetCString()), "Profile sRGB to Coated offset - Device link: Success");
+  wxBitmap bitmap(800, VowxBannerBottomPane::kHeight, 24);
+  wxMemoryDC dc(bitmap);
+  banner->Draw(dc, bitmap.GetSize());
+  EXPECT_GE(banner->GetCentreRect().y, 0);
+  EXPECT_LE(banner->GetCentreRect().GetBottom(), VowxBannerBottomPane::kHeight) << "inside the bar";
 }
 
 TEST_F(MainWindowMessages, TheLibraryEnablesTaskCommandsAndSuppliesToolsEntries) {

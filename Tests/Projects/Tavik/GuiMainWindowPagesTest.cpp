@@ -347,6 +347,18 @@ TEST_F(MainWindowPages, TheStartPageComesFromThePreferences) {
   }
 }
 
+TEST_F(MainWindowPages, TheLinearisationStartPageGoesOnOnlyWithData) {
+  library.preferences["PrefsViewOptions/DoShowStartpage"] = "15";
+  Open();
+  ASSERT_EQ(Page(), 15);
+  EXPECT_FALSE(Control(kNext).IsEnabled()) << "no data yet";
+  // The library announces the batch at its first tick; its profile lists are updated then, with
+  // the page shown busy meanwhile.
+  library.Send(MsgBatchTask, 0, 500005);
+  EXPECT_FALSE(Control(kNext).IsEnabled()) << "still no data";
+  EXPECT_TRUE(Control(10232).IsEnabled()) << "Back is not held by the data";
+}
+
 TEST_F(MainWindowPages, ConfigurationMenusFollowTheTasksThatHaveConfigurations) {
   Open();
   auto* bar = new wxMenuBar;

@@ -184,7 +184,8 @@ TEST_F(PrefsDialog, FirstOpeningShowsTheDefaultsOfEachEdition) {
     std::string reportFolderName;
   } cases[] = {
       {false, 10, 0, "MenuHomepage", "Tavik5"},
-      {true, 9, 1, "DLProfilingButtonCaption", "Ravensholt Forva"},
+      // Without language data the internal name is its default in both editions.
+      {true, 9, 1, "DLProfilingButtonCaption", "Tavik5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.oem ? "OEM edition" : "maker's edition");
@@ -344,15 +345,28 @@ TEST_F(PrefsDialog, StartPageWithoutAnItemStoresZero) {
 }
 
 TEST_F(PrefsDialog, AnEmptyReportFolderStoresTheFolderShownForIt) {
-  for (bool oem : {false, true}) {
-    SCOPED_TRACE(oem ? "OEM edition" : "maker's edition");
-    SetEdition(oem);
+  // Each edition's names as its language data give them: the folder has the internal one.
+  const struct {
+    bool oem;
+    const char* names;
+    const char* folder;
+  } editions[] = {
+      {false, "AppNameFull =\n{\n\teng = \"Tavik 5\"\n}\n", "Tavik5"},
+      {true,
+       "AppNameInternal =\n{\n\teng = \"Forva Tavik\"\n}\nAppNameFull =\n{\n\teng = \"Ravensholt Forva\"\n}\n",
+       "Forva Tavik"},
+  };
+  for (const auto& edition : editions) {
+    SCOPED_TRACE(edition.folder);
+    SetEdition(edition.oem);
+    VoLanguage::DeleteInstance();
+    VoLanguage::Instance()->AddStringDB(edition.names, true);
     VowxTavik3PrefsDlg* dialog = Open();
     const std::string shown = Text(dialog, 10671);
     SetText(dialog, 10671, "");
     dialog->StorePrefs();
     EXPECT_EQ(library.preferences["PrefsReportOptions/DefaultReportSavePath"], shown);
-    EXPECT_EQ(shown, DocumentsFolder(oem ? "Ravensholt Forva" : "Tavik5"));
+    EXPECT_EQ(shown, DocumentsFolder(edition.folder));
     library.preferences.clear();
     dialog->Destroy();
   }

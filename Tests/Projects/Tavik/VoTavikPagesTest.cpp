@@ -58,6 +58,8 @@ TEST(TavikPages, EnablingFollowsThePagesData) {
       {"without a book Back keeps the request", 10232, -1, [](VoEnableFacts& f) { f = VoEnableFacts(); }, true},
       {"device-link settings on any page", 10245, 0, [](VoEnableFacts& f) { f.dlDestinationChosen = false; }, false},
       {"linearisation settings need patches", 10364, 15, [](VoEnableFacts& f) { f.linearisationHasPatches = false; }, false},
+      {"linearisation pages need patches to go on", 10233, 16, [](VoEnableFacts& f) { f.linearisationHasPatches = false; }, false},
+      {"and not to go back", 10232, 15, [](VoEnableFacts& f) { f.linearisationHasPatches = false; }, true},
       {"printer settings need an active ink", 10467, 9, [](VoEnableFacts& f) { f.printerChannelActive = false; }, false},
       {"ink-saving edit needs a profile", 10608, 11, [](VoEnableFacts& f) { f.inkSavingProfileChosen = false; }, false},
       {"unlisted ids keep the request", 10300, 2, [](VoEnableFacts& f) { f = VoEnableFacts(); }, true},

@@ -70,6 +70,16 @@ wxWindow* FindShownControl(wxWindow* parent, int32_t id) {
   return nullptr;
 }
 
+// A control of the id that is on the screen; null when none is.
+wxWindow* FindControlOnScreen(wxWindow* parent, int32_t id) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (!child->IsShown()) continue;
+    if (child->GetId() == id && child->IsShownOnScreen()) return child;
+    if (wxWindow* found = FindControlOnScreen(child, id)) return found;
+  }
+  return nullptr;
+}
+
 // Why a user could not reach the control; empty when they could. A menu entry has no window.
 VoString Unreachable(wxWindow* control) {
   if (!control) return VoString();
@@ -350,13 +360,18 @@ wxWindow* VowxTestCommandChannel::Scope(int32_t id) const {
 
 wxWindow* VowxTestCommandChannel::Find(int32_t id) const {
   // Unlike FindWindow, this also looks into the floating panels the window owns (the slider).
-  return wxWindow::FindWindowById(id, Scope(id));
+  wxWindow* scope = Scope(id);
+  wxWindow* found = wxWindow::FindWindowById(id, scope);
+  // Of controls that share the id (a hidden page's and the shown page's), the one a user sees.
+  if (found && !found->IsShownOnScreen())
+    if (wxWindow* seen = FindControlOnScreen(scope, id)) return seen;
+  return found;
 }
 
 bool VowxTestCommandChannel::Click(int32_t id, bool menuEntry) {
   // A control's click comes from the control; a menu entry has no window of its own.
   wxWindow* scope = Scope(id);
-  wxWindow* control = menuEntry ? nullptr : wxWindow::FindWindowById(id, scope);
+  wxWindow* control = menuEntry ? nullptr : Find(id);
   wxWindow* target = Target();
   wxCommandEvent event(control ? wxEVT_BUTTON : wxEVT_MENU, id);
   event.SetEventObject(control ? static_cast<wxObject*>(control) : static_cast<wxObject*>(target));

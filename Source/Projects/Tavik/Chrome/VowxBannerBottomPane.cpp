@@ -1,5 +1,7 @@
 #include "VowxBannerBottomPane.h"
 
+#include <vector>
+
 #include "VoStringTools.h"
 #include "VoTavikTexts.h"
 #include "VowxUIHelpers.h"
@@ -18,6 +20,19 @@ int Centred(int room, int extent) { return static_cast<int>((room - extent) * 0.
 
 VowxBannerBottomPane::VowxBannerBottomPane(wxWindow* parent, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxSize(wxDefaultCoord, kHeight), 0, "panel") {}
+
+void VowxBannerBottomPane::SetCentreText(const VoString& text) {
+  std::vector<VoString> lines;
+  ClipLabelText(text).Split(lines, '\n');
+  VoString line;
+  for (const VoString& part : lines) {
+    const VoString shown = part.Trim("\r");
+    if (shown.IsEmpty()) continue;
+    if (!line.IsEmpty()) line += " - ";
+    line += shown;
+  }
+  centreText = ClipLabelText(line);
+}
 
 void VowxBannerBottomPane::Draw(wxDC& dc, const wxSize& size) {
   const int w = size.x;

@@ -15,8 +15,9 @@ public:
   VowxBannerBottomPane(wxWindow* parent, wxWindowID id);
 
   const VoString& GetCentreText() const { return centreText; }
-  // Cut as a label's text is: the library's batch line is measured at every paint.
-  void SetCentreText(const VoString& text) { centreText = ClipLabelText(text); }
+  // One line, its lines joined, as the bar is one line high; cut as a label's text is: the
+  // library's batch line is measured at every paint.
+  void SetCentreText(const VoString& text);
   // Where the centre text was drawn last; a click there opens the batch page.
   const wxRect& GetCentreRect() const { return centreRect; }
   void SetCentreRect(const wxRect& rect) { centreRect = rect; }

@@ -162,10 +162,8 @@ bool VowxTavik3PrefsDlg::IsOEM() const {
   return app && app->GetDataBase()->GetBool("RavensholtOEM", false);
 }
 
-VoString VowxTavik3PrefsDlg::GetDefaultReportFolder(bool oem) {
-  const VoString name =
-      oem ? Translate("AppNameFull", "Ravensholt Forva") : Translate("AppNameInternal", "Tavik5");
-  return VoFileSpec(name + "/Reports/", VoFolderDocuments).GetOSPath();
+VoString VowxTavik3PrefsDlg::GetDefaultReportFolder() {
+  return VoFileSpec(Translate("AppNameInternal", "Tavik5") + "/Reports/", VoFolderDocuments).GetOSPath();
 }
 
 void VowxTavik3PrefsDlg::CreateControls() {
@@ -238,7 +236,7 @@ void VowxTavik3PrefsDlg::LoadPrefs() {
   VowxControlAccess(this, kOverwriteReports).SetBool(prefs.GetBool(kOverwriteReportsKey, false));
   VowxControlAccess(this, kOpenReports).SetBool(prefs.GetBool(kOpenReportsKey, true));
 
-  const VoString defaultFolder = GetDefaultReportFolder(IsOEM());
+  const VoString defaultFolder = GetDefaultReportFolder();
   const VoString reportFolder = prefs.GetString(kReportFolderKey, defaultFolder);
   VowxControlAccess(this, kReportFolder).ChangeString(reportFolder);
   CreateDefaultReportFolder(defaultFolder, reportFolder == defaultFolder);
@@ -261,7 +259,7 @@ void VowxTavik3PrefsDlg::StorePrefs() {
   prefs.SetBool(kOpenReportsKey, VowxControlAccess(this, kOpenReports).GetBool());
   // An empty field stores the folder it stood for when the dialog showed it.
   VoString reportFolder = VowxControlAccess(this, kReportFolder).GetString();
-  if (reportFolder.IsEmpty()) reportFolder = GetDefaultReportFolder(IsOEM());
+  if (reportFolder.IsEmpty()) reportFolder = GetDefaultReportFolder();
   prefs.SetString(kReportFolderKey, reportFolder);
   prefs.SetInt(kReportFormatKey, VowxControlAccess(this, kReportXML).GetBool() ? 1 : 0);
   prefs.SetString(kSubTitleKey, VowxControlAccess(this, kSubTitle).GetString());

@@ -30,8 +30,8 @@ public:
   void UpdateLogoPreview();
 
   // The report folder shown while none is stored, and stored when the field is left empty:
-  // "<documents>/<name>/Reports/", the name by edition.
-  static VoString GetDefaultReportFolder(bool oem);
+  // "<documents>/<internal name>/Reports/".
+  static VoString GetDefaultReportFolder();
 
 private:
   bool IsOEM() const;

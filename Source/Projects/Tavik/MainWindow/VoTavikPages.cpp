@@ -57,6 +57,8 @@ bool FilterEnableState(int id, bool requested, const VoEnableFacts& f) {
     switch (GetPageTask(f.page)) {
     case VoTavikTask::DeviceLink: return requested && DeviceLinkReady(f);
     case VoTavikTask::Printer: return requested && PrinterReady(f);
+    // As the data page's settings: nothing to go on with before the data are in.
+    case VoTavikTask::Linearisation: return requested && (id == 10232 || f.linearisationHasPatches);
     default: return requested;
     }
   case 10244:

@@ -343,6 +343,10 @@ private:
   int blackStrategyCode = 0;
   VoString lastStatusText;
   int lastStatusKind = 0;
+  // The context the shown page's "Measure..." went to when it is not the page's own task (the
+  // linearisation page measures with the printer context): its messages are this page's
+  // replies. 0 once the page changes.
+  VoCommId measureContext = 0;
   int shownInfoPicture = -2;  // none known yet
   VoFittedTexts fittedInfoTexts;
   // The information area's windows, looked up once: a search of the whole window per page

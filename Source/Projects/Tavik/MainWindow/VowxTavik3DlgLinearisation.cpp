@@ -147,7 +147,12 @@ void VowxTavik3Dlg::OnLinearisationCommand(wxCommandEvent& event) {
     return;
   }
   // Measuring belongs to the printer-profiling context.
-  case 10362: SendToApp(VoCommMessage(MsgMeasure, taskHandles[PrinterTask])); return;
+  case 10362:
+    // Measuring is the printer context's, which this page may not have asked for yet.
+    if (!taskHandles[PrinterTask]) RequestContext(MsgPrinterTask);
+    measureContext = taskHandles[PrinterTask];
+    SendToApp(VoCommMessage(MsgMeasure, taskHandles[PrinterTask]));
+    return;
   case kPresetId:
   case kModePresetId: {
     const int data = control(id).GetSelectionData();

@@ -265,6 +265,10 @@ void VowxTavik3Dlg::ShowMessageOfKind(const VoCommMessage& message) {
   const VoString kind2 = Translate("DLInfoTextIncompleteProfileSelection", "DLInfoTextIncompleteProfileSelection");
   const bool taskInfoText = text == kind1 || text == kind2;
 
+  if (target && target == measureContext) {
+    SetInfoText(text, kind, true);
+    return;
+  }
   for (const KindRule& rule : kKindRules) {
     if (!target || taskHandles[rule.task] != target) continue;
     if (rule.task == DeviceLinkTask && page == TavikPage::ProfileMgr) {

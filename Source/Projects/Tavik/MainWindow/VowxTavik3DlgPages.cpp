@@ -102,6 +102,7 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
 
   PushPageHistory(book->GetSelection());
   pageFlags = flags;
+  measureContext = 0;
   SetInfoText(VoString(), -1, true);
 
   book->SetSelection(page);

@@ -521,3 +521,21 @@ TEST_F(TestCommandChannelTest, AClickOnAControlOutOfReachChoosesTheMenuEntryOfIt
   EXPECT_EQ(clicks, (std::vector<std::pair<int, std::string>>{{10233, "menu"}}));
   EXPECT_EQ(Log(), (std::vector<std::string>{"1\tclick 10233\tok"}));
 }
+
+TEST_F(TestCommandChannelTest, AGestureOnARepeatedIdReachesTheControlShown) {
+  // A page not shown holds a control of the same id, found first in the window's tree.
+  new wxButton(book->GetPage(2), 12000, "Hidden", wxPoint(10, 10));
+  auto* shown = new wxButton(frame, 12000, "Open...", wxPoint(200, 120));
+  VoPumpEvents();
+  std::vector<std::string> heard;
+  frame->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) {
+    if (e.GetId() == 12000) heard.push_back(e.GetEventObject() == shown ? "shown" : "other");
+  });
+  Append("click 12000\nreport 12000\n");
+  Ticks(2);
+  const std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "1\tclick 12000\tok");
+  EXPECT_TRUE(log[1].starts_with("2\treport 12000\t1\t1\t1\tOpen...\t")) << log[1];
+  EXPECT_EQ(heard, (std::vector<std::string>{"shown"}));
+}

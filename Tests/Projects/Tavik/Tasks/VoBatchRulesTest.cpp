@@ -110,3 +110,19 @@ TEST_F(BatchRules, NameColumnTakesWhatIsLeftButAtLeastFifty) {
   EXPECT_EQ(GetBatchNameColumnWidth(300, 30, 80, 200, 4), 50);
   EXPECT_EQ(GetBatchNameColumnWidth(0, 0, 0, 0, 0), 50);
 }
+
+// "Start", "Stop" and "Delete" read well as their own texts; the others are keys.
+TEST_F(BatchRules, EveryActionKeyHasItsMenuTextShippedInEachLanguage) {
+  for (const char* language : {"eng", "ger"}) {
+    VoLanguage shipped;
+    for (const char* file : {"VoStrings-UTF8.txt", "ApplicationStrings-UTF8.txt"})
+      shipped.LoadStringDB((std::string(VO_SOURCE_DIR) + "/Resources/Languages/" + file).c_str(), true);
+    shipped.SetTextEncoding(VoLanguage::EncodingUTF8);
+    shipped.ChooseLanguage(language);
+    for (const VoBatchActionInfo& action : GetBatchActions()) {
+      if (!std::string(action.key).starts_with("BatchDlg")) continue;
+      SCOPED_TRACE(std::string(action.key) + " " + language);
+      EXPECT_FALSE(shipped.GetString(action.key, "", false).IsEmpty()) << "the menu would show the key";
+    }
+  }
+}
