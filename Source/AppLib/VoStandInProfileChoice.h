@@ -34,11 +34,14 @@ public:
 private:
   int32_t Offset() const { return leading.IsEmpty() ? 0 : 1; }
   void Select(VoStandInTaskHost& host, VoCommId handle, int32_t index);
+  // Whether the entry is the one chosen before the last refill.
+  bool IsChosen(const VoStandInProfile& entry) const;
 
   int32_t messageId;
   VoString leading;
   VoStandInProfileList entries;
   VoStandInProfileList dropped;  // files the user dropped, kept over later refills
   VoString selectedPath;         // survives a refill
+  VoString selectedName;         // so does a sample entry's, which has no path
   int32_t selected = -1;         // index into entries, -1 for the leading entry or none
 };

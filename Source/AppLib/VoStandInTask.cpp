@@ -27,11 +27,12 @@ void VoStandInTask::SendListStatus(VoStandInTaskHost& host, VoCommId handle, siz
   VoString text;
   if (found == 0) {
     text.Format("No %ss found in the colour profile folders; sample entries are shown.", what);
-    SendStatus(host, handle, kKindAlert, text);
   } else {
     text.Format("%zu %s%s found.", found, what, found == 1 ? "" : "s");
-    SendStatus(host, handle, kKindInfo, text);
   }
+  if (text == listNote) return;
+  listNote = text;
+  SendStatus(host, handle, found == 0 ? kKindAlert : kKindInfo, text);
 }
 
 VoStandInProfileList VoStandInTask::Choose(const VoStandInProfileList& profiles,

@@ -73,9 +73,9 @@ public:
   static void SendCurrentPatch(VoStandInTaskHost& host, VoCommId handle, int64_t index, size_t count,
                                bool whole);
   // The line after a list update: how many profiles were found, or an alert that none was and
-  // the entries are samples. what: the kind of profile, singular.
-  static void SendListStatus(VoStandInTaskHost& host, VoCommId handle, size_t found,
-                             const char* what);
+  // the entries are samples. what: the kind of profile, singular. An update that finds what the
+  // last one found says nothing, so a later line (a save, an error) stays in the row.
+  void SendListStatus(VoStandInTaskHost& host, VoCommId handle, size_t found, const char* what);
   // The profiles that pass the filter, or the sample entries when none does; found counts the
   // installed ones.
   static VoStandInProfileList Choose(const VoStandInProfileList& profiles,
@@ -90,6 +90,7 @@ public:
 
 private:
   int32_t contextId;
+  VoString listNote;  // the line of the last list update
 };
 
 // The tasks with logic of their own, one file each.

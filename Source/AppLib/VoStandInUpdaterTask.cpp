@@ -82,24 +82,43 @@ private:
     host.Send(kMsgItem, handle, item, 0, text);
   }
 
+  // Refilled lists show what this task holds: the old profile (the first entry, which the list
+  // shows, until the user picks another), the new one or none, the template and the naming.
   void SendLists(VoCommId handle, VoStandInTaskHost& host) {
     size_t found = 0;
     profiles = Choose(host.ReadProfiles(), IsPrinter, PrinterSamples(), &found);
+    if (!IsListed(newProfile)) newProfile = VoString();
+    if (!IsListed(oldProfile)) {
+      oldProfile = profiles.empty() ? VoString() : profiles[0].name;
+      FindLinks();
+    }
     host.Send(kMsgRefresh, handle, -1, 0, VoString());
     host.Send(kMsgRefresh, handle, -1, 2, VoString());
     for (size_t i = 0; i < profiles.size(); ++i) {
       host.Send(kMsgRefresh, handle, static_cast<int64_t>(i), 0, profiles[i].name);
       host.Send(kMsgRefresh, handle, static_cast<int64_t>(i), 2, profiles[i].name);
     }
-    host.Send(kMsgRefresh, handle, -1, 2, "<EMPTY_SELECTION>");
+    if (!oldProfile.IsEmpty()) SendItem(host, handle, OldProfile, oldProfile);
+    if (newProfile.IsEmpty())
+      host.Send(kMsgRefresh, handle, -1, 2, "<EMPTY_SELECTION>");
+    else
+      SendItem(host, handle, NewProfile, newProfile);
     host.Send(kMsgTemplate, handle, -5, 1, TemplateNames());
+    for (size_t i = 0; i < std::size(kTemplates); ++i)
+      if (templateText == kTemplates[i].second) host.Send(kMsgTemplate, handle, static_cast<int64_t>(i), 1, VoString());
+    SendItem(host, handle, Template, templateText);
     host.Send(kMsgTemplate, handle, -1, 0, VoString());
     host.Send(kMsgTemplate, handle, 0, 0, "$NAME: the link's name");
     host.Send(kMsgTemplate, handle, 1, 0, "$NEW: the new profile's name");
     host.Send(kMsgTemplate, handle, -2, 0, VoString());
-    SendItem(host, handle, Naming, "1");
+    SendItem(host, handle, Naming, VoString().Format("%u", naming));
     SendRows(handle, host);
     SendListStatus(host, handle, found, "printer profile");
+  }
+
+  bool IsListed(const VoString& name) const {
+    return !name.IsEmpty() &&
+           std::any_of(profiles.begin(), profiles.end(), [&](const VoStandInProfile& p) { return p.name == name; });
   }
 
   static VoString TemplateNames() {

@@ -207,11 +207,6 @@ public:
   }
   void RemoveItem(int32_t index) override { items->Delete(index); }
   void RemoveFrom(int32_t first) override {
-    // A filtered box refills its list at each removal: it removes them all at once.
-    if (auto* filtered = dynamic_cast<VowxFilteredComboBox*>(window)) {
-      filtered->DeleteFrom(static_cast<unsigned int>(std::max(first, 0)));
-      return;
-    }
     DetachedPopupMenu detached(window);
     VowxItemList::RemoveFrom(first);
   }
@@ -237,7 +232,7 @@ public:
   void Redraw() override {
     if (window) window->Refresh();
   }
-private:
+protected:
   static wxArrayString ToStrings(const std::vector<VoString>& texts) {
     wxArrayString strings;
     strings.reserve(texts.size());
@@ -247,6 +242,27 @@ private:
 
   wxItemContainer* items;
   wxWindow* window;
+};
+
+// A filtered box seen by the library: the whole list, whatever the filter shows, and the entry
+// the box shows as chosen.
+class FilteredBoxItems : public ContainerItems {
+public:
+  explicit FilteredBoxItems(VowxFilteredComboBox* box) : ContainerItems(box, box), box(box) {}
+  int32_t GetCount() const override { return box->GetModel().GetCount(); }
+  VoString GetItem(int32_t index) const override { return box->GetModel().GetItem(index); }
+  // A filtered box refills its list at each removal: it removes them all at once.
+  void RemoveFrom(int32_t first) override { box->DeleteFrom(static_cast<unsigned int>(std::max(first, 0))); }
+  void ReplaceAll(const std::vector<VoString>& texts) override {
+    VoArray<VoString> entries;
+    for (const VoString& text : texts) entries.Add(ClipItemText(text));
+    box->ReplaceEntries(entries);
+  }
+  int32_t GetSelection() const override { return box->GetChosenEntry(); }
+  void Select(int32_t index) override { box->SelectEntry(index); }
+
+private:
+  VowxFilteredComboBox* box;
 };
 
 }  // namespace
@@ -418,9 +434,8 @@ void VowxControlAccess::SetStringFit(const VoString& given, int fitFlags) {
     case KindComboBox:
     case KindOwnComboBox:
     case KindFilteredComboBox: {
-      wxItemContainer* items = GetItems();
-      const int selected = items->GetSelection();
-      if (selected != wxNOT_FOUND) items->SetString(selected, wx);
+      const int selected = GetInt();
+      if (selected >= 0) GetItems()->SetString(selected, wx);
       return;
     }
     case KindSpin:
@@ -536,8 +551,7 @@ int32_t VowxControlAccess::GetInt() const {
     case KindRadioBox:
       return static_cast<wxRadioBox*>(window)->GetSelection();
     case KindFilteredComboBox:
-      if (const VowxFilterModel* model = GetFilterModel()) return model->VisibleToFull(GetItems()->GetSelection());
-      return GetItems()->GetSelection();
+      return static_cast<VowxFilteredComboBox*>(window)->GetChosenEntry();
     case KindChoice:
     case KindListBox:
     case KindComboBox:
@@ -706,17 +720,19 @@ void VowxControlAccess::Select(int32_t index) {
   wxItemContainer* items = GetItems();
   // An index past the last item (a library number, say) changes nothing.
   if (!items || index >= static_cast<int32_t>(items->GetCount())) return;
-  if (const VowxFilterModel* model = GetFilterModel()) {
-    auto* box = static_cast<VowxFilteredComboBox*>(window);
-    // An entry the typed filter hides is chosen from the whole list again.
-    if (index >= 0 && model->FullToVisible(index) < 0) box->ClearFilter();
-    box->SetSelection(index < 0 ? wxNOT_FOUND : model->FullToVisible(index));
+  if (kind == KindFilteredComboBox) {
+    static_cast<VowxFilteredComboBox*>(window)->SelectEntry(index < 0 ? -1 : index);
     return;
   }
   items->SetSelection(index < 0 ? wxNOT_FOUND : index);
 }
 
 int32_t VowxControlAccess::FindString(const VoString& text, bool caseSensitive) const {
+  if (const VowxFilterModel* model = GetFilterModel()) {
+    for (int i = 0; i < model->GetCount(); ++i)
+      if (caseSensitive ? model->GetItem(i) == text : model->GetItem(i).CompareNoCase(text) == 0) return i;
+    return -1;
+  }
   const wxItemContainerImmutable* items = GetImmutableItems();
   return items ? items->FindString(Wx(text), caseSensitive) : -1;
 }
@@ -896,6 +912,11 @@ void EditChoiceItems(wxWindow* window, int32_t index, const VoString& text) {
 
 void EditContainerItems(wxItemContainer* items, wxWindow* window, int32_t index, const VoString& text) {
   if (!items) return;
+  if (auto* box = dynamic_cast<VowxFilteredComboBox*>(window)) {
+    FilteredBoxItems list(box);
+    VowxItemEditor::Apply(list, index, text);
+    return;
+  }
   ContainerItems list(items, window);
   VowxItemEditor::Apply(list, index, text);
 }

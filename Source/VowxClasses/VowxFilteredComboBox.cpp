@@ -112,7 +112,8 @@ void VowxFilteredComboBox::Popup() { VowxComboBox::Popup(); }
 
 void VowxFilteredComboBox::HidePopup(bool generateEvent) {
   if (IsPopupWindowState(Hidden)) return;
-  if (!IsPopupWindowState(Animating)) {
+  // Closing the list leaves a typed filter in the field.
+  if (!IsPopupWindowState(Animating) && !model.IsFilterActive()) {
     const wxString value = m_popupInterface->GetStringValue();
     SetText(value);
     wxVListBoxComboPopup* popup = GetVListBoxComboPopup();
@@ -146,9 +147,9 @@ void VowxFilteredComboBox::AddVisibleRows(int firstRow) {
   }
 }
 
+// An open list stays open: its rows change under the user's eyes as the filter narrows them.
 void VowxFilteredComboBox::RefillList() {
   refilling = true;
-  if (IsPopupShown()) HidePopup(true);
   EnsurePopupControl();
   GetVListBoxComboPopup()->Clear();
   model.Refill();
@@ -157,9 +158,99 @@ void VowxFilteredComboBox::RefillList() {
 }
 
 void VowxFilteredComboBox::FilterChanged() {
+  keptMark = -1;
   model.SetFilterActive(!model.GetFilterText().IsEmpty());
   RefillList();
-  if (model.IsFilterActive() && GetVisibleCount() > 0) filterTimer.Start(kDropDownDelayMs, wxTIMER_CONTINUOUS);
+  if (GetVisibleCount() == 0) HideQuietly();
+  if (model.IsFilterActive() && GetVisibleCount() > 0 && !IsPopupShown())
+    filterTimer.Start(kDropDownDelayMs, wxTIMER_CONTINUOUS);
+}
+
+void VowxFilteredComboBox::HideQuietly() {
+  if (IsPopupWindowState(Hidden)) return;
+  if (GetPopupWindow()) GetPopupWindow()->Hide();
+  OnPopupDismiss(false);
+}
+
+void VowxFilteredComboBox::ShowChosen() {
+  // While the user types, the typed text and the row the list marks stay.
+  if (model.IsFilterActive()) return;
+  const int row = model.FullToVisible(model.GetSelection());
+  Select(row);
+  if (VowxFilteredComboPopup* popup = GetFilteredPopup()) popup->MarkRow(row);
+}
+
+void VowxFilteredComboBox::SelectEntry(int entry) {
+  if (entry >= model.GetCount()) return;
+  model.SetSelection(entry);
+  ShowChosen();
+}
+
+void VowxFilteredComboBox::ChooseRow(int row) {
+  const int entry = model.VisibleToFull(row);
+  if (entry < 0 || VowxFilterModel::IsSeparatorText(model.GetItem(entry))) {
+    ShowChosen();
+    return;
+  }
+  filterTimer.Stop();
+  model.SetSelection(entry);
+  if (model.IsFilterActive()) ClearFilter();
+  HideQuietly();
+  ShowChosen();
+  wxCommandEvent event(wxEVT_COMBOBOX, GetId());
+  event.SetEventObject(this);
+  event.SetInt(entry);
+  event.SetString(ToWxString(model.GetItem(entry)));
+  // Queued, as the toolkit's list reports a choice; the event names the entry, so a library
+  // message handled before it cannot change what it reports.
+  GetEventHandler()->AddPendingEvent(event);
+}
+
+std::optional<int> VowxFilteredComboBox::ChosenEntry(const wxCommandEvent& event) {
+  auto* box = dynamic_cast<VowxFilteredComboBox*>(event.GetEventObject());
+  if (!box || event.GetEventType() != wxEVT_COMBOBOX || event.GetInt() >= box->model.GetCount()) return std::nullopt;
+  return std::max(event.GetInt(), -1);
+}
+
+void VowxFilteredComboBox::ReplaceEntries(const VoArray<VoString>& texts) {
+  bool same = texts.GetCount() == model.GetCount();
+  for (int i = 0; same && i < texts.GetCount(); ++i) same = texts.GetAt(i) == model.GetItem(i);
+  if (same) return;
+  const int chosen = model.GetSelection();
+  const VoString name = chosen >= 0 ? model.GetItem(chosen) : VoString();
+  model.Clear();
+  separatorFlags.RemoveAll();
+  model.Insert(0, texts);
+  for (int i = 0; i < texts.GetCount(); ++i)
+    separatorFlags.Add(VowxFilterModel::IsSeparatorText(texts.GetAt(i)) ? 1 : 0);
+  for (int i = 0; chosen >= 0 && i < texts.GetCount(); ++i)
+    if (texts.GetAt(i) == name) {
+      model.SetSelection(i);
+      break;
+    }
+  RefillList();
+  ShowChosen();
+}
+
+bool VowxFilteredComboBox::TypeWhileDropped(wxKeyEvent& event) {
+  wxTextCtrl* text = GetTextCtrl();
+  if (!text || event.ControlDown() || event.AltDown()) return false;
+  const int key = event.GetKeyCode();
+  // The list has the keys, not the field: what is typed goes on at the end of the filter. The
+  // list itself would take Space, so it is typed from its key-down.
+  if (event.GetEventType() == wxEVT_KEY_DOWN && key == WXK_BACK) {
+    if (const long last = text->GetLastPosition(); last > 0) text->Remove(last - 1, last);
+    return true;
+  }
+  const bool space = event.GetEventType() == wxEVT_KEY_DOWN && key == WXK_SPACE;
+  if (event.GetEventType() != wxEVT_CHAR && !space) return false;
+  const wxChar typed = space ? wxChar(' ') : event.GetUnicodeKey();
+  if (typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE) return false;
+  // The first character typed replaces what the field showed, as in the field itself.
+  if (!model.IsFilterActive()) BeginTyping();
+  text->SetInsertionPointEnd();
+  text->WriteText(wxString(typed));
+  return true;
 }
 
 void VowxFilteredComboBox::ClearFilter() {
@@ -270,6 +361,14 @@ bool VowxFilteredComboBox::HandleKeyDown(wxKeyEvent& event) {
     case WXK_NUMPAD_RIGHT:
       caretKey = CaretKey::Right;
       break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: {
+      // Return chooses the row the box shows, as a click on it does.
+      VowxFilteredComboPopup* popup = GetFilteredPopup();
+      if (!popup || (!model.IsFilterActive() && !IsPopupShown())) return false;
+      ChooseRow(popup->GetShownRow());
+      return true;
+    }
     case WXK_UP:
     case WXK_NUMPAD_UP:
     case WXK_DOWN:
@@ -277,14 +376,15 @@ bool VowxFilteredComboBox::HandleKeyDown(wxKeyEvent& event) {
       VowxFilteredComboPopup* popup = GetFilteredPopup();
       if (!popup) return false;
       const bool down = key == WXK_DOWN || key == WXK_NUMPAD_DOWN;
-      const std::optional<int> row = model.Navigate(popup->GetSelection(), down);
+      const std::optional<int> row = model.Navigate(popup->GetShownRow(), down);
       if (row) {
-        const wxString chosen = ToWxString(model.GetVisibleText(*row));
+        // The event names the entry of the whole list that the row shows.
+        const int entry = model.VisibleToFull(*row);
         SetSelection(*row);
         wxCommandEvent changed(wxEVT_COMBOBOX, GetId());
         changed.SetEventObject(this);
-        changed.SetInt(*row);
-        changed.SetString(chosen);
+        changed.SetInt(entry);
+        changed.SetString(entry < 0 ? wxString() : ToWxString(model.GetItem(entry)));
         GetEventHandler()->ProcessEvent(changed);
       }
       return true;
@@ -314,11 +414,19 @@ int VowxFilteredComboBox::DoInsertItems(const wxArrayStringsAdapter& items, unsi
     for (size_t i = 0; i < items.GetCount(); ++i) delete static_cast<wxClientData*>(clientData[i]);
   const int count = model.GetCount();
   const int at = std::min(static_cast<int>(position), count);
+  EnsurePopupControl();
+  VowxFilteredComboPopup* popup = GetFilteredPopup();
+  // The entry the list marks: the one of its marked row, or the one it marked before the library
+  // emptied it.
+  int marked = keptMark;
+  if (popup && popup->GetCurrentRow() >= 0) {
+    marked = model.VisibleToFull(popup->GetCurrentRow());
+    if (marked >= at) marked += static_cast<int>(items.GetCount());
+  }
   VoArray<VoString> texts;
   for (size_t i = 0; i < items.GetCount(); ++i) texts.Add(FromWxString(items[i]));
   model.Insert(at, texts);
   InsertSeparatorFlags(items, static_cast<unsigned int>(at));
-  EnsurePopupControl();
   if (at == count && !model.IsFilterActive() && !IsSorted() && GetVisibleCount() == model.GetVisibleCount()) {
     // Appending to the unfiltered list: only the new rows are added.
     const int firstRow = model.GetVisibleCount();
@@ -326,11 +434,16 @@ int VowxFilteredComboBox::DoInsertItems(const wxArrayStringsAdapter& items, unsi
     AddVisibleRows(firstRow);
   } else {
     RefillList();
+    // The row marked while the user types stays marked through the library's refill.
+    if (popup && model.IsFilterActive() && marked >= 0 && marked < model.GetCount())
+      popup->MarkRow(model.FullToVisible(marked));
   }
   return at + static_cast<int>(items.GetCount()) - 1;
 }
 
 void VowxFilteredComboBox::DoClear() {
+  VowxFilteredComboPopup* popup = GetFilteredPopup();
+  keptMark = popup ? model.VisibleToFull(popup->GetCurrentRow()) : -1;
   model.Clear();
   VowxComboBox::DoClear();
 }

@@ -6,6 +6,8 @@
 #include <wx/clipbrd.h>
 #include <wx/timer.h>
 
+#include <optional>
+
 #include "VowxComboBox.h"
 #include "VowxFilterModel.h"
 
@@ -47,6 +49,24 @@ public:
 
   // The combo box's own selection of a visible row (-1 clears); remembers the item.
   void SelectVisible(int index);
+
+  // ---- The whole list, as the library and the choice events speak of it ----
+  // The entry the box shows as chosen, -1 for none.
+  int GetChosenEntry() const { return model.GetSelection(); }
+  // The library's choice of an entry (-1 for none). The box shows its name, unless the user is
+  // typing a filter: the typed text stays and the entry is remembered.
+  void SelectEntry(int entry);
+  // The user's choice of a visible row: the filter clears, the list closes, the box shows the
+  // entry and reports its whole-list index. A heading or a row outside the list chooses nothing.
+  void ChooseRow(int row);
+  // The entry (-1 for none) a filtered box's choice event names, from the box that sent it; empty
+  // for other events, other windows and entries outside the list. Typing tells no choice.
+  static std::optional<int> ChosenEntry(const wxCommandEvent& event);
+  // The library's refill. The same entries again change nothing; other entries keep the typed
+  // filter, the open list and the chosen entry where its name is still listed.
+  void ReplaceEntries(const VoArray<VoString>& texts);
+  // A key typed while the list is dropped down goes on into the filter text. True when taken.
+  bool TypeWhileDropped(wxKeyEvent& event);
   void ResetFilter();
   void ClearFilter();
   void RefillList();
@@ -81,10 +101,16 @@ protected:
 
 private:
   void AddVisibleRows(int firstRow);
+  // Shows the remembered entry as chosen; while the user types a filter the text stays.
+  void ShowChosen();
+  // Closes the list without putting its value into the text field.
+  void HideQuietly();
 
   VowxFilterModel model;
   wxTimer filterTimer;
   bool refilling = false;
+  // The entry the list marked before the library emptied it, marked again when it comes back.
+  int keptMark = -1;
 
   wxDECLARE_CLASS(VowxFilteredComboBox);
 };

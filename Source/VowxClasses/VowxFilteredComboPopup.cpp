@@ -28,19 +28,15 @@ void VowxFilteredComboPopup::SelectItem(int index, bool send) {
     if (combo) combo->SelectVisible(combo->GetModel().FullToVisible(combo->GetModel().GetSelection()));
     return;
   }
+  if (send && combo) {
+    combo->ChooseRow(index);
+    return;
+  }
   if (send) {
-    int chosen = index;
-    if (combo) {
-      const int full = combo->GetModel().VisibleToFull(index);
-      if (full >= 0) chosen = full;
-      if (combo->GetModel().IsFilterActive()) combo->ClearFilter();
-      // The chosen item's row in the whole (possibly sorted) list.
-      index = combo->GetModel().FullToVisible(chosen);
-    }
     m_combo->HidePopup(true);
     wxCommandEvent event(wxEVT_COMBOBOX, m_combo->GetId());
     event.SetEventObject(m_combo);
-    event.SetInt(chosen);
+    event.SetInt(index);
     m_combo->GetEventHandler()->AddPendingEvent(event);
   }
   if (index >= GetRowCount()) {
@@ -74,22 +70,25 @@ void VowxFilteredComboPopup::OnKey(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
   if (event.GetEventType() == wxEVT_KEY_DOWN) {
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
-      SelectItem(wxVListBox::GetSelection(), true);
-      return;
-    }
-    if (key == WXK_SPACE) {
-      wxKeyEvent character(event);
-      character.SetEventType(wxEVT_CHAR);
-      if (combo) combo->OnKey(character);
-      event.Skip(character.GetSkipped());
+      SelectItem(GetShownRow(), true);
       return;
     }
   }
+  if (combo && combo->TypeWhileDropped(event)) return;
   if (combo) {
     combo->OnKey(event);
     return;
   }
   event.Skip();
+}
+
+int VowxFilteredComboPopup::GetShownRow() const {
+  if (IsCreated() && m_combo && m_combo->IsPopupShown()) return wxVListBox::GetSelection();
+  return GetSelection();
+}
+
+void VowxFilteredComboPopup::MarkRow(int row) {
+  wxVListBoxComboPopup::SetSelection(row >= 0 && row < GetRowCount() ? row : wxNOT_FOUND);
 }
 
 void VowxFilteredComboPopup::OnLeftUp(wxMouseEvent& event) {

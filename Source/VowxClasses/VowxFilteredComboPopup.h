@@ -25,6 +25,11 @@ public:
   wxString GetRowText(int index) const;
   // The row the list shows selected (-1 for none).
   int GetCurrentRow() const { return GetSelection(); }
+  // The row the user sees marked: the highlighted one while the list is dropped down, else the
+  // list's value.
+  int GetShownRow() const;
+  // Marks a row as the list's value without telling anyone or touching the text field.
+  void MarkRow(int row);
 
 protected:
   virtual void OnKey(wxKeyEvent& event);

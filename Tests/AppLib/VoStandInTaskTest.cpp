@@ -218,6 +218,28 @@ TEST_F(StandInTaskTest, WithoutInstalledProfilesTheListsHoldSamplesAndSaySo) {
   }
 }
 
+TEST_F(StandInTaskTest, ASampleChosenStaysChosenWhenTheListsAreRefreshed) {
+  struct Case {
+    std::unique_ptr<VoStandInTask> task;
+    int32_t listId;
+    int64_t chosen;  // the program's index, a leading entry counted
+  };
+  Case cases[] = {{CreateStandInDeviceLinkTask(), 4231, 2},
+                  {CreateStandInEditLinkTask(), 4050, 3},
+                  {CreateStandInInkSavingTask(), 4233, 2},
+                  {CreateStandInColorMatchTask(), 12304, 2}};
+  for (Case& c : cases) {
+    c.task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+    c.task->HandleMessage({c.listId, kHandle, c.chosen, 0, ""}, host);
+    host.sent.clear();
+    c.task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+    const std::vector<Sent> list = host.Of(c.listId);
+    ASSERT_FALSE(list.empty()) << c.listId;
+    EXPECT_EQ(list.back().param, c.chosen) << c.listId << ": the refill selects the same entry";
+    EXPECT_EQ(list.back().text, "") << c.listId;
+  }
+}
+
 TEST_F(StandInTaskTest, LeadingEntriesOfEditLinkAndColourMatchCountInTheIndices) {
   InstallProfiles();
   auto editLink = CreateStandInEditLinkTask();
@@ -273,3 +295,40 @@ TEST_F(StandInTaskTest, PrinterReferencesCarryTheirMatchAndAChoiceIsReported) {
 }
 
 }  // namespace
+
+TEST_F(StandInTaskTest, ARefillKeepsTheChosenSampleEntryAndRepeatsNoNote) {
+  struct Case {
+    std::unique_ptr<VoStandInTask> task;
+    int32_t listId;
+    int64_t second;  // the program's index of the second sample entry
+  };
+  Case cases[] = {{CreateStandInDeviceLinkTask(), 4231, 1},
+                  {CreateStandInDeviceLinkTask(), 4233, 1},
+                  {CreateStandInEditLinkTask(), 4050, 2},
+                  {CreateStandInInkSavingTask(), 4233, 1}};
+  // The entry the program was told to show last: a selection carries no text.
+  const auto shown = [this](int32_t listId) {
+    int64_t index = -99;
+    for (const Sent& s : host.Of(listId))
+      if (s.param >= 0 && s.text.empty()) index = s.param;
+    return index;
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.listId);
+    c.task->HandleMessage({12151, kHandle, 0, 0, ""}, host);
+    c.task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+    c.task->HandleMessage({c.listId, kHandle, c.second, 0, ""}, host);
+    host.sent.clear();
+    c.task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+    EXPECT_EQ(shown(c.listId), c.second) << "the user's choice, not the first entry";
+    EXPECT_TRUE(host.Of(1017).empty()) << "the same profiles: the row keeps its line";
+    EXPECT_TRUE(host.Of(4254).empty()) << "the link keeps its name";
+  }
+
+  // Profiles installed since: the update says what it found.
+  InstallProfiles();
+  host.sent.clear();
+  cases[0].task->HandleMessage({12152, kHandle, 0, 0, ""}, host);
+  ASSERT_EQ(host.Of(1017).size(), 1u);
+  EXPECT_EQ(host.Of(1017)[0].text, "3 ICC profiles found.");
+}

@@ -163,6 +163,46 @@ TEST_F(StandInTools, UpdaterListsFindsLinksAndNamesThemByTemplate) {
   EXPECT_EQ(host.Of(9181).back().text.find("_ISO"), std::string::npos) << "overwriting keeps the names";
 }
 
+TEST_F(StandInTools, UpdaterListsShowWhatTheUpdaterHoldsAtFirstAndAfterARefresh) {
+  auto updater = CreateStandInUpdaterTask();
+  const auto items = [this] {
+    std::vector<std::string> sent;
+    for (const VoStandInSent& s : host.Of(9184))
+      if (s.param != 9) sent.push_back(std::to_string(s.param) + ":" + s.text);
+    return sent;
+  };
+  const auto rows = [this] {
+    std::vector<std::string> sent;
+    for (const VoStandInSent& s : host.Of(9181))
+      if (s.value == 1 && s.param >= 0) sent.push_back(s.text.substr(0, s.text.find(".icc")));
+    return sent;
+  };
+  // The old-profile list shows its first entry: that is the old profile, with its links.
+  Ask(*updater, 12152, 0);
+  EXPECT_EQ(items(), (std::vector<std::string>{"2:Coated FOGRA39 (ISO 12647-2:2004)", "6:", "5:1", "8:0"}));
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1\t/DeviceLinks/sRGB to Coated FOGRA39 (ISO 12647-2:2004)",
+                                              "1\t/DeviceLinks/ISO Coated v2 to Coated FOGRA39 (ISO 12647-2:2004)"}));
+
+  Ask(*updater, 9184, 2, "1");
+  Ask(*updater, 9184, 3, "2");
+  Ask(*updater, 9184, 5, "6");
+  Ask(*updater, 9183, 1, "New profile", 1);
+  Ask(*updater, 9184, 6, "$NAME_$NEW");
+  Ask(*updater, 9184, 7, "0\t0");
+  host.sent.clear();
+  Ask(*updater, 12152, 0);
+  EXPECT_EQ(items(), (std::vector<std::string>{"2:ISO Coated v2 300% (ECI)", "3:PSO Uncoated ISO12647 (ECI)",
+                                               "6:$NAME_$NEW", "5:6", "8:1"}));
+  for (const VoStandInSent& s : host.Of(9181)) EXPECT_NE(s.text, "<EMPTY_SELECTION>");
+  std::vector<std::string> chosen;
+  for (const VoStandInSent& s : host.Of(9183))
+    if (s.value == 1 && s.param >= 0) chosen.push_back(std::to_string(s.param) + s.text);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"1"})) << "the template entry chosen";
+  EXPECT_EQ(rows(), (std::vector<std::string>{"0\t/DeviceLinks/sRGB to ISO Coated v2 300% (ECI)",
+                                              "1\t/DeviceLinks/ISO Coated v2 to ISO Coated v2 300% (ECI)"}))
+      << "the same links, their checks kept";
+}
+
 TEST_F(StandInTools, UpdaterRunsOverTheCheckedLinksOnTheTicks) {
   auto updater = CreateStandInUpdaterTask();
   Ask(*updater, 12152, 0);

@@ -174,6 +174,29 @@ TEST_P(TavikLinkWalk, InkSavingFromProfilesToSave) {
   EXPECT_EQ(Report("report 10231").at(4), "Ink-saving link \"Walk Ink\" saved (ICC v4).");
 }
 
+TEST_P(TavikLinkWalk, InkSavingKeepsTheChosenSampleProfileOverTheListRefreshOfTheNextPage) {
+  fs::path folder = ScratchFolder(std::string("InkSavingChoice") + GetParam().name);
+  fs::path icc = folder / "icc";
+  fs::create_directories(icc);
+  // No printer profile installed, as on a plain Debian machine: the lists hold sample entries.
+  const std::vector<std::string> commands = {"show 11",     "wait 2", "select 10605 1", "wait 1",
+                                             "click 10233", "wait 2", "report 10605",   "quit"};
+  ProgramRun run = Walk(folder, commands, icc);
+  ASSERT_TRUE(run.exited) << Describe(run);
+  ASSERT_EQ(log.size(), commands.size()) << ReadFile(folder / "commands.txt.log");
+  const int context = Find(run, {"Sent", "4280", "0"});
+  ASSERT_GE(context, 0);
+  const std::string handle = run.journal[context].fields[3];
+  const int chosen = Find(run, {"Received", "4233", handle, "1"});
+  ASSERT_GE(chosen, 0) << Describe(run);
+  const int refreshed = Find(run, {"Received", "12152", handle}, chosen);
+  ASSERT_GT(refreshed, chosen) << "the next page asks for the lists again\n" << Describe(run);
+  std::string named;
+  for (int i = chosen; (i = Find(run, {"Sent", "4254", handle}, i)) >= 0; ++i) named = run.journal[i].fields.back();
+  EXPECT_EQ(named, "ISO Coated v2 300% (ECI) (ink saving)") << Describe(run);
+  EXPECT_EQ(Report("report 10605").at(4), "ISO Coated v2 300% (ECI)");
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, TavikLinkWalk,
                          ::testing::Values(Edition{"Maker", false}, Edition{"OEM", true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -137,6 +137,41 @@ TEST(TavikToolsWalk, TwoLinksAreUpdatedUnderATemplatesNames) {
   EXPECT_NE(std::find(summary, items.end(), "1|0|0"), items.end()) << "and done\n" << Describe(run);
 }
 
+TEST(TavikToolsWalk, TheUpdaterPageShowsWhatTheUpdaterHoldsOnEntryAndAfterAListRefresh) {
+  const std::string updater = Handle(9180);
+  // Leaving the page and coming back refreshes its lists, as closing a pop-up or a window
+  // activation may.
+  const std::vector<std::string> commands = {
+      "show 20",      "wait 2",       "report 10025", "select 10025 1", "select 10027 2", "select 10034 1",
+      "wait 1",       "show 18",      "wait 1",       "show 20",        "wait 2",         "report 10025",
+      "report 10027", "report 10034", "report 10033", "report 10043",   "quit"};
+  const Walk walk = RunWalk("ToolsUpdaterRefresh", commands);
+  ExpectCleanRun(walk, commands.size());
+  const ProgramRun& run = walk.run;
+  // On entry the shown old profile is the updater's: its links are listed before any choice.
+  EXPECT_EQ(walk.log.at(3).at(4), "Coated FOGRA39 (ISO 12647-2:2004)");
+  const int chosen = Find(run, {"Received", "9184", updater, "2"});
+  ASSERT_GE(chosen, 0) << Describe(run);
+  const int listed = Find(run, {"Sent", "9181", updater, "0", "1",
+                                 "1\\t/DeviceLinks/sRGB to Coated FOGRA39 (ISO 12647-2:2004).icc\\t"
+                                 "/DeviceLinks/sRGB to Coated FOGRA39 (ISO 12647-2:2004)_updated.icc\\t"
+                                 "Choose the new profile."});
+  EXPECT_GE(listed, 0) << Describe(run);
+  EXPECT_LT(listed, chosen) << Describe(run);
+
+  const int refreshed = Find(run, {"Received", "12152", updater}, chosen);
+  ASSERT_GT(refreshed, chosen) << "coming back refreshes the lists\n" << Describe(run);
+  EXPECT_EQ(walk.log.at(12).at(4), "ISO Coated v2 300% (ECI)") << walk.logText;
+  EXPECT_EQ(walk.log.at(13).at(4), "PSO Uncoated ISO12647 (ECI)") << walk.logText;
+  EXPECT_EQ(walk.log.at(14).at(4), "New profile") << walk.logText;
+  EXPECT_EQ(walk.log.at(15).at(4), "$NAME_$NEW") << walk.logText;
+  EXPECT_EQ(walk.log.at(16).at(2), "1") << "Start stays enabled for the new profile shown\n" << walk.logText;
+  const std::vector<std::string> rows = Lines(run, "Sent", 9181, updater, refreshed);
+  EXPECT_TRUE(Contains(rows, "1|1|1\\t/DeviceLinks/ISO Coated v2 to ISO Coated v2 300% (ECI).icc\\t"
+                             "/DeviceLinks/ISO Coated v2 to ISO Coated v2 300% (ECI)_PSO Uncoated ISO12647 (ECI).icc\\t"))
+      << "the rows are those of the profiles shown\n" << Describe(run);
+}
+
 TEST(TavikToolsWalk, ALinkIsOptimisedFromItsChoiceToItsSave) {
   ASSERT_TRUE(fs::exists(kChart)) << "argyll-ref is missing";
   const std::string optimiser = Handle(4270);

@@ -179,6 +179,14 @@ inline int Find(const ProgramRun& run, const std::vector<std::string>& fields, i
   return -1;
 }
 
+// The critical messages of GTK and GLib the program printed; a run that printed one failed.
+inline std::vector<std::string> CriticalMessages(const ProgramRun& run) {
+  std::vector<std::string> found;
+  for (const std::string& line : SplitLines(run.output))
+    if (line.find("-CRITICAL **") != std::string::npos) found.push_back(line);
+  return found;
+}
+
 inline std::string Describe(const ProgramRun& run) {
   std::string text = "exited " + std::to_string(run.exited) + " code " +
                      std::to_string(run.exitCode) + " signal " + std::to_string(run.signal) +

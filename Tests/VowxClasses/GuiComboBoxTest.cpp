@@ -196,12 +196,12 @@ TEST_F(ComboTest, ArrowKeysSkipHeadingsAndReport) {
   EXPECT_EQ(combo->GetSelection(), 0);
   EXPECT_EQ(chosen.text, "One");
 
-  // Walking a filtered list reports the row and the text of that row.
+  // Walking a filtered list reports the entry of the whole list the row shows, and its text.
   Type(combo, "t");
   ASSERT_EQ(Rows(combo), (std::vector<std::string>{"--[ G ]--", "Two", "Three"}));
   combo->SelectVisible(1);
   Key(combo, wxEVT_KEY_DOWN, WXK_DOWN);
-  EXPECT_EQ(chosen.index, 2);
+  EXPECT_EQ(chosen.index, 3);
   EXPECT_EQ(chosen.text, "Three");
 }
 
@@ -342,11 +342,16 @@ TEST_F(ComboTest, TheAccessorSpeaksOfTheWholeListWhileAFilterNarrowsIt) {
   std::vector<std::string> items;
   for (int i = 0; i < access.GetCount(); ++i) items.push_back(access.GetItemString(i).GetCString());
   EXPECT_EQ(items, (std::vector<std::string>{"Gray", "ITULab", "sRGB", "ISO Coated", "sRGB v4"}));
-  // Choosing an entry the filter shows keeps the filter; one it hides brings the whole list back.
+  // The library's choice while the user types is remembered, whether the filter shows it or not;
+  // the typed text stays, and the box shows the entry when the typing ends.
+  const wxString shown = combo->GetValue();
   access.Select(2);
   EXPECT_EQ(access.GetInt(), 2);
   EXPECT_TRUE(combo->GetModel().IsFilterActive());
   access.Select(1);
   EXPECT_EQ(access.GetInt(), 1);
+  EXPECT_EQ(combo->GetValue(), shown);
+  Key(combo, wxEVT_CHAR, WXK_ESCAPE);
+  EXPECT_EQ(VoUtf8(combo->GetValue()), "ITULab");
   EXPECT_EQ(combo->GetVisibleCount(), 5);
 }

@@ -82,6 +82,7 @@ protected:
     }
     wxCommandEvent event(type, id);
     event.SetEventObject(control);
+    event.SetInt(Control(id).GetInt());
     object->OnCommand(event);
   }
   void FillProfiles(int message, std::initializer_list<const char*> names) {

@@ -17,6 +17,7 @@
 #include "VowxBannerBottomPane.h"
 #include "VowxDeviceLinkUpdaterObj.h"
 #include "VowxMessageIds.h"
+#include "VowxPopupMenu.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxTavik3SlidePanel.h"
 
@@ -213,6 +214,38 @@ TEST_F(MainWindowEvents, ThePointerOverTheUpdaterCellsShowsTheFileAndTheRowsMess
     Pointer(cells, step.type, step.at);
     EXPECT_EQ(VoUtf8(cells->GetToolTipText()), step.tip);
   }
+}
+
+TEST_F(MainWindowEvents, TheUpdaterGridsMenuOpensAtThePointerWithTheRowsTipHidden) {
+  OpenTaskPage<VoRecordingMainWindow>(TavikPage::DLUpdater, TavikPage::DLUpdater);
+  ShowOnScreen();
+  const VoCommId updater = VoHandleOf(MsgUpdaterTask);
+  library.Send(9181, updater, 0, "1\t/links/a.icc\t/links/a-new.icc\t", 1);
+  library.Send(9181, updater, 1, "1\t/links/b.icc\t/links/b-new.icc\t", 1);
+  wxGrid* grid = window->GetLinkUpdater()->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->GetColLabelSize(), 0);
+  wxWindow* cells = grid->GetGridWindow();
+  const wxPoint at = grid->CalcScrolledPosition(grid->CellToRect(1, 1).GetPosition()) + wxPoint(4, 4);
+  Pointer(cells, wxEVT_MOTION, at);
+  ASSERT_EQ(VoUtf8(cells->GetToolTipText()), "b.icc");
+
+  wxPoint opened = wxDefaultPosition;
+  std::string tipWhileOpen = "<no menu>";
+  SetPopupMenuRunner([&](wxWindow* over, wxMenu&, const wxPoint& position) {
+    opened = over->ClientToScreen(position);
+    tipWhileOpen = VoUtf8(cells->GetToolTipText());
+  });
+  Pointer(cells, wxEVT_RIGHT_DOWN, at, true);
+  Pointer(cells, wxEVT_RIGHT_UP, at);
+  SetPopupMenuRunner({});
+  EXPECT_EQ(opened, cells->ClientToScreen(at)) << "the menu opens at the pointer";
+  EXPECT_EQ(tipWhileOpen, "") << "the row's tip does not cover the menu";
+  Pointer(cells, wxEVT_ENTER_WINDOW, at);
+  Pointer(cells, wxEVT_MOTION, at);
+  EXPECT_EQ(VoUtf8(cells->GetToolTipText()), "") << "nor stays over the grid once the menu closed";
+  Pointer(cells, wxEVT_MOTION, at + wxPoint(2, 0));
+  EXPECT_EQ(VoUtf8(cells->GetToolTipText()), "b.icc") << "the pointer moved on";
 }
 
 TEST_F(MainWindowEvents, TheZoomSliderFollowsAZoomMadeWithThePointer) {

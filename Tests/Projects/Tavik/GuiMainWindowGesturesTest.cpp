@@ -4,11 +4,14 @@
 #include <wx/spinctrl.h>
 
 #include "VoDeviceLinkMessageIds.h"
+#include "VoTavikPages.h"
+#include "VowxColorMatchObj.h"
 #include "VoLinkTaskMessageIds.h"
 #include "VoMainWindowFixture.h"
 #include "VoPrinterMessageIds.h"
 #include "VowxFilteredComboBox.h"
 #include "VowxFilteredComboPopup.h"
+#include "VowxTestCommandChannel.h"
 
 namespace {
 
@@ -142,6 +145,213 @@ TEST_F(Gestures, TypingInAProfileBoxSendsNothingAndAChoiceSendsTheEntryOfTheWhol
     Type(box, "v4");
     Click(box, 0);
     EXPECT_EQ(Sent(), chosen({4}));
+    VoDestroyTopLevelWindows();
+  }
+}
+
+namespace {
+
+// "Knee" narrows these to entries 1, 2 and 3.
+const char* const kKnees[] = {"CineonLog M", "CineonLog M Knee 10", "CineonLog M Knee 20", "CineonLog M Knee 30",
+                              "sRGB IEC61966-2.1"};
+
+// A profile box, the message its entries come and go by, and the parameter that message carries
+// for an entry.
+struct ProfileBox {
+  int id;
+  Place place;
+  int message;
+  int noneEntry;  // the entry sent as -1, or -1
+};
+const ProfileBox kKneeBoxes[] = {
+    {10238, {1, 1, MsgDeviceLinkTask}, MsgSourceProfile, -1},
+    {10635, {TavikPage::ColorMatch, TavikPage::ColorMatch, MsgColorMatchTask}, MsgColorMatchProfile1, -1},
+    {10638, {TavikPage::ColorMatch, TavikPage::ColorMatch, MsgColorMatchTask}, MsgColorMatchProfile2, 0},
+};
+
+class ProfileBoxes : public Gestures {
+protected:
+  void OpenBox(const ProfileBox& row) {
+    OpenAt(row.place);
+    ShowOnScreen();
+    box = dynamic_cast<VowxFilteredComboBox*>(window->FindWindow(row.id));
+    ASSERT_TRUE(box);
+    list = static_cast<wxVListBox*>(box->GetFilteredPopup());
+    message = row.message;
+    noneEntry = row.noneEntry;
+    Refill();
+    library.Send(message, handle, 0, "");
+    library.Clear();
+  }
+  // The library's refill of the list, as a refresh of every list sends it, keeping its choice.
+  void Refill() {
+    const int chosen = Control(box->GetId()).GetInt();
+    library.Send(message, handle, -1);
+    for (int i = 0; i < static_cast<int>(std::size(kKnees)); ++i) library.Send(message, handle, i, kKnees[i]);
+    if (chosen >= 0) library.Send(message, handle, chosen, "");
+  }
+  // The library confirms what it was sent, as the stand-in does.
+  void Confirm() {
+    const std::vector<VoFakeCall> calls = library.calls;
+    for (const VoFakeCall& call : calls)
+      if (call.id == message) library.Send(message, handle, call.param < 0 ? 0 : call.param, "");
+  }
+  std::vector<std::string> Chosen(std::initializer_list<int> entries) const {
+    std::vector<std::string> sent;
+    for (int entry : entries)
+      sent.push_back(std::to_string(message) + " " + std::to_string(entry == noneEntry ? -1 : entry) + " 0 ");
+    return sent;
+  }
+  static void Key(wxWindow* target, int code, wxChar unicode = WXK_NONE) {
+    VowxTestCommandChannel::PressKey(target, code, unicode);
+  }
+  // A click on a row of the dropped-down list (dropped down first when it is not).
+  void ClickRow(int row) {
+    if (!box->IsPopupShown()) box->Popup();
+    VoPumpEvents();
+    Hover(row);
+    const wxRect bounds = list->GetItemRect(row);
+    wxMouseEvent event(wxEVT_LEFT_UP);
+    event.SetEventObject(list);
+    event.SetPosition(wxPoint(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2));
+    list->GetEventHandler()->ProcessEvent(event);
+    VoPumpEvents();
+  }
+  void Hover(int row) {
+    const wxRect bounds = list->GetItemRect(row);
+    wxMouseEvent event(wxEVT_MOTION);
+    event.SetEventObject(list);
+    event.SetPosition(wxPoint(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2));
+    list->GetEventHandler()->ProcessEvent(event);
+  }
+  std::string Shown() const { return box->GetTextCtrl()->GetValue().utf8_string(); }
+
+  VowxFilteredComboBox* box = nullptr;
+  wxVListBox* list = nullptr;
+  int message = 0;
+  int noneEntry = -1;
+};
+
+}  // namespace
+
+TEST_F(ProfileBoxes, AChoiceThroughTheFilterIsWhatTheLibraryHoldsAndTheBoxShows) {
+  for (const ProfileBox& row : kKneeBoxes) {
+    SCOPED_TRACE(row.id);
+    OpenBox(row);
+    Type(box, "Knee");
+    ASSERT_EQ(box->GetVisibleCount(), 3);
+    EXPECT_EQ(Sent(), std::vector<std::string>()) << "typing only narrows the list";
+
+    // A click on the second row shown chooses the entry it shows; the filter clears.
+    ClickRow(1);
+    EXPECT_EQ(Sent(), Chosen({2}));
+    Confirm();
+    EXPECT_EQ(Shown(), kKnees[2]);
+    EXPECT_EQ(Control(row.id).GetInt(), 2);
+    EXPECT_EQ(box->GetVisibleCount(), 5);
+
+    // Down from the highlighted row, then Return, in the list dropped down after the typing.
+    library.Clear();
+    Type(box, "Knee");
+    box->Popup();
+    VoPumpEvents();
+    Hover(0);
+    Key(list, WXK_DOWN);
+    EXPECT_EQ(Shown(), kKnees[2]);
+    Key(list, WXK_RETURN);
+    VoPumpEvents();
+    EXPECT_EQ(Sent(), Chosen({2, 2}));
+    EXPECT_FALSE(box->IsPopupShown());
+    EXPECT_EQ(box->GetVisibleCount(), 5);
+    Confirm();
+    EXPECT_EQ(Shown(), kKnees[2]);
+
+    // Arrow keys and Return in the text field walk the rows shown, each naming its entry.
+    library.Clear();
+    Type(box, "Knee");
+    Arrow(box, WXK_DOWN);
+    Arrow(box, WXK_DOWN);
+    Arrow(box, WXK_RETURN);
+    VoPumpEvents();
+    EXPECT_EQ(Sent(), Chosen({1, 2, 2}));
+    Confirm();
+    EXPECT_EQ(Shown(), kKnees[2]);
+    EXPECT_EQ(Control(row.id).GetInt(), 2);
+    VoDestroyTopLevelWindows();
+  }
+}
+
+TEST_F(ProfileBoxes, TheLibrarysChoiceIsAnEntryOfTheWholeListWhateverTheFilterShows) {
+  for (const ProfileBox& row : kKneeBoxes) {
+    SCOPED_TRACE(row.id);
+    OpenBox(row);
+    Type(box, "Knee");
+    // The library chooses while the user types: the typed text stays, the entry is remembered.
+    library.Send(message, handle, 3, "");
+    EXPECT_EQ(Shown(), "Knee");
+    EXPECT_EQ(Control(row.id).GetInt(), 3);
+    Arrow(box, WXK_ESCAPE);
+    EXPECT_EQ(Shown(), kKnees[3]);
+    // A new name for the chosen entry shows at once.
+    library.Send(message, handle, 3, "CineonLog M Knee 35");
+    EXPECT_EQ(Shown(), "CineonLog M Knee 35");
+    EXPECT_EQ(Control(row.id).GetItemString(3), "CineonLog M Knee 35");
+    VoDestroyTopLevelWindows();
+  }
+}
+
+TEST_F(ProfileBoxes, KeysTypedWhileTheListIsDroppedDownGoOnIntoTheFilter) {
+  for (const ProfileBox& row : kKneeBoxes) {
+    SCOPED_TRACE(row.id);
+    OpenBox(row);
+    Type(box, "Kx");
+    box->Popup();
+    VoPumpEvents();
+    ASSERT_TRUE(box->IsPopupShown());
+    Key(list, WXK_BACK);
+    for (wxChar c : {'n', 'e', 'e', ' ', '3'}) Key(list, c, c);
+    EXPECT_EQ(Shown(), "Knee 3");
+    EXPECT_EQ(box->GetModel().GetFilterText(), "Knee 3");
+    EXPECT_EQ(box->GetVisibleCount(), 1);
+    EXPECT_TRUE(box->IsPopupShown());
+    EXPECT_EQ(Sent(), std::vector<std::string>());
+    Key(list, WXK_DOWN);
+    Key(list, WXK_RETURN);
+    VoPumpEvents();
+    EXPECT_EQ(Sent(), Chosen({3, 3}));
+    EXPECT_EQ(Shown(), kKnees[3]);
+    VoDestroyTopLevelWindows();
+  }
+}
+
+TEST_F(ProfileBoxes, ARefreshBetweenTypingAndChoosingKeepsWhatTheUserDid) {
+  for (const ProfileBox& row : kKneeBoxes) {
+    SCOPED_TRACE(row.id);
+    OpenBox(row);
+    Type(box, "Knee");
+    box->Popup();
+    VoPumpEvents();
+    // The same profiles again: the typed filter, the open list and the choice stay.
+    Refill();
+    EXPECT_EQ(Shown(), "Knee");
+    EXPECT_TRUE(box->IsPopupShown());
+    EXPECT_EQ(box->GetVisibleCount(), 3);
+    EXPECT_EQ(Control(row.id).GetInt(), 0);
+    // The row the arrow keys reached stays the one they go on from.
+    Key(list, WXK_DOWN);
+    Refill();
+    EXPECT_EQ(Control(row.id).GetInt(), 1);
+    Key(list, WXK_DOWN);
+    EXPECT_EQ(Shown(), kKnees[2]);
+    ClickRow(2);
+    EXPECT_EQ(Sent(), Chosen({1, 2, 3}));
+    Confirm();
+    EXPECT_EQ(Shown(), kKnees[3]);
+
+    // Other profiles: the chosen one is kept where it is still listed.
+    library.Send(message, handle, -5, "Adobe RGB (1998)\nCineonLog M Knee 30\nCineonLog M");
+    EXPECT_EQ(Control(row.id).GetInt(), 1);
+    EXPECT_EQ(Shown(), kKnees[3]);
     VoDestroyTopLevelWindows();
   }
 }

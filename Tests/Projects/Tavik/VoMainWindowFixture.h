@@ -150,7 +150,8 @@ protected:
     wxCommandEvent event(type, id);
     wxWindow* control = window->FindWindow(id);
     event.SetEventObject(control);
-    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control)) event.SetInt(items->GetSelection());
+    // A filtered box names the entry of its whole list.
+    if (dynamic_cast<wxItemContainerImmutable*>(control)) event.SetInt(Control(id).GetInt());
     window->GetEventHandler()->ProcessEvent(event);
   }
   // What the window sent to a task context since the last Clear, as "id param value text"; the

@@ -93,6 +93,15 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     const int start = text.Find(words[1], verb.GetLength()) + words[1].GetLength() + 1;
     command.path = start < text.GetLength() ? text.Mid(start) : VoString();
     command.kind = VoTestCommand::Type;
+  } else if (verb == "key") {
+    if (count != 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))
+      return Invalid("key needs a control id and a key");
+    const VoString& key = words[2];
+    const bool named = key == "Up" || key == "Down" || key == "Return" || key == "Escape" || key == "Back" || key == "Space";
+    if (!named && (key.GetLength() != 1 || key[0] < '!' || key[0] > '~'))
+      return Invalid("the key is Up, Down, Return, Escape, Back, Space or one printable character");
+    command.path = key;
+    command.kind = VoTestCommand::Key;
   } else if (verb == "set") {
     if (count != 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number) ||
         !ReadNumber(words[2], INT32_MIN, INT32_MAX, &command.flags))
@@ -107,6 +116,9 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     if (count != 2 || !ReadNumber(words[1], 0, VoTestCommand::kMaxWaitTicks, &command.number))
       return Invalid("wait needs a number of ticks from 0 to 2400");
     command.kind = VoTestCommand::Wait;
+  } else if (verb == "activate") {
+    if (count != 1) return Invalid("activate takes nothing more");
+    command.kind = VoTestCommand::Activate;
   } else if (verb == "quit") {
     if (count != 1) return Invalid("quit takes nothing more");
     command.kind = VoTestCommand::Quit;

@@ -16,11 +16,16 @@
 //   drop <id> <path>        drops the file on the control, as a file manager does
 //   type <id> <text>        puts the text (the rest of the line) into a text field or a spin
 //                           control's field, as typing does
+//   key <id> <key>          presses a key in the control, where a user's key goes (a profile
+//                           box's list while it is dropped down): Up, Down, Return, Escape, Back,
+//                           Space or one printable character
 //   set <id> <value>        sets a check box, radio button, radio box, slider or spin control and
 //                           sends its event, or shows the notebook's tab of that index
 //   window [<name>]         the later commands act on the top-level window of that name (the
 //                           profile viewer is "ViewICCDlg"), which comes to the front; without a
 //                           name, on the main window
+//   activate                the window the commands act on is activated, as when the user comes
+//                           back to it from another program
 //   wait <ticks>            lets that many ticks pass before the next command
 //   quit                    closes the main window, which ends the program
 // While a modal dialog is open, a control id is looked up in it first. As for a user, click,
@@ -34,14 +39,15 @@
 
 struct VoTestCommand {
   enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop, Type, Set, ScreenshotDialog, Hover,
-              Window, Turn, Locate };
+              Window, Turn, Key, Activate, Locate };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
 
   Kind kind = None;
   int32_t number = 0;  // the page, control id or ticks
   int32_t flags = 0;   // the page flags of show, the item of select and locate (-1: none), the value of set
-  VoString path;       // the file of the screenshots and of drop, the text of type, the window's name
+  VoString path;       // the file of the screenshots and of drop, the text of type, the window's name,
+                       // the key's name
   VoString error;      // why an Invalid line is not a command
 };
 

@@ -26,6 +26,7 @@
 #include "VowxColorPatchesPane.h"
 #include "VowxControlAccess.h"
 #include "VowxFilteredComboBox.h"
+#include "VowxFilteredComboPopup.h"
 #include "VowxScreenCapture.h"
 #include "VowxUIHelpers.h"
 
@@ -221,7 +222,7 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
   VoString result = "ok";
   const bool gesture = command.kind == VoTestCommand::Click || command.kind == VoTestCommand::Select ||
                        command.kind == VoTestCommand::Drop || command.kind == VoTestCommand::Type ||
-                       command.kind == VoTestCommand::Set;
+                       command.kind == VoTestCommand::Set || command.kind == VoTestCommand::Key;
   // Only what a user can reach: a disabled or hidden control takes no gesture. A menu entry of
   // the same id is what a click chooses then.
   bool menuEntry = false;
@@ -280,6 +281,18 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     case VoTestCommand::Hover:
       result = Hover(command.number);
       break;
+    case VoTestCommand::Key:
+      result = Key(command.number, command.path);
+      break;
+    case VoTestCommand::Activate: {
+      wxWindow* target = Target();
+      target->CallAfter([target] {
+        wxActivateEvent event(wxEVT_ACTIVATE, true, target->GetId());
+        event.SetEventObject(target);
+        target->GetEventHandler()->ProcessEvent(event);
+      });
+      break;
+    }
     case VoTestCommand::Report:
       result = Report(command.number);
       break;
@@ -418,19 +431,12 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
     list->EnsureVisible(index);
     return "ok";
   }
-  // A filtered box offers the user only the rows its filter shows: the index is one of those.
-  // The choice and its event come together, as a click makes them: a library message handled in
-  // between would otherwise change the choice under the event.
+  // A filtered box offers the user only the rows its filter shows: the index is one of those,
+  // and choosing it is a click on that row (the filter clears, the event names the entry).
   if (auto* box = dynamic_cast<VowxFilteredComboBox*>(Find(id))) {
     if (index >= box->GetVisibleCount()) return "error\tthe control has no item of that index";
-    box->CallAfter([box, id, index] {
-      if (index >= box->GetVisibleCount()) return;
-      box->SetSelection(index);
-      wxCommandEvent event(wxEVT_COMBOBOX, id);
-      event.SetEventObject(box);
-      event.SetInt(index);
-      event.SetString(box->GetString(index));
-      box->GetEventHandler()->ProcessEvent(event);
+    box->CallAfter([box, index] {
+      if (index < box->GetVisibleCount()) box->ChooseRow(index);
     });
     return "ok";
   }
@@ -471,6 +477,43 @@ VoString VowxTestCommandChannel::Select(int32_t id, int32_t index) {
     control->GetEventHandler()->ProcessEvent(event);
   });
   return "ok";
+}
+
+VoString VowxTestCommandChannel::Key(int32_t id, const VoString& key) {
+  wxWindow* control = Find(id);
+  if (!control) return "error\tno control has that id";
+  // Keys go where the user's keys go: a profile box's dropped-down list, else its text field.
+  wxWindow* target = control;
+  if (auto* box = dynamic_cast<VowxFilteredComboBox*>(control)) {
+    if (box->IsPopupShown() && box->GetFilteredPopup())
+      target = box->GetFilteredPopup()->GetControl();
+    else if (box->GetTextCtrl())
+      target = box->GetTextCtrl();
+  }
+  static const struct {
+    const char* name;
+    int code;
+  } kNamed[] = {{"Up", WXK_UP}, {"Down", WXK_DOWN}, {"Return", WXK_RETURN}, {"Escape", WXK_ESCAPE},
+                {"Back", WXK_BACK}, {"Space", WXK_SPACE}};
+  // One printable character is its own code; the parser takes no other single character.
+  int code = key.GetLength() == 1 ? static_cast<int>(static_cast<unsigned char>(key[0])) : static_cast<int>(WXK_NONE);
+  for (const auto& named : kNamed)
+    if (key == named.name) code = named.code;
+  const bool printable = code >= WXK_SPACE && code < WXK_DELETE;
+  const wxChar unicode = printable ? static_cast<wxChar>(code) : static_cast<wxChar>(WXK_NONE);
+  target->CallAfter([target, code, unicode] { PressKey(target, code, unicode); });
+  return "ok";
+}
+
+void VowxTestCommandChannel::PressKey(wxWindow* target, int code, wxChar unicode) {
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = code;
+  down.m_uniChar = unicode;
+  down.SetEventObject(target);
+  if (target->GetEventHandler()->ProcessEvent(down) || unicode == WXK_NONE) return;
+  wxKeyEvent character(down);
+  character.SetEventType(wxEVT_CHAR);
+  target->GetEventHandler()->ProcessEvent(character);
 }
 
 VoString VowxTestCommandChannel::Drop(int32_t id, const VoString& file) {
@@ -575,6 +618,15 @@ VoString VowxTestCommandChannel::Report(int32_t id) {
                 control && access.IsShown() ? 1 : 0);
   // A patch grid counts the patches it holds.
   if (auto* grid = dynamic_cast<VowxColorPatchesPane*>(control)) count = grid->GetPatchCount();
+  // A table lists its rows, the cells of each TAB-separated.
+  if (auto* table = dynamic_cast<wxGrid*>(control)) {
+    count = table->GetNumberRows();
+    for (int32_t row = 0; row < count; ++row) {
+      if (row) items += " | ";
+      for (int column = 0; column < table->GetNumberCols(); ++column)
+        items += (column ? "\t" : "") + FromWxString(table->GetCellValue(row, column));
+    }
+  }
   VoString counted;
   counted.Format("\t%d\t", count);
   return report + Escape(control ? access.GetString() : VoString()) + counted + Escape(items);

@@ -37,6 +37,9 @@ public:
   // A longer line is refused; a tick reads at most this much of the file.
   static constexpr size_t kMaxLineBytes = 4096;
   static constexpr size_t kMaxReadBytes = 65536;
+  // A key pressed in the window as the toolkit tells it: its key-down event, then its character
+  // (unicode, when it has one) unless the key-down was taken.
+  static void PressKey(wxWindow* target, int code, wxChar unicode);
   // How long a command waits for the events of the one before to be handled: a bound, in case
   // the toolkit holds some back for good.
   static constexpr int kMaxDeferredTicks = 40;
@@ -69,6 +72,7 @@ private:
   VoString Type(int32_t id, const VoString& text);
   VoString Set(int32_t id, int32_t value);
   VoString Hover(int32_t id);
+  VoString Key(int32_t id, const VoString& key);
   // A picture of the target's client area as the screen shows it; false without a target shown.
   bool Screenshot(wxWindow* target, const VoString& path);
   VoString Report(int32_t id);

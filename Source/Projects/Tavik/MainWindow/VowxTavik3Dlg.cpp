@@ -67,10 +67,12 @@ VowxTavik3Dlg::VowxTavik3Dlg(wxWindow* parent, VoCommId commId, const wxString& 
   linkUpdater = new VowxDeviceLinkUpdaterObj(nullptr, 0);
   linkOptimiser = new VowxOptDeviceLinkObj();
   SetIcon(IconResource("Icon16"));
+  WatchActivations();
   if (build) CreateContents();
 }
 
 VowxTavik3Dlg::~VowxTavik3Dlg() {
+  StopWatchingActivations();
   // No message may reach the window once its member objects are gone.
   Unregister(this);
   layoutTimer.Stop();
@@ -111,16 +113,6 @@ void VowxTavik3Dlg::SetFocus() {
     page->SetFocus();
   else
     VowxFrame::SetFocus();
-}
-
-void VowxTavik3Dlg::OnActivate(wxActivateEvent& event) {
-  event.Skip();
-  if (event.GetActive()) {
-    if (!slidePanel || !slidePanel->IsActive()) RefreshCurrentTaskLists();
-    if (slidePanel && GetCurrentPage() != TavikPage::Home && slidePanel->IsShownOnScreen()) slidePanel->Slide(false);
-  } else if (slidePanel && !IsShownOnScreen()) {
-    slidePanel->Slide(false);
-  }
 }
 
 void VowxTavik3Dlg::OnCreate(wxWindowCreateEvent& event) {

@@ -31,12 +31,14 @@
 
 #include <wx/weakref.h>
 
+#include <wx/eventfilter.h>
 #include <wx/timer.h>
 
 #include <cstdint>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,15 @@ protected:
   void OnMouse(wxMouseEvent& event);
 
 private:
+  // Activation (VowxTavik3DlgActivation.cpp). The lists are refreshed when the window gets the
+  // keyboard back from another program, where profiles may have been installed or removed; not
+  // when it comes back from the program's own drop-downs, menus and dialogs.
+  void WatchActivations();
+  void StopWatchingActivations();
+  void NoteDeactivation(wxWindow* window);
+  std::unique_ptr<wxEventFilter> activationWatch;
+  bool awayFromProgram = true;  // the first activation comes from outside
+
   // Creation steps.
   void ReadTaskLineColours();
   void CreateMakerContents(size_t firstEmpty);

@@ -135,15 +135,15 @@ void SetSeparationModes(wxWindow* parent, int id, int32_t index, const VoString&
 
 std::optional<VoProfileChoice> GetProfileChoice(wxWindow* parent, const wxCommandEvent& event) {
   if (event.GetEventType() != wxEVT_COMBOBOX) return std::nullopt;
-  // A mouse choice names the entry of the whole list, an arrow key the row of the filtered one:
-  // the box's own selection says which row is chosen either way.
-  if (auto* box = dynamic_cast<VowxFilteredComboBox*>(parent->FindWindow(event.GetId()))) {
-    const VowxFilterModel& model = box->GetModel();
-    const int visible = box->GetSelection();
-    const int entry = visible < 0 ? -1 : model.VisibleToFull(visible);
-    return VoProfileChoice{entry, entry < 0 ? VoString() : model.GetItem(entry)};
+  // The box is the event's own object: control ids repeat across pages.
+  auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+  if (auto* box = dynamic_cast<VowxFilteredComboBox*>(window)) {
+    // The choice names the entry of the whole list the box showed when it was made.
+    const std::optional<int> entry = VowxFilteredComboBox::ChosenEntry(event);
+    if (!entry) return std::nullopt;
+    return VoProfileChoice{*entry, *entry < 0 ? VoString() : box->GetModel().GetItem(*entry)};
   }
-  VowxControlAccess list(parent, event.GetId());
+  VowxControlAccess list = window ? VowxControlAccess(window) : VowxControlAccess(parent, event.GetId());
   const int entry = list.GetInt();
   return VoProfileChoice{entry, list.GetItemString(entry)};
 }

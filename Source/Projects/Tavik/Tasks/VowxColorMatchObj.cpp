@@ -11,6 +11,7 @@
 #include "VowxAppImage.h"
 #include "VowxControlAccess.h"
 #include "VowxFileDropTarget.h"
+#include "VowxFilteredComboBox.h"
 #include "VowxMessageIds.h"
 #include "VowxUIHelpers.h"
 
@@ -153,10 +154,15 @@ void VowxColorMatchObj::OnCommand(wxCommandEvent& event) {
     return;
   }
   for (const ChoiceCommand& command : kChoiceCommands) {
-    if (command.control == id) {
-      SendToContext(command.message, command.param(VowxControlAccess(mainWindow, id).GetInt()));
+    if (command.control != id) continue;
+    // A profile box tells a choice by its choice event alone: typing only narrows its list.
+    if (dynamic_cast<VowxFilteredComboBox*>(event.GetEventObject())) {
+      if (const std::optional<int> entry = VowxFilteredComboBox::ChosenEntry(event))
+        SendToContext(command.message, command.param(*entry));
       return;
     }
+    SendToContext(command.message, command.param(VowxControlAccess(mainWindow, id).GetInt()));
+    return;
   }
 }
 

@@ -171,9 +171,10 @@ void VowxDeviceLinkUpdaterObj::HandleMessage(const VoCommMessage& message) {
       SetGridRow(param, message.GetText());
     } else if (value == 2) {
       VowxControlAccess list(panel, NewProfile);
-      if (param == -1 && message.GetText() == "<EMPTY_SELECTION>")
+      if (param == -1 && message.GetText() == "<EMPTY_SELECTION>") {
         list.SetInt(-1);
-      else
+        EnableStart(false);
+      } else
         list.SetItemString(param, message.GetText());
       list.EnableIfNotEmpty();
     }
@@ -283,10 +284,16 @@ void VowxDeviceLinkUpdaterObj::ApplyItem(int item, const VoString& text) {
     if (grid) grid->Refresh();
     return;
   }
-  case UpdaterItemStartEnabled: VowxControlAccess(panel, StartButton).Enable(text.ToBool()); return;
+  case UpdaterItemStartEnabled: EnableStart(text.ToBool()); return;
   case UpdaterItemInfo: SetInfoText(text); return;
   default: return;
   }
+}
+
+void VowxDeviceLinkUpdaterObj::EnableStart(bool on) {
+  // A run needs a new profile, and the user must see which one: never with an empty list shown.
+  const bool newShown = VowxControlAccess(panel, NewProfile).GetInt() >= 0;
+  VowxControlAccess(panel, StartButton).Enable(on && (running || newShown));
 }
 
 void VowxDeviceLinkUpdaterObj::SelectCreateNew(bool on) {
@@ -325,6 +332,9 @@ void VowxDeviceLinkUpdaterObj::SendNamingOptions() {
 }
 
 void VowxDeviceLinkUpdaterObj::SendItem(int item, const VoString& text) {
+  // Without the updater's context the library has nobody to give the item to; the context's
+  // first refresh tells the page the library's own naming options.
+  if (!GetCommId()) return;
   SendToApp(VoCommMessage(VoUpdaterMsg::kItem, GetCommId(), item, text, 0));
 }
 
@@ -452,10 +462,15 @@ std::unique_ptr<wxMenu> VowxDeviceLinkUpdaterObj::BuildGridMenu() {
 void VowxDeviceLinkUpdaterObj::OnGridContextMenu(wxGridEvent& event) {
   event.Skip();
   if (!grid) return;
-  // The event's position is in the cells' window; the menu opens over the grid.
-  const wxPoint where = grid->ScreenToClient(grid->GetGridWindow()->ClientToScreen(event.GetPosition()));
+  // The row's tip would cover the menu and stay over the grid once it closed; it comes back when
+  // the pointer moves on.
+  wxWindow* cells = grid->GetGridWindow();
+  cells->UnsetToolTip();
+  // The grid gives a cell event's position in its own terms, headers included.
+  tipHeldAt = grid->ClientToScreen(event.GetPosition());
   std::unique_ptr<wxMenu> menu = BuildGridMenu();
-  ShowPopupMenu(grid, *menu, where);
+  ShowPopupMenu(grid, *menu, event.GetPosition());
+  if (grid) grid->GetGridWindow()->UnsetToolTip();
 }
 
 void VowxDeviceLinkUpdaterObj::OnGridMouseMove(wxMouseEvent& event) { ShowGridToolTip(event); }
@@ -464,6 +479,11 @@ void VowxDeviceLinkUpdaterObj::ShowGridToolTip(wxMouseEvent& event) {
   event.Skip();
   // Positions are the cells' window's own: motion over any other window says nothing of a cell.
   if (!grid || event.GetEventObject() != grid->GetGridWindow()) return;
+  if (tipHeldAt != wxDefaultPosition) {
+    if (event.GetEventType() != wxEVT_MOTION || grid->GetGridWindow()->ClientToScreen(event.GetPosition()) == tipHeldAt)
+      return;
+    tipHeldAt = wxDefaultPosition;
+  }
   const wxPoint position = grid->CalcUnscrolledPosition(event.GetPosition());
   const int row = grid->YToRow(position.y);
   const int column = grid->XToCol(position.x);

@@ -58,6 +58,7 @@ private:
   void SetRowCheck(int row, bool on);
   bool CheckSelectedRows(bool on);
   void ApplyItem(int item, const VoString& text);
+  void EnableStart(bool on);
   void SelectCreateNew(bool on);
   void SelectOverwrite(bool on, bool copy);
   void EnableOverwriteOptions(bool on);
@@ -79,4 +80,6 @@ private:
   int fitMode = 0;
   VoString templateTip;
   VoUpdaterRowMessages rowMessages;
+  // Where the pointer was when the grid's menu opened: no tip shows until it moves from there.
+  wxPoint tipHeldAt = wxDefaultPosition;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <wx/dnd.h>
+#include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -23,6 +24,7 @@
 #include <wx/textctrl.h>
 
 #include "VoGuiTest.h"
+#include "VowxFilteredComboBox.h"
 #include "VowxTestCommandChannel.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +152,53 @@ TEST_F(TestCommandChannelTest, SelectsARowOrAnItemAsAUserDoesAndReportsAListsRow
   EXPECT_EQ(log[3], "4\tselect 10233 0\terror\tno control with items has that id") << "a button has no items";
   const std::string rows = log[4].substr(log[4].rfind('\t') + 1);
   EXPECT_EQ(rows, "sRGB\\tDisplay | Gray\\tDisplay") << log[4];
+}
+
+TEST_F(TestCommandChannelTest, LocatesAControlAndARowOnTheScreen) {
+  auto* list = new wxListCtrl(book->GetPage(0), 10036, wxPoint(10, 100), wxSize(200, 80), wxLC_REPORT);
+  list->AppendColumn("Name");
+  for (const char* name : {"sRGB", "Gray"}) list->InsertItem(list->GetItemCount(), name);
+  list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  Append("locate 10036\nlocate 10036 1\nlocate 10036 5\nlocate 10233 0\nlocate 777\n");
+  Ticks(5);
+  auto rect = [](const wxPoint& at, const wxSize& size) {
+    return std::to_string(at.x) + "\t" + std::to_string(at.y) + "\t" + std::to_string(size.x) + "\t" +
+           std::to_string(size.y);
+  };
+  wxRect row;
+  ASSERT_TRUE(list->GetItemRect(1, row));
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0], "1\tlocate 10036\tok\t" + rect(list->ClientToScreen(wxPoint()), list->GetClientSize()) + "\t1")
+      << "the client area on the screen and the list's value, its selected row";
+  EXPECT_EQ(log[1], "2\tlocate 10036 1\tok\t" + rect(list->ClientToScreen(row.GetPosition()), row.GetSize()) + "\tGray");
+  EXPECT_EQ(log[2], "3\tlocate 10036 5\terror\tthe control shows no item of that index");
+  EXPECT_EQ(log[3], "4\tlocate 10233 0\terror\tthe control shows no item of that index") << "a button has no items";
+  EXPECT_EQ(log[4], "5\tlocate 777\terror\tno control shown has that id");
+}
+
+TEST_F(TestCommandChannelTest, ChoosesInAFilteredBoxByClickAndKeysAndReportsATablesRows) {
+  wxWindow* page = book->GetPage(0);
+  auto* box = new VowxFilteredComboBox(page, 10241, "", wxPoint(10, 100), wxSize(200, -1));
+  for (const char* name : {"Gray", "ITULab", "sRGB", "sRGB v4"}) box->Append(name);
+  auto* table = new wxGrid(page, 10040, wxPoint(10, 140), wxSize(280, 60));
+  table->CreateGrid(2, 2);
+  table->SetCellValue(0, 0, "1");
+  table->SetCellValue(0, 1, "sRGB to ISO.icc");
+  table->SetCellValue(1, 0, "0");
+  table->SetCellValue(1, 1, "Gray to ISO.icc");
+  std::vector<std::string> chosen;
+  frame->Bind(wxEVT_COMBOBOX, [&](wxCommandEvent& e) { chosen.push_back(std::to_string(e.GetInt()) + " " + VoUtf8(e.GetString())); });
+  // The rows "sRGB" shows are entries 2 and 3; the row of a click is one of them.
+  Append("type 10241 sRGB\nkey 10241 Down\nkey 10241 Down\nkey 10241 Up\nkey 10241 Return\ntype 10241 v4\nselect 10241 0\n"
+         "report 10241\nreport 10040\n");
+  Ticks(10);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"2 sRGB", "3 sRGB v4", "2 sRGB", "2 sRGB", "3 sRGB v4"}));
+  EXPECT_FALSE(box->GetModel().IsFilterActive()) << "a click clears the filter";
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 9u);
+  EXPECT_EQ(log[7], "8\treport 10241\t1\t1\t1\tsRGB v4\t4\tGray | ITULab | sRGB | sRGB v4");
+  EXPECT_EQ(log[8], "9\treport 10040\t1\t1\t1\t\t2\t1\\tsRGB to ISO.icc | 0\\tGray to ISO.icc");
 }
 
 TEST_F(TestCommandChannelTest, ReadsLinesAddedLaterWaitsAndRefusesRunawayLines) {

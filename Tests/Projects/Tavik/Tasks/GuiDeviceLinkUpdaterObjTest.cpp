@@ -83,7 +83,7 @@ protected:
 
 } // namespace
 
-TEST_F(UpdaterPage, BuiltPageHasItsGridTextsAndTheNamingOptionsSentWithoutTarget) {
+TEST_F(UpdaterPage, BuiltPageHasItsGridTextsAndSendsItemsOnlyToItsContext) {
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->GetNumberCols(), 3);
   EXPECT_EQ(grid->GetNumberRows(), 0);
@@ -113,12 +113,17 @@ TEST_F(UpdaterPage, BuiltPageHasItsGridTextsAndTheNamingOptionsSentWithoutTarget
   EXPECT_TRUE(validator->IsValid("$NAME_v2 (copy)").empty());
   EXPECT_LT(panel->FindWindow(10035)->GetFont().GetPointSize(), panel->FindWindow(10032)->GetFont().GetPointSize());
 
-  // What a page built before the context is known sends: the naming options, without target.
+  // A page built before the context is known sends nothing; once it is known, a naming choice
+  // goes to it.
   library.Clear();
   auto* early = new wxPanel(frame);
   auto* other = new VowxDeviceLinkUpdaterObj(nullptr, 0);
   other->InitPanel(early);
-  EXPECT_EQ(Items(VoCommId()), (std::vector<std::string>{"5:1", "6:"}));
+  EXPECT_EQ(library.Count(9184), 0);
+  other->SetCommId(kUpdater + 1);
+  wxCommandEvent createNew(wxEVT_RADIOBUTTON, 10028);
+  other->OnCommand(createNew);
+  EXPECT_EQ(Items(kUpdater + 1), (std::vector<std::string>{"5:1", "6:"}));
   other->Release();
 }
 
@@ -266,9 +271,19 @@ TEST_F(UpdaterPage, LibraryItemsSetTheRunStateNamingTemplateChecksAndTexts) {
   EXPECT_EQ(Cell(1, 0), "");
   Item(7, "9\t1");
   Item(7, "-1\t1");
+  Item(8, "true");
+  EXPECT_FALSE(Control(10043).IsEnabled()) << "no new profile shown: nothing to start";
+  Refresh(0, "New.icc", 2);
   Item(8, "0");
   EXPECT_FALSE(Control(10043).IsEnabled());
   Item(8, "true");
+  EXPECT_TRUE(Control(10043).IsEnabled());
+  Refresh(-1, "<EMPTY_SELECTION>", 2);
+  EXPECT_FALSE(Control(10043).IsEnabled()) << "the new profile's choice went";
+  Item(8, "1");
+  EXPECT_FALSE(Control(10043).IsEnabled());
+  Refresh(0, "", 2);
+  Item(8, "1");
   EXPECT_TRUE(Control(10043).IsEnabled());
   Item(9, "Updating 2 links");
   EXPECT_EQ(Control(10041).GetString().GetCString(), std::string("Updating 2 links"));

@@ -1,0 +1,106 @@
+// The main window's activation: when it counts as the user coming back from another program.
+#include <dlfcn.h>
+
+#include <wx/utils.h>
+
+#include "VowxTavik3Dlg.h"
+#include "VowxTavik3SlidePanel.h"
+
+// After the toolkit's headers: Xlib defines names such as None and Status as macros.
+#include <X11/Xlib.h>
+
+namespace {
+
+// The toolkit's window look-up and error trap, found at run time: the program does not compile
+// against the toolkit's own headers.
+struct GdkX11 {
+  using DisplayOf = void* (*)();
+  using Lookup = void* (*)(void*, unsigned long);
+  using Trap = void (*)(void*);
+  DisplayOf displayOf = reinterpret_cast<DisplayOf>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+  Lookup lookup = reinterpret_cast<Lookup>(dlsym(RTLD_DEFAULT, "gdk_x11_window_lookup_for_display"));
+  Trap trapPush = reinterpret_cast<Trap>(dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_push"));
+  Trap trapPop = reinterpret_cast<Trap>(dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_pop_ignored"));
+
+  bool IsComplete() const { return displayOf && lookup && trapPush && trapPop; }
+};
+
+// Whether the X server gives the keyboard to a window of this program (one of its own windows or
+// a child of one). A pop-up that grabs the keyboard leaves the focus where it was, in the program.
+bool IsKeyboardInProgram(Display* display, const GdkX11& gdk) {
+  Window window = 0;
+  int revert = 0;
+  XGetInputFocus(display, &window, &revert);
+  void* gdkDisplay = gdk.displayOf();
+  bool own = false;
+  // Another program's window may go while it is looked at: its X error must not end this one.
+  gdk.trapPush(gdkDisplay);
+  while (window != None && window != PointerRoot && !own) {
+    own = gdk.lookup(gdkDisplay, window) != nullptr;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (own || !XQueryTree(display, window, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    window = parent == root ? Window(None) : parent;
+  }
+  gdk.trapPop(gdkDisplay);
+  return own;
+}
+
+// Whether the keyboard went to another program (or to no window). Where the server cannot be
+// asked (not X), every loss counts as one.
+bool IsKeyboardElsewhere() {
+  static const GdkX11 gdk;
+  const wxDisplayInfo info = wxGetDisplayInfo();
+  if (info.type != wxDisplayX11 || !info.dpy || !gdk.IsComplete()) return true;
+  return !IsKeyboardInProgram(static_cast<Display*>(info.dpy), gdk);
+}
+
+// Sees every window of the program lose the keyboard: a dialog of the program may be left for
+// another program too.
+class VowxActivationWatch : public wxEventFilter {
+public:
+  explicit VowxActivationWatch(std::function<void(wxWindow*)> onDeactivate) : onDeactivate(std::move(onDeactivate)) {}
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_ACTIVATE && !static_cast<wxActivateEvent&>(event).GetActive())
+      onDeactivate(wxDynamicCast(event.GetEventObject(), wxWindow));
+    return Event_Skip;
+  }
+
+private:
+  std::function<void(wxWindow*)> onDeactivate;
+};
+
+}  // namespace
+
+void VowxTavik3Dlg::WatchActivations() {
+  activationWatch = std::make_unique<VowxActivationWatch>([this](wxWindow* window) { NoteDeactivation(window); });
+  wxEvtHandler::AddFilter(activationWatch.get());
+}
+
+void VowxTavik3Dlg::StopWatchingActivations() {
+  if (!activationWatch) return;
+  wxEvtHandler::RemoveFilter(activationWatch.get());
+  activationWatch.reset();
+}
+
+void VowxTavik3Dlg::NoteDeactivation(wxWindow* window) {
+  // A window that is closing gives the keyboard back to whatever the server picks: that is the
+  // program going on, not the user leaving it.
+  if (awayFromProgram || !window || !window->IsShown() || window->IsBeingDeleted()) return;
+  awayFromProgram = IsKeyboardElsewhere();
+}
+
+void VowxTavik3Dlg::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  if (event.GetActive()) {
+    const bool fromOutside = awayFromProgram;
+    awayFromProgram = false;
+    if (fromOutside && (!slidePanel || !slidePanel->IsActive())) RefreshCurrentTaskLists();
+    if (slidePanel && GetCurrentPage() != TavikPage::Home && slidePanel->IsShownOnScreen()) slidePanel->Slide(false);
+  } else if (slidePanel && !IsShownOnScreen()) {
+    slidePanel->Slide(false);
+  }
+}

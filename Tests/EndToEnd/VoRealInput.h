@@ -1,0 +1,237 @@
+// The real program on a private X display, driven by real pointer and key events while it runs:
+// the test finds controls through the command channel's `locate`, acts with XInput, and checks
+// the stand-in's journal and the channel's `report` of what the page shows. Nothing is timed:
+// every wait is for a condition, with a generous deadline.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+#include <optional>
+
+#include "VoProgramRun.h"
+#include "VoXInput.h"
+
+namespace vo_e2e {
+
+// The stand-in's journal line "Received id target param value text", without time and kind.
+using Message = std::vector<std::string>;
+
+struct RealInputEdition {
+  const char* name;
+  bool oem;
+  bool windowManager = true;
+};
+
+inline std::string EditionName(const RealInputEdition& edition) {
+  return std::string(edition.name) + (edition.windowManager ? "" : "NoWindowManager");
+}
+inline std::string EditionTestName(const ::testing::TestParamInfo<RealInputEdition>& info) { return EditionName(info.param); }
+inline void PrintTo(const RealInputEdition& edition, std::ostream* out) { *out << EditionName(edition); }
+
+class RealInputSession {
+public:
+  // A scratch folder of that name, the program folder of the edition, the default scenario unless
+  // another is given.
+  RealInputSession(const std::string& name, const RealInputEdition& edition, std::string scenario = {})
+      : edition(edition),
+        folder(ScratchFolder(name + edition.name + (edition.windowManager ? "" : "NoWm"))),
+        scenario(scenario.empty() ? ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt") : scenario),
+        log(folder / "commands.txt.log") {}
+
+  ~RealInputSession() {
+    if (running.valid()) Quit();
+  }
+
+  // The display, the hands and the program, up to the main window carrying out commands; false
+  // (with a failure reported) when any of them is missing.
+  bool Start() {
+    display = std::make_unique<PrivateDisplay>(edition.windowManager);
+    if (!display->Ok()) {
+      ADD_FAILURE() << display->Error();
+      return false;
+    }
+    input = std::make_unique<XInput>(display->Name());
+    if (!input->Ok()) {
+      ADD_FAILURE() << "no XTest on " << display->Name();
+      return false;
+    }
+    fs::path program = VO_BIN_DIR;
+    if (edition.oem) {
+      program = CopyProgramFolder(folder / "program", {"ApplicationStrings-UTF8.txt"}, true);
+      std::ofstream(program / "CustomStrings-UTF8.txt") << "AppNameInternal =\n{\n\teng = \"Forva Tavik\"\n}\n";
+    }
+    // Debian's own profiles, as a user without printer profiles has them: the printer lists show
+    // the library's sample entries.
+    fs::create_directories(folder / "icc");
+    for (const auto& entry : fs::directory_iterator("/usr/share/color/icc"))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / "icc" / entry.path().filename());
+    std::ofstream(folder / "commands.txt").flush();
+    const Environment environment = {{"DISPLAY", display->Name()},
+                                     {"GDK_BACKEND", "x11"},
+                                     {"NO_AT_BRIDGE", "1"},
+                                     {"TAVIK_COMMAND_FILE", (folder / "commands.txt").string()},
+                                     {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}};
+    running = std::async(std::launch::async, [this, program, environment] {
+      return RunProgram(folder, program, scenario, {}, 590, environment);
+    });
+    if (Command("wait 0").empty()) {
+      ADD_FAILURE() << "the program carries out no commands";
+      return false;
+    }
+    return true;
+  }
+
+  XInput& Hands() { return *input; }
+
+  // Writes the command and waits for its log entry: the fields after the line number (the
+  // command first), empty when the program is gone.
+  std::vector<std::string> Command(const std::string& command) {
+    std::ofstream(folder / "commands.txt", std::ios::app) << command << "\n";
+    ++written;
+    // A loaded machine may take minutes to start the sanitized program: the wait ends early only
+    // when the program is gone.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      std::vector<std::string> result = log.Wait(written);
+      if (!result.empty() ||
+          running.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return result;
+    }
+    return {};
+  }
+
+  // Lets the program handle what the hands did: the X events reach it before the later ticks
+  // that carry out these commands.
+  void Settle() {
+    Command("wait 1");
+    Command("wait 0");
+  }
+
+  // Where the control's client area (or its item in view) lies on the screen, and the item's text.
+  std::optional<ScreenRect> Locate(int id, int item = -1, std::string* text = nullptr) {
+    const std::vector<std::string> result =
+        Command("locate " + std::to_string(id) + (item >= 0 ? " " + std::to_string(item) : ""));
+    if (result.size() < 6 || result[1] != "ok") return std::nullopt;
+    if (text) *text = result.size() > 6 ? result[6] : "";
+    return ScreenRect{std::stoi(result[2]), std::stoi(result[3]), std::stoi(result[4]), std::stoi(result[5])};
+  }
+
+  // Until the condition holds, asked again every other tick, for up to 240 of the program's ticks
+  // (a minute when it is idle; a loaded machine slows the ticks and the deadline with them).
+  template <typename Condition>
+  bool WaitFor(Condition condition) {
+    for (int attempt = 0; attempt < 120; ++attempt) {
+      if (condition()) return true;
+      if (Command("wait 0").empty()) return false;
+    }
+    return condition();
+  }
+
+  // The report's fields: found, enabled, shown, text, count, items.
+  std::vector<std::string> Report(int id) {
+    std::vector<std::string> result = Command("report " + std::to_string(id));
+    if (!result.empty()) result.erase(result.begin());
+    return result;
+  }
+  std::string Text(int id) {
+    const std::vector<std::string> report = Report(id);
+    return report.size() > 3 ? report[3] : "";
+  }
+  // Whether the control is on the screen (its page shown).
+  bool Shown(int id) { return Locate(id).has_value(); }
+
+  // The messages the program sent the stand-in, in order.
+  std::vector<Message> Received() const {
+    std::vector<Message> lines;
+    for (const std::string& line : SplitLines(ReadFile(folder / "journal.txt"))) {
+      std::vector<std::string> fields = SplitTabs(line);
+      if (fields.size() >= 7 && fields[1] == "Received") lines.emplace_back(fields.begin() + 2, fields.end());
+    }
+    return lines;
+  }
+  // The handle the library gave the task context (its answer to "<context> 0"); empty without one.
+  std::string Handle(int context) const {
+    std::string handle;
+    for (const std::string& line : SplitLines(ReadFile(folder / "journal.txt"))) {
+      std::vector<std::string> f = SplitTabs(line);
+      if (f.size() >= 5 && f[1] == "Sent" && f[2] == std::to_string(context) && f[3] == "0") handle = f[4];
+    }
+    return handle;
+  }
+
+  // Ends the program and checks it ended cleanly, with no toolkit complaint.
+  ProgramRun Quit() {
+    Command("quit");
+    ProgramRun run = running.get();
+    EXPECT_TRUE(run.exited) << Describe(run);
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    EXPECT_TRUE(CriticalMessages(run).empty()) << run.output;
+    return run;
+  }
+
+  const fs::path& Folder() const { return folder; }
+
+private:
+  RealInputEdition edition;
+  fs::path folder;
+  std::string scenario;
+  CommandLog log;
+  int written = 0;
+  std::unique_ptr<PrivateDisplay> display;
+  std::unique_ptr<XInput> input;
+  std::future<ProgramRun> running;
+};
+
+// A filtered profile box worked as a user does: a click into its text, the filter's first letter,
+// a pause until the list drops down by itself, the rest of the filter typed into the dropped list,
+// and a click on the entry of that name. False (with the reason) when a step finds nothing.
+inline bool ChooseInFilteredBox(RealInputSession& session, int box, const std::string& filter,
+                                const std::string& entry, std::string* why) {
+  auto fail = [why](const std::string& reason) {
+    *why = reason;
+    return false;
+  };
+  const std::optional<ScreenRect> field = session.Locate(box);
+  if (!field) return fail("the box is not shown");
+  // Into the text, left of the button.
+  session.Hands().Click(field->x + std::min(40, field->width / 3), field->CenterY());
+  session.Settle();
+  session.Hands().Type(filter.substr(0, 1));
+  if (!session.WaitFor([&] { return session.Locate(box, 0).has_value(); }))
+    return fail("the list never dropped down after a pause in typing");
+  session.Hands().Type(filter.substr(1), 150);
+  session.Settle();
+  if (!session.WaitFor([&] { return session.Text(box) == filter; }))
+    return fail("what was typed into the dropped-down list is lost: the box shows \"" + session.Text(box) + "\"");
+  std::optional<ScreenRect> row;
+  int rows = 0;
+  for (; rows < 200 && !row; ++rows) {
+    std::string text;
+    const std::optional<ScreenRect> at = session.Locate(box, rows, &text);
+    if (!at) break;
+    if (text == entry) row = at;
+  }
+  if (!row) return fail("the dropped list shows no \"" + entry + "\" among " + std::to_string(rows) + " rows");
+  session.Hands().Click(*row);
+  session.Settle();
+  return true;
+}
+
+// The index in the box's whole list of the entry it shows; -1 when none.
+inline int ShownEntryIndex(RealInputSession& session, int box) {
+  const std::vector<std::string> report = session.Report(box);
+  if (report.size() < 6) return -1;
+  return RowNamed(Rows({"", "", "", "", "", "", report[5]}), report[3]);
+}
+
+inline std::string Show(const std::vector<Message>& messages) {
+  std::string text;
+  for (const Message& message : messages) {
+    text += "\n ";
+    for (const std::string& field : message) text += " " + field;
+  }
+  return text.empty() ? " nothing" : text;
+}
+
+}  // namespace vo_e2e

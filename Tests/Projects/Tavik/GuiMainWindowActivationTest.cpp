@@ -1,0 +1,104 @@
+// The main window's activation with real keyboard focus on the X server: coming back from another
+// program's window refreshes the task's lists; coming back from the program's own dialog or
+// drop-down does not. Runs alone: it moves the focus of the shared display.
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "VoMainWindowFixture.h"
+#include "VowxFilteredComboBox.h"
+
+// After the toolkit's headers: Xlib defines names such as None and Status as macros.
+#include <X11/Xlib.h>
+
+namespace {
+
+// A window of another program: its own connection to the server.
+class ForeignWindow {
+public:
+  ForeignWindow() {
+    if (!display) return;
+    window = XCreateSimpleWindow(display, DefaultRootWindow(display), 10, 10, 80, 60, 0, 0, 0);
+    XMapRaised(display, window);
+    XSync(display, False);
+  }
+  ~ForeignWindow() {
+    if (!display) return;
+    if (window) XDestroyWindow(display, window);
+    XCloseDisplay(display);
+  }
+  ForeignWindow(const ForeignWindow&) = delete;
+  ForeignWindow& operator=(const ForeignWindow&) = delete;
+
+  // Takes the keyboard, as a click into another program's window gives it.
+  bool TakeFocus() {
+    XWindowAttributes attributes;
+    if (!display || !XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+      return false;
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    return true;
+  }
+
+private:
+  Display* display = XOpenDisplay(nullptr);
+  Window window = 0;
+};
+
+class MainWindowActivation : public VoMainWindowTest {
+protected:
+  // Lets the events come until the condition holds; a loaded machine gets a long time.
+  static bool WaitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      VoPumpEvents();
+    }
+    return true;
+  }
+  // Gives the main window the keyboard and waits until it is active.
+  bool Activate() {
+    window->Raise();
+    return WaitUntil([this] { return window->IsActive(); });
+  }
+  int Refreshes() const { return library.Count(MsgUpdateProfileLists); }
+};
+
+}  // namespace
+
+TEST_F(MainWindowActivation, OnlyComingBackFromAnotherProgramRefreshesTheLists) {
+  OpenTaskPage<VoLinkAndPrinterWindow>(TavikPage::DLProfiles, TavikPage::DLProfiles);
+  ShowOnScreen();
+  ASSERT_TRUE(Activate());
+  library.Clear();
+
+  // The program's own dialog takes the keyboard and closes.
+  auto* dialog = new wxDialog(window, wxID_ANY, "Own dialog", wxDefaultPosition, wxSize(200, 100));
+  dialog->Show();
+  dialog->Raise();
+  ASSERT_TRUE(WaitUntil([&] { return dialog->IsActive() && !window->IsActive(); }));
+  dialog->Destroy();
+  VoPumpEvents();
+  ASSERT_TRUE(Activate());
+  EXPECT_EQ(Refreshes(), 0) << "back from the program's own dialog";
+
+  // A profile box drops its list down and closes it.
+  auto* box = dynamic_cast<VowxFilteredComboBox*>(window->FindWindow(10238));
+  ASSERT_NE(box, nullptr);
+  library.Send(4231, VoHandleOf(MsgDeviceLinkTask), 0, "sRGB", 0);
+  box->Popup();
+  VoPumpEvents();
+  box->Dismiss();
+  VoPumpEvents();
+  ASSERT_TRUE(Activate());
+  EXPECT_EQ(Refreshes(), 0) << "back from the program's own drop-down";
+
+  // Another program's window takes the keyboard; the user comes back.
+  ForeignWindow other;
+  ASSERT_TRUE(other.TakeFocus());
+  ASSERT_TRUE(WaitUntil([this] { return !window->IsActive(); }));
+  ASSERT_TRUE(Activate());
+  ASSERT_EQ(Refreshes(), 1) << "back from another program: the lists may have changed";
+  EXPECT_EQ(library.Calls(MsgUpdateProfileLists)[0].target, VoHandleOf(MsgDeviceLinkTask));
+}
