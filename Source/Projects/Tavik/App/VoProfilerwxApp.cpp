@@ -128,6 +128,8 @@ void VoProfilerwxApp::CreateMainWindow() {
   if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);
   // The splash screen lasts while the main window is built; the start-up update check ends it.
   mainWindow->StartupUpdateCheck(false);
+  // Before a file named on the command line opens its own window in front.
+  mainWindow->TakeKeyboard();
   commandChannel = VowxTestCommandChannel::CreateFromEnvironment();
   if (commandChannel) {
     VowxTavik3Dlg* window = mainWindow;

@@ -102,6 +102,19 @@ bool VowxTavik3Dlg::IsForMe(const VoCommMessage& message) const {
 
 int VowxTavik3Dlg::GetCurrentPage() const { return book ? book->GetSelection() : -1; }
 
+void VowxTavik3Dlg::TakeKeyboard() {
+  Raise();
+  SetFocus();
+}
+
+void VowxTavik3Dlg::SetFocus() {
+  wxWindow* page = book ? book->GetCurrentPage() : nullptr;
+  if (page && page->IsShownOnScreen())
+    page->SetFocus();
+  else
+    VowxFrame::SetFocus();
+}
+
 void VowxTavik3Dlg::OnCreate(wxWindowCreateEvent& event) {
   event.Skip();
   if (book && book->GetPageCount() > TavikPage::DLOptimizer) windowComplete = true;

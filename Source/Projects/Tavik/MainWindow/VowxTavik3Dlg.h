@@ -152,6 +152,12 @@ public:
   // Window sizing and the update check.
   void FitToScreen(bool force);
   void StartupUpdateCheck(bool manual);
+  // The window comes to the front active, with its page holding the keyboard, so that the menu
+  // shortcuts work before the first click.
+  void TakeKeyboard();
+  // The window's keyboard focus is its page's: a window manager activating the window hands the
+  // keys to no control otherwise, and the shortcuts go nowhere.
+  void SetFocus() override;
   // Runs the update check (name, version, build, manual, parent); tests put a recorder here.
   using UpdateCheckRunner = std::function<void(const VoString&, const VoString&, const VoString&, bool, wxWindow*)>;
   static void SetUpdateCheckRunner(UpdateCheckRunner runner);

@@ -1,5 +1,6 @@
 // Building the main window's contents once, in the maker's or the OEM presentation.
 #include <wx/settings.h>
+#include <wx/weakref.h>
 
 #include "VoDataBase.h"
 #include "VoLanguage.h"
@@ -476,6 +477,9 @@ void VowxTavik3Dlg::BuildPage(int page) {
   wxWindow* panel = book ? book->GetPage(page) : nullptr;
   if (!panel) return;
   const DepthScope building(pageBuildDepth);
+  // Under GTK the keyboard focus can follow the new controls into the hidden page, where the keys
+  // and the menu shortcuts get lost: it goes back to where it was, else to the shown page.
+  const wxWeakRef<wxWindow> focus = FindFocus();
   if (page < TavikPage::Batch)
     FillMainBookPage(panel, page, IsOEM());
   else
@@ -483,6 +487,12 @@ void VowxTavik3Dlg::BuildPage(int page) {
   // A control remembered before may now have a twin earlier in the window.
   ForgetControls();
   SetUpBuiltPage(page);
+  wxWindow* now = FindFocus();
+  if (!now || now->IsShownOnScreen() || wxGetTopLevelParent(now) != this) return;
+  if (focus && focus->IsShownOnScreen())
+    focus->SetFocus();
+  else
+    SetFocus();
 }
 
 void VowxTavik3Dlg::BuildAllPages() {
