@@ -1,5 +1,7 @@
 #include "VowxFrame.h"
 
+#include <dlfcn.h>
+
 #include "VowxMessageIds.h"
 #include "VowxUIHelpers.h"
 
@@ -22,6 +24,45 @@ VowxFrame::VowxFrame(VoCommId commId, wxWindow* parent, wxWindowID id, const wxS
 }
 
 VowxFrame::~VowxFrame() { Unregister(this); }
+
+namespace {
+
+// Shown for the first time under a window manager that tells the frame extents, the toolkit
+// creates the native window 2 x 1 pixels large and lays the menu bar out in that before the
+// real size arrives, which GTK rejects with a critical message. Given the frame's own size
+// first, the native window starts at that size.
+void StartNativeWindowAtItsSize(wxTopLevelWindow* window) {
+#ifdef __WXGTK__
+  // GTK's own calls, looked up at run time, so that building needs no GTK headers.
+  struct Allocation {
+    int x, y, width, height;
+  };
+  using IsRealized = int (*)(void*);
+  using GetAllocation = void (*)(void*, Allocation*);
+  using SetAllocation = void (*)(void*, const Allocation*);
+  const auto isRealized = reinterpret_cast<IsRealized>(dlsym(RTLD_DEFAULT, "gtk_widget_get_realized"));
+  const auto getAllocation = reinterpret_cast<GetAllocation>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+  const auto setAllocation = reinterpret_cast<SetAllocation>(dlsym(RTLD_DEFAULT, "gtk_widget_set_allocation"));
+  void* widget = window->GetHandle();
+  if (!isRealized || !getAllocation || !setAllocation || !widget || isRealized(widget)) return;
+  Allocation allocation{};
+  getAllocation(widget, &allocation);
+  const wxSize size = window->GetSize();
+  // Only the toolkit's placeholder of a window never laid out is replaced.
+  if (allocation.width > 1 || allocation.height > 1 || size.x < 1 || size.y < 1) return;
+  const Allocation own{0, 0, size.x, size.y};
+  setAllocation(widget, &own);
+#else
+  (void)window;
+#endif
+}
+
+}  // namespace
+
+bool VowxFrame::Show(bool show) {
+  if (show && !IsShown()) StartNativeWindowAtItsSize(this);
+  return wxFrame::Show(show);
+}
 
 wxWindow* VowxFrame::FindControl(int id) {
   if (auto known = controlsById.find(id); known != controlsById.end()) {

@@ -25,6 +25,7 @@ public:
   using VowxWinBase::RestoreGeometry;
 
   wxWindow* GetWindow() override { return this; }
+  bool Show(bool show = true) override;
   void Close() override;
   void HandleMessage(const VoCommMessage& message) override;
   // Asked of the theme once (see RememberedDefaultAttributes).

@@ -391,6 +391,23 @@ TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShows
   session.Quit();
 }
 
+// Under a window manager, which tells the frame extents only after the window is asked to show,
+// either edition's main window opens (menu bar and all) without a toolkit complaint.
+class TavikRealInputOpening : public ::testing::TestWithParam<RealInputEdition> {};
+
+TEST_P(TavikRealInputOpening, TheMainWindowOpensWithoutToolkitComplaints) {
+  RealInputSession session("RealInputOpening", GetParam());
+  ASSERT_TRUE(session.Start());
+  // The rule above the navigation row is in either layout, on the screen once the window is.
+  EXPECT_TRUE(session.WaitFor([&] { return session.Shown(10229); }));
+  session.Settle();
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputOpening,
+                         ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),
+                         EditionTestName);
+
 // Right after start, before any click in the window, the menu shortcuts change the page.
 class TavikRealInputStartKeys : public ::testing::TestWithParam<RealInputEdition> {};
 
