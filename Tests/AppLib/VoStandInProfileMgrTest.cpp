@@ -111,6 +111,13 @@ protected:
       if (rows[i].rfind(name + "\t", 0) == 0) return static_cast<int>(i);
     return -1;
   }
+  // The last of the rows of that name: a copy's file name sorts before its original's.
+  int LastRowOf(const std::string& name) const {
+    const std::vector<std::string> rows = Rows();
+    for (size_t i = rows.size(); i-- > 0;)
+      if (rows[i].rfind(name + "\t", 0) == 0) return static_cast<int>(i);
+    return -1;
+  }
   std::map<int64_t, std::string> Header() const {
     std::map<int64_t, std::string> header;
     for (const Sent& s : Of(5313)) header[s.param] = s.text;
@@ -360,7 +367,7 @@ TEST_F(StandInProfileMgrTest, FileOperationsStayInsideTheWritableFolders) {
   Send(5305, 0, " " + std::to_string(RowOf("sRGB")));
   EXPECT_TRUE(fs::exists(folder / "profiles" / "sRGB copy.icc"));
   EXPECT_EQ(Rows().size(), 15u);
-  Send(5305, 0, " " + std::to_string(RowOf("sRGB")));
+  Send(5305, 0, " " + std::to_string(LastRowOf("sRGB")));
   EXPECT_TRUE(fs::exists(folder / "profiles" / "sRGB copy 2.icc"));
   Send(5304, 0, " " + std::to_string(RowOf("Gray")));
   EXPECT_FALSE(fs::exists(folder / "profiles" / "Gray.icc"));
