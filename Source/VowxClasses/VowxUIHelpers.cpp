@@ -159,31 +159,43 @@ VoString ClipLabelText(const VoString& text, int32_t maxBytes) {
   return VoString(spaced.data(), static_cast<int32_t>(spaced.size()));
 }
 
-VoString ClipTextLines(const VoString& text) {
+namespace {
+bool LineNeedsCut(const char* line, const char* end) {
+  if (end - line > kMaxLabelBytes) return true;
+  int32_t tabs = 0;
+  for (const char* tab = line; (tab = static_cast<const char*>(memchr(tab, '\t', end - tab))); ++tab)
+    if (++tabs > kMaxLabelTabs) return true;
+  return false;
+}
+}  // namespace
+
+VoString ClipTextLines(const VoString& text, int32_t maxBytes) {
+  const int32_t maxLines = maxBytes / 16;
   const char* start = text.GetCString();
   const char* end = start + text.GetLength();
-  bool clip = text.GetLength() > kMaxTextBytes;
+  bool clip = text.GetLength() > maxBytes;
   int32_t count = 0;
   for (const char* line = start; line < end && !clip;) {
     const char* next = static_cast<const char*>(memchr(line, '\n', end - line));
     if (!next) next = end;
-    clip = next - line > kMaxLabelBytes || ++count > kMaxTextLines;
+    clip = ++count > maxLines || LineNeedsCut(line, next);
     if (next == end) break;
     line = next + 1;
   }
   if (!clip) return text;
   std::string clipped;
-  clipped.reserve(static_cast<size_t>(std::min(text.GetLength(), kMaxTextBytes)) + 64);
+  clipped.reserve(static_cast<size_t>(std::min(text.GetLength(), maxBytes)) + 64);
   const char* line = start;
   bool more = true;  // a line (maybe empty, after a final line break) starts at line
-  for (count = 0; more && count < kMaxTextLines; ++count) {
+  for (count = 0; more && count < maxLines; ++count) {
     const char* next = static_cast<const char*>(memchr(line, '\n', end - line));
     if (!next) next = end;
     const int32_t length = static_cast<int32_t>(next - line);
-    const VoString cut = length > kMaxLabelBytes ? ClipLabelText(VoString(line, length)) : VoString();
-    const std::string_view shown = length > kMaxLabelBytes ? std::string_view(cut.GetCString(), cut.GetLength())
-                                                           : std::string_view(line, length);
-    if (clipped.size() + 1 + shown.size() > static_cast<size_t>(kMaxTextBytes)) break;
+    const bool cutLine = LineNeedsCut(line, next);
+    const VoString cut = cutLine ? ClipLabelText(VoString(line, length)) : VoString();
+    const std::string_view shown = cutLine ? std::string_view(cut.GetCString(), cut.GetLength())
+                                           : std::string_view(line, length);
+    if (clipped.size() + 1 + shown.size() > static_cast<size_t>(maxBytes)) break;
     if (count) clipped += '\n';
     clipped += shown;
     more = next < end;
@@ -199,9 +211,9 @@ VoString ClipTextLines(const VoString& text) {
   return VoString(clipped.data(), static_cast<int32_t>(clipped.size()));
 }
 
-VoString ClipFieldText(const wxTextEntry* field, const VoString& text) {
+VoString ClipFieldText(const wxTextEntry* field, const VoString& text, int32_t maxBytes) {
   const auto* control = dynamic_cast<const wxTextCtrl*>(field);
-  return control && control->IsMultiLine() ? ClipTextLines(text) : ClipLabelText(text);
+  return control && control->IsMultiLine() ? ClipTextLines(text, maxBytes) : ClipLabelText(text);
 }
 
 void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent) {
@@ -226,7 +238,7 @@ void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent) {
 void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool withEvent) {
   if (!field) return;
   whole = text;
-  const VoString clipped = ClipFieldText(field, text);
+  const VoString clipped = ClipFieldText(field, text, maxBytes);
   cut = clipped.GetLength() != text.GetLength() || clipped != text;
   // What the user could type into a cut would go back as the whole text: nothing, then.
   if (cut && field->IsEditable()) {

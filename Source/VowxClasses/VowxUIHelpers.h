@@ -45,18 +45,18 @@ VoString ClipLabelText(const VoString& text, int32_t maxBytes = kMaxLabelBytes);
 // slowly and complains of in every measuring) show as spaces, cut at kMaxItemBytes.
 VoString ClipItemText(const VoString& text);
 inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelText(text)); }
-// A text field shows at most this many lines and bytes of a library text: all of a real one (a
-// hex dump line is 76 bytes), while a hostile one of millions of empty lines stays out of the
-// toolkit's line tree.
-constexpr int32_t kMaxTextBytes = kMaxShownTextBytes;
-constexpr int32_t kMaxTextLines = kMaxTextBytes / 16;
-// A text for a multi-line text field: each line cut at kMaxLabelBytes, for the same reason, and
-// where kMaxTextLines lines or kMaxTextBytes end, a line saying how many bytes are not shown.
-// The text itself when within all three.
-VoString ClipTextLines(const VoString& text);
+// A multi-line field shows at most this many bytes of a library text, and a sixteenth as many
+// lines: the whole of any text a page's field is sent, while a hostile megabyte of long lines,
+// TABs or millions of empty lines stays out of the toolkit's layout. Only the fields that show a
+// whole document (the viewer's dumps, the globals text) take kMaxShownTextBytes.
+constexpr int32_t kMaxTextBytes = int32_t(64) << 10;
+// A text for a multi-line text field: each line cut at kMaxLabelBytes and its TABs past
+// kMaxLabelTabs shown as spaces, like a label's, and where maxBytes / 16 lines or maxBytes end, a
+// line saying how many bytes are not shown. The text itself when within all the bounds.
+VoString ClipTextLines(const VoString& text, int32_t maxBytes = kMaxTextBytes);
 // A library text as the field shows it: a multi-line field's as ClipTextLines gives it, a
 // one-line field's cut like a label (its lines all lie on one line).
-VoString ClipFieldText(const wxTextEntry* field, const VoString& text);
+VoString ClipFieldText(const wxTextEntry* field, const VoString& text, int32_t maxBytes = kMaxTextBytes);
 // Shows a text in a field (withEvent raises the change event, as typing does). A multi-line field
 // given a line longer than kMaxItemBytes stops wrapping for good: the toolkit wraps a long word
 // in time growing with the square of its length, in a narrow or hidden field for seconds.
@@ -67,12 +67,15 @@ void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent);
 // text, otherwise it gives back its own text (the one given while the user has not edited it).
 class VowxWholeFieldText {
 public:
+  // maxBytes bounds a multi-line field as ClipTextLines does.
+  explicit VowxWholeFieldText(int32_t maxBytes = kMaxTextBytes) : maxBytes(maxBytes) {}
   // withEvent raises the field's change event, as typing does.
   void Show(wxTextEntry* field, const VoString& text, bool withEvent);
   VoString Get(const wxTextEntry* field) const;
   bool IsCut() const { return cut; }
 
 private:
+  int32_t maxBytes;
   VoString whole;
   wxString shown;  // as given to the field, which gives back what it was given
   bool cut = false;

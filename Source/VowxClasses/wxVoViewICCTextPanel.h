@@ -23,7 +23,7 @@ private:
   wxTextCtrl* GetField() const;
 
   int textMessageId;
-  VowxWholeFieldText fieldText;
+  VowxWholeFieldText fieldText{kMaxShownTextBytes};  // a whole dump
 
   wxDECLARE_CLASS(wxVoViewICCTextPanel);
 };

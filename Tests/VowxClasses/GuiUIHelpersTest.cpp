@@ -448,6 +448,7 @@ TEST(ClipLabelText, CutsLongTextsAndShowsTabsPastTheBoundAsSpaces) {
 }
 
 TEST(ClipTextLines, BoundsTheLinesTheBytesAndEachLine) {
+  constexpr int32_t kMaxTextLines = kMaxShownTextBytes / 16;
   auto repeat = [](const std::string& unit, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += unit;
@@ -469,15 +470,36 @@ TEST(ClipTextLines, BoundsTheLinesTheBytesAndEachLine) {
        repeat(std::string(75, 'd') + "\n", 14000)},
       {"a long line", "x\n" + longLine + "\ny\n",
        std::string("x\n") + ClipLabelText(VoString(longLine.c_str())).GetCString() + "\ny\n"},
-      {"the stand-in's longest dump", repeat(std::string(75, 'd') + "\n", (kMaxTextBytes - 64) / 76) + "... 150162 more bytes\n",
-       repeat(std::string(75, 'd') + "\n", (kMaxTextBytes - 64) / 76) + "... 150162 more bytes\n"},
-      {"more bytes than shown", repeat(std::string(1000, 'b') + "\n", kMaxTextBytes / 1001 + 70),
-       repeat(std::string(1000, 'b') + "\n", kMaxTextBytes / 1001) + "... 70070 more bytes not shown"},
+      {"the stand-in's longest dump", repeat(std::string(75, 'd') + "\n", (kMaxShownTextBytes - 64) / 76) + "... 150162 more bytes\n",
+       repeat(std::string(75, 'd') + "\n", (kMaxShownTextBytes - 64) / 76) + "... 150162 more bytes\n"},
+      {"more bytes than shown", repeat(std::string(1000, 'b') + "\n", kMaxShownTextBytes / 1001 + 70),
+       repeat(std::string(1000, 'b') + "\n", kMaxShownTextBytes / 1001) + "... 70070 more bytes not shown"},
   };
   for (const auto& c : kCases) {
-    const VoString shown = ClipTextLines(VoString(c.text.c_str()));
+    const VoString shown = ClipTextLines(VoString(c.text.c_str()), kMaxShownTextBytes);
     EXPECT_TRUE(std::string(shown.GetCString()) == c.shown) << c.name;
-    EXPECT_LE(shown.GetLength(), kMaxTextBytes + 40) << c.name;
+    EXPECT_LE(shown.GetLength(), kMaxShownTextBytes + 40) << c.name;
+  }
+}
+
+// A page's field is never sent a document: a megabyte shows only its start there, while the
+// viewer's and the globals dialog's fields show it whole. A line of many TABs, which the toolkit
+// lays out in quadratic time, shows those past the bound as spaces in either.
+TEST(ClipTextLines, APageFieldShowsLessThanADocumentFieldAndFewTabsALine) {
+  std::string dump;
+  while (dump.size() < (size_t(1) << 20)) dump += std::string(79, 'd') + "\n";
+  const VoString text(dump.c_str());
+  EXPECT_EQ(ClipTextLines(text, kMaxShownTextBytes), text);
+  const VoString page = ClipTextLines(text);
+  EXPECT_LE(page.GetLength(), kMaxTextBytes + 40);
+  EXPECT_TRUE(std::string(page.GetCString()).ends_with("more bytes not shown"));
+
+  const std::string tabs = "a" + std::string(kMaxLabelTabs, '\t') + "b\tc\td";
+  const std::string spaced = "a" + std::string(kMaxLabelTabs, '\t') + "b c d";
+  const std::string within = "x\t" + std::string(kMaxLabelTabs - 1, '\t') + "y";
+  for (const int32_t bound : {kMaxTextBytes, kMaxShownTextBytes}) {
+    const VoString shown = ClipTextLines(VoString(("1\n" + tabs + "\n" + within + "\n").c_str()), bound);
+    EXPECT_EQ(std::string(shown.GetCString()), "1\n" + spaced + "\n" + within + "\n");
   }
 }
 

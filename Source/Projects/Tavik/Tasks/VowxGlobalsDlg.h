@@ -58,7 +58,7 @@ public:
 private:
   bool updating = false;
   wxTextCtrl* textControl = nullptr;
-  VowxWholeFieldText globalsText;
+  VowxWholeFieldText globalsText{kMaxShownTextBytes};  // the whole globals document
 
   wxDECLARE_EVENT_TABLE();
 };
