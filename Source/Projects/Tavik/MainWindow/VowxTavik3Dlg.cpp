@@ -108,6 +108,9 @@ void VowxTavik3Dlg::TakeKeyboard() {
 }
 
 void VowxTavik3Dlg::SetFocus() {
+  // A shown control of the window that has the keyboard keeps it, with what the user typed there.
+  wxWindow* focus = FindFocus();
+  if (focus && focus != this && wxGetTopLevelParent(focus) == this && focus->IsShownOnScreen()) return;
   wxWindow* page = book ? book->GetCurrentPage() : nullptr;
   if (page && page->IsShownOnScreen())
     page->SetFocus();
