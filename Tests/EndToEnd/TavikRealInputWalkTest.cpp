@@ -133,8 +133,12 @@ const std::vector<Task> kTasks = {
      {kShowFirstPage, kFirstClick, Enter("ctrl+5", 10605),
       {.act = Act::Box, .id = 10605, .arg = "300|ISO Coated v2 300% (ECI)", .message = "4231", .shows = 10605, .how = Shown::Entry},
       {.act = Act::Click, .id = 10608, .page = 10575},
-      // The method's first button clicked: it is chosen already, so nothing goes out.
+      // The method's first button clicked (it is chosen already). In the toolkit's radio box the
+      // arrow keys move the focus from button to button and Space chooses the focused one: the
+      // choice goes out once, with nothing sent for the arrow.
       {.act = Act::ClickAt, .id = 10575, .arg = "0.03,0.7"},
+      {.act = Act::Keys, .arg = "Right space", .message = "4281", .shows = 10575, .how = Shown::Value, .lo = 1, .hi = 1},
+      {.act = Act::Keys, .arg = "Left space", .message = "4281", .shows = 10575, .how = Shown::Value, .lo = 0, .hi = 0},
       {.act = Act::Drag, .id = 10583, .arg = "0.2,0.6", .message = "4245", .shows = 10583, .how = Shown::Value},
       {.act = Act::Field, .id = 10584, .arg = "20", .message = "4245", .shows = 10584, .how = Shown::Text, .lo = 20, .hi = 20},
       {.act = Act::Field, .id = 10595, .arg = "2.5", .message = "4283", .shows = 10595, .how = Shown::Text, .field = 4, .lo = 2.5, .hi = 2.5},
@@ -314,8 +318,6 @@ class TavikRealInputWalk : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShowsIt) {
   const WalkCase walk = GetParam();
-  if (walk.edition.oem && std::string(walk.task.name) == "PrinterProfiling")
-    GTEST_SKIP() << "field 10499 of the OEM printer page keeps 12 where -4 is typed: not yet explained";
   RealInputSession session(std::string("RealInputWalk") + walk.task.name, walk.edition);
   ASSERT_TRUE(session.Start());
   for (const Gesture& gesture : walk.task.gestures) {

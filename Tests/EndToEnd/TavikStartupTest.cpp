@@ -126,10 +126,8 @@ TEST(TavikStartup, AForvaInternalNameLoadsThePartnerLibrary) {
 // its profiles with names the partner, never the maker.
 TEST(TavikStartup, TheOEMStringsSignWithThePartnersRights) {
   fs::path folder = ScratchFolder("OEMStrings");
-  fs::path program = CopyProgramFolder(folder / "program", {"ApplicationStrings-UTF8.txt"}, true);
-  const std::string write = std::string(VO_SOURCE_DIR) + "/scripts/oem-strings '" + VO_BIN_DIR + "' > '" +
-                            (program / "CustomStrings-UTF8.txt").string() + "'";
-  ASSERT_EQ(std::system(write.c_str()), 0) << write;
+  const fs::path program = folder / "program";
+  ASSERT_TRUE(MakeOEMProgramFolder(program));
   const fs::path commands = folder / "commands.txt";
   std::ofstream(commands) << "show 20\nwait 4\nquit\n";
   const std::string scenario = ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt");

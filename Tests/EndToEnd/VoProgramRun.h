@@ -102,6 +102,15 @@ inline fs::path CopyProgramFolder(const fs::path& to, const std::vector<std::str
   return to;
 }
 
+// The OEM edition's program folder as it is shipped: the program's own strings under the
+// partner's internal name, written by scripts/oem-strings. False when the script fails.
+inline bool MakeOEMProgramFolder(const fs::path& to) {
+  CopyProgramFolder(to, {"ApplicationStrings-UTF8.txt"}, true);
+  const std::string write = std::string(VO_SOURCE_DIR) + "/scripts/oem-strings '" + VO_BIN_DIR + "' > '" +
+                            (to / "CustomStrings-UTF8.txt").string() + "'";
+  return std::system(write.c_str()) == 0;
+}
+
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // Starts <programFolder>/Tavik with the arguments, in `folder` as the current directory, and

@@ -58,9 +58,14 @@ public:
       return false;
     }
     fs::path program = VO_BIN_DIR;
+    // The OEM edition with its strings: without them every caption shows as its key, and the
+    // longer keys squeeze the pages into a layout no user sees.
     if (edition.oem) {
-      program = CopyProgramFolder(folder / "program", {"ApplicationStrings-UTF8.txt"}, true);
-      std::ofstream(program / "CustomStrings-UTF8.txt") << "AppNameInternal =\n{\n\teng = \"Forva Tavik\"\n}\n";
+      program = folder / "program";
+      if (!MakeOEMProgramFolder(program)) {
+        ADD_FAILURE() << "scripts/oem-strings failed";
+        return false;
+      }
     }
     // Debian's own profiles, as a user without printer profiles has them: the printer lists show
     // the library's sample entries.
