@@ -26,9 +26,12 @@ struct RealInputEdition {
 
 // The edition's name, with the window manager's unless it is openbox.
 inline std::string EditionName(const RealInputEdition& edition, const char* withoutManager = "NoWindowManager") {
-  return std::string(edition.name) + (edition.windowManager == WindowManager::NoManager       ? withoutManager
-                                      : edition.windowManager == WindowManager::Matchbox ? "Matchbox"
-                                                                                         : "");
+  switch (edition.windowManager) {
+    case WindowManager::NoManager: return std::string(edition.name) + withoutManager;
+    case WindowManager::Matchbox: return std::string(edition.name) + "Matchbox";
+    case WindowManager::Openbox: break;
+  }
+  return edition.name;
 }
 inline std::string EditionTestName(const ::testing::TestParamInfo<RealInputEdition>& info) { return EditionName(info.param); }
 inline void PrintTo(const RealInputEdition& edition, std::ostream* out) { *out << EditionName(edition); }

@@ -31,19 +31,6 @@ void Stop(pid_t& child) {
   child = -1;
 }
 
-// Whether a window manager announces itself on the display's root window.
-bool HasWindowManager(Display* display) {
-  Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                        &format, &count, &after, &data);
-  if (data) XFree(data);
-  return status == Success && type == XA_WINDOW && count == 1;
-}
-
 // The root window's property of that name: the windows it lists, in its order.
 std::vector<unsigned long> RootWindows(Display* display, const char* property) {
   Atom type = None;
@@ -58,6 +45,9 @@ std::vector<unsigned long> RootWindows(Display* display, const char* property) {
   if (data) XFree(data);
   return windows;
 }
+
+// Whether a window manager announces itself on the display's root window.
+bool HasWindowManager(Display* display) { return RootWindows(display, "_NET_SUPPORTING_WM_CHECK").size() == 1; }
 
 // The window's UTF-8 title, else its plain one.
 std::string Title(Display* display, unsigned long window) {
