@@ -51,7 +51,7 @@ TEST_P(TavikRealInputProfileBox, TypingPastTheDropDownAndClickingAnEntryChoosesT
 
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputProfileBox,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true},
-                                           RealInputEdition{"Maker", false, false}),
+                                           RealInputEdition{"Maker", false, WindowManager::NoManager}),
                          EditionTestName);
 
 }  // namespace

@@ -21,11 +21,17 @@ using Message = std::vector<std::string>;
 struct RealInputEdition {
   const char* name;
   bool oem;
-  bool windowManager = true;
+  WindowManager windowManager = WindowManager::Openbox;
 };
 
-inline std::string EditionName(const RealInputEdition& edition) {
-  return std::string(edition.name) + (edition.windowManager ? "" : "NoWindowManager");
+// The edition's name, with the window manager's unless it is openbox.
+inline std::string EditionName(const RealInputEdition& edition, const char* withoutManager = "NoWindowManager") {
+  switch (edition.windowManager) {
+    case WindowManager::NoManager: return std::string(edition.name) + withoutManager;
+    case WindowManager::Matchbox: return std::string(edition.name) + "Matchbox";
+    case WindowManager::Openbox: break;
+  }
+  return edition.name;
 }
 inline std::string EditionTestName(const ::testing::TestParamInfo<RealInputEdition>& info) { return EditionName(info.param); }
 inline void PrintTo(const RealInputEdition& edition, std::ostream* out) { *out << EditionName(edition); }
@@ -36,7 +42,7 @@ public:
   // another is given.
   RealInputSession(const std::string& name, const RealInputEdition& edition, std::string scenario = {})
       : edition(edition),
-        folder(ScratchFolder(name + edition.name + (edition.windowManager ? "" : "NoWm"))),
+        folder(ScratchFolder(name + EditionName(edition, "NoWm"))),
         scenario(scenario.empty() ? ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt") : scenario),
         log(folder / "commands.txt.log") {}
 
@@ -44,9 +50,9 @@ public:
     if (running.valid()) Quit();
   }
 
-  // The display, the hands and the program, up to the main window carrying out commands; false
-  // (with a failure reported) when any of them is missing.
-  bool Start() {
+  // The display, the hands and the program (given those arguments), up to the main window
+  // carrying out commands; false (with a failure reported) when any of them is missing.
+  bool Start(const std::vector<std::string>& arguments = {}) {
     display = std::make_unique<PrivateDisplay>(edition.windowManager);
     if (!display->Ok()) {
       ADD_FAILURE() << display->Error();
@@ -78,8 +84,8 @@ public:
                                      {"NO_AT_BRIDGE", "1"},
                                      {"TAVIK_COMMAND_FILE", (folder / "commands.txt").string()},
                                      {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}};
-    running = std::async(std::launch::async, [this, program, environment] {
-      return RunProgram(folder, program, scenario, {}, 590, environment);
+    running = std::async(std::launch::async, [this, program, environment, arguments] {
+      return RunProgram(folder, program, scenario, arguments, 590, environment);
     });
     if (Command("wait 0").empty()) {
       ADD_FAILURE() << "the program carries out no commands";

@@ -31,22 +31,48 @@ void Stop(pid_t& child) {
   child = -1;
 }
 
-// Whether a window manager announces itself on the display's root window.
-bool HasWindowManager(Display* display) {
-  Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+// The root window's property of that name: the windows it lists, in its order.
+std::vector<unsigned long> RootWindows(Display* display, const char* property) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                        &format, &count, &after, &data);
+  std::vector<unsigned long> windows;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False), 0, 1024,
+                         False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+      type == XA_WINDOW && format == 32)
+    windows.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
   if (data) XFree(data);
-  return status == Success && type == XA_WINDOW && count == 1;
+  return windows;
+}
+
+// Whether a window manager announces itself on the display's root window.
+bool HasWindowManager(Display* display) { return RootWindows(display, "_NET_SUPPORTING_WM_CHECK").size() == 1; }
+
+// The window's UTF-8 title, else its plain one.
+std::string Title(Display* display, unsigned long window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data && format == 8)
+    title.assign(reinterpret_cast<char*>(data), count);
+  if (data) XFree(data);
+  char* name = nullptr;
+  if (title.empty() && XFetchName(display, window, &name) && name) {
+    title = name;
+    XFree(name);
+  }
+  return title;
 }
 
 }  // namespace
 
-PrivateDisplay::PrivateDisplay(bool windowManager) {
+PrivateDisplay::PrivateDisplay(WindowManager windowManager) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) {
     error = "no pipe";
@@ -80,14 +106,19 @@ PrivateDisplay::PrivateDisplay(bool windowManager) {
     return;
   }
   const std::string display = ":" + number;
-  if (windowManager) {
+  if (windowManager != WindowManager::NoManager) {
+    const char* const program =
+        windowManager == WindowManager::Matchbox ? "matchbox-window-manager" : "openbox";
     manager = fork();
     if (manager == 0) {
       const int quiet = open("/dev/null", O_WRONLY);
       dup2(quiet, 1);
       dup2(quiet, 2);
       setenv("DISPLAY", display.c_str(), 1);
-      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      if (windowManager == WindowManager::Matchbox)
+        execlp(program, program, static_cast<char*>(nullptr));
+      else
+        execlp(program, program, "--sm-disable", static_cast<char*>(nullptr));
       _exit(127);
     }
     Display* connection = XOpenDisplay(display.c_str());
@@ -98,7 +129,7 @@ PrivateDisplay::PrivateDisplay(bool windowManager) {
     }
     if (connection) XCloseDisplay(connection);
     if (!ready) {
-      error = "openbox did not start on " + display;
+      error = std::string(program) + " did not start on " + display;
       Stop(manager);
       Stop(server);
       return;
@@ -126,6 +157,17 @@ XInput::~XInput() {
 }
 
 void XInput::Sync() { XSync(display, False); }
+
+std::string XInput::ActiveWindowTitle() {
+  const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
+  return active.empty() || !active[0] ? std::string() : Title(display, active[0]);
+}
+
+std::string XInput::TopWindowTitle() {
+  // Bottom to top.
+  const std::vector<unsigned long> stacked = RootWindows(display, "_NET_CLIENT_LIST_STACKING");
+  return stacked.empty() ? std::string() : Title(display, stacked.back());
+}
 
 void XInput::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 

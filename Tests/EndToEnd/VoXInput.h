@@ -12,11 +12,15 @@ struct _XDisplay;
 
 namespace vo_e2e {
 
-// An Xvfb of its own on a free display number, optionally with openbox on it; both end with
-// the object.
+// The window manager a private display runs: openbox stacks and focuses as desktops do;
+// matchbox shows one main window at a time over the whole screen, as small devices do.
+enum class WindowManager { NoManager, Openbox, Matchbox };
+
+// An Xvfb of its own on a free display number, optionally with a window manager on it; both end
+// with the object.
 class PrivateDisplay {
 public:
-  explicit PrivateDisplay(bool windowManager);
+  explicit PrivateDisplay(WindowManager windowManager);
   ~PrivateDisplay();
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
@@ -47,6 +51,11 @@ public:
   XInput& operator=(const XInput&) = delete;
 
   bool Ok() const { return display != nullptr; }
+
+  // The titles of the window the window manager made active and of the top-most of the windows
+  // it manages; empty when there is none.
+  std::string ActiveWindowTitle();
+  std::string TopWindowTitle();
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.
