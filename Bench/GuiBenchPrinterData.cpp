@@ -11,14 +11,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "BenchOtherThread.h"
+#include "BenchGuiFixtureMain.h"
 #include "VoStandInTask.h"
-#include "VowxApp.h"
 #include "VowxCmpColorPatchesPane.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxUIReceiver.h"
@@ -213,36 +210,18 @@ bool SetUp(Fixture& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  wxApp::SetInstance(new VowxApp);
-  if (!wxEntryStart(argc, argv)) {
-    fprintf(stderr, "GuiBenchPrinterData: no display, skipped\n");
-    return 0;
-  }
-  if (!std::filesystem::exists(kChart)) {
-    fprintf(stderr, "GuiBenchPrinterData: %s missing (argyll-ref), skipped\n", kChart);
-    return 0;
-  }
-  wxSizerFlags::DisableConsistencyChecks();
-
-  std::optional<BenchOtherThread> other;
-  other.emplace();
-
   Fixture fixture;
   gFixture = &fixture;
-  const bool ready = SetUp(fixture);
-  if (ready) {
-    fprintf(stderr, "grid %dx%d, %zu messages of a load, %zu of them for the data page\n", fixture.grid->GetSize().x,
-            fixture.grid->GetSize().y, fixture.load.size(), fixture.records.size());
-    benchmark::RunSpecifiedBenchmarks();
-  } else {
-    fprintf(stderr, "GuiBenchPrinterData: the data page could not be set up\n");
-  }
-  benchmark::Shutdown();
-  other.reset();
-  for (wxWindow* window : {static_cast<wxWindow*>(fixture.window), static_cast<wxWindow*>(fixture.referenceFrame)})
-    if (window) window->Destroy();
-  wxTheApp->ProcessPendingEvents();
-  wxEntryCleanup();
-  return ready ? 0 : 1;
+  return RunGuiFixtureBenchmarks(
+      argc, argv, "GuiBenchPrinterData", kChart, "argyll-ref",
+      [&fixture] {
+        if (!SetUp(fixture)) return false;
+        fprintf(stderr, "grid %dx%d, %zu messages of a load, %zu of them for the data page\n", fixture.grid->GetSize().x,
+                fixture.grid->GetSize().y, fixture.load.size(), fixture.records.size());
+        return true;
+      },
+      [&fixture] {
+        for (wxWindow* window : {static_cast<wxWindow*>(fixture.window), static_cast<wxWindow*>(fixture.referenceFrame)})
+          if (window) window->Destroy();
+      });
 }

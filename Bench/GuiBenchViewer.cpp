@@ -4,20 +4,18 @@
 // out the text and nothing is pending; beside it the longest single stretch in which the window
 // could not have handled input (a 1 ms timer, at the priority of input, notes each gap). A second
 // thread stays alive throughout, as in the program. Targets: at most 500 ms in all, no stretch
-// over 100 ms. Run under a display (xvfb-run with a 24-bit screen).
+// over 100 ms; beside the wall times, the main thread's processor time in all and in the longest
+// stretch. Run under a display (xvfb-run with a 24-bit screen).
 #include <benchmark/benchmark.h>
 #include <wx/wx.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <optional>
+#include <ctime>
 #include <string>
 
-#include "BenchOtherThread.h"
+#include "BenchGuiFixtureMain.h"
 #include "VoStandInIccProfile.h"
-#include "VowxApp.h"
 #include "VowxUIReceiver.h"
 #include "VowxViewICCDialog.h"
 #include "VowxViewICC_wdr.h"
@@ -33,21 +31,34 @@ constexpr VoCommId kHexPanel = 0x02000011;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// This thread's processor time: on a loaded machine a stretch's wall time is mostly waiting for
+// a processor, which says little about the program.
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Notes the longest time between two of its ticks: a tick waits for whatever the loop is doing.
 class GapProbe : public wxTimer {
 public:
   void Begin() {
     last = Clock::now();
-    longest = 0;
+    lastCpu = ThreadCpuMilliseconds();
+    longest = longestCpu = 0;
     Start(1);
   }
   void Notify() override {
     const Clock::time_point now = Clock::now();
+    const double cpu = ThreadCpuMilliseconds();
     longest = std::max(longest, Milliseconds(now - last));
+    longestCpu = std::max(longestCpu, cpu - lastCpu);
     last = now;
+    lastCpu = cpu;
   }
   Clock::time_point last;
-  double longest = 0;
+  double lastCpu = 0;
+  double longest = 0, longestCpu = 0;
 };
 
 struct Fixture {
@@ -71,19 +82,23 @@ void Settle() {
 void BM_ViewerWholeHexDumpOfITULabA2B0(benchmark::State& state) {
   Fixture& f = *gFixture;
   GapProbe probe;
-  double toField = 0, longest = 0, worstTotal = 0;
+  double toField = 0, longest = 0, worstTotal = 0, longestCpu = 0, totalCpu = 0;
   size_t bytes = 0;
   for (auto _ : state) {
     Deliver(MsgViewerHexDump, "", kHexPanel);
     Settle();
     const Clock::time_point start = Clock::now();
+    const double startCpu = ThreadCpuMilliseconds();
     const VoString dump = f.profile.GetHexDump(f.tag);
     Deliver(MsgViewerHexDump, dump.GetCString(), kHexPanel);
     const Clock::time_point held = Clock::now();
+    const double heldCpu = ThreadCpuMilliseconds();
     probe.Begin();
     wxTheApp->Yield(true);
     const Clock::time_point done = Clock::now();
     probe.Stop();
+    longestCpu = std::max({longestCpu, probe.longestCpu, heldCpu - startCpu});
+    totalCpu += ThreadCpuMilliseconds() - startCpu;
     bytes = static_cast<size_t>(dump.GetLength());
     if (f.field->GetLastPosition() != static_cast<long>(bytes)) state.SkipWithError("the field does not hold the dump");
     const double total = Milliseconds(done - start);
@@ -96,6 +111,8 @@ void BM_ViewerWholeHexDumpOfITULabA2B0(benchmark::State& state) {
   state.counters["to_field_ms"] = benchmark::Counter(toField / n);
   state.counters["worst_total_ms"] = benchmark::Counter(worstTotal);
   state.counters["longest_event_ms"] = benchmark::Counter(longest);
+  state.counters["longest_event_cpu_ms"] = benchmark::Counter(longestCpu);
+  state.counters["total_cpu_ms"] = benchmark::Counter(totalCpu / n);
   state.counters["text_bytes"] = benchmark::Counter(static_cast<double>(bytes));
 }
 BENCHMARK(BM_ViewerWholeHexDumpOfITULabA2B0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -119,32 +136,11 @@ bool SetUp(Fixture& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  wxApp::SetInstance(new VowxApp);
-  if (!wxEntryStart(argc, argv)) {
-    fprintf(stderr, "GuiBenchViewer: no display, skipped\n");
-    return 0;
-  }
-  if (!std::filesystem::exists(kProfile)) {
-    fprintf(stderr, "GuiBenchViewer: %s missing (icc-profiles-free), skipped\n", kProfile);
-    return 0;
-  }
-  wxSizerFlags::DisableConsistencyChecks();
-
-  std::optional<BenchOtherThread> other;
-  other.emplace();
-
   Fixture fixture;
   gFixture = &fixture;
-  const bool ready = SetUp(fixture);
-  if (ready)
-    benchmark::RunSpecifiedBenchmarks();
-  else
-    fprintf(stderr, "GuiBenchViewer: the viewer could not be set up\n");
-  benchmark::Shutdown();
-  other.reset();
-  if (fixture.viewer) fixture.viewer->Destroy();
-  wxTheApp->ProcessPendingEvents();
-  wxEntryCleanup();
-  return ready ? 0 : 1;
+  return RunGuiFixtureBenchmarks(
+      argc, argv, "GuiBenchViewer", kProfile, "icc-profiles-free", [&fixture] { return SetUp(fixture); },
+      [&fixture] {
+        if (fixture.viewer) fixture.viewer->Destroy();
+      });
 }

@@ -90,6 +90,100 @@ size_t Utf8Sequence(const unsigned char* s, size_t n, bool* valid) {
   return length;
 }
 
+// The text as well-formed UTF-8: itself when it is, else a copy in repaired with one U+FFFD for
+// each longest malformed start. GTK rejects a whole text for one malformed byte.
+std::string_view ValidUtf8(std::string_view text, std::string& repaired) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  size_t at = 0;
+  bool valid = true;
+  while (at < n) {
+    const size_t length = Utf8Sequence(bytes + at, n - at, &valid);
+    if (!valid) break;
+    at += length;
+  }
+  if (valid) return text;
+  repaired.assign(text.substr(0, at));
+  repaired.reserve(n + 16);
+  while (at < n) {
+    const size_t length = Utf8Sequence(bytes + at, n - at, &valid);
+    if (valid)
+      repaired.append(text.data() + at, length);
+    else
+      repaired += "\xEF\xBF\xBD";
+    at += length;
+  }
+  return repaired;
+}
+
+// Whether a line of the text is longer than kMaxItemBytes characters.
+bool HasLongLine(std::string_view utf8) {
+  size_t characters = 0;
+  for (const char c : utf8) {
+    if (c == '\n')
+      characters = 0;
+    else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > static_cast<size_t>(kMaxItemBytes))
+      return true;
+  }
+  return false;
+}
+
+// A line longer than kMaxItemBytes stops a multi-line field wrapping for good: the toolkit wraps
+// a long word in time growing with the square of its length, in a narrow or hidden field for
+// seconds.
+void StopWrappingLongLines(wxTextEntry* field, std::string_view utf8) {
+  auto* control = dynamic_cast<wxTextCtrl*>(field);
+  if (control && control->IsMultiLine() && !control->HasFlag(wxTE_DONTWRAP) && HasLongLine(utf8))
+    control->SetWindowStyleFlag(control->GetWindowStyleFlag() | wxTE_DONTWRAP);
+}
+
+// Puts well-formed UTF-8 into a multi-line field's GTK buffer in one step, as the field's own
+// SetValue would leave it (caret at the start, unmodified, one change event with withEvent).
+// SetValue reads the old text back to compare and converts the new one to wide characters and
+// back: for a megabyte of dump that holds the window for a tenth of a second. False where the
+// field is not a plain text view (or frozen, when GTK shows a stand-in buffer), or the text holds
+// a NUL, which GTK refuses.
+bool SetMultiLineUtf8(wxTextEntry* field, std::string_view utf8, bool withEvent) {
+#ifdef __WXGTK__
+  auto* control = dynamic_cast<wxTextCtrl*>(field);
+  if (!control || !control->IsMultiLine() || control->IsFrozen() || !control->GetHandle() ||
+      utf8.size() > static_cast<size_t>(INT_MAX) || utf8.find('\0') != std::string_view::npos)
+    return false;
+  using BinChild = void* (*)(void*);
+  using TypeName = const char* (*)(void*);
+  using GetBuffer = void* (*)(void*);
+  using SetText = void (*)(void*, const char*, int);
+  static const auto binChild = reinterpret_cast<BinChild>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+  static const auto typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+  static const auto getBuffer = reinterpret_cast<GetBuffer>(dlsym(RTLD_DEFAULT, "gtk_text_view_get_buffer"));
+  static const auto setText = reinterpret_cast<SetText>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_text"));
+  if (!binChild || !typeName || !getBuffer || !setText) return false;
+  void* view = binChild(control->GetHandle());
+  if (!view || strcmp(typeName(view), "GtkTextView") != 0) return false;
+  void* buffer = getBuffer(view);
+  if (!buffer) return false;
+  StopWrappingLongLines(field, utf8);
+  {
+    // GTK reports the removal and the insertion apart; the field raises one event, as SetValue.
+    wxEventBlocker quiet(control, wxEVT_TEXT);
+    setText(buffer, utf8.data(), static_cast<int>(utf8.size()));
+  }
+  control->DiscardEdits();
+  control->SetInsertionPoint(0);
+  if (withEvent) {
+    wxCommandEvent event(wxEVT_TEXT, control->GetId());
+    event.SetEventObject(control);
+    control->HandleWindowEvent(event);
+  }
+  return true;
+#else
+  (void)field;
+  (void)utf8;
+  (void)withEvent;
+  return false;
+#endif
+}
+
 }  // namespace
 
 wxString ToWxString(std::string_view text) {
@@ -120,26 +214,9 @@ wxString ToWxString(std::string_view text) {
     wide.resize(out);
     return wxString(wide);
   }
-  size_t at = 0;
-  bool valid = true;
-  while (at < n) {
-    const size_t length = Utf8Sequence(bytes + at, n - at, &valid);
-    if (!valid) break;
-    at += length;
-  }
-  if (valid) return wxString::FromUTF8Unchecked(text.data(), n);
-  // The toolkit would take the malformed bytes on to GTK, which rejects the whole text.
-  std::string repaired(text.substr(0, at));
-  repaired.reserve(n + 16);
-  while (at < n) {
-    const size_t length = Utf8Sequence(bytes + at, n - at, &valid);
-    if (valid)
-      repaired.append(text.data() + at, length);
-    else
-      repaired += "\xEF\xBF\xBD";
-    at += length;
-  }
-  return wxString::FromUTF8Unchecked(repaired.data(), repaired.size());
+  std::string repaired;
+  const std::string_view valid = ValidUtf8(text, repaired);
+  return wxString::FromUTF8Unchecked(valid.data(), valid.size());
 }
 
 wxString ToWxString(const VoString& text) {
@@ -220,14 +297,8 @@ void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent) {
   if (!field) return;
   auto* control = dynamic_cast<wxTextCtrl*>(field);
   if (control && control->IsMultiLine() && !control->HasFlag(wxTE_DONTWRAP)) {
-    bool longLine = false;
-    for (size_t at = 0; at < shown.size() && !longLine;) {
-      size_t next = shown.find('\n', at);
-      if (next == wxString::npos) next = shown.size();
-      longLine = next - at > static_cast<size_t>(kMaxItemBytes);
-      at = next + 1;
-    }
-    if (longLine) control->SetWindowStyleFlag(control->GetWindowStyleFlag() | wxTE_DONTWRAP);
+    const wxScopedCharBuffer utf8 = shown.utf8_str();
+    StopWrappingLongLines(field, std::string_view(utf8.data(), utf8.length()));
   }
   if (withEvent)
     field->SetValue(shown);
@@ -248,15 +319,19 @@ void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool wit
     field->SetEditable(true);
     madeReadOnly = false;
   }
-  shown = ToWxString(clipped);
-  ShowFieldText(field, shown, withEvent);
+  std::string repaired;
+  const std::string_view utf8 =
+      ValidUtf8(std::string_view(clipped.GetCString(), static_cast<size_t>(clipped.GetLength())), repaired);
+  shown = utf8.data() == clipped.GetCString() ? clipped : VoString(utf8.data(), static_cast<int32_t>(utf8.size()));
+  if (!SetMultiLineUtf8(field, utf8, withEvent))
+    ShowFieldText(field, wxString::FromUTF8Unchecked(utf8.data(), utf8.size()), withEvent);
 }
 
 VoString VowxWholeFieldText::Get(const wxTextEntry* field) const {
   if (!field) return VoString();
   if (cut) return whole;
-  const wxString current = field->GetValue();
-  return current == shown ? whole : FromWxString(current);
+  const VoString current = FromWxString(field->GetValue());
+  return current == shown ? whole : current;
 }
 
 VoString ClipItemText(const VoString& text) {

@@ -77,7 +77,7 @@ public:
 private:
   int32_t maxBytes;
   VoString whole;
-  wxString shown;  // as given to the field, which gives back what it was given
+  VoString shown;  // the UTF-8 given to the field, which gives back what it was given
   bool cut = false;
   bool madeReadOnly = false;  // the field was editable until it took a cut text
 };

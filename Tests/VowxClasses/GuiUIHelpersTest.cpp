@@ -539,3 +539,43 @@ TEST(ShowFieldText, OneLineFieldsCutLikeLabelsLongLinesStopWrapping) {
   frame->Destroy();
   VoPumpEvents();
 }
+
+// A whole-document field takes its text as the toolkit's SetValue leaves it (one change event
+// with withEvent, none without, unmodified, caret at the start), shows malformed bytes as
+// U+FFFD, and gives back the library's own bytes until the user edits.
+TEST(VowxWholeFieldText, AMultiLineFieldTakesTheTextAsSetValueWould) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "fields");
+  auto* field = new wxTextCtrl(frame, wxID_ANY, "old", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_DONTWRAP);
+  frame->Show();
+  int changes = 0;
+  field->Bind(wxEVT_TEXT, [&changes](wxCommandEvent&) { ++changes; });
+  std::string dump;
+  while (dump.size() < 300000) dump += "00000000  6D 66 74 32 00 00 00 00  mft2....\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    wxString shown;
+    bool withEvent;
+  } cases[] = {
+      {"a dump", dump, wxString::FromUTF8(dump.c_str()), true},
+      {"malformed bytes", "caf\xE9\nok", wxString::FromUTF8("caf\xEF\xBF\xBD\nok"), false},
+      {"empty", "", "", true},
+  };
+  VowxWholeFieldText text(kMaxShownTextBytes);
+  for (const auto& c : cases) {
+    field->SetInsertionPointEnd();
+    changes = 0;
+    const VoString bytes(c.bytes.data(), static_cast<int32_t>(c.bytes.size()));
+    text.Show(field, bytes, c.withEvent);
+    EXPECT_EQ(field->GetValue(), c.shown) << c.name;
+    EXPECT_EQ(changes, c.withEvent ? 1 : 0) << c.name;
+    EXPECT_FALSE(field->IsModified()) << c.name;
+    EXPECT_EQ(field->GetInsertionPoint(), 0) << c.name;
+    EXPECT_EQ(text.Get(field), bytes) << c.name;
+  }
+  text.Show(field, VoString("caf\xE9"), false);
+  field->AppendText("!");
+  EXPECT_EQ(text.Get(field), VoString("caf\xEF\xBF\xBD!")) << "the edit as the user sees it";
+  frame->Destroy();
+  VoPumpEvents();
+}
