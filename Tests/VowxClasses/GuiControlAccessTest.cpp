@@ -240,6 +240,8 @@ TEST_F(ControlAccess, TranslatedLabelsDoubleTheirAmpersands) {
   wxCheckBox* box = new wxCheckBox(panel, kId, "");
   Access().SetString("default", "SaveKey");
   EXPECT_EQ(VoUtf8(box->GetLabel()), "Save & Close") << "a check box takes the text as given";
+  // Sized for its new text, as the layout holding it on a page would size it.
+  box->SetSize(box->GetBestSize());
 }
 
 TEST_F(ControlAccess, UnknownKeysAreRecordedWithWhatTheControlShows) {
