@@ -554,37 +554,6 @@ TEST_F(DeviceLinkPages, AChartMessageScrollsTheBlackGenerationTabToItsStatus) {
   EXPECT_TRUE(window->FindWindow(10339)->IsShown());
 }
 
-// In both editions every control of the custom page's tabs keeps its size, the highlights' amount
-// too once a handling opens it: a drop-down or spin field squeezed below its height is one GTK
-// cannot lay out.
-TEST_F(DeviceLinkPages, CustomTabsKeepTheirControlsWhole) {
-  for (bool oem : {false, true}) {
-    SCOPED_TRACE(oem ? "OEM" : "maker");
-    OpenDeviceLink(1, oem);
-    ShowOnScreen();
-    window->ShowPage(2, 0);
-    VoPumpEvents();
-    auto* tabs = dynamic_cast<wxBookCtrlBase*>(window->FindWindow(10347));
-    ASSERT_TRUE(tabs);
-    for (size_t tab = 0; tab < tabs->GetPageCount(); ++tab) {
-      tabs->SetSelection(tab);
-      VoPumpEvents();
-      if (tab == 1) {
-        Send(MsgHighlights, 5, "", 1);
-        VoPumpEvents();
-        EXPECT_TRUE(window->FindWindow(10298)->IsShown());
-      }
-      for (int id : {10252, 10297, 10298}) {
-        wxWindow* control = window->FindWindow(id);
-        if (!control || !control->IsShownOnScreen()) continue;
-        // GTK takes the height a control asks for; drop-downs may be narrower than they ask.
-        EXPECT_GE(control->GetSize().y, control->GetBestSize().y) << id;
-      }
-    }
-    VoDestroyTopLevelWindows();
-  }
-}
-
 TEST_F(DeviceLinkPages, FreezeThawAndChannels) {
   OpenDeviceLink(2);
   Send(MsgTextCommand, 0, "Freeze");

@@ -409,24 +409,17 @@ wxSizer* TavikDLCustomModeDialogFunc(wxWindow* parent, bool fit, bool setSizer) 
   top->Add(rule, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
   auto* tabs = new wxNotebook(parent, 10347, wxDefaultPosition, wxSize(-1, 160), 0);
-  // The tabs hold more than the window's default height shows with the GTK theme's control
-  // heights (the black-generation tab in both editions, the others in the OEM edition's window):
-  // they scroll rather than cutting the custom black point off or squeezing drop-downs and spin
-  // fields below their height, with a scroll bar in sight that tells there is more below.
-  const struct {
-    const char* caption;
-    wxSizer* (*builder)(wxWindow*, bool, bool);
-  } kTabs[] = {{"Rendering", TavikDLCustomMode2aDialogFunc},
-               {"Exceptions", TavikDLCustomMode2bDialogFunc},
-               {"Black Generation", TavikDLCustomMode2cDialogFunc}};
-  for (const auto& entry : kTabs) {
-    auto* tab = new wxScrolledWindow(tabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                     wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL, "panel");
-    KeepScrollbarsShown(tab);
-    entry.builder(tab, false, true);
-    tab->SetScrollRate(0, 10);
-    tabs->AddPage(tab, entry.caption, false);
-  }
+  VoAddLayoutPage(tabs, "Rendering", TavikDLCustomMode2aDialogFunc);
+  VoAddLayoutPage(tabs, "Exceptions", TavikDLCustomMode2bDialogFunc);
+  // The black-generation tab holds more than the window's default height shows with the GTK
+  // theme's control heights: it scrolls rather than cutting the custom black point off, with a
+  // scroll bar in sight that tells there is more below.
+  auto* blackGeneration = new wxScrolledWindow(tabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                               wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL, "panel");
+  KeepScrollbarsShown(blackGeneration);
+  TavikDLCustomMode2cDialogFunc(blackGeneration, false, true);
+  blackGeneration->SetScrollRate(0, 10);
+  tabs->AddPage(blackGeneration, "Black Generation", false);
   top->Add(tabs, 1, wxGROW | wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
   return VoFinishLayout(parent, top, fit, setSizer);
 }

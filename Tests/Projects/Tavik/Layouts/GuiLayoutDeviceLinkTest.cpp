@@ -347,9 +347,9 @@ TEST(LayoutDeviceLink, ModePage) {
   EXPECT_EQ(tabs->GetSelection(), 0);
   for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
     wxWindow* tab = tabs->GetPage(i);
-    // The tabs scroll: at the window's default size the black-generation tab's custom black
-    // point lies below the tab's lower edge, and the OEM window leaves the others less room.
-    EXPECT_EQ(VoClassName(tab), "wxScrolledWindow");
+    // The black-generation tab scrolls: at the window's default size its custom black point
+    // lies below the tab's lower edge.
+    EXPECT_EQ(VoClassName(tab), i == 2 ? "wxScrolledWindow" : "wxPanel");
     if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(tab)) {
       int stepX = 0, stepY = 0;
       scrolled->GetScrollPixelsPerUnit(&stepX, &stepY);
