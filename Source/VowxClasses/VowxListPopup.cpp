@@ -33,8 +33,29 @@ void VowxListPopup::BuildList() {
   Centre(wxBOTH);
 }
 
+namespace {
+
+// Rows the list shows before it scrolls.
+constexpr int kShownRows = 8;
+
+}  // namespace
+
+wxSize VowxListPopup::ListSize() const {
+  wxSize size = owner ? owner->GetSize() : wxDefaultSize;
+  if (!owner || !listCtrl) return size;
+  // As wide as the control and tall enough for its rows: at the control's own height the list
+  // showed one row and GTK could not fit its scroll bar in.
+  const int rows = std::min(listCtrl->GetItemCount(), kShownRows);
+  wxRect row;
+  const int rowHeight = rows > 0 && listCtrl->GetItemRect(0, row) && row.height > 0 ? row.height
+                                                                                    : listCtrl->GetCharHeight() + 6;
+  const int frame = listCtrl->GetSize().y - listCtrl->GetClientSize().y;
+  size.y = std::max(size.y, rows * rowHeight + std::max(frame, 0) + 2);
+  return size;
+}
+
 void VowxListPopup::SizeToOwner() {
-  const wxSize size = owner ? owner->GetSize() : wxDefaultSize;
+  const wxSize size = ListSize();
   if (listCtrl) {
     listCtrl->SetSize(size);
     // Fitting keeps the list as large as the control.

@@ -20,6 +20,8 @@ public:
   int GetChosenIndex() const { return chosenIndex; }
 
 protected:
+  // The size the list takes below its control.
+  wxSize ListSize() const;
   void OnKey(wxKeyEvent& event);
   void OnItemActivated(wxListEvent& event);
 

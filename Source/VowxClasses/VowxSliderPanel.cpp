@@ -32,6 +32,9 @@ bool VowxSliderPanel::Init() {
   AfterCreateContent();
   Layout();
   if (!VowxSliderPanelBase::Init()) return false;
+  // While it slides the panel shows part of its content laid out at full width: squeezed to the
+  // panel's width, buttons would be given less than their size, which GTK cannot lay out.
+  SetVirtualSize(fullSize);
   state = Closed;
   // At least one tick and one pixel per tick, so that every slide ends.
   const int interval = std::max(stepInterval, 1);

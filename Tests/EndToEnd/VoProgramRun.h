@@ -1,5 +1,6 @@
 // Runs the real program from a program folder with the stand-in library, a scenario, a journal
-// and the dialog log, and collects what they recorded.
+// and the dialog log, and collects what they recorded. A run in which the program printed a
+// complaint of the toolkit's libraries fails the running test.
 #pragma once
 
 #include <fcntl.h>
@@ -18,6 +19,10 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VoToolkitComplaints.h"
 
 namespace vo_e2e {
 
@@ -113,6 +118,11 @@ inline bool MakeOEMProgramFolder(const fs::path& to) {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// Fails the running test on each complaint of the toolkit the program printed.
+inline void ExpectNoToolkitComplaints(const std::string& output) {
+  for (const std::string& line : VoToolkitComplaints(output)) ADD_FAILURE() << "the program printed: " << line;
+}
+
 // Starts <programFolder>/Tavik with the arguments, in `folder` as the current directory, and
 // waits for it to end (it is killed after the deadline). `environment` adds or replaces
 // variables of the program's environment.
@@ -158,6 +168,7 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
       run.output = ReadFile(output);
+      ExpectNoToolkitComplaints(run.output);
       return run;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -174,6 +185,7 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
   }
   run.dialogs = SplitLines(ReadFile(dialogs));
   run.output = ReadFile(output);
+  ExpectNoToolkitComplaints(run.output);
   return run;
 }
 
@@ -186,14 +198,6 @@ inline int Find(const ProgramRun& run, const std::vector<std::string>& fields, i
       return i;
   }
   return -1;
-}
-
-// The critical messages of GTK and GLib the program printed; a run that printed one failed.
-inline std::vector<std::string> CriticalMessages(const ProgramRun& run) {
-  std::vector<std::string> found;
-  for (const std::string& line : SplitLines(run.output))
-    if (line.find("-CRITICAL **") != std::string::npos) found.push_back(line);
-  return found;
 }
 
 inline std::string Describe(const ProgramRun& run) {

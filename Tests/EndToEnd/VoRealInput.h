@@ -171,13 +171,13 @@ public:
     return handle;
   }
 
-  // Ends the program and checks it ended cleanly, with no toolkit complaint.
+  // Ends the program and checks it ended cleanly (RunProgram fails the test on a toolkit
+  // complaint).
   ProgramRun Quit() {
     Command("quit");
     ProgramRun run = running.get();
     EXPECT_TRUE(run.exited) << Describe(run);
     EXPECT_EQ(run.exitCode, 0) << Describe(run);
-    EXPECT_TRUE(CriticalMessages(run).empty()) << run.output;
     return run;
   }
 

@@ -2,17 +2,37 @@
 #include <wx/evtloop.h>
 #include <wx/sizer.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "VoGuiTest.h"
+#include "VoToolkitComplaints.h"
 #include "VowxApp.h"
 #include "VowxUIHelpers.h"
+
+// GLib's structured log writer (GLib 2.50 on), declared here because the build needs only the
+// toolkit's libraries, not GLib's headers.
+extern "C" {
+enum GLogLevelFlags : int { G_LOG_LEVEL_ERROR = 1 << 2, G_LOG_LEVEL_CRITICAL = 1 << 3, G_LOG_LEVEL_WARNING = 1 << 4 };
+enum GLogWriterOutput : int { G_LOG_WRITER_UNHANDLED = 0, G_LOG_WRITER_HANDLED = 1 };
+struct GLogField {
+  const char* key;
+  const void* value;
+  ssize_t length;
+};
+using GLogWriterFunc = GLogWriterOutput (*)(GLogLevelFlags, const GLogField*, size_t, void*);
+void g_log_set_writer_func(GLogWriterFunc func, void* data, void (*destroy)(void*));
+GLogWriterOutput g_log_writer_default(GLogLevelFlags level, const GLogField* fields, size_t count, void* data);
+}
 
 namespace {
 
 int gTestResult = 1;
-bool gTestsRunning = false;
+std::atomic<bool> gTestsRunning = false;
+std::atomic<bool> gComplaintOutsideTests = false;
 int gExitRequests = 0;
 
 // wx assertions become failures of the running test instead of dialogs or aborts.
@@ -20,6 +40,35 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
                   const wxString& msg) {
   ADD_FAILURE_AT(file.utf8_str().data(), line)
       << "wx assertion in " << VoUtf8(func) << ": " << VoUtf8(cond) << " " << VoUtf8(msg);
+}
+
+std::string FieldText(const GLogField& field) {
+  const char* text = static_cast<const char*>(field.value);
+  if (!text) return {};
+  return field.length < 0 ? std::string(text) : std::string(text, static_cast<size_t>(field.length));
+}
+
+// A complaint of the toolkit's libraries fails the running test, or the program when no test
+// runs (while the application starts or the last windows close); it is printed as well.
+GLogWriterOutput FailOnToolkitComplaint(GLogLevelFlags flags, const GLogField* fields, size_t count,
+                                        void*) {
+  const char* level = (flags & G_LOG_LEVEL_ERROR)      ? "ERROR"
+                      : (flags & G_LOG_LEVEL_CRITICAL) ? "CRITICAL"
+                      : (flags & G_LOG_LEVEL_WARNING)  ? "WARNING"
+                                                       : "";
+  std::string domain, message;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string_view key = fields[i].key;
+    if (key == "GLIB_DOMAIN") domain = FieldText(fields[i]);
+    if (key == "MESSAGE") message = FieldText(fields[i]);
+  }
+  if (VoIsToolkitComplaint(domain, level)) {
+    if (gTestsRunning)
+      ADD_FAILURE() << domain << "-" << level << ": " << message;
+    else
+      gComplaintOutsideTests = true;
+  }
+  return g_log_writer_default(flags, fields, count, nullptr);
 }
 
 }  // namespace
@@ -114,6 +163,12 @@ int VoExpectMessageBox::OnInvoked(wxMessageDialogBase* dialog) const {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Before the toolkit starts, so that no complaint of its start-up is missed.
+  g_log_set_writer_func(FailOnToolkitComplaint, nullptr, nullptr);
   wxEntry(argc, argv);
+  if (gComplaintOutsideTests) {
+    std::fputs("A toolkit complaint was printed outside the tests (see above).\n", stderr);
+    return 1;
+  }
   return gTestResult;
 }

@@ -240,6 +240,8 @@ TEST_F(ControlAccess, TranslatedLabelsDoubleTheirAmpersands) {
   wxCheckBox* box = new wxCheckBox(panel, kId, "");
   Access().SetString("default", "SaveKey");
   EXPECT_EQ(VoUtf8(box->GetLabel()), "Save & Close") << "a check box takes the text as given";
+  // Sized for its new text, as the layout holding it on a page would size it.
+  box->SetSize(box->GetBestSize());
 }
 
 TEST_F(ControlAccess, UnknownKeysAreRecordedWithWhatTheControlShows) {
@@ -534,10 +536,15 @@ public:
     const auto getModel = reinterpret_cast<GetModel>(dlsym(RTLD_DEFAULT, "gtk_combo_box_get_model"));
     const auto connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
     disconnect = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
-    model = getModel(widget);
+    unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    // Held, for a refill may give the drop-down a new model and free this one.
+    model = reinterpret_cast<Ref>(dlsym(RTLD_DEFAULT, "g_object_ref"))(getModel(widget));
     handler = connect(model, "row-inserted", reinterpret_cast<void (*)()>(&RowInserted), this, nullptr, 0);
   }
-  ~PopupMenuWatch() { disconnect(model, handler); }
+  ~PopupMenuWatch() {
+    disconnect(model, handler);
+    unref(model);
+  }
   int CountItems() const {
     using MenusOf = Node* (*)(void*);
     using Children = Node* (*)(void*);
@@ -563,6 +570,8 @@ private:
     Node* prev;
   };
   using Disconnect = void (*)(void*, unsigned long);
+  using Ref = void* (*)(void*);
+  using Unref = void (*)(void*);
   static void RowInserted(void*, void*, void*, PopupMenuWatch* watch) {
     watch->mostWhileFilling = std::max(watch->mostWhileFilling, watch->CountItems());
   }
@@ -570,6 +579,7 @@ private:
   void* model = nullptr;
   unsigned long handler = 0;
   Disconnect disconnect = nullptr;
+  Unref unref = nullptr;
 };
 
 }  // namespace
@@ -610,7 +620,9 @@ TEST_F(ControlAccess, LabelsAndItemsShowAtMostAFewThousandBytes) {
   EXPECT_EQ(Access().GetString(), ClipLabelText(text));
   EXPECT_EQ(Access().GetString().GetLength(), kMaxLabelBytes);
   Access().GetWindow()->Destroy();
-  auto* box = new wxListBox(panel, kId);
+  // The lists with room for their scroll bars, as a page gives them.
+  const wxSize room(300, 150);
+  auto* box = new wxListBox(panel, kId, wxDefaultPosition, room);
   Access().SetItemString(0, text);
   Access().SetItemString(0, text + "x");
   EXPECT_EQ(box->GetString(0).size(), static_cast<size_t>(kMaxItemBytes)) << "items are measured for the list's size";
@@ -620,12 +632,12 @@ TEST_F(ControlAccess, LabelsAndItemsShowAtMostAFewThousandBytes) {
   EXPECT_EQ(VoUtf8(box->GetString(0)), "a b c");
   EXPECT_EQ(Access().GetItemString(0), "a\tb\nc");
   Access().GetWindow()->Destroy();
-  auto* list = new wxListCtrl(panel, kId, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+  auto* list = new wxListCtrl(panel, kId, wxDefaultPosition, room, wxLC_REPORT);
   list->InsertColumn(0, "a");
   Access().SetItemString(0, text);
   EXPECT_EQ(list->GetItemText(0).size(), static_cast<size_t>(kMaxLabelBytes));
   Access().GetWindow()->Destroy();
-  new wxTextCtrl(panel, kId, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+  new wxTextCtrl(panel, kId, "", wxDefaultPosition, room, wxTE_MULTILINE);
   Access().SetString("short\ttext");
   EXPECT_EQ(Access().GetString(), "short\ttext") << "text fields keep what they get";
   Access().SetString("first\n" + text + "\nlast");

@@ -72,6 +72,10 @@ TEST_F(OptionalTest, TypingOpensThePopupWithEveryItem) {
   ASSERT_TRUE(list->GetColumn(0, column));
   EXPECT_EQ(VoUtf8(column.GetText()), "Results");
   EXPECT_EQ(popup->GetSize().x, choice->GetSize().x) << "as wide as the control";
+  VoPumpEvents();
+  wxRect last;
+  ASSERT_TRUE(list->GetItemRect(2, last));
+  EXPECT_LE(last.GetBottom(), list->GetClientSize().y) << "every row in view, not one row with a scroll bar";
 
   choice->GetTextCtrl()->SetValue("");
   EXPECT_EQ(choice->GetPopup(), popup) << "an empty field leaves the popup as it is";

@@ -119,6 +119,17 @@ TEST_F(SlideTest, DisabledAnimationIgnoresTicks) {
   EXPECT_EQ(panel->GetCurrentSize().x, 0);
 }
 
+TEST_F(SlideTest, ContentKeepsItsSizeWhileThePanelSlides) {
+  wxWindow* button = panel->FindWindow(kButtonId);
+  const wxSize size = button->GetBestSize();
+  panel->Slide(true);
+  for (int step = 1; step <= 10; ++step) {
+    panel->Tick();
+    VoPumpEvents();
+    EXPECT_EQ(button->GetSize(), size) << "step " << step << " of " << panel->GetCurrentSize().x << " pixels";
+  }
+}
+
 TEST_F(SlideTest, AutoCloseAfterSecondsWithoutMouseActivity) {
   panel->SetAutoClose(true, 3);
   Open();  // last step at second 1000

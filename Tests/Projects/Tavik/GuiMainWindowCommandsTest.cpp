@@ -430,6 +430,10 @@ TEST_F(MainWindowCommands, SupportDataGoesWhereTheUserSaysAndAnExistingFileIsOnl
                     window->GetSlidePanel() && window->GetSlidePanel()->IsShown()});
     const Answer answer = answers.at(seen.size() - 1);
     if (answer.code == wxID_OK) paths.push_back(answer.path);
+    // The shown chooser runs the event loop while it waits for the user; so does this stand-in.
+    // GTK's file chooser finishes loading its folder after its widgets are gone when several are
+    // made and destroyed with no loop between them, and complains of its own tree view.
+    VoPumpEvents();
     return answer.code;
   });
   const VoCommId ownId = VoTarget(4711);

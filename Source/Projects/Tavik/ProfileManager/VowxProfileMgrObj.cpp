@@ -271,6 +271,18 @@ void VowxProfileMgrObj::LocalizePanel() {
   VowxControlAccess(panel, 10147)
       .SetString(Translate("dColorantTableInfoText", "dColorantTableInfoText") + " " +
                  Translate("dColorantTableInfoText2", "dColorantTableInfoText2"));
+
+  // The texts of another language need other sizes. The rows holding them are laid out again at
+  // once, before GTK lays the page out at the old sizes (a check box narrower than its text has
+  // no room for its mark).
+  std::vector<wxWindow*> rows;
+  for (const auto& label : kLocalizedLabels)
+    if (wxWindow* control = panel->FindWindow(label.id)) {
+      control->InvalidateBestSize();
+      if (std::find(rows.begin(), rows.end(), control->GetParent()) == rows.end()) rows.push_back(control->GetParent());
+    }
+  panel->Layout();
+  for (wxWindow* row : rows) row->Layout();
 }
 
 void VowxProfileMgrObj::PersistLayout(bool save) {

@@ -520,9 +520,11 @@ TEST_F(TestCommandChannelTest, GesturesReachOnlyWhatAUserCanReach) {
 
 TEST_F(TestCommandChannelTest, TypesIntoASpinFieldAndChoosesARadioButtonAsAUserDoes) {
   wxWindow* page = book->GetPage(0);
-  new wxSpinCtrl(page, 10298, "", wxPoint(10, 100), wxSize(100, -1), wxSP_ARROW_KEYS, 1, 20, 3);
+  // At its own size: narrower, GTK finds no room for the arrows beside the text.
+  auto* spin = new wxSpinCtrl(page, 10298, "", wxPoint(10, 100), wxDefaultSize, wxSP_ARROW_KEYS, 1, 20, 3);
   const wxString methods[] = {"Standard", "Advanced", "Extra"};
-  auto* radio = new wxRadioBox(page, 10575, "Method", wxPoint(120, 90), wxDefaultSize, 3, methods);
+  auto* radio = new wxRadioBox(page, 10575, "Method", wxPoint(spin->GetRect().GetRight() + 10, 90), wxDefaultSize, 3,
+                               methods);
   radio->Enable(2, false);
   std::vector<std::string> events;
   frame->Bind(wxEVT_SPINCTRL, [&](wxSpinEvent& e) { events.push_back("spin " + std::to_string(e.GetPosition())); });

@@ -20,7 +20,14 @@ struct GlobalsLayout {
   wxSizer* top = GlobalsDialogFunc(dialog, true, true);
   wxNotebook* notebook = dynamic_cast<wxNotebook*>(dialog->FindWindow(10000));
 
-  GlobalsLayout() { dialog->Show(); }
+  // Shown, as the window grows its notebook to the pages (or GTK squeezes their check boxes).
+  GlobalsLayout() {
+    wxSize grow = notebook->GetBestSize() - notebook->GetSize();
+    grow.IncTo(wxSize(0, 0));
+    dialog->SetSize(dialog->GetSize() + grow);
+    dialog->Layout();
+    dialog->Show();
+  }
   ~GlobalsLayout() { dialog->Destroy(); }
   wxWindow* Page(const char* title) const {
     for (size_t i = 0; i < notebook->GetPageCount(); ++i)

@@ -1,0 +1,36 @@
+// The GUI test harness fails the running test on a complaint of the toolkit's libraries, and on
+// nothing else they log.
+#include <gtest/gtest-spi.h>
+
+#include "VoGuiTest.h"
+
+extern "C" void g_log(const char* domain, int level, const char* format, ...);
+
+namespace {
+
+constexpr int kCritical = 1 << 3, kWarning = 1 << 4, kMessage = 1 << 5;
+
+TEST(ToolkitComplaints, FailTheRunningTestWithTheMessage) {
+  EXPECT_NONFATAL_FAILURE(g_log("Gtk", kCritical, "%s", "gtk_widget_show: assertion 'probe' failed"),
+                          "Gtk-CRITICAL: gtk_widget_show: assertion 'probe' failed");
+  EXPECT_NONFATAL_FAILURE(g_log("Gdk", kWarning, "%s", "probe"), "Gdk-WARNING: probe");
+  EXPECT_NONFATAL_FAILURE(g_log("GLib", kCritical, "%s", "probe"), "GLib-CRITICAL: probe");
+  EXPECT_NONFATAL_FAILURE(g_log("GLib-GObject", kWarning, "%s", "probe"), "GLib-GObject-WARNING: probe");
+}
+
+TEST(ToolkitComplaints, OtherDomainsAndLevelsPass) {
+  const struct {
+    const char* domain;
+    int level;
+  } quiet[] = {{"Gtk", kMessage}, {"GLib-GIO", kWarning}, {"Pango", kCritical}};
+  for (const auto& entry : quiet) {
+    ::testing::TestPartResultArray failures;
+    {
+      ::testing::ScopedFakeTestPartResultReporter reporter(&failures);
+      g_log(entry.domain, entry.level, "%s", "probe");
+    }
+    EXPECT_EQ(failures.size(), 0) << entry.domain << " " << entry.level;
+  }
+}
+
+}  // namespace
