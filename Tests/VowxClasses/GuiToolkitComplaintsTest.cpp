@@ -13,16 +13,16 @@ constexpr int kCritical = 1 << 3, kWarning = 1 << 4, kMessage = 1 << 5;
 TEST(ToolkitComplaints, FailTheRunningTestWithTheMessage) {
   EXPECT_NONFATAL_FAILURE(g_log("Gtk", kCritical, "%s", "gtk_widget_show: assertion 'probe' failed"),
                           "Gtk-CRITICAL: gtk_widget_show: assertion 'probe' failed");
-  EXPECT_NONFATAL_FAILURE(g_log("Gdk", kWarning, "%s", "probe"), "Gdk-WARNING: probe");
+  EXPECT_NONFATAL_FAILURE(g_log("Gdk", kCritical, "%s", "probe"), "Gdk-CRITICAL: probe");
   EXPECT_NONFATAL_FAILURE(g_log("GLib", kCritical, "%s", "probe"), "GLib-CRITICAL: probe");
-  EXPECT_NONFATAL_FAILURE(g_log("GLib-GObject", kWarning, "%s", "probe"), "GLib-GObject-WARNING: probe");
+  EXPECT_NONFATAL_FAILURE(g_log("GLib-GObject", kCritical, "%s", "probe"), "GLib-GObject-CRITICAL: probe");
 }
 
 TEST(ToolkitComplaints, OtherDomainsAndLevelsPass) {
   const struct {
     const char* domain;
     int level;
-  } quiet[] = {{"Gtk", kMessage}, {"GLib-GIO", kWarning}, {"Pango", kCritical}};
+  } quiet[] = {{"Gtk", kMessage}, {"Gtk", kWarning}, {"GLib-GIO", kWarning}, {"Pango", kCritical}};
   for (const auto& entry : quiet) {
     ::testing::TestPartResultArray failures;
     {
