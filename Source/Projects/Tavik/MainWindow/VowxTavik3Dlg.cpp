@@ -104,10 +104,17 @@ int VowxTavik3Dlg::GetCurrentPage() const { return book ? book->GetSelection() :
 
 void VowxTavik3Dlg::TakeKeyboard() {
   Raise();
-  SetFocus();
+  FocusPage();
 }
 
 void VowxTavik3Dlg::SetFocus() {
+  // Under GTK, focusing a control of a window without the keyboard brings the window forward: the
+  // program's own focus moves (a slide panel closing, a page built when idle) must not take the
+  // keyboard from the program the user went on to.
+  if (!IsKeyboardElsewhere()) FocusPage();
+}
+
+void VowxTavik3Dlg::FocusPage() {
   // A shown control of the window that has the keyboard keeps it, with what the user typed there.
   wxWindow* focus = FindFocus();
   if (focus && focus != this && wxGetTopLevelParent(focus) == this && focus->IsShownOnScreen()) return;
