@@ -309,7 +309,11 @@ void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
   event.Skip();
   wxWindow* to = event.GetWindow();
   wxWindow* list = m_popupInterface ? m_popupInterface->GetControl() : nullptr;
-  if (!to || (to != GetTextCtrl() && to != list && to != this)) ResetFilter();
+  if (to == GetTextCtrl() || to == list || to == this) return;
+  // The list dropped down is a window of its own: under GTK the field hears that the window lost
+  // the keyboard, without where it went, as the list takes it. The keyboard is still the box's.
+  if (IsPopupShown()) return;
+  ResetFilter();
 }
 
 void VowxFilteredComboBox::OnKey(wxKeyEvent& event) {

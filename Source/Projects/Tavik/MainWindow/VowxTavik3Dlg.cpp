@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
+#include <wx/popupwin.h>
 #include <wx/spinctrl.h>
 #include <wx/splitter.h>
 
@@ -115,9 +116,12 @@ void VowxTavik3Dlg::SetFocus() {
 }
 
 void VowxTavik3Dlg::FocusPage() {
-  // A shown control of the window that has the keyboard keeps it, with what the user typed there.
+  // A shown control of the window that has the keyboard keeps it, with what the user typed there;
+  // so does the list a profile box dropped down, which is a window of its own.
   wxWindow* focus = FindFocus();
-  if (focus && focus != this && wxGetTopLevelParent(focus) == this && focus->IsShownOnScreen()) return;
+  wxWindow* top = focus ? wxGetTopLevelParent(focus) : nullptr;
+  if (dynamic_cast<wxPopupWindow*>(top) && top->GetParent()) top = wxGetTopLevelParent(top->GetParent());
+  if (focus && focus != this && top == this && focus->IsShownOnScreen()) return;
   wxWindow* page = book ? book->GetCurrentPage() : nullptr;
   if (page && page->IsShownOnScreen())
     page->SetFocus();
