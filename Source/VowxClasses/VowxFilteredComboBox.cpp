@@ -310,9 +310,10 @@ void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
   wxWindow* to = event.GetWindow();
   wxWindow* list = m_popupInterface ? m_popupInterface->GetControl() : nullptr;
   if (to == GetTextCtrl() || to == list || to == this) return;
-  // The list dropped down is a window of its own: under GTK the field hears that the window lost
-  // the keyboard, without where it went, as the list takes it. The keyboard is still the box's.
-  if (IsPopupShown()) return;
+  // A loss that names no window is the keyboard going to another top-level window: the list
+  // dropped down (a window of its own), a pop-up, or another program the user comes back from.
+  // The user moved to no other control, and what they typed stays.
+  if (!to || IsPopupShown()) return;
   ResetFilter();
 }
 

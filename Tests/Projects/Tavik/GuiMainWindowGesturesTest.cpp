@@ -362,6 +362,11 @@ TEST_F(ProfileBoxes, TheProgramsOwnFocusMovesKeepATypedFilter) {
       EXPECT_EQ(box->GetVisibleCount(), 3);
       if (dropped) box->Dismiss();
     }
+    // Another program takes the keyboard: the field hears of the loss without a window named.
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, box->GetTextCtrl()->GetId());
+    lost.SetEventObject(box->GetTextCtrl());
+    box->GetTextCtrl()->GetEventHandler()->ProcessEvent(lost);
+    EXPECT_EQ(Shown(), "Knee");
     ClickRow(1);
     EXPECT_EQ(Sent(), Chosen({2}));
     VoDestroyTopLevelWindows();
