@@ -309,7 +309,12 @@ void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
   event.Skip();
   wxWindow* to = event.GetWindow();
   wxWindow* list = m_popupInterface ? m_popupInterface->GetControl() : nullptr;
-  if (!to || (to != GetTextCtrl() && to != list && to != this)) ResetFilter();
+  if (to == GetTextCtrl() || to == list || to == this) return;
+  // A loss that names no window is the keyboard going to another top-level window: the list
+  // dropped down (a window of its own), a pop-up, or another program the user comes back from.
+  // The user moved to no other control, and what they typed stays.
+  if (!to || IsPopupShown()) return;
+  ResetFilter();
 }
 
 void VowxFilteredComboBox::OnKey(wxKeyEvent& event) {

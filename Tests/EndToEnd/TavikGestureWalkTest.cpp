@@ -34,8 +34,8 @@ int ContextOfPage(int page) {
 
 // One gesture and what the page makes of it: messages separated by ";", each "id param value
 // text" where "*" or a missing field takes anything and "@" stands for the dropped file's path;
-// "!" before the id: a message without target (the data pages' patch grids have the window's
-// comm id, which is none, as their own).
+// "!" before the id: a message without target (a patch grid of a task without a context has the
+// window's comm id, which is none, as its own; the printer and edit-link grids tell their task's).
 // An empty list: the gesture sends nothing (it shows a page, changes a view, or is typing into
 // a filter box). `page` is shown first when it is not the page the walk is on. A row on a
 // profile box names the box and what it shows once the library has answered.
@@ -150,7 +150,7 @@ const std::vector<Row> kRows = {
     {6, "select 10446 1", "4142 * 0"},
     {6, "set 10456 1", ""},
     {6, "set 10457 1", ""},
-    {6, "hover 10458", "!3013 * 0"},
+    {6, "hover 10458", "3013 * 0"},
     {6, "click 10448", "4121 0 0;4123 0 0"},
     // The CMYK settings, general tab: lists send their codes, sliders and fields their values,
     // the first printed tone its spin's value with the list's index.
@@ -301,8 +301,6 @@ struct Edition {
 class TavikGestureWalk : public ::testing::TestWithParam<Edition> {};
 
 TEST_P(TavikGestureWalk, EveryGestureSendsItsMessageToTheTaskAndNothingElse) {
-  GTEST_SKIP() << "a typed filter on page 1 is cleared between two channel commands since the keyboard "
-                  "focus work came in: not yet explained";
   const Edition edition = GetParam();
   fs::path folder = ScratchFolder(std::string("GestureWalk") + edition.name);
   fs::path program = VO_BIN_DIR;

@@ -10,6 +10,7 @@
 #include "VoMainWindowFixture.h"
 #include "VowxFilteredComboBox.h"
 #include "VowxMessageIds.h"
+#include "VowxTavik3SlidePanel.h"
 
 // After the toolkit's headers: Xlib defines names such as None and Status as macros.
 #include <X11/Xlib.h>
@@ -60,9 +61,12 @@ protected:
     }
     return true;
   }
-  // Gives the main window the keyboard and waits until it is active.
+  // Gives the main window the keyboard and waits until it is active. The request goes out before
+  // anything else happens, also when the window is active already: a request still queued would
+  // take the keyboard back from the other program's window the test shows next.
   bool Activate() {
     window->Raise();
+    VoPumpEvents();
     return WaitUntil([this] { return window->IsActive(); });
   }
   int Refreshes() const { return library.Count(MsgUpdateProfileLists); }
@@ -71,8 +75,6 @@ protected:
 }  // namespace
 
 TEST_F(MainWindowActivation, OnlyComingBackFromAnotherProgramRefreshesTheLists) {
-  GTEST_SKIP() << "the main window stays active after another window takes the keyboard since the "
-                  "keyboard focus work came in: not yet explained";
   OpenTaskPage<VoLinkAndPrinterWindow>(TavikPage::DLProfiles, TavikPage::DLProfiles);
   ShowOnScreen();
   ASSERT_TRUE(Activate());
@@ -106,6 +108,21 @@ TEST_F(MainWindowActivation, OnlyComingBackFromAnotherProgramRefreshesTheLists) 
   ASSERT_TRUE(Activate());
   ASSERT_EQ(Refreshes(), 1) << "back from another program: the lists may have changed";
   EXPECT_EQ(library.Calls(MsgUpdateProfileLists)[0].target, VoHandleOf(MsgDeviceLinkTask));
+}
+
+TEST_F(MainWindowActivation, TheWindowTakesNoKeyboardFromAnotherProgramByItself) {
+  // The user went on to another program while the window opened: its task slider ends its slide
+  // on the task page and hands the keyboard back to the window only if the program had it.
+  ForeignWindow other;
+  ASSERT_TRUE(other.TakeFocus());
+  OpenTaskPage<VoLinkAndPrinterWindow>(TavikPage::DLProfiles, TavikPage::DLProfiles);
+  ShowOnScreen();
+  VowxTavik3SlidePanel* panel = window->GetSlidePanel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(WaitUntil([panel] { return !panel->IsActive(); })) << "the slider comes to rest";
+  VoPumpEvents();
+  EXPECT_FALSE(window->IsActive());
+  EXPECT_EQ(Refreshes(), 0);
 }
 
 TEST_F(MainWindowActivation, ARefreshBringingTheSameProfilesLeavesTheNoteShown) {

@@ -338,6 +338,41 @@ TEST_F(ProfileBoxes, KeysTypedWhileTheListIsDroppedDownGoOnIntoTheFilter) {
   }
 }
 
+TEST_F(ProfileBoxes, TheProgramsOwnFocusMovesKeepATypedFilter) {
+  for (const ProfileBox& row : kKneeBoxes) {
+    SCOPED_TRACE(row.id);
+    OpenBox(row);
+    // The window holds the keyboard, as when the user works in it.
+    window->Raise();
+    for (int i = 0; i < 3000 && !window->IsActive(); ++i) {
+      VoPumpEvents();
+      wxMilliSleep(10);
+    }
+    ASSERT_TRUE(window->IsActive());
+    Type(box, "Knee");
+    // The keyboard in the list dropped down after the typing paused, then in the field again.
+    for (bool dropped : {true, false}) {
+      SCOPED_TRACE(dropped ? "list dropped down" : "in the field");
+      if (dropped) box->Popup(); else box->GetTextCtrl()->SetFocus();
+      VoPumpEvents();
+      // What the task slider does as it ends its slide.
+      window->SetFocus();
+      VoPumpEvents();
+      EXPECT_EQ(Shown(), "Knee");
+      EXPECT_EQ(box->GetVisibleCount(), 3);
+      if (dropped) box->Dismiss();
+    }
+    // Another program takes the keyboard: the field hears of the loss without a window named.
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, box->GetTextCtrl()->GetId());
+    lost.SetEventObject(box->GetTextCtrl());
+    box->GetTextCtrl()->GetEventHandler()->ProcessEvent(lost);
+    EXPECT_EQ(Shown(), "Knee");
+    ClickRow(1);
+    EXPECT_EQ(Sent(), Chosen({2}));
+    VoDestroyTopLevelWindows();
+  }
+}
+
 TEST_F(ProfileBoxes, ARefreshBetweenTypingAndChoosingKeepsWhatTheUserDid) {
   for (const ProfileBox& row : kKneeBoxes) {
     SCOPED_TRACE(row.id);

@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
+#include <wx/popupwin.h>
 #include <wx/spinctrl.h>
 #include <wx/splitter.h>
 
@@ -104,13 +105,23 @@ int VowxTavik3Dlg::GetCurrentPage() const { return book ? book->GetSelection() :
 
 void VowxTavik3Dlg::TakeKeyboard() {
   Raise();
-  SetFocus();
+  FocusPage();
 }
 
 void VowxTavik3Dlg::SetFocus() {
-  // A shown control of the window that has the keyboard keeps it, with what the user typed there.
+  // Under GTK, focusing a control of a window without the keyboard brings the window forward: the
+  // program's own focus moves (a slide panel closing, a page built when idle) must not take the
+  // keyboard from the program the user went on to.
+  if (!IsKeyboardElsewhere()) FocusPage();
+}
+
+void VowxTavik3Dlg::FocusPage() {
+  // A shown control of the window that has the keyboard keeps it, with what the user typed there;
+  // so does the list a profile box dropped down, which is a window of its own.
   wxWindow* focus = FindFocus();
-  if (focus && focus != this && wxGetTopLevelParent(focus) == this && focus->IsShownOnScreen()) return;
+  wxWindow* top = focus ? wxGetTopLevelParent(focus) : nullptr;
+  if (dynamic_cast<wxPopupWindow*>(top) && top->GetParent()) top = wxGetTopLevelParent(top->GetParent());
+  if (focus && focus != this && top == this && focus->IsShownOnScreen()) return;
   wxWindow* page = book ? book->GetCurrentPage() : nullptr;
   if (page && page->IsShownOnScreen())
     page->SetFocus();

@@ -156,7 +156,8 @@ public:
   // shortcuts work before the first click.
   void TakeKeyboard();
   // The window's keyboard focus is its page's: a window manager activating the window hands the
-  // keys to no control otherwise, and the shortcuts go nowhere.
+  // keys to no control otherwise, and the shortcuts go nowhere. While another program has the
+  // keyboard, it stays there.
   void SetFocus() override;
   // Runs the update check (name, version, build, manual, parent); tests put a recorder here.
   using UpdateCheckRunner = std::function<void(const VoString&, const VoString&, const VoString&, bool, wxWindow*)>;
@@ -278,6 +279,10 @@ private:
   void WatchActivations();
   void StopWatchingActivations();
   void NoteDeactivation(wxWindow* window);
+  // Whether the keyboard is with another program (or with no window).
+  static bool IsKeyboardElsewhere();
+  // Gives the keyboard to the shown page unless a shown control of the window has it.
+  void FocusPage();
   void RefreshListsKeepingNote();
   std::unique_ptr<wxEventFilter> activationWatch;
   bool awayFromProgram = true;  // the first activation comes from outside

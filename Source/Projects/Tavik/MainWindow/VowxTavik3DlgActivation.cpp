@@ -52,14 +52,18 @@ bool IsKeyboardInProgram(Display* display, const GdkX11& gdk) {
   return own;
 }
 
+}  // namespace
+
 // Whether the keyboard went to another program (or to no window). Where the server cannot be
 // asked (not X), every loss counts as one.
-bool IsKeyboardElsewhere() {
+bool VowxTavik3Dlg::IsKeyboardElsewhere() {
   static const GdkX11 gdk;
   const wxDisplayInfo info = wxGetDisplayInfo();
   if (info.type != wxDisplayX11 || !info.dpy || !gdk.IsComplete()) return true;
   return !IsKeyboardInProgram(static_cast<Display*>(info.dpy), gdk);
 }
+
+namespace {
 
 // Sees every window of the program lose the keyboard: a dialog of the program may be left for
 // another program too.
