@@ -3,6 +3,7 @@
 
 #include <wx/dirdlg.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/generic/msgdlgg.h>
@@ -29,6 +30,7 @@
 namespace {
 
 bool gYieldRunning = false;
+constexpr int kYieldShareMs = 50;
 
 VowxFileDialogRunner& FileDialogRunner() {
   static VowxFileDialogRunner* runner = new VowxFileDialogRunner;
@@ -644,7 +646,20 @@ void GuardedYield() {
     Running() { gYieldRunning = true; }
     ~Running() { gYieldRunning = false; }
   } running;
-  if (wxTheApp) wxTheApp->Yield(true);
+  if (!wxTheApp) return;
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  if (!loop || !loop->IsRunning()) {
+    wxTheApp->Yield(true);
+    return;
+  }
+  // What is pending runs for a share of time only: the toolkit lays out a long text in idle steps,
+  // and all of them at once held the library's message for seconds; the main loop does the rest.
+  const wxLongLong end = wxGetLocalTimeMillis() + kYieldShareMs;
+  do {
+    wxTheApp->ProcessPendingEvents();
+    if (!loop->Pending()) break;
+    loop->Dispatch();
+  } while (wxGetLocalTimeMillis() < end);
 }
 
 bool IsGuardedYieldRunning() { return gYieldRunning; }
