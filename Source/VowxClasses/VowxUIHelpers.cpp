@@ -249,7 +249,7 @@ bool LineNeedsCut(const char* line, const char* end) {
 }  // namespace
 
 VoString ClipTextLines(const VoString& text, int32_t maxBytes) {
-  const int32_t maxLines = maxBytes / 16;
+  const int32_t maxLines = maxBytes / kMinAverageLineBytes;
   const char* start = text.GetCString();
   const char* end = start + text.GetLength();
   bool clip = text.GetLength() > maxBytes;

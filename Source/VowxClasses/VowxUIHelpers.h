@@ -45,14 +45,18 @@ VoString ClipLabelText(const VoString& text, int32_t maxBytes = kMaxLabelBytes);
 // slowly and complains of in every measuring) show as spaces, cut at kMaxItemBytes.
 VoString ClipItemText(const VoString& text);
 inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelText(text)); }
-// A multi-line field shows at most this many bytes of a library text, and a sixteenth as many
-// lines: the whole of any text a page's field is sent, while a hostile megabyte of long lines,
-// TABs or millions of empty lines stays out of the toolkit's layout. Only the fields that show a
-// whole document (the viewer's dumps, the globals text) take kMaxShownTextBytes.
+// A multi-line field shows at most this many bytes of a library text, in lines of
+// kMinAverageLineBytes on average at least: the whole of any text a page's field is sent, while a
+// hostile megabyte of long lines, TABs or hundreds of thousands of short lines stays out of the
+// toolkit's layout. Only the fields that show a whole document (the viewer's dumps, the globals
+// text) take kMaxShownTextBytes.
 constexpr int32_t kMaxTextBytes = int32_t(64) << 10;
+// A hex dump's lines are 70 bytes and more; GTK takes about 3 us a line of a text view.
+constexpr int32_t kMinAverageLineBytes = 32;
 // A text for a multi-line text field: each line cut at kMaxLabelBytes and its TABs past
-// kMaxLabelTabs shown as spaces, like a label's, and where maxBytes / 16 lines or maxBytes end, a
-// line saying how many bytes are not shown. The text itself when within all the bounds.
+// kMaxLabelTabs shown as spaces, like a label's, and where maxBytes / kMinAverageLineBytes lines
+// or maxBytes end, a line saying how many bytes are not shown. The text itself when within all the
+// bounds.
 VoString ClipTextLines(const VoString& text, int32_t maxBytes = kMaxTextBytes);
 // A library text as the field shows it: a multi-line field's as ClipTextLines gives it, a
 // one-line field's cut like a label (its lines all lie on one line).

@@ -448,7 +448,7 @@ TEST(ClipLabelText, CutsLongTextsAndShowsTabsPastTheBoundAsSpaces) {
 }
 
 TEST(ClipTextLines, BoundsTheLinesTheBytesAndEachLine) {
-  constexpr int32_t kMaxTextLines = kMaxShownTextBytes / 16;
+  constexpr int32_t kMaxTextLines = kMaxShownTextBytes / kMinAverageLineBytes;
   auto repeat = [](const std::string& unit, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += unit;
