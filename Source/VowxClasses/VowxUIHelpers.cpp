@@ -139,37 +139,52 @@ void StopWrappingLongLines(wxTextEntry* field, std::string_view utf8) {
     control->SetWindowStyleFlag(control->GetWindowStyleFlag() | wxTE_DONTWRAP);
 }
 
-// Puts well-formed UTF-8 into a multi-line field's GTK buffer in one step, as the field's own
-// SetValue would leave it (caret at the start, unmodified, one change event with withEvent).
-// SetValue reads the old text back to compare and converts the new one to wide characters and
-// back: for a megabyte of dump that holds the window for a tenth of a second. False where the
-// field is not a plain text view (or frozen, when GTK shows a stand-in buffer), or the text holds
-// a NUL, which GTK refuses.
-bool SetMultiLineUtf8(wxTextEntry* field, std::string_view utf8, bool withEvent) {
 #ifdef __WXGTK__
-  auto* control = dynamic_cast<wxTextCtrl*>(field);
-  if (!control || !control->IsMultiLine() || control->IsFrozen() || !control->GetHandle() ||
-      utf8.size() > static_cast<size_t>(INT_MAX) || utf8.find('\0') != std::string_view::npos)
-    return false;
+// The GTK buffer of a multi-line field that is a plain text view, or null (and while the field is
+// frozen, when GTK shows a stand-in buffer).
+void* TextViewBuffer(const wxTextEntry* field) {
+  const auto* control = dynamic_cast<const wxTextCtrl*>(field);
+  if (!control || !control->IsMultiLine() || control->IsFrozen() || !control->GetHandle()) return nullptr;
   using BinChild = void* (*)(void*);
   using TypeName = const char* (*)(void*);
   using GetBuffer = void* (*)(void*);
-  using SetText = void (*)(void*, const char*, int);
   static const auto binChild = reinterpret_cast<BinChild>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
   static const auto typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
   static const auto getBuffer = reinterpret_cast<GetBuffer>(dlsym(RTLD_DEFAULT, "gtk_text_view_get_buffer"));
-  static const auto setText = reinterpret_cast<SetText>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_text"));
-  if (!binChild || !typeName || !getBuffer || !setText) return false;
+  if (!binChild || !typeName || !getBuffer) return nullptr;
   void* view = binChild(control->GetHandle());
-  if (!view || strcmp(typeName(view), "GtkTextView") != 0) return false;
-  void* buffer = getBuffer(view);
-  if (!buffer) return false;
+  if (!view || strcmp(typeName(view), "GtkTextView") != 0) return nullptr;
+  return getBuffer(view);
+}
+
+using GetModified = int (*)(void*);
+using SetModified = void (*)(void*, int);
+const auto gtkGetModified = reinterpret_cast<GetModified>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_get_modified"));
+const auto gtkSetModified = reinterpret_cast<SetModified>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_modified"));
+#endif
+
+// Puts well-formed UTF-8 into a multi-line field's GTK buffer in one step, as the field's own
+// SetValue would leave it (caret at the start, unmodified, one change event with withEvent), and
+// marks the buffer unchanged, which any later change by the user or by code undoes. SetValue reads
+// the old text back to compare and converts the new one to wide characters and back: for a
+// megabyte of dump that holds the window for a tenth of a second. False where the field is not a
+// plain text view, or the text holds a NUL, which GTK refuses.
+bool SetMultiLineUtf8(wxTextEntry* field, std::string_view utf8, bool withEvent) {
+#ifdef __WXGTK__
+  using SetText = void (*)(void*, const char*, int);
+  static const auto setText = reinterpret_cast<SetText>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_text"));
+  void* buffer = TextViewBuffer(field);
+  if (!buffer || !setText || !gtkGetModified || !gtkSetModified || utf8.size() > static_cast<size_t>(INT_MAX) ||
+      utf8.find('\0') != std::string_view::npos)
+    return false;
+  auto* control = dynamic_cast<wxTextCtrl*>(field);
   StopWrappingLongLines(field, utf8);
   {
     // GTK reports the removal and the insertion apart; the field raises one event, as SetValue.
     wxEventBlocker quiet(control, wxEVT_TEXT);
     setText(buffer, utf8.data(), static_cast<int>(utf8.size()));
   }
+  gtkSetModified(buffer, 0);
   control->DiscardEdits();
   control->SetInsertionPoint(0);
   if (withEvent) {
@@ -182,6 +197,17 @@ bool SetMultiLineUtf8(wxTextEntry* field, std::string_view utf8, bool withEvent)
   (void)field;
   (void)utf8;
   (void)withEvent;
+  return false;
+#endif
+}
+
+// Whether the field holds what SetMultiLineUtf8 put into it, unchanged since.
+bool UnchangedSinceSet(const wxTextEntry* field) {
+#ifdef __WXGTK__
+  void* buffer = TextViewBuffer(field);
+  return buffer && gtkGetModified && !gtkGetModified(buffer);
+#else
+  (void)field;
   return false;
 #endif
 }
@@ -325,13 +351,15 @@ void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool wit
   const std::string_view utf8 =
       ValidUtf8(std::string_view(clipped.GetCString(), static_cast<size_t>(clipped.GetLength())), repaired);
   shown = utf8.data() == clipped.GetCString() ? clipped : VoString(utf8.data(), static_cast<int32_t>(utf8.size()));
-  if (!SetMultiLineUtf8(field, utf8, withEvent))
-    ShowFieldText(field, wxString::FromUTF8Unchecked(utf8.data(), utf8.size()), withEvent);
+  setInOneStep = SetMultiLineUtf8(field, utf8, withEvent);
+  if (!setInOneStep) ShowFieldText(field, wxString::FromUTF8Unchecked(utf8.data(), utf8.size()), withEvent);
 }
 
 VoString VowxWholeFieldText::Get(const wxTextEntry* field) const {
   if (!field) return VoString();
   if (cut) return whole;
+  // Reading a document back out of the toolkit costs more than showing it did.
+  if (setInOneStep && UnchangedSinceSet(field)) return whole;
   const VoString current = FromWxString(field->GetValue());
   return current == shown ? whole : current;
 }

@@ -84,6 +84,7 @@ private:
   VoString shown;  // the UTF-8 given to the field, which gives back what it was given
   bool cut = false;
   bool madeReadOnly = false;  // the field was editable until it took a cut text
+  bool setInOneStep = false;  // the toolkit tells whether the field changed since
 };
 VoString FromWxString(const wxString& text);
 // A path from the toolkit with "/" separators and doubled slashes collapsed.
