@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <wx/app.h>
-#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
@@ -37,10 +35,6 @@ int VowxDialogLog::Enter(wxDialog* dialog) {
   } else {
     CollectLabels(dialog, text);
   }
-  // A shown chooser runs the event loop while it waits for the user, and GTK's file chooser needs
-  // it to finish loading its folder: several made and destroyed with no loop between finish on
-  // widgets already gone, and GTK complains of its own tree view.
-  if (dynamic_cast<wxFileDialog*>(dialog)) wxTheApp->Yield(true);
   text.Replace("\n", "\\n");
   if (FILE* file = fopen(path.c_str(), "ae")) {
     fprintf(file, "%s\t%s\n", dialog->GetTitle().utf8_str().data(), text.utf8_str().data());
