@@ -118,21 +118,10 @@ inline bool MakeOEMProgramFolder(const fs::path& to) {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
-// GTK's file chooser goes on loading its folder after it is made. The dialog log these runs use
-// answers a chooser without showing it, so it is destroyed at once, and the loader may then call
-// the chooser's tree view after the view is gone. A shown chooser runs the event loop until the
-// load is done; letting the log do so ran the program's pending events inside the library's
-// request and took windows away under it. Only those calls on a view already gone are let pass.
-inline bool IsUnshownChooserComplaint(const std::string& line) {
-  return (line.find("gtk_tree_view_") != std::string::npos || line.find("gtk_tree_selection_") != std::string::npos) &&
-         (line.find("assertion 'GTK_IS_TREE_VIEW (tree_view)' failed") != std::string::npos ||
-          line.find("assertion 'GTK_IS_TREE_SELECTION (selection)' failed") != std::string::npos);
-}
-
 // Fails the running test on each complaint of the toolkit the program printed.
 inline void ExpectNoToolkitComplaints(const std::string& output) {
   for (const std::string& line : VoToolkitComplaints(output))
-    if (!IsUnshownChooserComplaint(line)) ADD_FAILURE() << "the program printed: " << line;
+    if (!VoIsUnshownChooserComplaint(line)) ADD_FAILURE() << "the program printed: " << line;
 }
 
 // Starts <programFolder>/Tavik with the arguments, in `folder` as the current directory, and

@@ -62,7 +62,7 @@ GLogWriterOutput FailOnToolkitComplaint(GLogLevelFlags flags, const GLogField* f
     if (key == "GLIB_DOMAIN") domain = FieldText(fields[i]);
     if (key == "MESSAGE") message = FieldText(fields[i]);
   }
-  if (VoIsToolkitComplaint(domain, level)) {
+  if (VoIsToolkitComplaint(domain, level) && !VoIsUnshownChooserComplaint(message)) {
     if (gTestsRunning)
       ADD_FAILURE() << domain << "-" << level << ": " << message;
     else

@@ -14,6 +14,18 @@ inline bool VoIsToolkitComplaint(std::string_view domain, std::string_view level
   return ours && (level == "CRITICAL" || level == "ERROR");
 }
 
+// GTK's file chooser goes on loading its folder after it is made. The tests answer a chooser
+// without showing it (the program's dialog log, the GUI tests' stand-in chooser), so it is
+// destroyed at once, and the loader may then call the chooser's tree view after the view is gone.
+// A shown chooser runs the event loop until the load is done; running it inside the library's
+// request took windows away under the request. Only those calls on a view already gone pass.
+inline bool VoIsUnshownChooserComplaint(std::string_view message) {
+  return (message.find("gtk_tree_view_") != std::string_view::npos ||
+          message.find("gtk_tree_selection_") != std::string_view::npos) &&
+         (message.find("assertion 'GTK_IS_TREE_VIEW (tree_view)' failed") != std::string_view::npos ||
+          message.find("assertion 'GTK_IS_TREE_SELECTION (selection)' failed") != std::string_view::npos);
+}
+
 // The lines of a program's output that carry such a complaint, as GLib prints them:
 // "(Tavik:123): Gtk-CRITICAL **: 12:00:00.000: gtk_...: assertion '...' failed".
 inline std::vector<std::string> VoToolkitComplaints(const std::string& output) {

@@ -31,6 +31,15 @@ TEST(ToolkitComplaints, OtherDomainsAndLevelsPass) {
     }
     EXPECT_EQ(failures.size(), 0) << entry.domain << " " << entry.level;
   }
+  // The loader of a chooser the tests destroyed unshown, on its tree view already gone.
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(&failures);
+    g_log("Gtk", kCritical, "%s", "gtk_tree_view_get_model: assertion 'GTK_IS_TREE_VIEW (tree_view)' failed");
+  }
+  EXPECT_EQ(failures.size(), 0);
+  EXPECT_NONFATAL_FAILURE(g_log("Gtk", kCritical, "%s", "gtk_tree_view_get_model: assertion 'model' failed"),
+                          "assertion 'model' failed");
 }
 
 }  // namespace
