@@ -67,6 +67,14 @@ protected:
       if (list->GetItemText(row, 1) == signature) return row;
     return -1;
   }
+  // Picks the choice's second item, the chosen tag as a hex dump, as the user does.
+  static void ChooseHexDump(VowxViewICCDialog* viewer) {
+    auto* choice = wxDynamicCast(viewer->FindWindow(IdViewICCChoice), wxChoice);
+    choice->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, IdViewICCChoice);
+    chosen.SetEventObject(choice);
+    choice->GetEventHandler()->ProcessEvent(chosen);
+  }
   static wxVoViewICCPanel* ShownPanel(VowxViewICCDialog* viewer) {
     VowxBook* book = viewer->GetBook();
     return book->GetSelection() < 0 ? nullptr
@@ -125,10 +133,7 @@ TEST_F(StandInViewer, TheSRGBProfileShowsItsTagsHeaderDescriptionAndRedCurve) {
 
   // The choice's second item shows the chosen tag as a hex dump.
   SelectRow(viewer, FindRow(viewer, "rTRC"));
-  choice->SetSelection(1);
-  wxCommandEvent chosen(wxEVT_CHOICE, IdViewICCChoice);
-  chosen.SetEventObject(choice);
-  choice->GetEventHandler()->ProcessEvent(chosen);
+  ChooseHexDump(viewer);
   wxVoViewICCPanel* hex = ShownPanel(viewer);
   ASSERT_NE(wxDynamicCast(hex, wxVoViewICCHexDumpPanel), nullptr);
   EXPECT_EQ(PanelText(hex).substr(0, 57), "00000000  63 75 72 76 00 00 00 00 00 00 04 00 00 00 00 05");
@@ -143,11 +148,7 @@ TEST_F(StandInViewer, ATagOfTwoHundredKilobytesShowsItsWholeHexDump) {
   ASSERT_GT(row, 0);
   ASSERT_EQ(VoUtf8(List(viewer)->GetItemText(row, 3)), "215698");
   SelectRow(viewer, row);
-  auto* choice = wxDynamicCast(viewer->FindWindow(IdViewICCChoice), wxChoice);
-  choice->SetSelection(1);
-  wxCommandEvent chosen(wxEVT_CHOICE, IdViewICCChoice);
-  chosen.SetEventObject(choice);
-  choice->GetEventHandler()->ProcessEvent(chosen);
+  ChooseHexDump(viewer);
   wxVoViewICCPanel* hex = ShownPanel(viewer);
   ASSERT_NE(wxDynamicCast(hex, wxVoViewICCHexDumpPanel), nullptr);
   const std::string dump = PanelText(hex);
