@@ -1,7 +1,7 @@
 // The profile viewer showing a whole hex dump: ITULab.icc's A2B0 tag (215,698 bytes, about 1 MB
 // of dump text). Timed from the tag's selection (the stand-in making the dump) through the message
-// reaching the viewer's hex panel to the field holding the text, and on until the toolkit has laid
-// out the text and nothing is pending; beside it the longest single stretch in which the window
+// reaching the viewer's hex panel (which shows the dump's start at once), and on until the field
+// holds the whole text, the toolkit has laid it out and nothing is pending; beside it the longest single stretch in which the window
 // could not have handled input (a 1 ms timer, at the priority of input, notes each gap). A second
 // thread stays alive throughout, as in the program. Targets: at most 500 ms in all, no stretch
 // over 100 ms; beside the wall times, the main thread's processor time in all and in the longest
@@ -82,7 +82,7 @@ void Settle() {
 void BM_ViewerWholeHexDumpOfITULabA2B0(benchmark::State& state) {
   Fixture& f = *gFixture;
   GapProbe probe;
-  double toField = 0, longest = 0, worstTotal = 0, longestCpu = 0, totalCpu = 0;
+  double toMessage = 0, longest = 0, worstTotal = 0, longestCpu = 0, totalCpu = 0;
   size_t bytes = 0;
   for (auto _ : state) {
     Deliver(MsgViewerHexDump, "", kHexPanel);
@@ -91,24 +91,24 @@ void BM_ViewerWholeHexDumpOfITULabA2B0(benchmark::State& state) {
     const double startCpu = ThreadCpuMilliseconds();
     const VoString dump = f.profile.GetHexDump(f.tag);
     Deliver(MsgViewerHexDump, dump.GetCString(), kHexPanel);
-    const Clock::time_point held = Clock::now();
-    const double heldCpu = ThreadCpuMilliseconds();
+    const Clock::time_point handled = Clock::now();
+    const double handledCpu = ThreadCpuMilliseconds();
     probe.Begin();
     wxTheApp->Yield(true);
     const Clock::time_point done = Clock::now();
     probe.Stop();
-    longestCpu = std::max({longestCpu, probe.longestCpu, heldCpu - startCpu});
+    longestCpu = std::max({longestCpu, probe.longestCpu, handledCpu - startCpu});
     totalCpu += ThreadCpuMilliseconds() - startCpu;
     bytes = static_cast<size_t>(dump.GetLength());
     if (f.field->GetLastPosition() != static_cast<long>(bytes)) state.SkipWithError("the field does not hold the dump");
     const double total = Milliseconds(done - start);
     state.SetIterationTime(total / 1000);
-    toField += Milliseconds(held - start);
-    longest = std::max({longest, probe.longest, Milliseconds(held - start)});
+    toMessage += Milliseconds(handled - start);
+    longest = std::max({longest, probe.longest, Milliseconds(handled - start)});
     worstTotal = std::max(worstTotal, total);
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["to_field_ms"] = benchmark::Counter(toField / n);
+  state.counters["message_ms"] = benchmark::Counter(toMessage / n);
   state.counters["worst_total_ms"] = benchmark::Counter(worstTotal);
   state.counters["longest_event_ms"] = benchmark::Counter(longest);
   state.counters["longest_event_cpu_ms"] = benchmark::Counter(longestCpu);

@@ -163,45 +163,91 @@ const auto gtkGetModified = reinterpret_cast<GetModified>(dlsym(RTLD_DEFAULT, "g
 const auto gtkSetModified = reinterpret_cast<SetModified>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_modified"));
 #endif
 
-// Puts well-formed UTF-8 into a multi-line field's GTK buffer in one step, as the field's own
-// SetValue would leave it (caret at the start, unmodified, one change event with withEvent), and
-// marks the buffer unchanged, which any later change by the user or by code undoes. SetValue reads
-// the old text back to compare and converts the new one to wide characters and back: for a
-// megabyte of dump that holds the window for a tenth of a second. False where the field is not a
-// plain text view, or the text holds a NUL, which GTK refuses.
-bool SetMultiLineUtf8(wxTextEntry* field, std::string_view utf8, bool withEvent) {
+// Whether a multi-line field takes well-formed UTF-8 straight into its GTK buffer: a plain text
+// view, and a text without NUL, which GTK refuses. SetValue reads the old text back to compare
+// and converts the new one to wide characters and back: for a megabyte of dump that holds the
+// window for a tenth of a second.
+bool TakesUtf8Directly(const wxTextEntry* field, std::string_view utf8) {
 #ifdef __WXGTK__
-  using SetText = void (*)(void*, const char*, int);
-  static const auto setText = reinterpret_cast<SetText>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_text"));
-  void* buffer = TextViewBuffer(field);
-  if (!buffer || !setText || !gtkGetModified || !gtkSetModified || utf8.size() > static_cast<size_t>(INT_MAX) ||
-      utf8.find('\0') != std::string_view::npos)
-    return false;
-  auto* control = dynamic_cast<wxTextCtrl*>(field);
-  StopWrappingLongLines(field, utf8);
-  {
-    // GTK reports the removal and the insertion apart; the field raises one event, as SetValue.
-    wxEventBlocker quiet(control, wxEVT_TEXT);
-    setText(buffer, utf8.data(), static_cast<int>(utf8.size()));
-  }
-  gtkSetModified(buffer, 0);
-  control->DiscardEdits();
-  control->SetInsertionPoint(0);
-  if (withEvent) {
-    wxCommandEvent event(wxEVT_TEXT, control->GetId());
-    event.SetEventObject(control);
-    control->HandleWindowEvent(event);
-  }
-  return true;
+  return TextViewBuffer(field) && gtkGetModified && gtkSetModified && utf8.size() <= static_cast<size_t>(INT_MAX) &&
+         utf8.find('\0') == std::string_view::npos;
 #else
   (void)field;
   (void)utf8;
-  (void)withEvent;
   return false;
 #endif
 }
 
-// Whether the field holds what SetMultiLineUtf8 put into it, unchanged since.
+// Puts a part of well-formed UTF-8 into the GTK buffer of a field that TakesUtf8Directly: in
+// place of all it holds (with the caret at the start, as SetValue leaves it) or after it. The
+// buffer is left marked unchanged, which any later change by the user or by code undoes. No change
+// event: GTK reports a removal and an insertion apart. False where the field no longer takes it
+// (frozen: GTK then shows a stand-in buffer).
+bool PutIntoTextView(wxTextEntry* field, std::string_view part, bool replace) {
+#ifdef __WXGTK__
+  using SetText = void (*)(void*, const char*, int);
+  using EndIter = void (*)(void*, void*);
+  using Insert = void (*)(void*, void*, const char*, int);
+  static const auto setText = reinterpret_cast<SetText>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_set_text"));
+  static const auto endIter = reinterpret_cast<EndIter>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_get_end_iter"));
+  static const auto insert = reinterpret_cast<Insert>(dlsym(RTLD_DEFAULT, "gtk_text_buffer_insert"));
+  void* buffer = TextViewBuffer(field);
+  if (!buffer || !setText || !endIter || !insert || !gtkSetModified) return false;
+  auto* control = dynamic_cast<wxTextCtrl*>(field);
+  {
+    wxEventBlocker quiet(control, wxEVT_TEXT);
+    if (replace) {
+      setText(buffer, part.data(), static_cast<int>(part.size()));
+    } else {
+      struct {
+        alignas(void*) unsigned char opaque[128];  // a GtkTextIter, 80 bytes
+      } end;
+      endIter(buffer, &end);
+      insert(buffer, &end, part.data(), static_cast<int>(part.size()));
+    }
+  }
+  gtkSetModified(buffer, 0);
+  control->DiscardEdits();
+  if (replace) control->SetInsertionPoint(0);
+  return true;
+#else
+  (void)field;
+  (void)part;
+  (void)replace;
+  return false;
+#endif
+}
+
+// A long document goes into a text view a part at a time: GTK takes a megabyte of short lines
+// into its buffer in tens of milliseconds, and one message can bring megabytes to a dozen fields.
+constexpr size_t kDocumentPartBytes = size_t(64) << 10;
+constexpr int kDocumentPartLines = kDocumentPartBytes / kMinAverageLineBytes;
+// GLib's G_PRIORITY_HIGH_IDLE: after input and timers, before GTK lays out and redraws. A part
+// laid out and drawn before the next goes in cost a frame each, more than the parts themselves.
+constexpr int kPartPriority = 100;
+
+// Where the part of a text starting at from ends: after about kDocumentPartBytes and at most
+// kDocumentPartLines lines, always at a line's end (never inside a character) or the text's end.
+size_t DocumentPartEnd(std::string_view text, size_t from) {
+  size_t at = from;
+  for (int lines = 0; lines < kDocumentPartLines && at < text.size(); ++lines) {
+    const size_t next = text.find('\n', at);
+    if (next == std::string_view::npos) return text.size();
+    if (next + 1 - from > kDocumentPartBytes && at > from) break;
+    at = next + 1;
+  }
+  return at;
+}
+
+void RaiseChangeEvent(wxTextEntry* field) {
+  auto* control = dynamic_cast<wxWindow*>(field);
+  if (!control) return;
+  wxCommandEvent event(wxEVT_TEXT, control->GetId());
+  event.SetEventObject(control);
+  control->HandleWindowEvent(event);
+}
+
+// Whether the field holds what PutIntoTextView put into it, unchanged since.
 bool UnchangedSinceSet(const wxTextEntry* field) {
 #ifdef __WXGTK__
   void* buffer = TextViewBuffer(field);
@@ -334,30 +380,93 @@ void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent) {
     field->ChangeValue(shown);
 }
 
-void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool withEvent) {
-  if (!field) return;
-  whole = text;
-  const VoString clipped = ClipFieldText(field, text, maxBytes);
-  cut = clipped.GetLength() != text.GetLength() || clipped != text;
-  // What the user could type into a cut would go back as the whole text: nothing, then.
-  if (cut && field->IsEditable()) {
+VowxWholeFieldText::~VowxWholeFieldText() { StopParts(); }
+
+void VowxWholeFieldText::StopParts() {
+#ifdef __WXGTK__
+  using SourceRemove = int (*)(unsigned);
+  static const auto sourceRemove = reinterpret_cast<SourceRemove>(dlsym(RTLD_DEFAULT, "g_source_remove"));
+  if (partsStep && sourceRemove) sourceRemove(partsStep);
+#endif
+  partsStep = 0;
+  partsField = nullptr;
+}
+
+void VowxWholeFieldText::HoldReadOnly(wxTextEntry* field, bool hold) {
+  if (hold && field->IsEditable()) {
     field->SetEditable(false);
     madeReadOnly = true;
-  } else if (!cut && madeReadOnly) {
+  } else if (!hold && madeReadOnly) {
     field->SetEditable(true);
     madeReadOnly = false;
   }
+}
+
+void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool withEvent) {
+  if (!field) return;
+  StopParts();
+  whole = text;
+  const VoString clipped = ClipFieldText(field, text, maxBytes);
+  cut = clipped.GetLength() != text.GetLength() || clipped != text;
   std::string repaired;
   const std::string_view utf8 =
       ValidUtf8(std::string_view(clipped.GetCString(), static_cast<size_t>(clipped.GetLength())), repaired);
   shown = utf8.data() == clipped.GetCString() ? clipped : VoString(utf8.data(), static_cast<int32_t>(utf8.size()));
-  setInOneStep = SetMultiLineUtf8(field, utf8, withEvent);
-  if (!setInOneStep) ShowFieldText(field, wxString::FromUTF8Unchecked(utf8.data(), utf8.size()), withEvent);
+  setInOneStep = TakesUtf8Directly(field, utf8);
+  const size_t first = setInOneStep ? DocumentPartEnd(utf8, 0) : utf8.size();
+  // What the user could type into a cut, or into a text still coming, would go back as the whole
+  // text: nothing, then.
+  HoldReadOnly(field, cut || first < utf8.size());
+  StopWrappingLongLines(field, utf8);
+  given = utf8.size();
+  if (setInOneStep && PutIntoTextView(field, utf8.substr(0, first), true)) {
+    given = first;
+  } else {
+    ShowFieldText(field, wxString::FromUTF8Unchecked(utf8.data(), utf8.size()), false);
+    HoldReadOnly(field, cut);
+  }
+  if (given < utf8.size()) {
+    partsField = dynamic_cast<wxTextCtrl*>(field);
+#ifdef __WXGTK__
+    using IdleAdd = unsigned (*)(int, int (*)(void*), void*, void (*)(void*));
+    static const auto idleAdd = reinterpret_cast<IdleAdd>(dlsym(RTLD_DEFAULT, "g_idle_add_full"));
+    if (idleAdd) partsStep = idleAdd(kPartPriority, &VowxWholeFieldText::PutNextPart, this, nullptr);
+#endif
+    if (!partsStep)
+      while (PutNextPart(this)) {
+      }  // all the rest at once, then
+  }
+  if (withEvent) RaiseChangeEvent(field);
+}
+
+int VowxWholeFieldText::PutNextPart(void* self) {
+  auto& text = *static_cast<VowxWholeFieldText*>(self);
+  wxTextCtrl* field = text.partsField;
+  const std::string_view utf8(text.shown.GetCString(), static_cast<size_t>(text.shown.GetLength()));
+  if (field && text.given < utf8.size()) {
+    const size_t end = DocumentPartEnd(utf8, text.given);
+    if (PutIntoTextView(field, utf8.substr(text.given, end - text.given), false)) {
+      text.given = end;
+    } else {
+      // A frozen field takes the rest through the toolkit's own way, in one go.
+      wxEventBlocker quiet(field, wxEVT_TEXT);
+      const long caret = field->GetInsertionPoint();
+      field->AppendText(wxString::FromUTF8Unchecked(utf8.data() + text.given, utf8.size() - text.given));
+      field->SetInsertionPoint(caret);
+      text.given = utf8.size();
+    }
+    if (text.given < utf8.size()) return 1;  // G_SOURCE_CONTINUE
+    text.HoldReadOnly(field, text.cut);
+  }
+  // Returning 0 removes the source: StopParts must not remove it again.
+  text.partsStep = 0;
+  text.partsField = nullptr;
+  return 0;
 }
 
 VoString VowxWholeFieldText::Get(const wxTextEntry* field) const {
   if (!field) return VoString();
-  if (cut) return whole;
+  if (cut || IsComing()) return whole;
   // Reading a document back out of the toolkit costs more than showing it did.
   if (setInOneStep && UnchangedSinceSet(field)) return whole;
   const VoString current = FromWxString(field->GetValue());

@@ -2,6 +2,7 @@
 // accelerator, double buffering and a yield that never nests.
 #pragma once
 
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
 #include <functional>
@@ -69,22 +70,38 @@ void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent);
 // A text field showing a library text that the library may ask back. It shows the text bounded
 // (ClipFieldText); while it holds a cut of the text it is read-only and gives back the whole
 // text, otherwise it gives back its own text (the one given while the user has not edited it).
+// A multi-line field takes a long text a part at a time: the first part at once, the others in
+// idle steps of the main loop, so that a message bringing megabytes to several fields holds the
+// window for none of them. Until the last part is in, the field is read-only and gives back the
+// whole text.
 class VowxWholeFieldText {
 public:
   // maxBytes bounds a multi-line field as ClipTextLines does.
   explicit VowxWholeFieldText(int32_t maxBytes = kMaxTextBytes) : maxBytes(maxBytes) {}
-  // withEvent raises the field's change event, as typing does.
+  ~VowxWholeFieldText();
+  VowxWholeFieldText(const VowxWholeFieldText&) = delete;
+  VowxWholeFieldText& operator=(const VowxWholeFieldText&) = delete;
+  // withEvent raises the field's change event once, as typing does.
   void Show(wxTextEntry* field, const VoString& text, bool withEvent);
   VoString Get(const wxTextEntry* field) const;
   bool IsCut() const { return cut; }
+  // Whether parts of the text are still to go into the field.
+  bool IsComing() const { return partsStep != 0; }
 
 private:
+  static int PutNextPart(void* self);  // an idle step of the main loop
+  void StopParts();
+  void HoldReadOnly(wxTextEntry* field, bool hold);
+
   int32_t maxBytes;
   VoString whole;
   VoString shown;  // the UTF-8 given to the field, which gives back what it was given
+  size_t given = 0;  // the bytes of shown the field holds
   bool cut = false;
-  bool madeReadOnly = false;  // the field was editable until it took a cut text
+  bool madeReadOnly = false;  // the field was editable until it took a cut or a text still coming
   bool setInOneStep = false;  // the toolkit tells whether the field changed since
+  unsigned partsStep = 0;  // the main loop's idle source putting the later parts
+  wxWeakRef<wxTextCtrl> partsField;
 };
 VoString FromWxString(const wxString& text);
 // A path from the toolkit with "/" separators and doubled slashes collapsed.

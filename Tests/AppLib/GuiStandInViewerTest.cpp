@@ -80,7 +80,9 @@ protected:
     return book->GetSelection() < 0 ? nullptr
                                     : static_cast<wxVoViewICCPanel*>(book->GetPage(book->GetSelection()));
   }
+  // What the panel's field shows once the main loop has put in all of a long text.
   static std::string PanelText(wxWindow* panel) {
+    VoPumpEvents();
     auto* text = wxDynamicCast(panel ? panel->FindWindow(IdViewICCText) : nullptr, wxTextCtrl);
     return text ? VoUtf8(text->GetValue()) : std::string("(no text panel)");
   }

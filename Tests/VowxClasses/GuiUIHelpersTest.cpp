@@ -567,6 +567,7 @@ TEST(VowxWholeFieldText, AMultiLineFieldTakesTheTextAsSetValueWould) {
     changes = 0;
     const VoString bytes(c.bytes.data(), static_cast<int32_t>(c.bytes.size()));
     text.Show(field, bytes, c.withEvent);
+    VoPumpEvents();
     EXPECT_EQ(field->GetValue(), c.shown) << c.name;
     EXPECT_EQ(changes, c.withEvent ? 1 : 0) << c.name;
     EXPECT_FALSE(field->IsModified()) << c.name;
@@ -576,6 +577,67 @@ TEST(VowxWholeFieldText, AMultiLineFieldTakesTheTextAsSetValueWould) {
   text.Show(field, VoString("caf\xE9"), false);
   field->AppendText("!");
   EXPECT_EQ(text.Get(field), VoString("caf\xEF\xBF\xBD!")) << "the edit as the user sees it";
+  frame->Destroy();
+  VoPumpEvents();
+}
+
+// A long document goes into the field a part at a time: the message returns with the field showing
+// the text's start, read-only and giving back the whole text; the main loop puts in the rest and
+// leaves the field as SetValue would. A new text, a frozen field, or the field or its holder gone
+// midway leave nothing half done.
+TEST(VowxWholeFieldText, ALongTextGoesInAPartAtATimeAndEndsWhole) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "fields", wxDefaultPosition, wxSize(600, 400));
+  auto* field = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_DONTWRAP);
+  frame->Show();
+  int changes = 0;
+  field->Bind(wxEVT_TEXT, [&changes](wxCommandEvent&) { ++changes; });
+  std::string dump, shortLines;
+  while (dump.size() < (size_t(1) << 20)) dump += "00000000  6D 66 74 32 00 00 00 00  6D 66 74 32 00 00 00 00  mft2....mft2....\n";
+  while (shortLines.size() < 300000) shortLines += "{\n\t}\n";  // 100,000 lines
+  VowxWholeFieldText text(kMaxShownTextBytes);
+  for (const std::string* bytes : {&dump, &shortLines}) {
+    const VoString whole(bytes->data(), static_cast<int32_t>(bytes->size()));
+    changes = 0;
+    text.Show(field, whole, true);
+    EXPECT_TRUE(text.IsComing());
+    EXPECT_LT(field->GetLastPosition(), static_cast<long>(bytes->size())) << "no field takes a megabyte at once";
+    EXPECT_GT(field->GetLastPosition(), 0);
+    EXPECT_FALSE(field->IsEditable());
+    EXPECT_EQ(text.Get(field), whole);
+    VoPumpEvents();
+    EXPECT_FALSE(text.IsComing());
+    EXPECT_EQ(VoUtf8(field->GetValue()), *bytes);
+    EXPECT_TRUE(field->IsEditable());
+    EXPECT_FALSE(field->IsModified());
+    EXPECT_EQ(field->GetInsertionPoint(), 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(text.Get(field), whole);
+  }
+
+  // A new text midway replaces what was coming.
+  text.Show(field, VoString(dump.c_str()), false);
+  text.Show(field, VoString("short\n"), false);
+  VoPumpEvents();
+  EXPECT_EQ(field->GetValue(), "short\n");
+
+  // A field frozen midway takes the rest all at once.
+  text.Show(field, VoString(dump.c_str()), false);
+  field->Freeze();
+  VoPumpEvents();
+  field->Thaw();
+  EXPECT_EQ(VoUtf8(field->GetValue()), dump);
+  EXPECT_EQ(text.Get(field), VoString(dump.c_str()));
+
+  // The holder or the field gone midway: the main loop goes on without them.
+  auto* held = new VowxWholeFieldText(kMaxShownTextBytes);
+  held->Show(field, VoString(dump.c_str()), false);
+  delete held;
+  VoPumpEvents();
+  EXPECT_LT(field->GetLastPosition(), static_cast<long>(dump.size()));
+  text.Show(field, VoString(dump.c_str()), false);
+  delete field;
+  VoPumpEvents();
+  EXPECT_FALSE(text.IsComing());
   frame->Destroy();
   VoPumpEvents();
 }

@@ -299,10 +299,11 @@ TEST_F(Viewer, AMegabyteDumpShowsWholeAndAnEditGoesBackWithAllOfIt) {
     const std::string dump = dumpOf(kind.bytes);
     ToViewer(kind.panel, kind.handle);
     library.Send(kind.id, VoTarget(kind.handle), 0, dump.c_str());
+    VoPumpEvents();  // a long text goes in a part at a time
     auto* field = static_cast<wxTextCtrl*>(viewer->GetPanel(viewer->GetPanelCount() - 1)->FindWindow(IdViewICCText));
     EXPECT_TRUE(field->HasFlag(wxTE_DONTWRAP));
     EXPECT_TRUE(field->IsEditable());
-    EXPECT_EQ(VoUtf8(field->GetValue()), dump);
+    EXPECT_TRUE(VoUtf8(field->GetValue()) == dump) << field->GetLastPosition() << " of " << dump.size() << " bytes";
     // Typed at the end of the last line, as the user would after scrolling there.
     field->SetInsertionPoint(field->GetLastPosition() - 1);
     field->WriteText(" 51");
@@ -324,6 +325,7 @@ TEST_F(Viewer, ATextPastTheBoundSaysWhatIsLeftOutAndGoesBackWhole) {
   std::string past;
   while (past.size() <= static_cast<size_t>(kMaxShownTextBytes) + 10 * line.size()) past += line;
   library.Send(MsgViewerHexDump, VoTarget(104), 0, past.c_str());
+  VoPumpEvents();
   const std::string shown = VoUtf8(field->GetValue());
   const size_t note = shown.rfind('\n') + 1;
   const size_t kept = note;  // the lines shown, each with its line break

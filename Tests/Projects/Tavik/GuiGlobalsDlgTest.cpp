@@ -242,10 +242,11 @@ TEST_F(GlobalsDlg, ALongTextShowsWholeAndAnEditGoesBackWithAllOfIt) {
   std::string globals = "FastTest = 0\r\n";
   for (int i = 0; globals.size() < 300000; ++i) globals += "Key" + std::to_string(i) + " = value " + std::to_string(i) + "\r\n";
   Receive(globals.c_str());
+  VoPumpEvents();  // a long text goes in a part at a time
   wxTextCtrl* field = dialog->GetTextControl();
   EXPECT_TRUE(field->HasFlag(wxTE_DONTWRAP));
   EXPECT_TRUE(field->IsEditable());
-  EXPECT_EQ(VoUtf8(field->GetValue()), globals);
+  EXPECT_TRUE(VoUtf8(field->GetValue()) == globals) << field->GetLastPosition() << " of " << globals.size() << " bytes";
   field->SetInsertionPointEnd();
   field->WriteText("HandMade = yes\r\n");
   for (int button : {2, 6}) {
