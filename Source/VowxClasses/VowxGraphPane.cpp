@@ -26,13 +26,15 @@ void AppendFixed(std::string& out, double v) {
   out.append(buf, end);
 }
 
-std::string Command(const char* word, std::initializer_list<double> values) {
+VoString Piece(const std::string& text) { return VoString(text.data(), static_cast<int>(text.size())); }
+
+VoString Command(const char* word, std::initializer_list<double> values) {
   std::string s = word;
   for (double v : values) {
     s += ' ';
     AppendFixed(s, v);
   }
-  return s;
+  return Piece(s);
 }
 
 }  // namespace
@@ -53,17 +55,13 @@ VowxGraphPane::VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size
 
 VowxGraphPane::~VowxGraphPane() = default;
 
-void VowxGraphPane::AddScript(const VoString& text) {
-  Append(std::string_view(text.GetCString(), static_cast<size_t>(text.GetLength())));
-}
+void VowxGraphPane::AddScript(const VoString& text) { Append(text); }
 
-void VowxGraphPane::Append(std::string_view text) {
-  // Each text is counted with its start, so that a flood of tiny texts meets the bound as well.
-  const size_t kept = m_script.size() + sizeof(uint32_t) * m_pieces.size();
-  if (kept + 1 + text.size() + sizeof(uint32_t) <= kMaxScriptBytes) {
-    m_pieces.push_back(static_cast<uint32_t>(m_script.size() + 1));
-    m_script += ' ';
-    m_script.append(text);
+void VowxGraphPane::Append(const VoString& text) {
+  const size_t size = static_cast<size_t>(text.GetLength()) + kCostPerText;
+  if (m_scriptBytes + size <= kMaxScriptBytes) {
+    m_pieces.push_back(text);
+    m_scriptBytes += size;
   } else if (!m_leftOut) {
     m_leftOut = true;
     Refresh(false);
@@ -86,8 +84,8 @@ void VowxGraphPane::HandleMessage(const VoCommMessage& message) {
 
 void VowxGraphPane::Clear() {
   m_state.Clear();
-  m_script.clear();
   m_pieces.clear();
+  m_scriptBytes = 0;
   m_drawnPieces = 0;
   m_drawnBytes = 0;
   m_pictureStale = true;
@@ -113,12 +111,12 @@ void VowxGraphPane::AddFilledRect(double x1, double y1, double x2, double y2) {
 }
 
 void VowxGraphPane::AddColour(int r, int g, int b) {
-  Append("c " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b));
+  Append(Piece("c " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b)));
 }
 
 void VowxGraphPane::AddBackgroundColour(int r, int g, int b, int a) {
-  Append("bo " + std::to_string(a));
-  Append("bc " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b));
+  Append(Piece("bo " + std::to_string(a)));
+  Append(Piece("bc " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b)));
 }
 
 void VowxGraphPane::AddText(const VoString& text, double x, double y) {
@@ -128,7 +126,7 @@ void VowxGraphPane::AddText(const VoString& text, double x, double y) {
   AppendFixed(s, x);
   s += ' ';
   AppendFixed(s, y);
-  Append(s);
+  Append(Piece(s));
 }
 
 void VowxGraphPane::Redraw() {
@@ -176,6 +174,13 @@ void VowxGraphPane::UpdatePixelBox() {
   m_state.SetPixelBox(size.GetWidth(), size.GetHeight());
 }
 
+std::string VowxGraphPane::GetScript() const {
+  std::string script;
+  for (const VoString& piece : m_pieces)
+    script.append(" ").append(piece.GetCString(), static_cast<size_t>(piece.GetLength()));
+  return script;
+}
+
 bool VowxGraphPane::IsPictureComplete() const {
   return !m_pictureStale && m_drawnPieces == m_pieces.size();
 }
@@ -215,11 +220,11 @@ void VowxGraphPane::DrawPieces(wxMemoryDC& dc, bool all, size_t limit) {
   }
   // A text is drawn in parts where it passes the limit; each part starts at a command.
   while (m_drawnPieces < m_pieces.size() && limit > 0) {
-    const size_t begin = m_pieces[m_drawnPieces] + m_drawnBytes;
-    const size_t end =
-        m_drawnPieces + 1 < m_pieces.size() ? m_pieces[m_drawnPieces + 1] - 1 : m_script.size();
-    const size_t size = end - begin;
-    const size_t drawn = m_state.Run(canvas, std::string_view(m_script).substr(begin, size), limit);
+    const VoString& piece = m_pieces[m_drawnPieces];
+    const std::string_view rest =
+        std::string_view(piece.GetCString(), static_cast<size_t>(piece.GetLength())).substr(m_drawnBytes);
+    const size_t size = rest.size();
+    const size_t drawn = m_state.Run(canvas, rest, limit);
     if (drawn < size) {
       m_drawnBytes += drawn;
       return;

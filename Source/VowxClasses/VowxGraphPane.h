@@ -28,6 +28,9 @@ public:
   // many times what the largest real chart draws, and redrawn at a new size within a second or
   // two. A text that would pass it is left out, and the chart shows a mark for it.
   static constexpr size_t kMaxScriptBytes = 8 * 1024 * 1024;
+  // What keeping a text costs beside its bytes, counted with it: a flood of tiny texts meets the
+  // bound as well.
+  static constexpr size_t kCostPerText = 64;
   // What one paint draws of it at most (and a command): the most a paint once replayed.
   static constexpr size_t kBytesDrawnPerPaint = 256 * 1024;
 
@@ -53,7 +56,8 @@ public:
   bool HandleGraphMessage(int id, const VoString& text);
   void HandleMessage(const VoCommMessage& message) override;
 
-  const std::string& GetScript() const { return m_script; }
+  // The script since the last clear: each text after a blank.
+  std::string GetScript() const;
   const VoGraphScript& GetState() const { return m_state; }
   // A text was left out since the last clear.
   bool IsPartLeftOut() const { return m_leftOut; }
@@ -85,7 +89,7 @@ private:
 
   wxSize PixelSize() const;
   void UpdatePixelBox();
-  void Append(std::string_view text);
+  void Append(const VoString& text);
   // Brings the picture up to date, up to the limit of script drawn: draws the texts added
   // since, or all of them from the start when the picture no longer holds what the script drew.
   void UpdatePicture(size_t limit);
@@ -96,8 +100,10 @@ private:
   void OnLeftDown(wxMouseEvent& event);
   void OnMotion(wxMouseEvent& event);
 
-  std::string m_script;
-  std::vector<uint32_t> m_pieces;  // where each text starts in the script
+  // The texts since the last clear, sharing the library's bytes: one message can bring a
+  // megabyte to every chart at once.
+  std::vector<VoString> m_pieces;
+  size_t m_scriptBytes = 0;        // what kMaxScriptBytes counts of them
   size_t m_drawnPieces = 0;        // the texts the picture holds
   size_t m_drawnBytes = 0;         // of the next text
   bool m_pictureStale = true;      // it must be drawn from the start

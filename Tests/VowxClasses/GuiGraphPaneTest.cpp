@@ -99,16 +99,17 @@ TEST(GraphPane, TakesScriptMessagesForItselfAndForEverybody) {
   EXPECT_EQ(c.pane->GetScript(), "");
 
   // A text that would pass the bound is left out; the chart keeps what it has and still takes
-  // its commands. Each text counts with its place in the script.
+  // its commands. Each text counts with what keeping it costs.
   const std::string huge(VowxGraphPane::kMaxScriptBytes, 'l');
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "m 0 0"));
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, huge.c_str()));
   EXPECT_EQ(c.pane->GetScript(), " m 0 0");
-  const size_t kept = c.pane->GetScript().size() + sizeof(uint32_t);
-  const std::string fitting(VowxGraphPane::kMaxScriptBytes - kept - 1 - sizeof(uint32_t), 'l');
+  const size_t kept = 5 + VowxGraphPane::kCostPerText;
+  const std::string fitting(VowxGraphPane::kMaxScriptBytes - kept - VowxGraphPane::kCostPerText, 'l');
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, fitting.c_str()));
-  EXPECT_EQ(c.pane->GetScript().size(), kept - sizeof(uint32_t) + 1 + fitting.size())
-      << "up to the bound itself";
+  EXPECT_EQ(c.pane->GetScript().size(), 6 + 1 + fitting.size()) << "up to the bound itself";
+  VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "x"));
+  EXPECT_EQ(c.pane->GetScript().size(), 6 + 1 + fitting.size()) << "not a byte past it";
   VoCommObject::Broadcast(VoCommMessage(4331, kPaneId, 0, "clear"));
   EXPECT_EQ(c.pane->GetScript(), "");
 }
