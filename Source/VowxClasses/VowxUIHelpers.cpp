@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -218,22 +219,29 @@ bool PutIntoTextView(wxTextEntry* field, std::string_view part, bool replace) {
 #endif
 }
 
-// A long document goes into a text view a part at a time: GTK takes a megabyte of short lines
-// into its buffer in tens of milliseconds, and one message can bring megabytes to a dozen fields.
-constexpr size_t kDocumentPartBytes = size_t(64) << 10;
-constexpr int kDocumentPartLines = kDocumentPartBytes / kMinAverageLineBytes;
+// A long document goes into a text view a part at a time, and into one field after another: GTK
+// takes a megabyte of short lines into its buffer in tens of milliseconds, but lays out every
+// text view with new lines in the same step of the main loop, at up to a hundred long lines each.
+// The first part, which every field given a text takes with the message, is a screenful or two;
+// the later parts are larger, GTK laying them out only once the last is in.
+constexpr size_t kFirstPartBytes = size_t(16) << 10;
+constexpr size_t kLaterPartBytes = size_t(64) << 10;
 // GLib's G_PRIORITY_HIGH_IDLE: after input and timers, before GTK lays out and redraws. A part
-// laid out and drawn before the next goes in cost a frame each, more than the parts themselves.
+// laid out and drawn before the next goes in would cost a frame each.
 constexpr int kPartPriority = 100;
+// GLib's G_PRIORITY_DEFAULT_IDLE: the next field starts once GTK has laid out the last one.
+constexpr int kNextFieldPriority = 200;
 
-// Where the part of a text starting at from ends: after about kDocumentPartBytes and at most
-// kDocumentPartLines lines, always at a line's end (never inside a character) or the text's end.
-size_t DocumentPartEnd(std::string_view text, size_t from) {
+// Where the part of a text starting at from ends: after about partBytes and at most as many lines
+// as kMinAverageLineBytes allows them, always at a line's end (never inside a character) or the
+// text's end.
+size_t DocumentPartEnd(std::string_view text, size_t from, size_t partBytes) {
+  const size_t maxLines = partBytes / kMinAverageLineBytes;
   size_t at = from;
-  for (int lines = 0; lines < kDocumentPartLines && at < text.size(); ++lines) {
+  for (size_t lines = 0; lines < maxLines && at < text.size(); ++lines) {
     const size_t next = text.find('\n', at);
     if (next == std::string_view::npos) return text.size();
-    if (next + 1 - from > kDocumentPartBytes && at > from) break;
+    if (next + 1 - from > partBytes && at > from) break;
     at = next + 1;
   }
   return at;
@@ -380,15 +388,38 @@ void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent) {
     field->ChangeValue(shown);
 }
 
+namespace {
+
+// The fields waiting for later parts, first come first filled, and the idle source filling them.
+std::deque<VowxWholeFieldText*>& WaitingFields() {
+  static auto* fields = new std::deque<VowxWholeFieldText*>;
+  return *fields;
+}
+unsigned gPartSource = 0;
+
+// Starts the idle source at that priority, unless it runs already. False without GLib.
+bool StartPartSource(int priority, int (*step)(void*)) {
+#ifdef __WXGTK__
+  using IdleAdd = unsigned (*)(int, int (*)(void*), void*, void (*)(void*));
+  static const auto idleAdd = reinterpret_cast<IdleAdd>(dlsym(RTLD_DEFAULT, "g_idle_add_full"));
+  if (!gPartSource && idleAdd) gPartSource = idleAdd(priority, step, nullptr, nullptr);
+#else
+  (void)priority;
+  (void)step;
+#endif
+  return gPartSource != 0;
+}
+
+}  // namespace
+
 VowxWholeFieldText::~VowxWholeFieldText() { StopParts(); }
 
 void VowxWholeFieldText::StopParts() {
-#ifdef __WXGTK__
-  using SourceRemove = int (*)(unsigned);
-  static const auto sourceRemove = reinterpret_cast<SourceRemove>(dlsym(RTLD_DEFAULT, "g_source_remove"));
-  if (partsStep && sourceRemove) sourceRemove(partsStep);
-#endif
-  partsStep = 0;
+  if (coming) {
+    auto& waiting = WaitingFields();
+    waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+  }
+  coming = false;
   partsField = nullptr;
 }
 
@@ -413,7 +444,7 @@ void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool wit
       ValidUtf8(std::string_view(clipped.GetCString(), static_cast<size_t>(clipped.GetLength())), repaired);
   shown = utf8.data() == clipped.GetCString() ? clipped : VoString(utf8.data(), static_cast<int32_t>(utf8.size()));
   setInOneStep = TakesUtf8Directly(field, utf8);
-  const size_t first = setInOneStep ? DocumentPartEnd(utf8, 0) : utf8.size();
+  const size_t first = setInOneStep ? DocumentPartEnd(utf8, 0, kFirstPartBytes) : utf8.size();
   // What the user could type into a cut, or into a text still coming, would go back as the whole
   // text: nothing, then.
   HoldReadOnly(field, cut || first < utf8.size());
@@ -426,42 +457,54 @@ void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool wit
     HoldReadOnly(field, cut);
   }
   if (given < utf8.size()) {
+    coming = true;
     partsField = dynamic_cast<wxTextCtrl*>(field);
-#ifdef __WXGTK__
-    using IdleAdd = unsigned (*)(int, int (*)(void*), void*, void (*)(void*));
-    static const auto idleAdd = reinterpret_cast<IdleAdd>(dlsym(RTLD_DEFAULT, "g_idle_add_full"));
-    if (idleAdd) partsStep = idleAdd(kPartPriority, &VowxWholeFieldText::PutNextPart, this, nullptr);
-#endif
-    if (!partsStep)
-      while (PutNextPart(this)) {
-      }  // all the rest at once, then
+    auto& waiting = WaitingFields();
+    waiting.push_back(this);
+    if (!StartPartSource(waiting.size() == 1 ? kPartPriority : kNextFieldPriority, &PutNextPart)) {
+      // Without the main loop's idle steps, all at once.
+      while (PutOwnPart()) {
+      }
+      StopParts();
+    }
   }
   if (withEvent) RaiseChangeEvent(field);
 }
 
-int VowxWholeFieldText::PutNextPart(void* self) {
-  auto& text = *static_cast<VowxWholeFieldText*>(self);
-  wxTextCtrl* field = text.partsField;
-  const std::string_view utf8(text.shown.GetCString(), static_cast<size_t>(text.shown.GetLength()));
-  if (field && text.given < utf8.size()) {
-    const size_t end = DocumentPartEnd(utf8, text.given);
-    if (PutIntoTextView(field, utf8.substr(text.given, end - text.given), false)) {
-      text.given = end;
-    } else {
-      // A frozen field takes the rest through the toolkit's own way, in one go.
-      wxEventBlocker quiet(field, wxEVT_TEXT);
-      const long caret = field->GetInsertionPoint();
-      field->AppendText(wxString::FromUTF8Unchecked(utf8.data() + text.given, utf8.size() - text.given));
-      field->SetInsertionPoint(caret);
-      text.given = utf8.size();
-    }
-    if (text.given < utf8.size()) return 1;  // G_SOURCE_CONTINUE
-    text.HoldReadOnly(field, text.cut);
+int VowxWholeFieldText::PutNextPart(void*) {
+  // This source ends with this step (returning 0); a step that leaves work starts the next.
+  gPartSource = 0;
+  auto& waiting = WaitingFields();
+  if (waiting.empty()) return 0;
+  VowxWholeFieldText* text = waiting.front();
+  if (text->PutOwnPart()) {
+    // The rest of this field's parts one after another, ahead of GTK's layout.
+    StartPartSource(kPartPriority, &PutNextPart);
+  } else {
+    text->StopParts();
+    if (!waiting.empty()) StartPartSource(kNextFieldPriority, &PutNextPart);
   }
-  // Returning 0 removes the source: StopParts must not remove it again.
-  text.partsStep = 0;
-  text.partsField = nullptr;
   return 0;
+}
+
+bool VowxWholeFieldText::PutOwnPart() {
+  wxTextCtrl* field = partsField;
+  const std::string_view utf8(shown.GetCString(), static_cast<size_t>(shown.GetLength()));
+  if (!field || given >= utf8.size()) return false;
+  const size_t end = DocumentPartEnd(utf8, given, kLaterPartBytes);
+  if (PutIntoTextView(field, utf8.substr(given, end - given), false)) {
+    given = end;
+  } else {
+    // A frozen field takes the rest through the toolkit's own way, in one go.
+    wxEventBlocker quiet(field, wxEVT_TEXT);
+    const long caret = field->GetInsertionPoint();
+    field->AppendText(wxString::FromUTF8Unchecked(utf8.data() + given, utf8.size() - given));
+    field->SetInsertionPoint(caret);
+    given = utf8.size();
+  }
+  if (given < utf8.size()) return true;
+  HoldReadOnly(field, cut);
+  return false;
 }
 
 VoString VowxWholeFieldText::Get(const wxTextEntry* field) const {

@@ -71,9 +71,9 @@ void ShowFieldText(wxTextEntry* field, const wxString& shown, bool withEvent);
 // (ClipFieldText); while it holds a cut of the text it is read-only and gives back the whole
 // text, otherwise it gives back its own text (the one given while the user has not edited it).
 // A multi-line field takes a long text a part at a time: the first part at once, the others in
-// idle steps of the main loop, so that a message bringing megabytes to several fields holds the
-// window for none of them. Until the last part is in, the field is read-only and gives back the
-// whole text.
+// idle steps of the main loop, one field after another, so that a message bringing megabytes to
+// a dozen fields holds the window for none of them. Until the last part is in, the field is
+// read-only and gives back the whole text.
 class VowxWholeFieldText {
 public:
   // maxBytes bounds a multi-line field as ClipTextLines does.
@@ -86,10 +86,13 @@ public:
   VoString Get(const wxTextEntry* field) const;
   bool IsCut() const { return cut; }
   // Whether parts of the text are still to go into the field.
-  bool IsComing() const { return partsStep != 0; }
+  bool IsComing() const { return coming; }
 
 private:
-  static int PutNextPart(void* self);  // an idle step of the main loop
+  // The idle step of the main loop that puts the next part into the first field of those waiting.
+  static int PutNextPart(void*);
+  // Puts the next part into this field; false when the whole text is in.
+  bool PutOwnPart();
   void StopParts();
   void HoldReadOnly(wxTextEntry* field, bool hold);
 
@@ -100,7 +103,7 @@ private:
   bool cut = false;
   bool madeReadOnly = false;  // the field was editable until it took a cut or a text still coming
   bool setInOneStep = false;  // the toolkit tells whether the field changed since
-  unsigned partsStep = 0;  // the main loop's idle source putting the later parts
+  bool coming = false;  // waiting for its later parts
   wxWeakRef<wxTextCtrl> partsField;
 };
 VoString FromWxString(const wxString& text);

@@ -1,3 +1,4 @@
+#include <wx/evtloop.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
 
@@ -612,6 +613,24 @@ TEST(VowxWholeFieldText, ALongTextGoesInAPartAtATimeAndEndsWhole) {
     EXPECT_EQ(field->GetInsertionPoint(), 0);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(text.Get(field), whole);
+  }
+
+  // Fields given long texts at once fill one after another: GTK lays out every text view with
+  // new lines in the same step.
+  auto* other = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(400, 200), wxTE_MULTILINE | wxTE_DONTWRAP);
+  {
+    VowxWholeFieldText second(kMaxShownTextBytes);
+    text.Show(field, VoString(dump.c_str()), false);
+    second.Show(other, VoString(dump.c_str()), false);
+    const long started = other->GetLastPosition();
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int step = 0; step < 100000 && text.IsComing(); ++step) loop.Dispatch();
+    EXPECT_EQ(VoUtf8(field->GetValue()).size(), dump.size());
+    EXPECT_TRUE(second.IsComing());
+    EXPECT_EQ(other->GetLastPosition(), started) << "the second waits for the first";
+    VoPumpEvents();
+    EXPECT_EQ(VoUtf8(other->GetValue()).size(), dump.size());
   }
 
   // A new text midway replaces what was coming.
