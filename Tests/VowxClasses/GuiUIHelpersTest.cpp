@@ -595,6 +595,7 @@ TEST(VowxWholeFieldText, ALongTextGoesInAPartAtATimeAndEndsWhole) {
   std::string dump, shortLines;
   while (dump.size() < (size_t(1) << 20)) dump += "00000000  6D 66 74 32 00 00 00 00  6D 66 74 32 00 00 00 00  mft2....mft2....\n";
   while (shortLines.size() < 300000) shortLines += "{\n\t}\n";  // 100,000 lines
+  const VoString dumpText(dump.data(), static_cast<int32_t>(dump.size()));
   VowxWholeFieldText text(kMaxShownTextBytes);
   for (const std::string* bytes : {&dump, &shortLines}) {
     const VoString whole(bytes->data(), static_cast<int32_t>(bytes->size()));
@@ -620,8 +621,8 @@ TEST(VowxWholeFieldText, ALongTextGoesInAPartAtATimeAndEndsWhole) {
   auto* other = new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(400, 200), wxTE_MULTILINE | wxTE_DONTWRAP);
   {
     VowxWholeFieldText second(kMaxShownTextBytes);
-    text.Show(field, VoString(dump.c_str()), false);
-    second.Show(other, VoString(dump.c_str()), false);
+    text.Show(field, dumpText, false);
+    second.Show(other, dumpText, false);
     const long started = other->GetLastPosition();
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
@@ -634,26 +635,26 @@ TEST(VowxWholeFieldText, ALongTextGoesInAPartAtATimeAndEndsWhole) {
   }
 
   // A new text midway replaces what was coming.
-  text.Show(field, VoString(dump.c_str()), false);
+  text.Show(field, dumpText, false);
   text.Show(field, VoString("short\n"), false);
   VoPumpEvents();
   EXPECT_EQ(field->GetValue(), "short\n");
 
   // A field frozen midway takes the rest all at once.
-  text.Show(field, VoString(dump.c_str()), false);
+  text.Show(field, dumpText, false);
   field->Freeze();
   VoPumpEvents();
   field->Thaw();
   EXPECT_EQ(VoUtf8(field->GetValue()), dump);
-  EXPECT_EQ(text.Get(field), VoString(dump.c_str()));
+  EXPECT_EQ(text.Get(field), dumpText);
 
   // The holder or the field gone midway: the main loop goes on without them.
   auto* held = new VowxWholeFieldText(kMaxShownTextBytes);
-  held->Show(field, VoString(dump.c_str()), false);
+  held->Show(field, dumpText, false);
   delete held;
   VoPumpEvents();
   EXPECT_LT(field->GetLastPosition(), static_cast<long>(dump.size()));
-  text.Show(field, VoString(dump.c_str()), false);
+  text.Show(field, dumpText, false);
   delete field;
   VoPumpEvents();
   EXPECT_FALSE(text.IsComing());
