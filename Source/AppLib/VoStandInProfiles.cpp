@@ -28,6 +28,7 @@ enum : int32_t {
   kMsgGraphReset = 5002,
   kMsgHeaderPanel = 5003,
   kMsgHeaderText = 5004,
+  kMsgPanelCommand = 5005,
   kMsgStatusText = 5007,
 };
 
@@ -77,6 +78,9 @@ bool VoStandInProfiles::Handle(int32_t id, const VoString& text, int64_t param, 
       viewer.hexDumps = param == 1;
       if (viewer.shownTag >= 0) ShowTag(target, viewer, viewer.shownTag);
       return true;
+    case kMsgPanelCommand:
+      send(kMsgPanelCommand, target + 1 + viewer.shownPanel, 0, VoString());
+      return true;
     case kMsgCloseRequest:
       // The scenario answers the request; the viewer is gone after it.
       viewers.erase(found);
@@ -116,6 +120,7 @@ void VoStandInProfiles::Open(const VoString& path) {
 
 VoCommId VoStandInProfiles::ShowPanel(VoCommId handle, Viewer& viewer, Panel panel) {
   const VoCommId panelHandle = handle + 1 + panel;
+  viewer.shownPanel = panel;
   if (viewer.panels[panel]) {
     send(kMsgSelectPanel, handle, panelHandle, VoString());
   } else {

@@ -3,8 +3,10 @@
 // a viewer) is read; a readable one opens a viewer (4985 with the viewer's handle), which is then filled with
 // the profile's tag rows, its header panel and a status line. Choosing a tag shows it on a panel
 // of its kind: texts as text, curves charted, anything else as a hex dump; the viewer's choice
-// switches between the tags' contents and their hex dumps. A file that is no profile, or a
-// damaged one, gets an error message (1017, kind 1002) and no viewer.
+// switches between the tags' contents and their hex dumps. The viewer's Commit (5005) asks the
+// panel shown for its text back (5005 to the panel); the stand-in keeps the profile as it is. A
+// file that is no profile, or a damaged one, gets an error message (1017, kind 1002) and no
+// viewer.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +41,7 @@ private:
     bool panels[PanelCount] = {};
     bool hexDumps = false;
     int shownTag = -1;  // -1: the header
+    Panel shownPanel = PanelHeader;
   };
 
   void Open(const VoString& path);

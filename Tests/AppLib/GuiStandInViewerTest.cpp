@@ -162,6 +162,35 @@ TEST_F(StandInViewer, ATagOfTwoHundredKilobytesShowsItsWholeHexDump) {
   EXPECT_EQ(dump.find("more bytes"), std::string::npos);
 }
 
+// The viewer's Commit brings back the text of the panel shown, with the user's edit: all of a
+// real tag's dump, not what a field once cut.
+TEST_F(StandInViewer, CommitBringsBackTheWholeDumpWithTheEdit) {
+  host.Open(kProfiles / "ITULab.icc");
+  ASSERT_FALSE(host.viewers.empty());
+  VowxViewICCDialog* viewer = host.viewers.back().get();
+  SelectRow(viewer, FindRow(viewer, "A2B0"));
+  ChooseHexDump(viewer);
+  wxVoViewICCPanel* hex = ShownPanel(viewer);
+  const std::string dump = PanelText(hex);
+  auto* field = wxDynamicCast(hex->FindWindow(IdViewICCText), wxTextCtrl);
+  ASSERT_NE(field, nullptr);
+  field->SetInsertionPointEnd();
+  field->WriteText("Z");
+  auto* commit = viewer->FindWindow(IdViewICCCommit);
+  wxCommandEvent click(wxEVT_BUTTON, IdViewICCCommit);
+  click.SetEventObject(commit);
+  commit->GetEventHandler()->ProcessEvent(click);
+  VoPumpEvents();
+  const std::string back = "Received\t4989\t" + std::to_string(hex->GetCommId()) + "\t0\t0\t";
+  std::vector<std::string> commits;
+  for (const std::string& line : StandInJournalLines(folder))
+    if (line.rfind(back, 0) == 0) commits.push_back(line.substr(back.size()));
+  ASSERT_EQ(commits.size(), 1u);
+  EXPECT_EQ(commits[0].size(), dump.size() + 1 + std::count(dump.begin(), dump.end(), '\n'))
+      << "the journal writes each line break as \\n";
+  EXPECT_EQ(commits[0].substr(commits[0].size() - 5), "..\\nZ") << "the last line, then the edit";
+}
+
 TEST_F(StandInViewer, DamagedCopiesShowAnErrorAndOpenNoViewer) {
   std::ifstream in((kProfiles / "sRGB.icc").string(), std::ios::binary);
   const std::vector<char> good((std::istreambuf_iterator<char>(in)), {});
