@@ -332,9 +332,15 @@ VoPatchGrid::Scrolling VoPatchGrid::UpdateScrolling(Size virt, const Window& win
   s.virtualSize = Size{std::max(reduced.width, 0), std::max(reduced.height, 0)};
   s.pixelsPerUnitY = s.vertical ? cell.height : 0;
   if (s.vertical && rows > 1) {
+    // The toolkit lets a view start at most the units less a page of whole units: the units end
+    // where a view first shows the last row whole, not a row and a page's rest below it.
+    const int64_t unit = std::max(cell.height, 1);
+    const int64_t content = int64_t{top} + int64_t{rows} * cell.height;
+    const int64_t client = std::max(win.client.height, 0);
+    const int64_t last = content > client ? (content - client + unit - 1) / unit : 0;
     // The toolkit multiplies units by pixels per unit in an int.
-    const int64_t limit = (INT_MAX / 2) / std::max(cell.height, 1);
-    s.unitsY = static_cast<int>(std::min<int64_t>(int64_t{rows} + 1, limit));
+    const int64_t limit = (INT_MAX / 2) / unit;
+    s.unitsY = static_cast<int>(std::min<int64_t>(last + client / unit, limit));
   }
   return s;
 }

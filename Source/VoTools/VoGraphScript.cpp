@@ -139,6 +139,16 @@ void VoGraphScript::ClearArea(VoGraphCanvas& canvas) {
   Apply(canvas, keep);
 }
 
+bool VoGraphScript::SameGrid(const GridState& a, const GridState& b) {
+  auto same = [](double p, double q) { return p == q || (std::isnan(p) && std::isnan(q)); };
+  auto sameRange = [&same](const Range& p, const Range& q) {
+    return same(p.x0, q.x0) && same(p.y0, q.y0) && same(p.x1, q.x1) && same(p.y1, q.y1);
+  };
+  if (a.on != b.on) return false;
+  return !a.on || (sameRange(a.range, b.range) && sameRange(a.grid, b.grid) && a.back == b.back &&
+                   a.lineAlpha == b.lineAlpha);
+}
+
 void VoGraphScript::DrawBackground(VoGraphCanvas& canvas) {
   Apply(canvas, m_backColour);
   canvas.DrawRectangle(0, 0, m_width, m_height);

@@ -45,6 +45,17 @@ public:
 
   // Background, then the grid when it is on; the remembered colour is applied again after.
   void ClearArea(VoGraphCanvas& canvas);
+  // What ClearArea's grid is drawn from. A paint clears with what the last run left: a picture
+  // whose run ended with another grid began with a grid its script does not hold.
+  struct GridState {
+    bool on = true;
+    Range range, grid;
+    VoRGBA back;
+    uint8_t lineAlpha = 255;
+  };
+  GridState GetGridState() const { return {m_gridOn, m_range, m_grid, m_gridBackColour, m_drawColour.a}; }
+  // Both draw the same grid. NaN equals NaN here, so that a run that leaves one repeats alike.
+  static bool SameGrid(const GridState& a, const GridState& b);
   virtual void DrawBackground(VoGraphCanvas& canvas);
   virtual void DrawGrid(VoGraphCanvas& canvas);
 

@@ -189,6 +189,43 @@ void MeasureShownRowOnly(wxWindow* window) {
 #endif
 }
 
+// A row of dashes alone divides a drop-down's entries: GTK draws it as a line the user can
+// neither choose nor reach with the arrow keys. The test is made on the row's text as GTK shows
+// it, so that a row changed later is drawn as what it then holds.
+bool IsSeparatorRow(const VoString& text) {
+  const int length = text.GetLength();
+  if (length < 4) return false;
+  const char* chars = text.GetCString();
+  return std::all_of(chars, chars + length, [](char c) { return c == '-'; });
+}
+
+void DrawSeparatorRows(wxWindow* window, const std::vector<VoString>& texts) {
+#ifdef __WXGTK__
+  using RowTest = int (*)(void*, void*, void*);
+  using SetRowTest = void (*)(void*, RowTest, void*, void*);
+  using GetRowTest = RowTest (*)(void*);
+  using ModelGet = void (*)(void*, void*, ...);
+  using Free = void (*)(void*);
+  static const auto setTest = reinterpret_cast<SetRowTest>(dlsym(RTLD_DEFAULT, "gtk_combo_box_set_row_separator_func"));
+  static const auto getTest = reinterpret_cast<GetRowTest>(dlsym(RTLD_DEFAULT, "gtk_combo_box_get_row_separator_func"));
+  static const auto modelGet = reinterpret_cast<ModelGet>(dlsym(RTLD_DEFAULT, "gtk_tree_model_get"));
+  static const auto gFree = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+  static const RowTest isSeparator = [](void* model, void* row, void*) -> int {
+    char* text = nullptr;
+    modelGet(model, row, 0, &text, -1);  // the text column of the toolkit's drop-downs
+    const bool separator = text && IsSeparatorRow(VoString(text));
+    gFree(text);
+    return separator ? 1 : 0;
+  };
+  if (!setTest || !getTest || !modelGet || !gFree || !dynamic_cast<wxChoice*>(window) || !window->GetHandle()) return;
+  if (std::none_of(texts.begin(), texts.end(), IsSeparatorRow) || getTest(window->GetHandle()) == isSeparator) return;
+  setTest(window->GetHandle(), isSeparator, nullptr, nullptr);
+#else
+  (void)window;
+  (void)texts;
+#endif
+}
+
 // The library's whole texts of a list's items where an item shows a cut of its text (empty where
 // it shows all of it), by item index. Kept on the list window, so that it goes with the list; an
 // entry counts only while its item still shows the cut of it (items changed around this code
@@ -251,6 +288,7 @@ public:
   int32_t GetCount() const override { return static_cast<int32_t>(items->GetCount()); }
   VoString GetItem(int32_t index) const override { return VowxControlAccess(window).GetItemString(index); }
   void SetItem(int32_t index, const VoString& text) override {
+    DrawSeparatorRows(window, {text});
     items->SetString(index, ToWxString(ClipItemText(text)));
     WholeItemTexts::Note(window, index, {text}, false);
   }
@@ -259,6 +297,7 @@ public:
     std::optional<DetachedPopupMenu> detached;
     if (strings.size() > 1) detached.emplace(window);
     MeasureShownRowOnly(window);
+    DrawSeparatorRows(window, texts);
     const int32_t first = GetCount();
     items->Append(strings);
     WholeItemTexts::Note(window, first, texts, false);
@@ -281,6 +320,7 @@ public:
     const wxArrayString strings = ToStrings(texts);
     DetachedPopupMenu detached(window);
     MeasureShownRowOnly(window);
+    DrawSeparatorRows(window, texts);
     items->Set(strings);
     WholeItemTexts::Remove(window, 0, INT32_MAX);
     WholeItemTexts::Note(window, 0, texts, false);

@@ -188,11 +188,17 @@ bool VowxGraphPane::IsPictureComplete() const {
 void VowxGraphPane::UpdatePicture(size_t limit) {
   const wxSize size = GetSize();
   if (size.GetWidth() <= 0 || size.GetHeight() <= 0) return;
-  const bool all = m_pictureStale || !m_picture.IsOk() || m_picture.GetSize() != size;
-  if (!all && m_drawnPieces == m_pieces.size()) return;
-  if (all) m_picture = wxBitmap(size.GetWidth(), size.GetHeight(), 24);
-  wxMemoryDC dc(m_picture);
-  DrawPieces(dc, all, limit);
+  // A second pass draws from the start once more when the first began with a grid its script
+  // does not hold (the grid is on until a script turns it off); it starts from what the first
+  // left, which is what the script says.
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool all = m_pictureStale || !m_picture.IsOk() || m_picture.GetSize() != size;
+    if (!all && m_drawnPieces == m_pieces.size()) return;
+    if (all) m_picture = wxBitmap(size.GetWidth(), size.GetHeight(), 24);
+    wxMemoryDC dc(m_picture);
+    DrawPieces(dc, all, limit);
+    if (!m_pictureStale) return;
+  }
 }
 
 void VowxGraphPane::DrawPieces(wxMemoryDC& dc, bool all, size_t limit) {
@@ -212,6 +218,7 @@ void VowxGraphPane::DrawPieces(wxMemoryDC& dc, bool all, size_t limit) {
   canvas.SetImage(&m_image, &m_scaledImage);
   if (all) {
     m_state.SetPixelBox(m_picture.GetWidth(), m_picture.GetHeight());
+    m_gridDrawn = m_state.GetGridState();
     m_state.BeginPaint(canvas);
     m_drawnPieces = m_drawnBytes = 0;
     m_pictureStale = false;
@@ -233,6 +240,8 @@ void VowxGraphPane::DrawPieces(wxMemoryDC& dc, bool all, size_t limit) {
     ++m_drawnPieces;
     m_drawnBytes = 0;
   }
+  if (m_drawnPieces == m_pieces.size() && !VoGraphScript::SameGrid(m_gridDrawn, m_state.GetGridState()))
+    m_pictureStale = true;
 }
 
 void VowxGraphPane::DrawLeftOutMark(wxDC& dc) const {

@@ -107,6 +107,7 @@ private:
   size_t m_drawnPieces = 0;        // the texts the picture holds
   size_t m_drawnBytes = 0;         // of the next text
   bool m_pictureStale = true;      // it must be drawn from the start
+  VoGraphScript::GridState m_gridDrawn;  // the grid the picture's start was cleared with
   bool m_leftOut = false;
   wxBitmap m_picture;
   State m_state{this};

@@ -278,7 +278,7 @@ TEST(VoPatchGrid, ScrollingByRows) {
   auto s = grid.UpdateScrolling(virt, win);
   EXPECT_TRUE(s.vertical);
   EXPECT_EQ(s.pixelsPerUnitY, 20);
-  EXPECT_EQ(s.unitsY, 11);
+  EXPECT_EQ(s.unitsY, 10) << "the rows' 200 pixels: the last view of five rows ends with the last";
 
   Point unit;
   EXPECT_FALSE(grid.GetScrollTarget(0, virt, win, Point{0, 0}, Size{0, 20}, unit));
@@ -288,6 +288,28 @@ TEST(VoPatchGrid, ScrollingByRows) {
   EXPECT_EQ(unit.y, 5); // the row before patch 60 comes first
   EXPECT_FALSE(grid.GetScrollTarget(60, virt, win, Point{0, 60}, Size{0, 20}, unit));
   EXPECT_FALSE(grid.GetScrollTarget(-1, virt, win, Point{0, 0}, Size{0, 20}, unit));
+
+  // Few rows of large cells: the last view the toolkit allows (units less the page's whole
+  // units) shows the last row whole, not a page of nothing below it.
+  {
+    VoPatchGrid few;
+    few.SetPatchData(Patches(12), -4);  // 4 x 3
+    few.SetStyle(few.SetDisplayMode(1));
+    for (const int height : {150, 100, 250, 400}) {
+      const auto window = Win(400, height);
+      const auto scrolling = few.UpdateScrolling(Size{400, height}, window);
+      const int cell = scrolling.pixelsPerUnitY;
+      ASSERT_GT(cell, 0);
+      const int content = 3 * cell;  // no column labels
+      const int lastStart = std::max(scrolling.unitsY - height / cell, 0) * cell;
+      if (content <= height) {
+        EXPECT_EQ(lastStart, 0) << height << ": all in view";
+        continue;
+      }
+      EXPECT_GE(lastStart + height, content) << height << ": the last row is reached";
+      EXPECT_LT(lastStart + height, content + cell) << height << ": less than a row past it";
+    }
+  }
 
   // Without row scrolling nothing scrolls.
   grid.SetStyle(grid.SetDisplayMode(2));

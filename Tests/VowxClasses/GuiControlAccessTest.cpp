@@ -561,6 +561,24 @@ public:
     free(items);
     return count;
   }
+  // The GTK types of the popup's items, in order ("GtkSeparatorMenuItem" for a drawn line).
+  std::vector<std::string> ItemTypes() const {
+    using MenusOf = Node* (*)(void*);
+    using Children = Node* (*)(void*);
+    using TypeName = const char* (*)(void*);
+    using Free = void (*)(Node*);
+    const auto menusOf = reinterpret_cast<MenusOf>(dlsym(RTLD_DEFAULT, "gtk_menu_get_for_attach_widget"));
+    const auto children = reinterpret_cast<Children>(dlsym(RTLD_DEFAULT, "gtk_container_get_children"));
+    const auto typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+    const auto free = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    std::vector<std::string> types;
+    Node* menus = menusOf(widget);
+    if (!menus) return types;
+    Node* items = children(menus->data);
+    for (Node* item = items; item; item = item->next) types.emplace_back(typeName(item->data));
+    free(items);
+    return types;
+  }
   int mostWhileFilling = 0;
 
 private:
@@ -606,6 +624,31 @@ TEST_F(ControlAccess, DropDownPopupsAreBuiltOnceAfterARefill) {
     EXPECT_EQ(ItemsOf(Access()), (std::vector<std::string>{"a", "b"})) << f.name;
     Access().SetItemString(-1, "");
     EXPECT_EQ(watch.CountItems(), 0) << f.name;
+    control->Destroy();
+  }
+}
+
+// A row of dashes alone divides the entries of a drop-down: its popup draws a line there, which
+// the user cannot choose. A heading with dashes around its text stays an entry.
+TEST_F(ControlAccess, DropDownsDrawARowOfDashesAsALine) {
+  const Factory dropDowns[] = {
+      {"choice", [](wxWindow* p) { return new wxChoice(p, kId); }},
+      {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId); }},
+  };
+  for (const Factory& f : dropDowns) {
+    wxWindow* control = f.make(panel);
+    VoPumpEvents();
+    PopupMenuWatch watch(control);
+    Access().SetItemString(-5, "Perceptual\nRelative Colorimetric\n---- Group ----\n-");
+    Access().SetItemString(4, "-----------------");
+    Access().SetItemString(5, "Blackpoint Compensation");
+    const std::vector<std::string> types = watch.ItemTypes();
+    ASSERT_EQ(types.size(), 6u) << f.name;
+    for (size_t i = 0; i < types.size(); ++i)
+      EXPECT_EQ(types[i] == "GtkSeparatorMenuItem", i == 4) << f.name << " item " << i << ": " << types[i];
+    // A row changed later shows what it then holds.
+    Access().SetItemString(4, "Saturation");
+    EXPECT_EQ(watch.ItemTypes().at(4) == "GtkSeparatorMenuItem", false) << f.name;
     control->Destroy();
   }
 }

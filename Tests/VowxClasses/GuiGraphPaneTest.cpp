@@ -193,6 +193,45 @@ TEST(GraphPane, KeepsItsPictureAndRedrawsAtANewSize) {
   EXPECT_TRUE(Near(image, 120, 50, 255, 0, 0)) << "the clip follows the size";
 }
 
+// A chart starts with the grid on, and a paint clears with what the last run left: a script that
+// turns the grid off, in its first text or a later one, shows no grid, not even in the first
+// picture. With the range -120..120 and no grid range the grid would cover the upper-right
+// quarter only.
+TEST(GraphPane, DrawsNoGridItsScriptTurnsOff) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> texts;  // rendered after each
+  };
+  const Case cases[] = {
+      {"in its first text", {"grid off lw 1 c 140 140 140 m -120 0 l 120 0 m 0 -120 l 0 120"}},
+      {"in a later text", {"c 0 0 0 m -100 -100 l 100 -100", "grid off"}},
+  };
+  for (const Case& test : cases) {
+    Chart c;
+    c.pane->Clear();
+    c.pane->SetRange(-120, -120, 120, 120);
+    wxImage image;
+    for (const char* text : test.texts) {
+      c.pane->AddScript(text);
+      image = c.Render();
+    }
+    for (const wxPoint at : {wxPoint(150, 25), wxPoint(110, 5), wxPoint(190, 45), wxPoint(50, 75)})
+      EXPECT_TRUE(Near(image, at.x, at.y, 224, 224, 224)) << test.name << " at " << at.x << "," << at.y;
+    c.pane->Refresh();
+    VoPumpEvents();
+    EXPECT_TRUE(c.pane->IsPictureComplete()) << test.name << ": drawn once more at most";
+  }
+
+  // A script that keeps the grid on still gets it, in the quarter the range gives it.
+  Chart c;
+  c.pane->Clear();
+  c.pane->SetRange(-120, -120, 120, 120);
+  c.pane->AddScript("c 0 0 0");
+  const wxImage image = c.Render();
+  EXPECT_TRUE(Near(image, 145, 22, 255, 255, 255)) << "the grid's own background, between its lines";
+  EXPECT_TRUE(Near(image, 50, 75, 224, 224, 224));
+}
+
 TEST(GraphPane, ScriptWriters) {
   Chart c;
   c.pane->SetRange(-120, 0.5, 1e-7, 120);

@@ -14,6 +14,7 @@
 #include "VowxControlAccess.h"
 #include "VowxPopupMenu.h"
 #include "VowxProfileMgrObj.h"
+#include "VowxProfileMgr_wdr.h"
 #include "VowxUIHelpers.h"
 #include "VowxVirtualListCtrl.h"
 
@@ -199,6 +200,9 @@ bool VowxProfileMgrObj::RunCommand(int id) {
   case 10067:
   case 10071:
     if (auto* views = dynamic_cast<VowxBook*>(panel->FindWindow(10076))) views->SetSelection(id == 10071 ? 1 : 0);
+    // The hint speaks of turning and zooming, which only the 3D view does.
+    VowxControlAccess(panel, 10077).Show(id != 10071);
+    if (g_GamutViewSizer) g_GamutViewSizer->Layout();
     break;
   case 10070: {
     // The sixth entry, "Blackpoint Compensation", goes out as 10.

@@ -258,10 +258,16 @@ TEST(ProfileMgrCommands, GamutOptions) {
   ProfileMgrHost host;
   host.library.Clear();
   // The views switch without a message.
+  // The hint on turning and zooming goes with the 3D view.
+  wxWindow* hint = host.page->FindWindow(10077);
+  ASSERT_TRUE(hint);
+  EXPECT_TRUE(hint->IsShown());
   host.Radio(10071);
   EXPECT_EQ(host.Get<VowxBook>(10076)->GetSelection(), 1);
+  EXPECT_FALSE(hint->IsShown());
   host.Radio(10067);
   EXPECT_EQ(host.Get<VowxBook>(10076)->GetSelection(), 0);
+  EXPECT_TRUE(hint->IsShown());
   host.Slide(10066, 37);
   EXPECT_NEAR(host.object->GetGamut3D()->GetZoomPercent(), 37.0f, 0.01f);
   EXPECT_EQ(Lines(host), Lines_());
