@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "VoDataBase.h"
+#include "VoDataBaseLayout.h"
 #include "VoDebug.h"
 #include "VoError.h"
 #include "VoFile.h"
@@ -84,7 +85,7 @@ public:
   static void Write(const VoDataBase& db, Out& out, int depth, const VoString& lineEndText, bool angle);
   // The text of the tree at a depth, with the outer braces of the angle-bracket form when asked.
   static VoString Text(const VoDataBase& db, int depth, const VoString& lineEndText, bool angle, bool wrap);
-  static void Read(VoDataBase& db, const VoString& text);
+  static void Read(VoDataBase& db, const VoString& text, VoDataBaseLayout* layout = nullptr);
 
 private:
   // The sub-tree in braces, one level deeper than the entry that holds it.
@@ -97,7 +98,8 @@ private:
   int NextSignificant();
   void SkipLine();
   void ParseBlock(VoDataBase& db, int depth);
-  void ParseEntry(VoDataBase& db, size_t start);
+  // Gives the position after the entry's value.
+  size_t ParseEntry(VoDataBase& db, size_t start);
   // The token VoString::GetNextToken gives from `pos`; `lineOnly` takes CR and LF as the only
   // delimiters, otherwise blank, TAB, CR and LF delimit.
   void NextToken(bool quoted, bool lineOnly, size_t* begin, size_t* end);
@@ -107,6 +109,7 @@ private:
   size_t n;
   size_t pos = 0;
   VoString lineEnd;
+  VoDataBaseLayout* layout = nullptr;
 };
 
 template <class Out>
@@ -298,7 +301,7 @@ VoString VoDataBaseText::MakeText(size_t begin, size_t end, bool unquote) const 
   return out;
 }
 
-void VoDataBaseText::ParseEntry(VoDataBase& db, size_t start) {
+size_t VoDataBaseText::ParseEntry(VoDataBase& db, size_t start) {
   pos = start;
   size_t b, e;
   NextToken(true, false, &b, &e);
@@ -324,12 +327,20 @@ void VoDataBaseText::ParseEntry(VoDataBase& db, size_t start) {
   entry.key = key;
   entry.value = value;
   db.entries.Add(entry);
+  return e < n ? e : n;
 }
 
 void VoDataBaseText::ParseBlock(VoDataBase& db, int depth) {
+  VoDataBaseLayout* spans = depth == 0 ? layout : nullptr;
+  auto record = [&](size_t begin, size_t end) {
+    if (spans) spans->entries.push_back({db.entries.GetAt(db.entries.GetCount() - 1).key, begin, end, end});
+  };
   for (;;) {
     int c = NextSignificant();
-    if (c < 0 || c == '}') break;
+    if (c < 0 || c == '}') {
+      if (spans) spans->tail = c < 0 ? n : pos - 1;
+      break;
+    }
     if (c == '{') {
       if (depth >= VoDataBase::kMaxDepth) VO_THROW_MSG(ErrSyntax, "Data base nested too deeply");
       VoRef<VoDataBase> child;
@@ -337,11 +348,15 @@ void VoDataBaseText::ParseBlock(VoDataBase& db, int depth) {
       child->lineEnd = lineEnd;
       ParseBlock(*child, depth + 1);
       db.entries[db.entries.GetCount() - 1].child = child;
+      if (spans && !spans->entries.empty()) spans->entries.back().blockEnd = pos;
     } else if (c == '<') {
+      const size_t begin = pos - 1;
       ParseEntry(db, pos);
       if (NextSignificant() != '>') VO_THROW(ErrSyntax);
+      record(begin, pos);
     } else {
-      ParseEntry(db, pos - 1);
+      const size_t begin = pos - 1;
+      record(begin, ParseEntry(db, begin));
     }
   }
   int32_t i = db.FindKey(VoString("_DBInfo"));
@@ -351,12 +366,14 @@ void VoDataBaseText::ParseBlock(VoDataBase& db, int depth) {
   }
 }
 
-void VoDataBaseText::Read(VoDataBase& db, const VoString& text) {
+void VoDataBaseText::Read(VoDataBase& db, const VoString& text, VoDataBaseLayout* layout) {
   db.entries.RemoveAll();
+  if (layout) *layout = VoDataBaseLayout();
   db.lineEnd = text.DetectLineEnd();
   const char* data = text.GetCString();
   size_t length = static_cast<size_t>(text.GetLength());
   VoDataBaseText reader(data, length, db.lineEnd);
+  reader.layout = layout;
   size_t start = (length > 2 && memcmp(data, "\xEF\xBB\xBF", 3) == 0) ? 3 : 0;
   reader.pos = start;
   // A document wrapped in "{ }" ends at the matching "}".
@@ -375,6 +392,8 @@ VoString VoDataBase::GetText() const {
 }
 
 void VoDataBase::SetText(const VoString& text) { VoDataBaseText::Read(*this, text); }
+
+void VoDataBaseLayout::Read(VoDataBase& db, const VoString& text) { VoDataBaseText::Read(db, text, this); }
 
 void VoDataBase::ReadFile(const VoFileSpec& spec) {
   VoString text;

@@ -1,6 +1,10 @@
 #include "VoGlobalsOptions.h"
 
+#include <algorithm>
+#include <string>
+
 #include "VoDataBase.h"
+#include "VoDataBaseLayout.h"
 #include "VoError.h"
 
 const std::array<VoGlobalsDeviceOption, 6> GlobalsDeviceOptions = {{
@@ -72,24 +76,106 @@ bool VoGlobalsOptions::TextToControls(const VoString& text, VoGlobalsControls& c
   return true;
 }
 
+namespace {
+
+// The new state of a control's key: its value, or none to remove every entry of the key.
+struct KeyChange {
+  const char* key = nullptr;
+  bool remove = false;
+  VoString value;
+};
+
+KeyChange ChangeOf(int id, const VoGlobalsControls& controls) {
+  KeyChange change;
+  for (const VoGlobalsDeviceOption& option : GlobalsDeviceOptions)
+    if (option.id == id) change = {option.key, false, controls.IsChecked(id) ? option.simulator : option.device};
+  for (const VoGlobalsKeyOption& option : GlobalsSwitchOptions)
+    if (option.id == id) change = {option.key, false, controls.IsChecked(id) ? "1" : "0"};
+  for (const VoGlobalsKeyOption& option : GlobalsTextOptions) {
+    if (option.id != id) continue;
+    const VoString typed = controls.GetText(id);
+    change = {option.key, typed.Trim(" \t").IsEmpty(), typed};
+  }
+  return change;
+}
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// The text with the change made to the lines of its key only: the first entry of the key takes
+// the new value where it stands (a key not there yet is added last), or every entry of it goes,
+// with its line when it stood alone there.
+VoString Splice(const VoString& text, const VoDataBaseLayout& layout, const KeyChange& change, const VoString& lineEnd) {
+  const std::string source(text.GetCString(), static_cast<size_t>(text.GetLength()));
+  std::string result = source;
+  // Whether only blanks stand between the line's start and `at`, and between `at` and the line's end.
+  auto aloneBefore = [&](size_t at) {
+    while (at > 0 && (source[at - 1] == ' ' || source[at - 1] == '\t')) --at;
+    return at == 0 || IsLineEnd(source[at - 1]);
+  };
+  auto aloneAfter = [&](size_t at) {
+    while (at < source.size() && (source[at] == ' ' || source[at] == '\t')) ++at;
+    return at == source.size() || IsLineEnd(source[at]);
+  };
+  if (change.remove) {
+    for (auto it = layout.entries.rbegin(); it != layout.entries.rend(); ++it) {
+      if (it->key != change.key) continue;
+      size_t from = it->begin, to = it->blockEnd;
+      if (aloneBefore(from) && aloneAfter(to)) {
+        while (from > 0 && !IsLineEnd(source[from - 1])) --from;
+        while (to < source.size() && !IsLineEnd(source[to])) ++to;
+        // One line end: CR LF or LF CR count as one.
+        if (to < source.size()) {
+          const char first = source[to++];
+          if (to < source.size() && IsLineEnd(source[to]) && source[to] != first) ++to;
+        }
+      }
+      result.erase(from, to - from);
+    }
+    return VoString(result.c_str(), static_cast<int>(result.size()));
+  }
+  VoDataBase entry;
+  entry.AddEntry(change.key, change.value);
+  const VoString entryText = entry.ToText(0, VoString());
+  std::string written(entryText.GetCString(), static_cast<size_t>(entryText.GetLength()));
+  for (const VoDataBaseLayout::Entry& at : layout.entries) {
+    if (at.key != change.key) continue;
+    // Whatever followed the old entry on its line stays apart from the new one.
+    if (!aloneAfter(at.end)) written += lineEnd.GetCString();
+    result.replace(at.begin, at.end - at.begin, written);
+    return VoString(result.c_str(), static_cast<int>(result.size()));
+  }
+  const size_t tail = std::min(layout.tail, source.size());
+  result.insert(tail, (aloneBefore(tail) ? std::string() : std::string(lineEnd.GetCString())) + written + lineEnd.GetCString());
+  return VoString(result.c_str(), static_cast<int>(result.size()));
+}
+
+}  // namespace
+
 bool VoGlobalsOptions::ControlsToText(VoString& text, int id, const VoGlobalsControls& controls) {
   VoDataBase db;
-  if (!Parse(text, db)) return false;
+  VoDataBaseLayout layout;
   try {
-    for (const VoGlobalsDeviceOption& option : GlobalsDeviceOptions)
-      if (option.id == id)
-        db.SetString(option.key, controls.IsChecked(id) ? option.simulator : option.device);
-    for (const VoGlobalsKeyOption& option : GlobalsSwitchOptions)
-      if (option.id == id) db.SetInt(option.key, controls.IsChecked(id) ? 1 : 0);
-    for (const VoGlobalsKeyOption& option : GlobalsTextOptions) {
-      if (option.id != id) continue;
-      const VoString typed = controls.GetText(id);
-      if (!typed.Trim(" \t").IsEmpty()) {
-        db.SetString(option.key, typed);
-        continue;
-      }
-      // Every entry of the key goes: a later duplicate would otherwise surface in its place.
-      for (int32_t i = db.FindKey(option.key); i >= 0; i = db.FindKey(option.key)) db.RemoveAt(i);
+    layout.Read(db, text);
+  } catch (const VoError&) {
+    return false;
+  }
+  const KeyChange change = ChangeOf(id, controls);
+  if (!change.key) return true;
+  try {
+    const VoString lineEnd = db.GetLineEnd().IsEmpty() ? VoString("\r\n") : db.GetLineEnd();
+    const VoString spliced = Splice(text, layout, change, lineEnd);
+    // A text the splice cannot keep readable (a quote left open at its end) is written again whole.
+    VoDataBase check;
+    check.SetText(spliced);
+    const bool reads = change.remove ? check.FindKey(change.key) < 0 : check.GetString(change.key) == change.value;
+    if (reads) {
+      text = spliced;
+      return true;
+    }
+    if (change.remove) {
+      for (int32_t i = db.FindKey(change.key); i >= 0; i = db.FindKey(change.key)) db.RemoveAt(i);
+    } else {
+      db.SetString(change.key, change.value);
     }
     text = db.GetText();
     return true;

@@ -46,8 +46,8 @@ public:
 
   // The text after the control with that id changed: a device box writes its simulator or real
   // class, a switch 1 or 0, a field its text as typed, or, when the field holds only blanks,
-  // removes the key. Any other id leaves the entries as they are; the text is written again in
-  // the data base's own layout either way. A text that does not read is left as it is and gives
-  // false. Never throws.
+  // removes the key. Only the key's own entries change (the first one in place, a new one last);
+  // comments, blank lines, other keys and their layout stay as written. Any other id leaves the
+  // text as it is. A text that does not read is left as it is and gives false. Never throws.
   static bool ControlsToText(VoString& text, int id, const VoGlobalsControls& controls);
 };

@@ -287,7 +287,8 @@ void VowxApp::RunChoiceRequest(const VoCommMessage& request, wxWindow* parent) {
   request.GetText().Split(fields, '\t', VowxRadioBoxDialog::kMaxFields);
   for (VoString& field : fields) field = Translate(field);
 
-  VowxRadioBoxDialog dialog(parent, fields, VoString("test box"), request.GetValue(),
+  // A request of no window's belongs to the program's main window, and opens centred on it.
+  VowxRadioBoxDialog dialog(parent ? parent : GetTopWindow(), fields, VoString("test box"), request.GetValue(),
                             wxSize(300, -1), wxDefaultPosition);
   dialog.Centre(wxBOTH);
   const int result = dialog.ShowModal();

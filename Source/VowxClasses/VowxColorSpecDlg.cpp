@@ -12,6 +12,7 @@
 wxBEGIN_EVENT_TABLE(VowxColorSpecDlg, wxDialog)
   EVT_RADIOBUTTON(wxID_ANY, VowxColorSpecDlg::OnCommand)
   EVT_BUTTON(VowxColorSpecDlg::IdOK, VowxColorSpecDlg::OnCommand)
+  EVT_CHAR_HOOK(VowxColorSpecDlg::OnCharHook)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -55,9 +56,11 @@ wxSizer* ColorSpecDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
                       0, "groupBox"),
       wxVERTICAL);
   inner->Add(box, 0, wxEXPAND | wxALL, 5);
-  inner->Add(new wxButton(parent, VowxColorSpecDlg::IdOK, "OK", wxDefaultPosition, wxDefaultSize,
-                          0, wxDefaultValidator, "button"),
-             0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+  auto* ok = new wxButton(parent, VowxColorSpecDlg::IdOK, "OK", wxDefaultPosition, wxDefaultSize, 0,
+                          wxDefaultValidator, "button");
+  // Return on a chosen condition presses OK.
+  ok->SetDefault();
+  inner->Add(ok, 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   top->Add(inner, 0, wxEXPAND | wxALL, 5);
   return VoFinishLayout(parent, top, fit, setSizer);
 }
@@ -142,6 +145,15 @@ void VowxColorSpecDlg::OnCommand(wxCommandEvent& event) {
     EndModal(wxID_OK);
   else if (event.GetEventType() != wxEVT_RADIOBUTTON)
     event.Skip();
+}
+
+void VowxColorSpecDlg::OnCharHook(wxKeyEvent& event) {
+  // There is no Cancel button: Escape closes without an answer, as the close box does.
+  if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && IsModal()) {
+    EndModal(wxID_CANCEL);
+    return;
+  }
+  event.Skip();
 }
 
 void VowxColorSpecDlg::AnswerRequest(wxWindow* parent, const VoCommMessage& request,

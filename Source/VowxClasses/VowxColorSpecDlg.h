@@ -28,6 +28,7 @@ public:
   // choices at all).
   VoString GetSelectedSpec() const;
   void OnCommand(wxCommandEvent& event);
+  void OnCharHook(wxKeyEvent& event);
   void AddSpecButtons();
 
   // The request 5900 as the main window runs it: the dialog centred on parent, modal; OK answers

@@ -6,6 +6,7 @@
 
 wxBEGIN_EVENT_TABLE(VowxDialog, wxDialog)
   EVT_CLOSE(VowxDialog::OnClose)
+  EVT_CHAR_HOOK(VowxDialog::OnCharHook)
   EVT_MENU(wxID_ANY, VowxDialog::OnMenu)
   EVT_MOVE(VowxDialog::OnMove)
   EVT_SIZE(VowxDialog::OnSize)
@@ -35,6 +36,17 @@ void VowxDialog::HandleMessage(const VoCommMessage& message) {
 }
 
 void VowxDialog::OnClose(wxCloseEvent& event) { RequestClose(event); }
+
+void VowxDialog::OnCharHook(wxKeyEvent& event) {
+  // A dialog without a Cancel button closes with Escape as with its close box; one with a Cancel
+  // button presses it, as the toolkit does.
+  if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && GetEscapeId() == wxID_ANY &&
+      !FindWindow(wxID_CANCEL) && !FindWindow(GetAffirmativeId())) {
+    wxDialog::Close(false);
+    return;
+  }
+  event.Skip();
+}
 
 void VowxDialog::OnMenu(wxCommandEvent& event) {
   if (event.GetId() == wxID_HELP)

@@ -27,6 +27,7 @@ public:
   void HandleMessage(const VoCommMessage& message) override;
 
   virtual void OnClose(wxCloseEvent& event);
+  void OnCharHook(wxKeyEvent& event);
   virtual void OnMenu(wxCommandEvent& event);
   void OnMove(wxMoveEvent& event) override;
   void OnSize(wxSizeEvent& event) override;

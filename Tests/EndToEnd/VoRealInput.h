@@ -50,6 +50,10 @@ public:
     if (running.valid()) Quit();
   }
 
+  // Modal dialogs wait for the hands instead of being answered at once by the dialog log; call
+  // before Start.
+  void LeaveDialogsToTheHands() { dialogsByHand = true; }
+
   // The display, the hands and the program (given those arguments), up to the main window
   // carrying out commands; false (with a failure reported) when any of them is missing.
   bool Start(const std::vector<std::string>& arguments = {}) {
@@ -79,11 +83,12 @@ public:
     for (const auto& entry : fs::directory_iterator("/usr/share/color/icc"))
       if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / "icc" / entry.path().filename());
     std::ofstream(folder / "commands.txt").flush();
-    const Environment environment = {{"DISPLAY", display->Name()},
+    Environment environment = {{"DISPLAY", display->Name()},
                                      {"GDK_BACKEND", "x11"},
                                      {"NO_AT_BRIDGE", "1"},
                                      {"TAVIK_COMMAND_FILE", (folder / "commands.txt").string()},
                                      {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}};
+    if (dialogsByHand) environment.emplace_back("TAVIK_DIALOG_LOG", "");
     running = std::async(std::launch::async, [this, program, environment, arguments] {
       return RunProgram(folder, program, scenario, arguments, 590, environment);
     });
@@ -189,6 +194,7 @@ private:
   std::string scenario;
   CommandLog log;
   int written = 0;
+  bool dialogsByHand = false;
   std::unique_ptr<PrivateDisplay> display;
   std::unique_ptr<XInput> input;
   std::future<ProgramRun> running;

@@ -20,6 +20,14 @@ namespace vo_e2e {
 
 namespace {
 
+// A window asked about can be gone by the time the server answers (a dialog or menu that just
+// closed): the question then has no answer, which Xlib's default handler takes for a reason to
+// end the whole test program.
+int IgnoreGoneWindows(Display*, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable || error->error_code == BadMatch) return 0;
+  abort();
+}
+
 // Generous: a loaded machine starts a server slowly, and nothing here measures it.
 constexpr auto kStartDeadline = std::chrono::seconds(60);
 
@@ -144,6 +152,7 @@ PrivateDisplay::~PrivateDisplay() {
 }
 
 XInput::XInput(const std::string& name) {
+  XSetErrorHandler(IgnoreGoneWindows);
   display = XOpenDisplay(name.c_str());
   int event = 0, error = 0, major = 0, minor = 0;
   if (display && !XTestQueryExtension(display, &event, &error, &major, &minor)) {
@@ -161,6 +170,16 @@ void XInput::Sync() { XSync(display, False); }
 std::string XInput::ActiveWindowTitle() {
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
   return active.empty() || !active[0] ? std::string() : Title(display, active[0]);
+}
+
+ScreenRect XInput::ActiveWindowRect() {
+  const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
+  XWindowAttributes attributes;
+  if (active.empty() || !active[0] || !XGetWindowAttributes(display, active[0], &attributes)) return {};
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, active[0], DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  return {x, y, attributes.width, attributes.height};
 }
 
 std::string XInput::TopWindowTitle() {

@@ -56,6 +56,8 @@ public:
   // it manages; empty when there is none.
   std::string ActiveWindowTitle();
   std::string TopWindowTitle();
+  // Where the active window's client area lies on the screen; empty when there is none.
+  ScreenRect ActiveWindowRect();
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.

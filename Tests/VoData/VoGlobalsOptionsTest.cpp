@@ -63,40 +63,64 @@ TEST(GlobalsOptions, TextRulesTheControls) {
 
 TEST(GlobalsOptions, EachControlRulesItsKey) {
   FakeControls controls;
-  VoString text = "# kept until the first change\r\nFastTest = yes\r\nSpotColorOptimizerClipLo = 5.0\r\n";
-
+  VoString text = "FastTest = yes\r\nSpotColorOptimizerClipLo = 5.0\r\n";
   controls.checks[10024] = true;
-  ASSERT_TRUE(VoGlobalsOptions::ControlsToText(text, 10024, controls));
-  EXPECT_EQ(Str(text), "FastTest = 1\r\nSpotColorOptimizerClipLo = 5.0\r\n");
-
-  controls.checks[10004] = false;
-  ASSERT_TRUE(VoGlobalsOptions::ControlsToText(text, 10004, controls));
   controls.checks[10001] = true;
-  ASSERT_TRUE(VoGlobalsOptions::ControlsToText(text, 10001, controls));
-  EXPECT_EQ(Str(text),
-            "FastTest = 1\r\nSpotColorOptimizerClipLo = 5.0\r\nEizoDeviceName = VoEizoDeviceSDK3\r\n"
-            "DivaDeviceName = VoDivaSimulatorDevice\r\n");
-
-  // A field with only blanks removes its key; one with blanks around a value keeps them.
-  for (const char* blank : {"", "   ", " \t "}) {
-    VoString withKey = "SpotColorOptimizerClipLo = 5.0\nSpotColorOptimizerClipLo = 7\nzcmd = x\n";
-    controls.texts[10029] = blank;
-    ASSERT_TRUE(VoGlobalsOptions::ControlsToText(withKey, 10029, controls));
-    EXPECT_EQ(Str(withKey), "zcmd = x\n") << "'" << blank << "'";
-  }
   controls.texts[10018] = "  run all ";
-  ASSERT_TRUE(VoGlobalsOptions::ControlsToText(text, 10018, controls));
+  for (int id : {10024, 10004, 10001, 10018}) ASSERT_TRUE(VoGlobalsOptions::ControlsToText(text, id, controls)) << id;
   FakeControls back;
   ASSERT_TRUE(VoGlobalsOptions::TextToControls(text, back));
   EXPECT_EQ(back.texts[10018], "  run all ");
+  EXPECT_EQ(back.texts[10029], "5.0");
   EXPECT_TRUE(back.checks[10024]);
   EXPECT_TRUE(back.checks[10001]);
   EXPECT_FALSE(back.checks[10004]);
+}
 
-  // An id of no table only rewrites the text in the data base's layout.
-  VoString layout = "#c\na   =   1\n";
-  ASSERT_TRUE(VoGlobalsOptions::ControlsToText(layout, 10011, controls));
-  EXPECT_EQ(Str(layout), "a = 1\n");
+// A control changes its key's own line; comments, blank lines, other keys and their layout stay.
+TEST(GlobalsOptions, AControlRewritesOnlyItsKeysLine) {
+  const struct {
+    const char* name;
+    int id;
+    const char* typed;  // for a field; a check box is checked
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"in place", 10024, nullptr, "# my note\r\n\r\nFastTest = yes\r\n  Unknown   =  3\r\n",
+       "# my note\r\n\r\nFastTest = 1\r\n  Unknown   =  3\r\n"},
+      {"first of two", 10024, nullptr, "FastTest = 0\n#{\nFastTest = 0\n#}\nFastTest = 0\n",
+       "FastTest = 1\n#{\nFastTest = 0\n#}\nFastTest = 0\n"},
+      {"added last", 10001, nullptr, "# c\n\nA = 1\n", "# c\n\nA = 1\nDivaDeviceName = VoDivaSimulatorDevice\n"},
+      {"added after a last line without its end", 10024, nullptr, "A = 1\n# c", "A = 1\n# c\nFastTest = 1\n"},
+      {"added inside a wrapped text", 10024, nullptr, "{\n# c\nA = 1\n}\n", "{\n# c\nA = 1\nFastTest = 1\n}\n"},
+      {"quoted where it needs to", 10018, "  run all ", "zcmd = x\n# c\n", "zcmd = \"  run all \"\n# c\n"},
+      {"apart from what followed it on its line", 10018, "go", "zcmd = \"a b\" B = 2\n", "zcmd = go\n B = 2\n"},
+      {"angle form", 10024, nullptr, "{\n\t<\"FastTest\" = \"0\">\n\t# c\n}\n", "{\n\tFastTest = 1\n\t# c\n}\n"},
+      {"every entry removed with its line", 10029, " \t ",
+       "SpotColorOptimizerClipLo = 5.0\n# keep\n\nSpotColorOptimizerClipLo = 7\r\nzcmd = x\n", "# keep\n\nzcmd = x\n"},
+      {"removed from a shared line", 10029, "", "zcmd = \"a\" SpotColorOptimizerClipLo = 5\n# c\n", "zcmd = \"a\" \n# c\n"},
+      {"another id changes nothing", 10011, nullptr, "#c\na   =   1\n", "#c\na   =   1\n"},
+  };
+  for (const auto& c : cases) {
+    FakeControls controls;
+    controls.checks[c.id] = true;
+    if (c.typed) controls.texts[c.id] = c.typed;
+    VoString text = c.before;
+    ASSERT_TRUE(VoGlobalsOptions::ControlsToText(text, c.id, controls)) << c.name;
+    EXPECT_EQ(Str(text), c.after) << c.name;
+  }
+}
+
+// Where keeping the text as written cannot read back (a quote open to its end takes in whatever
+// is added), the text is written again whole rather than saying what the control does not.
+TEST(GlobalsOptions, AChangeAlwaysReadsBack) {
+  FakeControls controls;
+  controls.checks[10024] = true;
+  VoString text = "zcmd = \"open";
+  ASSERT_TRUE(VoGlobalsOptions::ControlsToText(text, 10024, controls));
+  FakeControls back;
+  ASSERT_TRUE(VoGlobalsOptions::TextToControls(text, back));
+  EXPECT_TRUE(back.checks[10024]) << Str(text);
 }
 
 TEST(GlobalsOptions, UnreadableTextChangesNothing) {

@@ -145,7 +145,7 @@ TEST_F(GlobalsDlg, TextRulesEveryPageControl) {
 }
 
 TEST_F(GlobalsDlg, EachPageControlRulesItsKey) {
-  Receive("# replaced by the first change\r\nNCEDeviceName = Other\r\nFastTest = yes\r\nzcmd = x\r\n");
+  Receive("# kept through every change\r\nNCEDeviceName = Other\r\nFastTest = yes\r\nzcmd = x\r\n");
   for (const auto& o : GlobalsDeviceOptions) {
     const bool was = Checked(o.id);
     Toggle(o.id);
@@ -153,7 +153,7 @@ TEST_F(GlobalsDlg, EachPageControlRulesItsKey) {
     Toggle(o.id);
     EXPECT_EQ(Value(o.key), was ? o.simulator : o.device) << o.key;
   }
-  EXPECT_EQ(Text().find("# replaced"), std::string::npos);
+  EXPECT_EQ(Text().rfind("# kept through every change\r\n", 0), 0u);
   for (const auto& o : GlobalsSwitchOptions) {
     Toggle(o.id);
     EXPECT_EQ(Value(o.key), "1") << o.key;
@@ -175,6 +175,26 @@ TEST_F(GlobalsDlg, EachPageControlRulesItsKey) {
   ShowPage(2);
   EXPECT_EQ(Controls(), before);
   EXPECT_EQ(GlobalsCalls(), 0) << "page controls only rewrite the text";
+}
+
+// The user's comment lines, blank lines and unknown keys survive the page controls and go back
+// with Apply; only the changed keys' lines differ.
+TEST_F(GlobalsDlg, PageControlsKeepTheUsersLines) {
+  Receive("# from the library\r\nFastTest = 0\r\n\r\nHandMade = yes\r\nzcmd = x\r\n");
+  wxTextCtrl* field = dialog->GetTextControl();
+  field->SetInsertionPoint(0);
+  field->WriteText("# my note\r\n");
+  ShowPage(4);
+  Toggle(10024);
+  ShowPage(1);
+  Type(10018, "run");
+  Type(10012, "7");
+  library.Clear();
+  Click(2);
+  ASSERT_EQ(library.calls.size(), 1u);
+  EXPECT_EQ(library.calls[0].id, MsgGlobalsApply);
+  EXPECT_EQ(library.calls[0].text,
+            "# my note\r\n# from the library\r\nFastTest = 1\r\n\r\nHandMade = yes\r\nzcmd = run\r\nBreakCondition = 7\r\n");
 }
 
 TEST_F(GlobalsDlg, PageChangeReadsTheHandEditedText) {

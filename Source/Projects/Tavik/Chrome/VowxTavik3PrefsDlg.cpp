@@ -146,6 +146,17 @@ VowxTavik3PrefsDlg::VowxTavik3PrefsDlg(wxWindow* parent)
       owner(parent) {
   AssignCommId(this, "VowxTavikPrefsDlg");
   Init();
+  // Return presses OK wherever the focus is but on a button, which takes it as its own click:
+  // the toolkit's choice would drop down its list and its fields ignore it. Space or the arrows
+  // work the choice.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    wxWindow* focus = wxWindow::FindFocus();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() &&
+        !dynamic_cast<wxButton*>(focus) && EmulateButtonClickIfPresent(wxID_OK))
+      return;
+    event.Skip();
+  });
   VowxControlAccess(this, kCreateSubfolders).Show(false);
   UpdateLogoPreview();
   const wxSize best = GetBestSize();

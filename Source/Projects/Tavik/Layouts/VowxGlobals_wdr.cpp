@@ -62,7 +62,10 @@ wxSizer* GlobalsDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   buttons->Add(new wxButton(parent, 6, "Save"), 0, kMiddle, 5);
   buttons->Add(new wxButton(parent, 5, "Reset"), 0, kMiddle, 5);
   buttons->Add(new wxButton(parent, 4, "Reload"), 0, kMiddle, 5);
-  buttons->Add(new wxButton(parent, 2, "Apply"), 0, kRightMiddle, 5);
+  auto* apply = new wxButton(parent, 2, "Apply");
+  // Return in a page's field applies the text; the text page's field takes Return as a new line.
+  apply->SetDefault();
+  buttons->Add(apply, 0, kRightMiddle, 5);
   top->Add(buttons, 0, kGrowMiddle, 5);
   return VoFinishLayout(parent, top, fit, setSizer);
 }

@@ -8,7 +8,7 @@
 
 // The notebook 10000 with the pages "Globals", "General", "Devices", "Math", "Test Tool" and
 // "Spot colors", the first one shown; under it Refresh (3), Save (6), Reset (5), Reload (4) and
-// Apply (2).
+// Apply (2), the default button.
 wxSizer* GlobalsDialogFunc(wxWindow* parent, bool fit, bool setSizer);
 
 // The whole globals text: the multi-line field 1.

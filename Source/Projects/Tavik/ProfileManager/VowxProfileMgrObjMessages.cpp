@@ -326,6 +326,6 @@ void VowxProfileMgrObj::SetColorantSwatch(int row, int32_t tag, const VoString& 
 void VowxProfileMgrObj::ShowComparison(const VoString& text) {
   VowxProfileCompareDlg dialog(panel);
   dialog.SetResults(text);
-  CentreOnMonitor(&dialog, 0);
+  dialog.CentreOnParent(wxBOTH);
   dialog.ShowModal();
 }

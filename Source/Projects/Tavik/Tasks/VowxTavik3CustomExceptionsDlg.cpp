@@ -182,7 +182,7 @@ void VowxTavik3CustomExceptionsDlg::UpdateNewButton() {
 bool VowxTavik3CustomExceptionsDlg::Edit(wxWindow* parent, VoString& text, bool showHelp) {
   VoString edited = text;
   auto* dialog = new VowxTavik3CustomExceptionsDlg(parent, &edited, showHelp);
-  CentreOnMonitor(dialog, 0);
+  dialog->CentreOnParent(wxBOTH);
   const bool accepted = dialog->ShowModal() == wxID_OK;
   dialog->Destroy();
   if (accepted) text = edited;

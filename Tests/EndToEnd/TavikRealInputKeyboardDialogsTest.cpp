@@ -1,0 +1,188 @@
+// The program's dialogs worked with real keys: each opens centred on the main window, Return
+// presses its default button and Escape cancels it. After Return the stand-in's journal holds
+// the dialog's answer; after Escape it holds none of it and the dialog is gone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "VoRealInput.h"
+
+namespace {
+
+using namespace vo_e2e;
+
+// The globals' own answer, then in turn the library's radio-choice request and the
+// measurement-condition chooser, as the library asks for them.
+const char* kDialogRequests = R"(
+On = 4650
+{
+	Send = 1015
+	{
+		Param = 77
+		Value = 1
+		Text = "Chart Layout	Which layout should the chart have?	Random patch order	Ordered by hue	Ordered by lightness"
+	}
+	Send = 5900
+	{
+		Text = "0 =
+{
+	0 = \"Name = M0
+Illu = A
+Spec = 2\"
+	1 = \"Name = M1
+Illu = D50
+Spec = 2\"
+}
+"
+	}
+}
+)";
+
+struct DialogCase {
+  const char* name;
+  std::vector<std::string> open;  // channel commands that bring the dialog up; none: it follows the one before
+  const char* title;
+  std::string keys;       // chords pressed before Return or Escape,
+  std::string typed;      // then this text typed
+  std::string message;    // the answer Return sends: its id,
+  std::string text;       // a part of its text,
+  int context = 0;        // and the task context whose handle it goes to (0: any target)
+};
+
+const std::vector<DialogCase> kDialogs = {
+    {"preferences", {"click 25009"}, "Preferences", "", "", "1013", "PrefsViewOptions/DoShowPopups = "},
+    {"configuration name",
+     {"show 1", "select 10238 1", "select 10241 4", "show 2", "click 10343"},
+     "Configuration Name", "ctrl+a", "Mine", "4249", "Mine", 4230},
+    {"custom exceptions", {"show 11", "select 10605 0", "show 12", "click 10600"}, "Custom Exceptions", "", "", "4257", "", 4280},
+    // The arrow moves the choice within the radio group.
+    {"radio choice", {"click 4650"}, "Chart Layout", "Down", "", "1006", "Ordered by hue"},
+    {"measurement condition", {}, "Import CxF", "Down", "", "1006", "Name = M1"},
+};
+
+std::vector<std::string> Chords(const std::string& keys) {
+  std::vector<std::string> chords;
+  size_t from = 0;
+  while (from < keys.size()) {
+    const size_t blank = keys.find(' ', from);
+    const size_t to = blank == std::string::npos ? keys.size() : blank;
+    if (to > from) chords.push_back(keys.substr(from, to - from));
+    from = to + 1;
+  }
+  return chords;
+}
+
+// Whether a message sent since `before` is the dialog's answer.
+bool Answered(RealInputSession& session, size_t before, const DialogCase& dialog) {
+  const std::vector<Message> all = session.Received();
+  const std::string handle = dialog.context ? session.Handle(dialog.context) : "";
+  for (size_t i = before; i < all.size(); ++i)
+    if (all[i][0] == dialog.message && all[i].at(4).find(dialog.text) != std::string::npos &&
+        (handle.empty() || all[i][1] == handle))
+      return true;
+  return false;
+}
+
+// The dialog's centre lies on the main window's, within what the frames' decorations shift.
+void ExpectCentredOn(const ScreenRect& dialog, const ScreenRect& main, const char* name) {
+  EXPECT_LE(std::abs(dialog.CenterX() - main.CenterX()), 30) << name << " at x " << dialog.x << ", the main window at " << main.x;
+  EXPECT_LE(std::abs(dialog.CenterY() - main.CenterY()), 30) << name << " at y " << dialog.y << ", the main window at " << main.y;
+}
+
+class TavikRealInputKeyboardDialogs : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TavikRealInputKeyboardDialogs, ReturnAcceptsEscapeCancelsAndEachOpensCentred) {
+  const std::string key = GetParam();
+  const bool accept = key == "Return";
+  RealInputSession session("RealInputKeyboardDialogs" + key, RealInputEdition{"Maker", false},
+                           ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt") + kDialogRequests);
+  session.LeaveDialogsToTheHands();
+  ASSERT_TRUE(session.Start());
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowRect().width > 0; }));
+  // The main window dragged by its title bar off the screen's centre, where a dialog centred on
+  // the screen would seem centred on it too.
+  const ScreenRect opened = hands.ActiveWindowRect();
+  hands.Drag(opened.CenterX(), opened.y - 8, opened.CenterX() + 150, opened.y + 112);
+  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowRect().x > opened.x + 100; }))
+      << "the main window was not moved: it is at " << hands.ActiveWindowRect().x;
+  const ScreenRect main = hands.ActiveWindowRect();
+  const std::string mainTitle = hands.ActiveWindowTitle();
+
+  for (const DialogCase& dialog : kDialogs) {
+    SCOPED_TRACE(dialog.name);
+    const size_t before = session.Received().size();
+    // A command is refused until what it needs is there (the rows of a list the library fills).
+    for (const std::string& command : dialog.open) {
+      ASSERT_TRUE(session.WaitFor([&] {
+        const std::vector<std::string> result = session.Command(command);
+        return result.size() > 1 && result[1] == "ok";
+      })) << command << " refused";
+    }
+    ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == dialog.title; }))
+        << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
+    ExpectCentredOn(hands.ActiveWindowRect(), main, dialog.name);
+    for (const std::string& chord : Chords(dialog.keys)) hands.Key(chord);
+    if (!dialog.typed.empty()) hands.Type(dialog.typed);
+    hands.Key(key);
+    session.Settle();
+    EXPECT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() != dialog.title; }))
+        << key << " left the dialog open";
+    if (accept) {
+      if (!session.WaitFor([&] { return Answered(session, before, dialog); })) {
+        const std::vector<Message> all = session.Received();
+        ADD_FAILURE() << "no " << dialog.message << " \"" << dialog.text << "\"; the journal shows:"
+                      << Show(std::vector<Message>(all.begin() + static_cast<long>(before), all.end()));
+      }
+    } else {
+      session.Settle();
+      EXPECT_FALSE(Answered(session, before, dialog)) << "Escape sent the answer";
+    }
+  }
+
+  // The globals open with the chooser, behind it; a click on their first tab brings them to the
+  // front. They have no Cancel button: Return in a page's field applies the text, Escape closes
+  // the dialog as its close box does.
+  ASSERT_EQ(session.Command("window GlobalsDlg").at(1), "ok");
+  const std::optional<ScreenRect> tab = session.Locate(10000, 0);
+  ASSERT_TRUE(tab);
+  hands.Click(*tab);
+  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == "Globals"; }))
+      << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
+  ExpectCentredOn(hands.ActiveWindowRect(), main, "globals");
+  const std::string handle = session.Handle(4650);
+  if (accept) {
+    ASSERT_EQ(session.Command("set 10000 1").at(1), "ok");
+    const std::optional<ScreenRect> field = session.Locate(10012);
+    ASSERT_TRUE(field);
+    hands.Click(*field);
+    session.Settle();
+    const size_t before = session.Received().size();
+    hands.Key("ctrl+a");
+    hands.Type("7");
+    hands.Key("Return");
+    session.Settle();
+    EXPECT_TRUE(session.WaitFor([&] {
+      const std::vector<Message> all = session.Received();
+      for (size_t i = before; i < all.size(); ++i)
+        if (all[i][0] == "4652" && all[i][1] == handle && all[i][4].find("BreakCondition = 7") != std::string::npos) return true;
+      return false;
+    })) << "Return in the field applied nothing";
+  }
+  const size_t before = session.Received().size();
+  hands.Key("Escape");
+  session.Settle();
+  EXPECT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == mainTitle; }))
+      << "Escape left \"" << hands.ActiveWindowTitle() << "\" active";
+  bool asked = false;
+  const std::vector<Message> all = session.Received();
+  for (size_t i = before; i < all.size(); ++i) asked = asked || (all[i][0] == "1101" && all[i][1] == handle);
+  EXPECT_TRUE(asked) << "the library was not asked to close the globals";
+  session.Command("window");
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TavikRealInputKeyboardDialogs, ::testing::Values("Return", "Escape"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
