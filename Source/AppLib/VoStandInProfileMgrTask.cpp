@@ -71,6 +71,14 @@ VoString Lines(const std::vector<VoString>& items) {
 
 bool Contains(const VoString& text, const VoString& part) { return text.Find(part, 0, true) >= 0; }
 
+// "1 profile duplicated.", "3 profiles duplicated."; nothing for none.
+VoString Counted(int profiles, const char* done) {
+  if (profiles == 0) return VoString();
+  VoString text;
+  text.Format("%d profile%s %s.", profiles, profiles == 1 ? "" : "s", done);
+  return text;
+}
+
 // An unused name beside the file: "<stem> copy.icc", "<stem> copy 2.icc", ...
 fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suffix) {
   const std::string stem = file.stem().string(), extension = file.extension().string();
@@ -273,8 +281,15 @@ void VoStandInProfileMgrTask::HandleMessage(const VoStandInRequest& request, VoS
       if (const int entry = EntryOfRow(request.param); entry >= 0) host.OpenViewer(entries[entry].path.c_str());
     } else if (request.value == 2) {
       // "Show File...": the file in its folder.
-      if (const int entry = EntryOfRow(request.param); entry >= 0 && !host.ShowFile(entries[entry].path.c_str()))
-        Refuse(host, handle, "\"" + entries[entry].fileName + "\" could not be shown in its folder.");
+      if (const int entry = EntryOfRow(request.param); entry >= 0) {
+        if (host.ShowFile(entries[entry].path.c_str()))
+          Report(host, handle, {}, VoString());
+        else
+          Refuse(host, handle, "\"" + entries[entry].fileName + "\" could not be shown in its folder.");
+      }
+    } else if (request.value == 0 && request.param == -1) {
+      // The user's selection became empty: the details of the last profile go.
+      if (selected >= 0 || selectedInfo) Deselect(host, handle);
     } else if (request.value == 0) {
       Select(host, handle, EntryOfRow(request.param));
     }
@@ -553,10 +568,14 @@ void VoStandInProfileMgrTask::SetReference(VoStandInTaskHost& host, VoCommId han
   } else if (!path.empty()) {
     auto info = std::make_unique<VoStandInProfileInfo>();
     VoString error;
-    if (info->Load(path, &error))
+    if (info->Load(path, &error)) {
       referenceInfo = std::move(info);
-    else
+      Report(host, handle, {}, VoString());
+    } else {
       Refuse(host, handle, "The reference profile cannot be used: " + error + ".");
+    }
+  } else {
+    Report(host, handle, {}, VoString());
   }
   SendReference(host, handle);
   SendGamutOutlines(host, handle);
@@ -568,36 +587,46 @@ void VoStandInProfileMgrTask::Compare(VoStandInTaskHost& host, VoCommId handle) 
     Refuse(host, handle, "Choose a profile and a reference profile that both describe a device's gamut.");
     return;
   }
+  Report(host, handle, {}, VoString());
   host.Send(kMsgGamutCompare, handle, 0, 0, CompareGamuts(*selectedInfo, *referenceInfo, intent));
 }
 
 void VoStandInProfileMgrTask::Delete(VoStandInTaskHost& host, VoCommId handle, const VoString& rows) {
+  std::vector<VoString> refused;
+  int moved = 0;
   for (int entry : EntriesOfSelection(rows)) {
     const std::string& path = entries[entry].path;
-    if (!IsWritable(path)) {
-      Refuse(host, handle, "\"" + entries[entry].fileName + "\" lies outside the folders whose profiles may be changed.");
-    } else if (!MoveToTrash(path)) {
-      Refuse(host, handle, "\"" + entries[entry].fileName + "\" could not be moved into the trash.");
-    }
+    if (!IsWritable(path))
+      refused.push_back("\"" + entries[entry].fileName + "\" lies outside the folders whose profiles may be changed.");
+    else if (!MoveToTrash(path))
+      refused.push_back("\"" + entries[entry].fileName + "\" could not be moved into the trash.");
+    else
+      ++moved;
   }
   Refresh(host, handle);
+  Report(host, handle, refused, Counted(moved, "moved into the trash"));
 }
 
 void VoStandInProfileMgrTask::Duplicate(VoStandInTaskHost& host, VoCommId handle, const VoString& rows) {
   std::string last;
+  std::vector<VoString> refused;
+  int copied = 0;
   for (int entry : EntriesOfSelection(rows)) {
     const fs::path file = entries[entry].path;
     if (!IsWritable(file.string())) {
-      Refuse(host, handle, "\"" + entries[entry].fileName + "\" lies outside the folders whose profiles may be changed.");
+      refused.push_back("\"" + entries[entry].fileName + "\" lies outside the folders whose profiles may be changed.");
       continue;
     }
     const fs::path copy = FreeName(file.parent_path(), file.filename(), " copy");
-    if (CopyFile(file, copy))
+    if (CopyFile(file, copy)) {
       last = copy.string();
-    else
-      Refuse(host, handle, "\"" + entries[entry].fileName + "\" could not be duplicated.");
+      ++copied;
+    } else {
+      refused.push_back("\"" + entries[entry].fileName + "\" could not be duplicated.");
+    }
   }
   Refresh(host, handle, last);
+  Report(host, handle, refused, Counted(copied, "duplicated"));
 }
 
 void VoStandInProfileMgrTask::Install(VoStandInTaskHost& host, VoCommId handle, const VoString& path) {
@@ -616,6 +645,7 @@ void VoStandInProfileMgrTask::Install(VoStandInTaskHost& host, VoCommId handle, 
     return;
   }
   Refresh(host, handle, target.string());
+  Report(host, handle, {}, "\"" + VoString(target.filename().string().c_str()) + "\" installed.");
 }
 
 void VoStandInProfileMgrTask::SaveTexts(VoStandInTaskHost& host, VoCommId handle) {
@@ -655,9 +685,13 @@ void VoStandInProfileMgrTask::SaveTexts(VoStandInTaskHost& host, VoCommId handle
       saved = false;
     }
   }
-  if (!saved) Refuse(host, handle, "\"" + entries[selected].fileName + "\" could not be saved.");
+  const VoString fileName = entries[selected].fileName;
   editedDescription = editedCopyright = VoString();
   Refresh(host, handle, path);
+  if (saved)
+    Report(host, handle, {}, "\"" + fileName + "\" saved.");
+  else
+    Refuse(host, handle, "\"" + fileName + "\" could not be saved.");
 }
 
 void VoStandInProfileMgrTask::ShowSimilar(VoStandInTaskHost& host, VoCommId handle, int64_t row) {
@@ -676,6 +710,15 @@ void VoStandInProfileMgrTask::ShowSimilar(VoStandInTaskHost& host, VoCommId hand
 }
 
 void VoStandInProfileMgrTask::Refuse(VoStandInTaskHost& host, VoCommId handle, const VoString& why) {
-  DebugPrint(0, "Profile manager: %s\n", why.GetCString());
-  SendStatus(host, handle, kKindAlert, why);
+  Report(host, handle, {why}, VoString());
+}
+
+void VoStandInProfileMgrTask::Report(VoStandInTaskHost& host, VoCommId handle, const std::vector<VoString>& refused,
+                                     const VoString& done) {
+  VoString text = done;
+  for (const VoString& why : refused) {
+    DebugPrint(0, "Profile manager: %s\n", why.GetCString());
+    text += (text.IsEmpty() ? "" : " ") + why;
+  }
+  SendStatus(host, handle, refused.empty() ? kKindInfo : kKindAlert, text);
 }

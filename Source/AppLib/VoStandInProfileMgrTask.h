@@ -88,6 +88,9 @@ private:
   // Reads the folders again and lists the files, keeping the selection where it can.
   void Refresh(VoStandInTaskHost& host, VoCommId handle, const std::string& select = std::string());
   void Refuse(VoStandInTaskHost& host, VoCommId handle, const VoString& why);
+  // The information row shows what the user's last action came to: why it was refused, wholly or
+  // in part, else what it did (nothing to say empties the row).
+  void Report(VoStandInTaskHost& host, VoCommId handle, const std::vector<VoString>& refused, const VoString& done);
 
   std::vector<Entry> entries;  // sorted by name
   std::vector<int> listed;     // entries that pass the filters, in list order

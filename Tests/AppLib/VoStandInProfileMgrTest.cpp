@@ -413,12 +413,14 @@ TEST_F(StandInProfileMgrTest, ShowFileHandsTheRowsFileToTheShell) {
   Send(5303, RowOf("sRGB"), "", 2);
   EXPECT_EQ(host.shown, (std::vector<std::string>{(folder / "profiles" / "sRGB.icc").string()}));
   EXPECT_TRUE(Of(5313).empty()) << "the selection stays";
-  EXPECT_TRUE(Of(1017).empty());
+  ASSERT_EQ(Of(1017).size(), 1u);
+  EXPECT_EQ(Of(1017)[0].text, "") << "nothing to say: the information row is emptied";
 
   for (int64_t row : {int64_t(-1), int64_t(14), int64_t(1) << 40}) Send(5303, row, "", 2);
   EXPECT_EQ(host.shown.size(), 1u) << "rows that name nothing";
 
   host.showable = false;
+  Mark();
   Send(5303, RowOf("sRGB"), "", 2);
   ASSERT_EQ(Of(1017).size(), 1u);
   EXPECT_EQ(Of(1017)[0].text, "\"sRGB.icc\" could not be shown in its folder.");
@@ -445,4 +447,66 @@ TEST_F(StandInProfileMgrTest, ViewerAndBadRequests) {
   EXPECT_EQ(Of(5313).size(), 0u);
   EXPECT_EQ(Rows().size(), 14u);
   EXPECT_EQ(host.viewed.size(), 2u);
+}
+
+// The information row tells what the last action came to: a refusal goes with the next action
+// that succeeds, and an action refused in part says what it did and why not the rest.
+TEST_F(StandInProfileMgrTest, TheInformationRowShowsTheLastActionsOutcome) {
+  // The system's profiles are listed too, and may not be changed.
+  setenv("VO_APPLIB_PROFILE_FOLDERS", ((folder / "profiles").string() + ":" + kSystemProfiles.string()).c_str(), 1);
+  Send(12152);
+  auto row = [&](const fs::path& path) {
+    for (size_t i = 0; i < task.GetListed().size(); ++i)
+      if (task.GetEntries()[task.GetListed()[i]].path == path.string()) return " " + std::to_string(i);
+    ADD_FAILURE() << path << " is not listed";
+    return std::string();
+  };
+  auto status = [&] {
+    const std::vector<Sent> sent = Of(1017);
+    return sent.empty() ? std::string("<none>") : std::to_string(sent.back().param) + " " + sent.back().text;
+  };
+  std::ofstream(folder / "notes.icc") << "no profile";
+  const std::string outside = "\"Gray.icc\" lies outside the folders whose profiles may be changed.";
+  const struct {
+    const char* what;
+    int32_t id;
+    int64_t param;
+    std::string text;
+    std::string shown;
+  } kActions[] = {
+      {"a refused delete", 5304, 0, row(kSystemProfiles / "Gray.icc"), "1001 " + outside},
+      {"a duplicate", 5305, 0, row(folder / "profiles" / "sRGB.icc"), "1000 1 profile duplicated."},
+      {"a refused install", 5303, -2, (folder / "notes.icc").string(), "1001 The file cannot be installed: "},
+      {"an install", 5303, -2, (kSystemProfiles / "Gray.icc").string(), "1000 \"Gray 2.icc\" installed."},
+  };
+  for (const auto& action : kActions) {
+    SCOPED_TRACE(action.what);
+    Mark();
+    Send(action.id, action.param, action.text);
+    EXPECT_EQ(status().substr(0, action.shown.size()), action.shown) << status();
+  }
+  // Rows are numbered anew after each change.
+  Mark();
+  Send(5304, 0, row(folder / "profiles" / "Gray.icc") + row(kSystemProfiles / "Gray.icc"));
+  EXPECT_EQ(status(), "1001 1 profile moved into the trash. " + outside);
+  Mark();
+  Send(5304, 0, row(folder / "profiles" / "Gray 2.icc"));
+  EXPECT_EQ(status(), "1000 1 profile moved into the trash.");
+}
+
+// An emptied selection (5303 with row -1) takes the last profile's details away; a row that
+// names nothing leaves them.
+TEST_F(StandInProfileMgrTest, AnEmptiedSelectionTakesTheDetailsAway) {
+  Send(12152);
+  Send(5303, RowOf("sRGB"));
+  ASSERT_EQ(LastText(5313, 18), "sRGB");
+  Mark();
+  Send(5303, 999);
+  EXPECT_TRUE(Of(5313).empty());
+  Send(5303, -1);
+  EXPECT_EQ(LastText(5313, 18), "");
+  EXPECT_EQ(LastText(5313, 20), "") << "no path";
+  Mark();
+  Send(5303, -1);
+  EXPECT_TRUE(Of(5313).empty()) << "nothing left to take away";
 }

@@ -207,6 +207,15 @@ void XInput::Click(int x, int y, int button) {
   Pause(60);
 }
 
+void XInput::ClickWith(const std::string& modifier, const ScreenRect& rect, int button) {
+  const unsigned long key = modifier == "ctrl" ? XK_Control_L : modifier == "shift" ? XK_Shift_L : XK_Alt_L;
+  KeyOfSym(key, true);
+  Pause(30);
+  Click(rect, button);
+  KeyOfSym(key, false);
+  Pause(60);
+}
+
 void XInput::Drag(int fromX, int fromY, int toX, int toY, int steps) {
   MoveTo(fromX, fromY);
   Pause(60);

@@ -63,6 +63,8 @@ public:
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.
   void Click(int x, int y, int button = 1);
   void Click(const ScreenRect& rect, int button = 1) { Click(rect.CenterX(), rect.CenterY(), button); }
+  // A click with a modifier key ("ctrl", "shift") held down, as a list's selection is extended.
+  void ClickWith(const std::string& modifier, const ScreenRect& rect, int button = 1);
   // Press at the start, the pointer moved in `steps` even steps to the end, release there.
   void Drag(int fromX, int fromY, int toX, int toY, int steps = 12);
   // A key with modifiers, as "Return", "Down", "Tab", "shift+Tab", "ctrl+1", "ctrl+a", "alt+f"

@@ -8,6 +8,7 @@
 
 #include "VoMainWindowFixture.h"
 #include "VoProfileMgrMessageIds.h"
+#include "VowxPopupMenu.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxVirtualListCtrl.h"
 
@@ -37,16 +38,21 @@ protected:
     if (selected >= 0) Receive(MsgProfileSelect, selected);
   }
   // A pointer or key event as the toolkit sends it: to the window that shows the rows.
-  void ClickRow(int row) {
+  // With Ctrl or Shift held (wxMOD_CONTROL, wxMOD_SHIFT), or with the right button.
+  void ClickRow(int row, int modifiers = wxMOD_NONE, bool right = false) {
     wxWindow* rows = list->GetListWindow();
     wxRect rect;
     ASSERT_TRUE(list->GetItemRect(row, rect));
     // The rectangle is the list's; the rows' window lies below the header.
     const wxPoint at = rect.GetPosition() + wxPoint(10, rect.height / 2) - rows->GetPosition();
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    const wxEventType down = right ? wxEVT_RIGHT_DOWN : wxEVT_LEFT_DOWN, up = right ? wxEVT_RIGHT_UP : wxEVT_LEFT_UP;
+    for (wxEventType type : {down, up}) {
       wxMouseEvent mouse(type);
       mouse.SetPosition(at);
       mouse.SetLeftDown(type == wxEVT_LEFT_DOWN);
+      mouse.SetRightDown(type == wxEVT_RIGHT_DOWN);
+      mouse.SetControlDown((modifiers & wxMOD_CONTROL) != 0);
+      mouse.SetShiftDown((modifiers & wxMOD_SHIFT) != 0);
       mouse.SetEventObject(rows);
       rows->GetEventHandler()->ProcessEvent(mouse);
     }
@@ -73,6 +79,15 @@ protected:
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(manager->GetPanel()->FindWindow(id));
     manager->GetPanel()->GetEventHandler()->ProcessEvent(event);
+    VoPumpEvents();
+  }
+  // A user's choice of the item in the page's choice.
+  void PageChoose(int id, int index) {
+    PageControl(id).Select(index);
+    wxCommandEvent event(wxEVT_CHOICE, id);
+    event.SetEventObject(manager->GetPanel()->FindWindow(id));
+    event.SetInt(index);
+    manager->GetPanel()->FindWindow(id)->GetEventHandler()->ProcessEvent(event);
     VoPumpEvents();
   }
   std::vector<int> Selected() const {
@@ -211,4 +226,93 @@ TEST_F(MainWindowProfileMgr, ColumnsFitTheirTextsAtTheDefaultSize) {
     EXPECT_GE(list->GetColumnWidth(0), 100) << "room for the names";
     VoDestroyTopLevelWindows();
   }
+}
+
+
+// Every gesture that changes the selection reaches the library once it has settled: a single row
+// is reported, an emptied selection as -1 (its details go), several rows not at all; the count
+// and the buttons follow, whether the list reported the change with events or not.
+TEST_F(MainWindowProfileMgr, EveryClickOnTheRowsIsReportedAndCounted) {
+  struct Menus {
+    int shown = 0;
+    Menus() { SetPopupMenuRunner([this](wxWindow*, wxMenu&, const wxPoint&) { ++shown; }); }
+    ~Menus() { SetPopupMenuRunner(nullptr); }
+  } menus;
+  OpenManager();
+  Fill(kRows, -1);
+  const struct {
+    const char* what;
+    int row;
+    int modifiers;
+    bool right;
+    std::vector<int> selected;
+    std::vector<int64_t> reported;
+    const char* count;
+  } kSteps[] = {
+      {"a click", 1, wxMOD_NONE, false, {1}, {1}, "Profiles: 5 found, 1 selected"},
+      {"shift+click", 3, wxMOD_SHIFT, false, {1, 2, 3}, {}, "Profiles: 5 found, 3 selected"},
+      {"a plain click inside the selection", 2, wxMOD_NONE, false, {2}, {2}, "Profiles: 5 found, 1 selected"},
+      {"ctrl+click on the selected row", 2, wxMOD_CONTROL, false, {}, {-1}, "Profiles: 5 found"},
+      {"ctrl+click on another", 4, wxMOD_CONTROL, false, {4}, {4}, "Profiles: 5 found, 1 selected"},
+      {"ctrl+click adds a row", 0, wxMOD_CONTROL, false, {0, 4}, {}, "Profiles: 5 found, 2 selected"},
+      {"ctrl+click leaves one row", 4, wxMOD_CONTROL, false, {0}, {0}, "Profiles: 5 found, 1 selected"},
+      {"a click on the row the library shows", 0, wxMOD_NONE, false, {0}, {}, "Profiles: 5 found, 1 selected"},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.what);
+    library.Clear();
+    ClickRow(step.row, step.modifiers, step.right);
+    EXPECT_EQ(Selected(), step.selected);
+    EXPECT_EQ(Reported(), step.reported);
+    EXPECT_EQ(PageText(10037), step.count);
+    for (int button : {10038, 10041}) EXPECT_EQ(PageControl(button).IsEnabled(), !step.selected.empty()) << button;
+  }
+
+  // A filter hid the selection: a right click selects its row and reports it before the menu
+  // opens, and a click on another row afterwards is reported too.
+  Fill(kRows, -1);
+  library.Clear();
+  ClickRow(3, wxMOD_NONE, true);
+  EXPECT_EQ(menus.shown, 1);
+  EXPECT_EQ(Selected(), std::vector<int>{3});
+  EXPECT_EQ(Reported(), std::vector<int64_t>{3});
+  EXPECT_EQ(PageText(10037), "Profiles: 5 found, 1 selected");
+  for (int button : {10038, 10041}) EXPECT_TRUE(PageControl(button).IsEnabled()) << button;
+  library.Clear();
+  ClickRow(1);
+  EXPECT_EQ(Reported(), std::vector<int64_t>{1});
+}
+
+// A filter's "Invert" box and label follow the user's choice at once, whatever the library
+// answers: enabled and green for a choice, disabled and grey for "All ...".
+TEST_F(MainWindowProfileMgr, FiltersShowTheUsersChoiceAtOnce) {
+  OpenManager();
+  const wxColour green(0, 128, 0), grey(128, 128, 128);
+  const struct {
+    int message, choice, invert, label;
+  } kFilters[] = {{MsgFilterDeviceClass, 10023, 10024, 10022},
+                  {MsgFilterDataColorSpace, 10026, 10027, 10025},
+                  {MsgFilterPCS, 10029, 10030, 10028}};
+  for (const auto& filter : kFilters) {
+    SCOPED_TRACE(filter.choice);
+    Receive(filter.message, -5, "All\nFirst\nSecond");
+    Receive(filter.message, 0);
+    ASSERT_FALSE(PageControl(filter.invert).IsEnabled());
+    library.Clear();
+    PageChoose(filter.choice, 2);
+    ASSERT_EQ(library.Calls(filter.message).size(), 1u);
+    EXPECT_EQ(library.Calls(filter.message)[0].param, 2);
+    EXPECT_TRUE(PageControl(filter.invert).IsEnabled());
+    EXPECT_EQ(manager->GetPanel()->FindWindow(filter.label)->GetForegroundColour(), green);
+    PageChoose(filter.choice, 0);
+    EXPECT_FALSE(PageControl(filter.invert).IsEnabled());
+    EXPECT_EQ(manager->GetPanel()->FindWindow(filter.label)->GetForegroundColour(), grey);
+  }
+  // The search's kind likewise enables its "Invert" box.
+  Receive(MsgFilterSearch, -5, "All Profiles\nName");
+  Receive(MsgFilterSearch, 0);
+  PageChoose(10032, 1);
+  EXPECT_TRUE(PageControl(10033).IsEnabled());
+  PageChoose(10032, 0);
+  EXPECT_FALSE(PageControl(10033).IsEnabled());
 }

@@ -143,7 +143,8 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
   profileList = nullptr;
   headerList = nullptr;
   pendingRightClick.reset();
-  pendingSelection.reset();
+  selectionChanged = false;
+  reportedRow = -1;
   notebook = nullptr;
   gamutGraph = nullptr;
   gamut3D = nullptr;
@@ -409,8 +410,13 @@ void VowxProfileMgrObj::CommitFilterText() {
 
 void VowxProfileMgrObj::SendSingleSelection() {
   if (!panel || pendingRightClick || !profileList) return;
-  if (profileList->GetSelectedItemCount() == 1)
-    Send(MsgProfileSelect, profileList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+  const int count = profileList->GetSelectedItemCount();
+  const long row = count == 1 ? profileList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) : -1;
+  // Several rows leave the details where they are; none takes them away.
+  if (count <= 1 && row != reportedRow) {
+    reportedRow = row;
+    Send(MsgProfileSelect, row);
+  }
   UpdateControlStates();
   UpdateCountText();
 }

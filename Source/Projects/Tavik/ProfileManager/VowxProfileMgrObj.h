@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "VoCommObject.h"
+#include "VoProfileMgrMessageIds.h"
 #include "VoProfileMgrRules.h"
 #include "VowxVirtualListCtrl.h"
 
@@ -59,7 +60,8 @@ public:
   void FitColorantPage();
   void UpdateControlStates();
   void CommitFilterText();
-  // Reports a single selected row to the library (not while a right click waits).
+  // Reports a single selected row to the library, or that the user's selection became empty,
+  // unless the library holds that already (not while a right click waits).
   void SendSingleSelection();
   // " 3 7" for the selected rows whose numbers are 3 and 7; the count of selected rows in count.
   VoString GetSelectedRows(int& count) const;
@@ -71,7 +73,7 @@ public:
   // The user's actions, forwarded by the main window.
   void OnCommand(wxCommandEvent& event);
   void OnFilterFocus(wxChildFocusEvent& event);
-  // Keeps a selection or right click of the profile list for the idle step.
+  // Keeps a change of the profile list's selection or a right click for the idle step.
   void OnListEvent(wxListEvent& event);
   void OnIdle();
   // Motion with the right button or Ctrl over the gamut view zooms it; the slider shows the zoom.
@@ -90,7 +92,7 @@ public:
   bool IsLayoutPending() const { return layoutPending; }
   bool IsFilterTextPending() const { return filterTextPending; }
   bool IsNameColumnAutoFit() const { return autoFitNameColumn; }
-  bool HasPendingSelection() const { return pendingSelection != nullptr; }
+  bool HasPendingSelection() const { return selectionChanged; }
   bool HasPendingRightClick() const { return pendingRightClick != nullptr; }
   int GetFoundCount() const { return foundCount; }
   int GetListedCount() const { return listedCount; }
@@ -105,8 +107,18 @@ private:
   // Widens a type or space column to show the cell's text whole; true when it grew.
   bool FitColumnToCell(int column, const wxString& text);
   void SelectProfile(int row, const VoString& name);
-  void UpdateFilter(const VoCommMessage& message, int choice, int invert, int label);
+  struct FilterControls {
+    int message, choice, invert, label;
+  };
+  static constexpr FilterControls kFilters[] = {{MsgFilterDeviceClass, 10023, 10024, 10022},
+                                                {MsgFilterDataColorSpace, 10026, 10027, 10025},
+                                                {MsgFilterPCS, 10029, 10030, 10028}};
+  void UpdateFilter(const VoCommMessage& message, const FilterControls& filter);
   void UpdateSearchFilter(const VoCommMessage& message);
+  // The filter's "Invert" box and its label as the choice (item 0: all) makes them; the page
+  // shows the user's choice at once, whether the library answers with it or not.
+  void ShowFilterChoice(const FilterControls& filter, int choice);
+  void ShowSearchChoice(int kind);
   void SetElementState(int param, int32_t value, bool enabled);
   void SetHeaderField(int param, const VoString& text);
   void ShowColorantTable(int count, int32_t tag);
@@ -142,7 +154,9 @@ private:
   std::array<std::set<wxString>, kProfileColumns> fittedCells;
   wxListCtrl* headerList = nullptr;
   std::unique_ptr<wxListEvent> pendingRightClick;
-  std::unique_ptr<wxListEvent> pendingSelection;
+  bool selectionChanged = false;
+  // The row whose details the library shows (told by it or by the page); -1 for none.
+  long reportedRow = -1;
   wxWindow* notebook = nullptr;
   VowxGraphPane* gamutGraph = nullptr;
   Vowx3DColorPane* gamut3D = nullptr;

@@ -67,15 +67,6 @@ const struct {
                      {10056, MsgPdfxOutputConditionId, 0}, {10058, MsgPdfxOutputCondition, 0},
                      {10060, MsgPdfxInfo, 0},              {10062, MsgPdfxRegistryName, 0}};
 
-// The filters' choices and "Invert" check boxes: message, choice, check box.
-const struct {
-  int message;
-  int choice;
-  int invert;
-} kFilterCommands[] = {{MsgFilterDeviceClass, 10023, 10024},
-                       {MsgFilterDataColorSpace, 10026, 10027},
-                       {MsgFilterPCS, 10029, 10030}};
-
 const char* const kProfileFilter = "ICC Profiles (*.icc)|*.icc";
 const char* const kOutputIntentFilter =
     "ICC Profiles and PDF Files|*.icc;*.pdf|ICC Profiles (*.icc)|*.icc|PDF Files (*.pdf)|*.pdf";
@@ -153,10 +144,12 @@ bool VowxProfileMgrObj::RunCommand(int id) {
     Send(command.message, command.param, VowxControlAccess(panel, id).GetString());
     return true;
   }
-  for (const auto& filter : kFilterCommands) {
+  for (const auto& filter : kFilters) {
     if (filter.choice != id && filter.invert != id) continue;
-    Send(filter.message, VowxControlAccess(panel, filter.choice).GetInt(), VoString(),
-         VowxControlAccess(panel, filter.invert).GetInt());
+    const int choice = VowxControlAccess(panel, filter.choice).GetInt();
+    // Before the library's answer, which may set them otherwise.
+    ShowFilterChoice(filter, choice);
+    Send(filter.message, choice, VoString(), VowxControlAccess(panel, filter.invert).GetInt());
     return true;
   }
   if (FindPopup(id)) {
@@ -185,7 +178,7 @@ bool VowxProfileMgrObj::RunCommand(int id) {
   }
   case 10042: Send(MsgProfileMgrAction, 0); break;
   case 10032:
-    UpdateControlStates();
+    ShowSearchChoice(VowxControlAccess(panel, 10032).GetInt());
     SendSearchFilter();
     break;
   case 10033: SendSearchFilter(); break;

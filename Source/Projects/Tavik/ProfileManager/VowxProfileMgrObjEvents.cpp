@@ -26,8 +26,8 @@ void VowxProfileMgrObj::OnListEvent(wxListEvent& event) {
   // A selection the library makes while its message is handled is never reported back to it.
   if (!panel || GetBroadcastDepth() != 0) return;
   const wxEventType type = event.GetEventType();
-  if (!pendingSelection && type == wxEVT_LIST_ITEM_SELECTED && event.GetId() == 10036) {
-    pendingSelection.reset(static_cast<wxListEvent*>(event.Clone()));
+  if ((type == wxEVT_LIST_ITEM_SELECTED || type == wxEVT_LIST_ITEM_DESELECTED) && event.GetId() == 10036) {
+    selectionChanged = true;
   } else if (!pendingRightClick && type == wxEVT_LIST_ITEM_RIGHT_CLICK) {
     SendSingleSelection();
     pendingRightClick.reset(static_cast<wxListEvent*>(event.Clone()));
@@ -38,19 +38,19 @@ void VowxProfileMgrObj::OnListEvent(wxListEvent& event) {
 
 void VowxProfileMgrObj::OnIdle() {
   if (GetBroadcastDepth() != 0) return;
-  if (pendingSelection) {
+  // A virtual list changes its selection without an event for some gestures (a range taken with
+  // Shift, a plain click inside a selection): the count shows it.
+  if (profileList && profileList->GetSelectedItemCount() != selectedCount) selectionChanged = true;
+  // A right click selects its row after reporting itself: the row goes out before the menu opens.
+  const std::unique_ptr<wxListEvent> rightClick = std::move(pendingRightClick);
+  if (selectionChanged) {
     // Only a busy cursor begun here is ended here.
     std::optional<wxBusyCursor> busy;
     if (!wxIsBusy()) busy.emplace();
-    pendingSelection.reset();
+    selectionChanged = false;
     SendSingleSelection();
   }
-  if (pendingRightClick) {
-    const int id = pendingRightClick->GetId();
-    const wxPoint at = pendingRightClick->GetPoint();
-    pendingRightClick.reset();
-    if (id == 10036 && profileList) ShowContextMenu(at);
-  }
+  if (rightClick && rightClick->GetId() == 10036 && profileList) ShowContextMenu(rightClick->GetPoint());
 }
 
 void VowxProfileMgrObj::ShowContextMenu(const wxPoint& at) {

@@ -62,16 +62,6 @@ const struct {
                    {MsgPdfxOutputConditionId, 10056}, {MsgPdfxOutputCondition, 10058},
                    {MsgPdfxRegistryName, 10062},      {MsgPdfxInfo, 10060}};
 
-// The filters: message, choice, "Invert" check box, label.
-const struct {
-  int message;
-  int choice;
-  int invert;
-  int label;
-} kFilters[] = {{MsgFilterDeviceClass, 10023, 10024, 10022},
-                {MsgFilterDataColorSpace, 10026, 10027, 10025},
-                {MsgFilterPCS, 10029, 10030, 10028}};
-
 // The colorant-table ids of the table the tag names: row ids (the output table adds 200) and
 // head, swatch and button ids (it adds 12).
 int RowOffset(int32_t tag) { return tag == kTagColorantOut ? 200 : 0; }
@@ -102,7 +92,7 @@ void VowxProfileMgrObj::HandleMessage(const VoCommMessage& message) {
   }
   for (const auto& filter : kFilters) {
     if (filter.message == id) {
-      UpdateFilter(message, filter.choice, filter.invert, filter.label);
+      UpdateFilter(message, filter);
       return;
     }
   }
@@ -205,6 +195,7 @@ void VowxProfileMgrObj::AppendProfileRow(const VoString& text) {
   if (text.IsEmpty()) {
     // The selection goes with the rows: the count and the buttons no longer show it.
     profileList->ClearRows();
+    reportedRow = -1;
     for (auto& fitted : fittedCells) fitted.clear();
     UpdateControlStates();
     UpdateCountText();
@@ -239,7 +230,10 @@ void VowxProfileMgrObj::SelectProfile(int row, const VoString& name) {
     }
     // The selected row becomes the list's current one as well, as after a click: without a
     // current row the list drops the next click, and a click or key counts from the current row.
-    if (row < profileList->GetItemCount()) profileList->SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    if (row < profileList->GetItemCount()) {
+      profileList->SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+      reportedRow = row;
+    }
   }
   layoutPending = true;
   ApplyLayout();
@@ -247,27 +241,33 @@ void VowxProfileMgrObj::SelectProfile(int row, const VoString& name) {
   UpdateCountText();
 }
 
-void VowxProfileMgrObj::UpdateFilter(const VoCommMessage& message, int choice, int invert, int label) {
+void VowxProfileMgrObj::UpdateFilter(const VoCommMessage& message, const FilterControls& filter) {
   const int param = message.GetParam();
-  EditItems(panel, choice, param, message.GetText());
+  EditItems(panel, filter.choice, param, message.GetText());
   if (!message.GetText().IsEmpty()) return;
-  VowxControlAccess check(panel, invert);
-  check.Enable(param > 0);
-  check.SetInt(message.GetValue());
-  VowxControlAccess(panel, label)
-      .SetForegroundColour(param >= 1 ? activeFilterColour : inactiveFilterColour, 0, 0, wxFONTWEIGHT_NORMAL);
+  VowxControlAccess(panel, filter.invert).SetInt(message.GetValue());
+  ShowFilterChoice(filter, param);
+}
+
+void VowxProfileMgrObj::ShowFilterChoice(const FilterControls& filter, int choice) {
+  VowxControlAccess(panel, filter.invert).Enable(choice > 0);
+  VowxControlAccess(panel, filter.label)
+      .SetForegroundColour(choice >= 1 ? activeFilterColour : inactiveFilterColour, 0, 0, wxFONTWEIGHT_NORMAL);
 }
 
 void VowxProfileMgrObj::UpdateSearchFilter(const VoCommMessage& message) {
   const int param = message.GetParam();
   EditItems(panel, 10032, param, message.GetText());
   if (!message.GetText().IsEmpty()) return;
+  VowxControlAccess(panel, 10033).SetInt(message.GetValue());
+  ShowSearchChoice(param);
+}
+
+void VowxProfileMgrObj::ShowSearchChoice(int kind) {
   UpdateControlStates();
-  VowxControlAccess check(panel, 10033);
-  check.Enable(param > 0);
-  check.SetInt(message.GetValue());
+  VowxControlAccess(panel, 10033).Enable(kind > 0);
   const VoString searched = VowxControlAccess(panel, 10034).GetString();
-  const bool active = param >= 1 && !searched.IsEmpty() && !IsPlaceholder(searched);
+  const bool active = kind >= 1 && !searched.IsEmpty() && !IsPlaceholder(searched);
   VowxControlAccess(panel, 10031)
       .SetForegroundColour(active ? activeFilterColour : inactiveFilterColour, 0, 0, wxFONTWEIGHT_NORMAL);
 }
