@@ -1,5 +1,8 @@
 #include "VowxFilteredComboBox.h"
 
+#include <algorithm>
+
+#include <wx/display.h>
 #include <wx/settings.h>
 
 #include "VoLanguage.h"
@@ -8,10 +11,13 @@
 #include "VowxUIHelpers.h"
 
 wxIMPLEMENT_CLASS(VowxFilteredComboBox, VowxComboBox);
+wxDEFINE_EVENT(VOWX_EVT_FILTER_STATE, wxCommandEvent);
 
 namespace {
 
 constexpr int kDropDownDelayMs = 750;
+// The toolkit's preferred height of a dropped-down list when none is set.
+constexpr int kDefaultListHeight = 400;
 
 VoString HintText() {
   return VoLanguage::Instance()->GetString("ProfileSearchHint", "Please enter search term...");
@@ -41,6 +47,9 @@ VowxFilteredComboBox::VowxFilteredComboBox(wxWindow* parent, wxWindowID id, cons
 
 VowxFilteredComboBox::~VowxFilteredComboBox() {
   filterTimer.Stop();
+  // A list still dropped down is closed while this box is whole: the toolkit closes it later in
+  // its own destructor, and the list then measures its rows through a box half destroyed.
+  HideQuietly();
   Unbind(wxEVT_KEY_DOWN, &VowxFilteredComboBox::OnKey, this);
   Unbind(wxEVT_KEY_UP, &VowxFilteredComboBox::OnKey, this);
   Unbind(wxEVT_CHAR, &VowxFilteredComboBox::OnKey, this);
@@ -155,15 +164,53 @@ void VowxFilteredComboBox::RefillList() {
   model.Refill();
   AddVisibleRows(0);
   refilling = false;
+  FitShownList();
+}
+
+// The toolkit sizes the list's window only when it drops down: an open list whose rows changed
+// would keep painting the old rows in the window's old size, and a click there would name a row
+// the list no longer holds.
+void VowxFilteredComboBox::FitShownList() {
+  wxWindow* window = GetPopupWindow();
+  wxWindow* list = m_popupInterface ? m_popupInterface->GetControl() : nullptr;
+  if (!IsPopupShown() || !window || !list || GetVisibleCount() == 0) return;
+  // The sizes the toolkit gives a list as it drops down.
+  const wxRect screen = wxDisplay(this).GetGeometry();
+  const wxPoint field = GetScreenPosition();
+  const int spaceAbove = field.y - screen.y;
+  const int spaceBelow = screen.height - spaceAbove - GetSize().y;
+  const int width = std::max(GetSize().x + m_extLeft + m_extRight, m_widthMinPopup);
+  const wxSize rows = m_popupInterface->GetAdjustedSize(width, m_heightPopup <= 0 ? kDefaultListHeight : m_heightPopup,
+                                                         std::max(spaceAbove, spaceBelow));
+  const wxSize frame = window->GetSize() - list->GetSize();
+  const wxRect was = window->GetScreenRect();
+  // A list dropped above the field keeps its foot on the field, one below keeps its top.
+  const bool above = was.y < field.y;
+  const int height = rows.y + frame.y;
+  list->SetSize(rows);
+  window->SetSize(was.x, above ? field.y - height : was.y, rows.x + frame.x, height);
+  list->Refresh();
 }
 
 void VowxFilteredComboBox::FilterChanged() {
   keptMark = -1;
-  model.SetFilterActive(!model.GetFilterText().IsEmpty());
+  SetFiltering(!model.GetFilterText().IsEmpty());
   RefillList();
   if (GetVisibleCount() == 0) HideQuietly();
   if (model.IsFilterActive() && GetVisibleCount() > 0 && !IsPopupShown())
     filterTimer.Start(kDropDownDelayMs, wxTIMER_CONTINUOUS);
+}
+
+void VowxFilteredComboBox::SetFiltering(bool on) {
+  model.SetFilterActive(on);
+  // The model turns itself on with a filter text: what counts is what was last told.
+  if (toldFiltering == on) return;
+  toldFiltering = on;
+  wxCommandEvent event(VOWX_EVT_FILTER_STATE, GetId());
+  event.SetEventObject(this);
+  event.SetInt(on ? 1 : 0);
+  // Queued: the field's text catches up with the filter first.
+  GetEventHandler()->AddPendingEvent(event);
 }
 
 void VowxFilteredComboBox::HideQuietly() {
@@ -254,7 +301,7 @@ bool VowxFilteredComboBox::TypeWhileDropped(wxKeyEvent& event) {
 }
 
 void VowxFilteredComboBox::ClearFilter() {
-  model.SetFilterActive(false);
+  SetFiltering(false);
   model.SetFilterText(VoString());
   RefillList();
 }
@@ -267,6 +314,8 @@ void VowxFilteredComboBox::BeginTyping() {
 }
 
 void VowxFilteredComboBox::ResetFilter() {
+  // Escape, or the user gone elsewhere: the list of the typed filter goes with it.
+  HideQuietly();
   ClearFilter();
   BeginTyping();
   // The remembered item, or the first one when nothing (or a heading) is remembered.
@@ -338,7 +387,7 @@ void VowxFilteredComboBox::OnKey(wxKeyEvent& event) {
   if (modifiers == wxMOD_CONTROL && (key == 24 || key == 3)) return;  // Ctrl+X, Ctrl+C
   // The first character typed replaces what the field showed.
   if (!model.IsFilterActive()) BeginTyping();
-  model.SetFilterActive(!model.GetFilterText().IsEmpty());
+  SetFiltering(!model.GetFilterText().IsEmpty());
 }
 
 bool VowxFilteredComboBox::HandleKeyDown(wxKeyEvent& event) {
@@ -381,6 +430,25 @@ bool VowxFilteredComboBox::HandleKeyDown(wxKeyEvent& event) {
       VowxFilteredComboPopup* popup = GetFilteredPopup();
       if (!popup) return false;
       const bool down = key == WXK_DOWN || key == WXK_NUMPAD_DOWN;
+      // In a dropped-down list, or one the user is filtering (which drops down at once), the
+      // keys only move the mark: Return chooses the marked row, once, as a click does.
+      if (IsPopupShown() || model.IsFilterActive()) {
+        if (GetVisibleCount() == 0) return true;
+        if (!IsPopupShown() && IsShownOnScreen()) {
+          filterTimer.Stop();
+          Popup();
+        }
+        const int shown = popup->GetShownRow();
+        std::optional<int> row = model.Navigate(shown, down);
+        // Nothing marked yet: the first row that can be chosen.
+        for (int first = 0; shown < 0 && first < GetVisibleCount(); ++first)
+          if (!model.IsVisibleSeparator(first)) {
+            row = first;
+            break;
+          }
+        if (row && *row >= 0) popup->MarkShownRow(*row);
+        return true;
+      }
       const std::optional<int> row = model.Navigate(popup->GetShownRow(), down);
       if (row) {
         // The event names the entry of the whole list that the row shows.

@@ -13,6 +13,10 @@
 
 class VowxFilteredComboPopup;
 
+// Sent (queued, a command event) when a filtered box begins or ends showing a typed filter in
+// place of its chosen entry; the int is 1 while it filters.
+wxDECLARE_EVENT(VOWX_EVT_FILTER_STATE, wxCommandEvent);
+
 class VowxFilteredComboBox : public VowxComboBox {
 public:
   VowxFilteredComboBox(wxWindow* parent, wxWindowID id, const wxString& value = wxString(),
@@ -105,10 +109,15 @@ private:
   void ShowChosen();
   // Closes the list without putting its value into the text field.
   void HideQuietly();
+  // The filter's state, told to whoever follows the box when it changes.
+  void SetFiltering(bool on);
+  // Sizes a dropped-down list to the rows it now holds.
+  void FitShownList();
 
   VowxFilterModel model;
   wxTimer filterTimer;
   bool refilling = false;
+  bool toldFiltering = false;
   // The entry the list marked before the library emptied it, marked again when it comes back.
   int keptMark = -1;
 

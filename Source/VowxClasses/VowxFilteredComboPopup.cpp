@@ -91,12 +91,16 @@ void VowxFilteredComboPopup::MarkRow(int row) {
   wxVListBoxComboPopup::SetSelection(row >= 0 && row < GetRowCount() ? row : wxNOT_FOUND);
 }
 
-void VowxFilteredComboPopup::OnLeftUp(wxMouseEvent& event) {
+void VowxFilteredComboPopup::MarkShownRow(int row) {
+  MarkRow(row);
+  if (IsCreated() && row >= 0 && row < GetRowCount()) wxVListBox::SetSelection(row);
+}
+
+void VowxFilteredComboPopup::OnLeftUp(wxMouseEvent&) {
+  // The row the pointer marks. Where it marks none the click chooses nothing: the toolkit would
+  // close the list and report its value, which is no entry the user pointed at.
   const int row = wxVListBox::GetSelection();
-  if (row < 0) {
-    event.Skip();
-    return;
-  }
+  if (row < 0 || row >= GetRowCount()) return;
   VowxFilteredComboBox* combo = GetFilteredCombo();
   // A heading is not chosen; the list stays open.
   if (combo && VowxFilterModel::IsSeparatorText(FromWxString(GetRowText(row)))) return;

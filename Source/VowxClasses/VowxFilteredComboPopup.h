@@ -30,6 +30,8 @@ public:
   int GetShownRow() const;
   // Marks a row as the list's value without telling anyone or touching the text field.
   void MarkRow(int row);
+  // Highlights a row of the dropped-down list (scrolled into view), as the pointer does.
+  void MarkShownRow(int row);
 
 protected:
   virtual void OnKey(wxKeyEvent& event);

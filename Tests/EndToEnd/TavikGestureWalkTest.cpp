@@ -59,10 +59,10 @@ const std::vector<Row> kRows = {
     {1, "select 10238 0", "4231 1 0", 10238, "ITULab"},  // the one entry the filter shows
     {1, "type 10241 sR", "", 10241, "sR"},
     {1, "select 10241 0", "4233 2 0", 10241, "sRGB"},
-    // "a" shows Gray and ITULab: Down walks them, Return takes the one shown.
+    // "a" shows Gray and ITULab: Down drops them down and marks them, Return takes the one marked.
     {1, "type 10241 a", "", 10241, "a"},
-    {1, "key 10241 Down", "4233 0 0", 10241, "Gray"},
-    {1, "key 10241 Down", "4233 1 0", 10241, "ITULab"},
+    {1, "key 10241 Down", "", 10241, "a"},
+    {1, "key 10241 Down", "", 10241, "a"},
     {1, "key 10241 Return", "4233 1 0", 10241, "ITULab"},
     {1, "key 10241 Up", "4233 0 0", 10241, "Gray"},
     // Typing slowly: the list drops down after a pause and takes the keys that follow.
@@ -78,7 +78,7 @@ const std::vector<Row> kRows = {
     {1, "select 10238 0", "4231 1 0", 10238, "ITULab"},
     {1, "type 10241 a", "", 10241, "a"},
     {1, "activate", "", 10241, "a"},
-    {1, "key 10241 Down", "4233 0 0", 10241, "Gray"},
+    {1, "key 10241 Down", "", 10241, "a"},
     {1, "key 10241 Escape", "", 10241, "Gray"},
     {1, "select 10244 1", "4249 * 0"},
     {1, "drop 10238 " + (kProfileFolder / "LStar-RGB.icc").string(), "4231 -1 0 @", 10238, "Lstar-RGB.icc"},
@@ -127,7 +127,7 @@ const std::vector<Row> kRows = {
     {4, "select 10403 1", "4050 1 0", 10403, "Gray"},
     {4, "select 10405 2", "4051 2 0", 10405, "ITULab"},
     {4, "type 10405 sR", "", 10405, "sR"},
-    {4, "key 10405 Down", "4051 3 0", 10405, "sRGB"},
+    {4, "key 10405 Down", "", 10405, "sR"},
     {4, "key 10405 Return", "4051 3 0", 10405, "sRGB"},
     // "100% Black" and "Gray" are checked at first; a box sends the mask of all eight.
     {4, "set 10423 0", "4046 1 0"},
@@ -182,7 +182,7 @@ const std::vector<Row> kRows = {
     {9, "click 10462", "5477 0 0;2005 0 0", 10461, " 96% | Coated FOGRA39 (ISO 12647-2:2004)"},
     {9, "select 10461 1", "2005 1 0", 10461, " 89% | ISO Coated v2 300% (ECI)"},
     {9, "type 10461 PSO", "", 10461, "PSO"},
-    {9, "key 10461 Down", "2005 2 0", 10461, " 82% | PSO Uncoated ISO12647 (ECI)"},
+    {9, "key 10461 Down", "", 10461, "PSO"},
     {9, "key 10461 Return", "2005 2 0", 10461, " 82% | PSO Uncoated ISO12647 (ECI)"},
     {10, "type 10554 Walk", "4148 0 0 Walk"},
     {10, "select 10556 1", "4144 4 0"},
@@ -214,7 +214,7 @@ const std::vector<Row> kRows = {
     {14, "type 10635 IT", "", 10635, "IT"},
     {14, "select 10635 0", "12304 1 0", 10635, "ITULab"},
     {14, "type 10638 sR", "", 10638, "sR"},
-    {14, "key 10638 Down", "12305 3 0", 10638, "sRGB"},
+    {14, "key 10638 Down", "", 10638, "sR"},
     {14, "key 10638 Return", "12305 3 0", 10638, "sRGB"},
     {14, "select 10638 0", "12305 -1 0", 10638, "None"},
     {14, "type 10635 G", "", 10635, "G"},

@@ -1,7 +1,13 @@
 // A filtered profile box driven by a user's real keys and pointer: typing slowly enough for the
 // list to drop down, typing on into the dropped list, and clicking an entry in it. What the
-// library is told and what the box shows afterwards must be the same profile.
+// library is told and what the box shows afterwards must be the same profile, and what the
+// dropped-down list paints must be the rows it holds.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
 
 #include "VoRealInput.h"
 
@@ -53,5 +59,359 @@ INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputProfileBox,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true},
                                            RealInputEdition{"Maker", false, WindowManager::NoManager}),
                          EditionTestName);
+
+// ---- What a dropped-down list paints while typing narrows and widens it ----
+
+constexpr int kNextButton = 10233;
+
+enum class IndexIn { Param, Text };
+
+// A filtered box of a page, the message its choice sends and where that names the entry.
+struct FilteredBox {
+  const char* name;
+  std::vector<std::string> show;  // commands that bring its page, filled
+  int id;
+  int message;
+  const char* item;  // the message's param, where that names what is chosen and the text the entry
+  IndexIn index;
+  bool nextFollows;  // the page's Next waits for a chosen entry in it
+};
+
+const FilteredBox kFilteredBoxes[] = {
+    {"device link source", {"show 1"}, 10238, 4231, nullptr, IndexIn::Param, true},
+    {"ink saving printer", {"show 11"}, 10605, 4231, nullptr, IndexIn::Param, true},
+    {"colour match source", {"show 14"}, 10635, 12304, nullptr, IndexIn::Param, false},
+    {"reprofiling reference", {"show 6", "show 9 1"}, 10461, 2005, nullptr, IndexIn::Param, false},
+    {"updater old profile", {"show 20"}, 10025, 9184, "2", IndexIn::Text, false},
+    {"link editor source", {"show 4"}, 10403, 4050, nullptr, IndexIn::Param, false},
+};
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The box's whole list from its report. Entries may hold the report's separator " | " themselves
+// (a reference's match percentage): the entries of one list hold as many as the chosen one does.
+std::vector<std::string> WholeList(const std::vector<std::string>& report) {
+  std::vector<std::string> entries;
+  if (report.size() < 6 || report[5].empty()) return entries;
+  const size_t inner = Count(report[3], " | ");
+  std::string entry;
+  size_t pieces = 0;
+  const std::string& items = report[5];
+  for (size_t start = 0;;) {
+    const size_t bar = items.find(" | ", start);
+    entry += (pieces ? " | " : "") + items.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    if (++pieces > inner) {
+      entries.push_back(entry);
+      entry.clear();
+      pieces = 0;
+    }
+    if (bar == std::string::npos) break;
+    start = bar + 3;
+  }
+  return entries;
+}
+
+size_t RowsPassing(const std::vector<std::string>& entries, const std::string& filter) {
+  return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [&](const std::string& entry) {
+    return Lower(entry).find(filter) != std::string::npos;
+  }));
+}
+
+// A first letter that keeps several rows and a longer filter from it that keeps fewer, but some.
+struct Narrowing {
+  std::string first, rest;
+};
+std::optional<Narrowing> ChooseNarrowing(const std::vector<std::string>& entries) {
+  std::string first;
+  for (char c = 'a'; c <= 'z'; ++c)
+    if (RowsPassing(entries, std::string(1, c)) > (first.empty() ? 1 : RowsPassing(entries, first))) first = std::string(1, c);
+  if (first.empty()) return std::nullopt;
+  const size_t wide = RowsPassing(entries, first);
+  // Rather more than one letter typed into the open list.
+  for (const int typed : {3, 4, 5, 6, 7, 8, 9, 10, 11, 2})
+    for (const std::string& entry : entries) {
+      const size_t length = static_cast<size_t>(typed);
+      const std::string lower = Lower(entry);
+      for (size_t at = lower.find(first); at != std::string::npos && at + length <= lower.size(); at = lower.find(first, at + 1)) {
+        const std::string filter = lower.substr(at, length);
+        const bool typeable = std::all_of(filter.begin(), filter.end(), [](char c) {
+          return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == ' ';
+        });
+        // The rest ends in a letter: a trailing blank would be typed as the list's own key.
+        if (typeable && filter.back() != ' ' && RowsPassing(entries, filter) < wide) return Narrowing{first, filter.substr(1)};
+      }
+    }
+  return std::nullopt;
+}
+
+// Pixels of a rectangle, as the list painted them at some moment.
+using Picture = ScreenPixels;
+
+ScreenPixels Part(const ScreenPixels& whole, const ScreenRect& in, const ScreenRect& part) {
+  ScreenPixels result;
+  result.width = part.width;
+  result.height = part.height;
+  for (int y = part.y - in.y; y < part.y - in.y + part.height; ++y)
+    for (int x = part.x - in.x; x < part.x - in.x + part.width; ++x)
+      result.pixels.push_back(x >= 0 && y >= 0 && x < whole.width && y < whole.height ? whole.At(x, y) : 0);
+  return result;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > tolerance) return false;
+  return true;
+}
+
+// Whether two paintings of a row are the same text: all but a few pixels alike.
+bool SamePainting(const ScreenPixels& a, const ScreenPixels& b) {
+  if (a.width != b.width || a.height != b.height || a.pixels.empty()) return false;
+  size_t differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) differing += Near(a.pixels[i], b.pixels[i], 24) ? 0 : 1;
+  return differing * 100 <= a.pixels.size();
+}
+
+struct Row {
+  std::string text;
+  ScreenRect rect;
+};
+
+// The dropped-down list of the box: its window and the rows it holds, each where it lies.
+struct DroppedList {
+  ScreenRect window;
+  std::vector<Row> rows;
+  std::string error;
+};
+
+DroppedList Dropped(RealInputSession& session, int box) {
+  DroppedList list;
+  const std::vector<std::string> where = session.Command("locate " + std::to_string(box) + " list");
+  if (where.size() < 7 || where[1] != "ok") {
+    list.error = "the list is not dropped down";
+    return list;
+  }
+  list.window = {std::stoi(where[2]), std::stoi(where[3]), std::stoi(where[4]), std::stoi(where[5])};
+  const int held = std::stoi(where[6]);
+  for (int row = 0; row < held; ++row) {
+    std::string text;
+    const std::optional<ScreenRect> at = session.Locate(box, row, &text);
+    if (!at) {
+      list.error = "row " + std::to_string(row) + " of the " + std::to_string(held) + " rows held is not in view";
+      return list;
+    }
+    list.rows.push_back({text, *at});
+  }
+  return list;
+}
+
+// Empty when the list paints exactly the rows it holds: each as that text was painted when the
+// list first dropped down (where it was), and nothing below the last one. Otherwise what differs.
+std::string PaintingDiffers(RealInputSession& session, int box, const std::map<std::string, Picture>& painted,
+                            size_t expectedRows) {
+  const DroppedList list = Dropped(session, box);
+  if (!list.error.empty()) return list.error;
+  if (list.rows.size() != expectedRows)
+    return "the list holds " + std::to_string(list.rows.size()) + " rows, not " + std::to_string(expectedRows);
+  const ScreenPixels screen = session.Hands().Capture(list.window);
+  if (screen.pixels.empty()) return "the list lies off the screen";
+  std::map<uint32_t, int> colours;
+  for (uint32_t pixel : screen.pixels) ++colours[pixel];
+  const uint32_t background =
+      std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  for (size_t i = 0; i < list.rows.size(); ++i) {
+    const auto known = painted.find(list.rows[i].text);
+    if (known != painted.end() && !SamePainting(Part(screen, list.window, list.rows[i].rect), known->second))
+      return "row " + std::to_string(i) + " paints something other than \"" + list.rows[i].text + "\"";
+  }
+  // Below the last row, inside the window's frame.
+  const ScreenRect& last = list.rows.back().rect;
+  for (int y = last.Bottom() - list.window.y; y < list.window.height - 2; ++y)
+    for (int x = 2; x < list.window.width - 2; ++x)
+      if (!Near(screen.At(x, y), background, 48))
+        return "the list paints below its last row (" + std::to_string(list.rows.size()) + " rows held) at y " +
+               std::to_string(list.window.y + y);
+  return {};
+}
+
+std::string Field(const Message& message, IndexIn index) {
+  return message.size() > (index == IndexIn::Param ? 2u : 4u) ? message[index == IndexIn::Param ? 2 : 4] : "";
+}
+
+// The box's choices the library received since then.
+std::vector<Message> ChoicesSince(RealInputSession& session, size_t before, const FilteredBox& box) {
+  std::vector<Message> found;
+  const std::vector<Message> all = session.Received();
+  for (size_t i = before; i < all.size(); ++i)
+    if (all[i][0] == std::to_string(box.message) && (!box.item || all[i][2] == box.item)) found.push_back(all[i]);
+  return found;
+}
+
+bool NextEnabled(RealInputSession& session) {
+  const std::vector<std::string> report = session.Report(kNextButton);
+  return report.size() > 1 && report[1] == "1";
+}
+
+// A click into the box's text gives it the keyboard, and the letter is typed there. The maker's
+// edition may still show its splash screen, which a first click only closes.
+bool TypeFirstLetter(RealInputSession& session, int box, const std::string& letter) {
+  const std::optional<ScreenRect> field = session.Locate(box);
+  for (int attempt = 0; field && attempt < 3; ++attempt) {
+    session.Hands().Click(field->x + std::min(40, field->width / 3), field->CenterY());
+    session.Settle();
+    session.Hands().Type(letter);
+    session.Settle();
+    if (session.Text(box) == letter) return true;
+  }
+  return false;
+}
+
+class TavikRealInputDroppedList : public ::testing::TestWithParam<RealInputEdition> {};
+
+TEST_P(TavikRealInputDroppedList, PaintsTheRowsItHoldsAsTypingNarrowsAndWidensItAndAClickChoosesThePaintedRow) {
+  RealInputSession session("RealInputDroppedList", GetParam());
+  ASSERT_TRUE(session.Start());
+  for (const FilteredBox& box : kFilteredBoxes) {
+    SCOPED_TRACE(box.name);
+    for (const std::string& command : box.show) session.Command(command);
+    std::vector<std::string> entries;
+    ASSERT_TRUE(session.WaitFor([&] { return !(entries = WholeList(session.Report(box.id))).empty(); }))
+        << "the box has no entries";
+    const std::optional<Narrowing> narrowing = ChooseNarrowing(entries);
+    ASSERT_TRUE(narrowing) << "no filter narrows " << entries.size() << " entries";
+    const size_t wide = RowsPassing(entries, narrowing->first);
+    const size_t narrow = RowsPassing(entries, narrowing->first + narrowing->rest);
+    const bool nextBefore = box.nextFollows && NextEnabled(session);
+
+    // The first letter, and the pause after which the list drops down: how each row looks.
+    ASSERT_TRUE(TypeFirstLetter(session, box.id, narrowing->first)) << "the box takes no keys";
+    DroppedList first;
+    ASSERT_TRUE(session.WaitFor([&] { return (first = Dropped(session, box.id)).rows.size() == wide; }))
+        << first.error << " (" << first.rows.size() << " of " << wide << " rows after \"" << narrowing->first
+        << "\", the box shows \"" << session.Text(box.id) << "\")";
+    std::map<std::string, Picture> painted;
+    session.Settle();
+    for (const Row& row : first.rows) painted[row.text] = session.Hands().Capture(row.rect);
+
+    // Typed on into the open list, and taken back with Backspace, and typed once more.
+    std::string differs;
+    session.Hands().Type(narrowing->rest, 150);
+    EXPECT_TRUE(session.WaitFor([&] { return (differs = PaintingDiffers(session, box.id, painted, narrow)).empty(); }))
+        << "narrowed to \"" << narrowing->first + narrowing->rest << "\": " << differs;
+    if (box.nextFollows) EXPECT_FALSE(NextEnabled(session)) << "Next while the box shows a filter, no profile";
+    for (size_t i = 0; i < narrowing->rest.size(); ++i) session.Hands().Key("BackSpace");
+    EXPECT_TRUE(session.WaitFor([&] { return (differs = PaintingDiffers(session, box.id, painted, wide)).empty(); }))
+        << "widened to \"" << narrowing->first << "\": " << differs;
+    session.Hands().Type(narrowing->rest, 150);
+    EXPECT_TRUE(session.WaitFor([&] { return (differs = PaintingDiffers(session, box.id, painted, narrow)).empty(); }))
+        << "narrowed again: " << differs;
+
+    // A click on the last painted row chooses that entry of the whole list, once.
+    const DroppedList list = Dropped(session, box.id);
+    ASSERT_FALSE(list.rows.empty()) << list.error;
+    const Row& chosen = list.rows.back();
+    const auto entry = std::find(entries.begin(), entries.end(), chosen.text);
+    ASSERT_NE(entry, entries.end()) << chosen.text;
+    const std::string index = std::to_string(entry - entries.begin());
+    // Where the window holds no row a click chooses nothing (a list fitted to its rows has no
+    // such place).
+    const size_t before = session.Received().size();
+    if (list.window.Bottom() - chosen.rect.Bottom() > 6) {
+      session.Hands().Click(chosen.rect.CenterX(), chosen.rect.Bottom() + 3);
+      session.Settle();
+      EXPECT_TRUE(ChoicesSince(session, before, box).empty()) << "a click below the rows chose something";
+    }
+    session.Hands().Click(chosen.rect);
+    EXPECT_TRUE(session.WaitFor([&] { return !ChoicesSince(session, before, box).empty(); }))
+        << "the click on \"" << chosen.text << "\" sent nothing";
+    session.Settle();
+    session.Settle();
+    const std::vector<Message> sent = ChoicesSince(session, before, box);
+    ASSERT_EQ(sent.size(), 1u) << Show(sent);
+    for (const Message& message : sent) EXPECT_EQ(Field(message, box.index), index) << Show(sent);
+    EXPECT_EQ(session.Text(box.id), chosen.text);
+    if (nextBefore) EXPECT_TRUE(session.WaitFor([&] { return NextEnabled(session); })) << "Next after the choice";
+  }
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputDroppedList,
+                         ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),
+                         EditionTestName);
+
+// ---- The keyboard alone ----
+
+// Keys only, once the box has the keyboard: typing filters and drops the list down, Down marks
+// rows without choosing, Return chooses the marked row and sends its whole-list index once; on
+// the closed list Down chooses the next entry, once.
+TEST_P(TavikRealInputDroppedList, KeysFilterMarkAndChooseEachChoiceSentOnce) {
+  const FilteredBox& box = kFilteredBoxes[0];
+  RealInputSession session("RealInputProfileKeys", GetParam());
+  ASSERT_TRUE(session.Start());
+  for (const std::string& command : box.show) session.Command(command);
+  std::vector<std::string> entries;
+  ASSERT_TRUE(session.WaitFor([&] { return !(entries = WholeList(session.Report(box.id))).empty(); }));
+  const std::optional<Narrowing> narrowing = ChooseNarrowing(entries);
+  ASSERT_TRUE(narrowing);
+  const size_t wide = RowsPassing(entries, narrowing->first);
+  ASSERT_GE(wide, 3u);
+  // The keyboard into the box; from here on only keys.
+  const size_t before = session.Received().size();
+  ASSERT_TRUE(TypeFirstLetter(session, box.id, narrowing->first)) << "the box takes no keys";
+  DroppedList list;
+  ASSERT_TRUE(session.WaitFor([&] { return (list = Dropped(session, box.id)).rows.size() == wide; })) << list.error;
+  std::map<std::string, Picture> painted;
+  session.Settle();
+  for (const Row& row : list.rows) painted[row.text] = session.Hands().Capture(row.rect);
+
+  // Two steps down mark the second row: it alone looks other than it did.
+  session.Hands().Key("Down");
+  session.Hands().Key("Down");
+  auto marked = [&] {
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < list.rows.size(); ++i)
+      if (!SamePainting(session.Hands().Capture(list.rows[i].rect), painted[list.rows[i].text])) rows.push_back(i);
+    return rows;
+  };
+  EXPECT_TRUE(session.WaitFor([&] { return marked() == std::vector<size_t>{1}; })) << marked().size() << " rows marked";
+  session.Settle();
+  EXPECT_TRUE(ChoicesSince(session, before, box).empty()) << "marking a row chose it: " << Show(ChoicesSince(session, before, box));
+  EXPECT_EQ(session.Text(box.id), narrowing->first) << "the field keeps the filter while rows are marked";
+  EXPECT_FALSE(NextEnabled(session)) << "Next while the box shows a filter";
+
+  session.Hands().Key("Return");
+  const std::string chosen = list.rows[1].text;
+  const auto entry = std::find(entries.begin(), entries.end(), chosen);
+  ASSERT_NE(entry, entries.end());
+  EXPECT_TRUE(session.WaitFor([&] { return !ChoicesSince(session, before, box).empty(); })) << "Return chose nothing";
+  session.Settle();
+  session.Settle();
+  std::vector<Message> sent = ChoicesSince(session, before, box);
+  ASSERT_EQ(sent.size(), 1u) << Show(sent);
+  EXPECT_EQ(Field(sent[0], box.index), std::to_string(entry - entries.begin())) << Show(sent);
+  EXPECT_EQ(session.Text(box.id), chosen);
+  EXPECT_FALSE(Dropped(session, box.id).error.empty()) << "the list stays open after the choice";
+  EXPECT_TRUE(session.WaitFor([&] { return NextEnabled(session); })) << "Next after the choice";
+
+  // The closed list: Down is the next entry's choice.
+  if (entry + 1 != entries.end()) {
+    session.Hands().Key("Down");
+    EXPECT_TRUE(session.WaitFor([&] { return ChoicesSince(session, before, box).size() > 1; })) << "Down chose nothing";
+    session.Settle();
+    sent = ChoicesSince(session, before, box);
+    ASSERT_EQ(sent.size(), 2u) << Show(sent);
+    EXPECT_EQ(Field(sent[1], box.index), std::to_string(entry - entries.begin() + 1)) << Show(sent);
+    EXPECT_EQ(session.Text(box.id), *(entry + 1));
+  }
+  session.Quit();
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <X11/keysym.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -189,6 +190,27 @@ std::string XInput::TopWindowTitle() {
 }
 
 void XInput::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+ScreenPixels XInput::Capture(const ScreenRect& rect) {
+  ScreenPixels result;
+  const int screen = DefaultScreen(display);
+  // Asking for pixels off the screen is an X error that ends the test program.
+  if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
+      rect.x + rect.width > DisplayWidth(display, screen) || rect.y + rect.height > DisplayHeight(display, screen))
+    return result;
+  Sync();
+  // Without a compositor the root window holds what every window painted, stacked as shown.
+  XImage* image = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
+                            static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
+  if (!image) return result;
+  result.width = rect.width;
+  result.height = rect.height;
+  result.pixels.reserve(static_cast<size_t>(rect.width) * rect.height);
+  for (int y = 0; y < rect.height; ++y)
+    for (int x = 0; x < rect.width; ++x) result.pixels.push_back(XGetPixel(image, x, y) & 0xffffff);
+  XDestroyImage(image);
+  return result;
+}
 
 void XInput::MoveTo(int x, int y) {
   XTestFakeMotionEvent(display, -1, x, y, CurrentTime);

@@ -6,7 +6,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
@@ -40,6 +42,14 @@ struct ScreenRect {
   int x = 0, y = 0, width = 0, height = 0;
   int CenterX() const { return x + width / 2; }
   int CenterY() const { return y + height / 2; }
+  int Bottom() const { return y + height; }
+};
+
+// What the screen shows in a rectangle, row by row, each pixel 0xRRGGBB.
+struct ScreenPixels {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 // A user's hands on one display. Every event is flushed to the server before the call returns.
@@ -74,6 +84,10 @@ public:
   void Type(const std::string& text, int pauseMs = 60);
   // A user's pause between gestures; never used to wait for the program (wait for what it shows).
   static void Pause(int ms);
+
+  // The screen's pixels in the rectangle, whatever window paints them (pop-ups included); empty
+  // when the rectangle is not on the screen.
+  ScreenPixels Capture(const ScreenRect& rect);
 
 private:
   void KeyOfSym(unsigned long keysym, bool press);

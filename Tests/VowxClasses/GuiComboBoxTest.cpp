@@ -196,13 +196,24 @@ TEST_F(ComboTest, ArrowKeysSkipHeadingsAndReport) {
   EXPECT_EQ(combo->GetSelection(), 0);
   EXPECT_EQ(chosen.text, "One");
 
-  // Walking a filtered list reports the entry of the whole list the row shows, and its text.
+  // In a list the user filters the arrows drop it down and mark rows, past the heading, and
+  // Return chooses the marked one: one report, naming the entry of the whole list and its text.
   Type(combo, "t");
   ASSERT_EQ(Rows(combo), (std::vector<std::string>{"--[ G ]--", "Two", "Three"}));
-  combo->SelectVisible(1);
+  const int reports = chosen.count;
   Key(combo, wxEVT_KEY_DOWN, WXK_DOWN);
+  EXPECT_TRUE(combo->IsPopupShown());
+  EXPECT_EQ(combo->GetFilteredPopup()->GetShownRow(), 1) << "the first row that can be chosen";
+  Key(combo, wxEVT_KEY_DOWN, WXK_DOWN);
+  VoPumpEvents();
+  EXPECT_EQ(chosen.count, reports) << "a marked row is no choice";
+  EXPECT_EQ(VoUtf8(combo->GetValue()), "t") << "the field keeps the filter";
+  Key(combo, wxEVT_KEY_DOWN, WXK_RETURN);
+  VoPumpEvents();
+  EXPECT_EQ(chosen.count, reports + 1);
   EXPECT_EQ(chosen.index, 3);
   EXPECT_EQ(chosen.text, "Three");
+  EXPECT_FALSE(combo->IsPopupShown());
 }
 
 TEST_F(ComboTest, CopyAndCutDoNotStartFilteringOtherKeysDo) {

@@ -133,11 +133,16 @@ TEST_F(Gestures, TypingInAProfileBoxSendsNothingAndAChoiceSendsTheEntryOfTheWhol
     ASSERT_EQ(box->GetVisibleCount(), 2);
     EXPECT_EQ(Sent(), std::vector<std::string>()) << "typing only narrows the list";
 
-    // Down to the first row shown, down to the second, back up: rows of the narrowed list.
+    // Down to the first row shown, down to the second, back up: the rows of the narrowed list
+    // are only marked, and Return chooses the marked one, once.
     Arrow(box, WXK_DOWN);
     Arrow(box, WXK_DOWN);
     Arrow(box, WXK_UP);
-    EXPECT_EQ(Sent(), chosen({2, 4, 2}));
+    EXPECT_EQ(Sent(), std::vector<std::string>());
+    Arrow(box, WXK_RETURN);
+    VoPumpEvents();
+    EXPECT_EQ(Sent(), chosen({2}));
+    library.Clear();
 
     // The list drops down only in a window on the screen.
     ShowOnScreen();
@@ -147,6 +152,33 @@ TEST_F(Gestures, TypingInAProfileBoxSendsNothingAndAChoiceSendsTheEntryOfTheWhol
     EXPECT_EQ(Sent(), chosen({4}));
     VoDestroyTopLevelWindows();
   }
+}
+
+// A profile box showing a typed filter holds no profile: the page's Next waits until the user
+// chooses one or leaves the filter, and comes back then.
+TEST_F(Gestures, NextWaitsWhileAProfileBoxShowsATypedFilter) {
+  OpenAt({11, 11, MsgInkSavingTask});
+  auto* box = dynamic_cast<VowxFilteredComboBox*>(window->FindWindow(10605));
+  ASSERT_TRUE(box);
+  for (int i = 0; i < static_cast<int>(std::size(kProfiles)); ++i) Control(10605).SetItemString(i, kProfiles[i]);
+  Control(10605).SetInt(0);
+  VowxControlAccess next(window, 10233);
+  next.Enable(true);
+  Type(box, "sRGB");
+  VoPumpEvents();
+  EXPECT_FALSE(next.IsEnabled()) << "the field shows a filter, no profile";
+  Arrow(box, WXK_ESCAPE);
+  VoPumpEvents();
+  EXPECT_EQ(Text(10605), kProfiles[0]);
+  EXPECT_TRUE(next.IsEnabled()) << "the chosen profile shows again";
+  Type(box, "sRGB");
+  VoPumpEvents();
+  EXPECT_FALSE(next.IsEnabled());
+  Arrow(box, WXK_DOWN);
+  Arrow(box, WXK_RETURN);
+  VoPumpEvents();
+  EXPECT_EQ(Text(10605), kProfiles[2]);
+  EXPECT_TRUE(next.IsEnabled()) << "a profile chosen";
 }
 
 // An entry longer than a list item shows goes back as the library gave it when chosen.
@@ -271,23 +303,23 @@ TEST_F(ProfileBoxes, AChoiceThroughTheFilterIsWhatTheLibraryHoldsAndTheBoxShows)
     VoPumpEvents();
     Hover(0);
     Key(list, WXK_DOWN);
-    EXPECT_EQ(Shown(), kKnees[2]);
+    EXPECT_EQ(Shown(), "Knee") << "a marked row is no choice";
     Key(list, WXK_RETURN);
     VoPumpEvents();
-    EXPECT_EQ(Sent(), Chosen({2, 2}));
+    EXPECT_EQ(Sent(), Chosen({2}));
     EXPECT_FALSE(box->IsPopupShown());
     EXPECT_EQ(box->GetVisibleCount(), 5);
     Confirm();
     EXPECT_EQ(Shown(), kKnees[2]);
 
-    // Arrow keys and Return in the text field walk the rows shown, each naming its entry.
+    // Arrow keys in the text field walk the rows shown, and Return chooses the one marked.
     library.Clear();
     Type(box, "Knee");
     Arrow(box, WXK_DOWN);
     Arrow(box, WXK_DOWN);
     Arrow(box, WXK_RETURN);
     VoPumpEvents();
-    EXPECT_EQ(Sent(), Chosen({1, 2, 2}));
+    EXPECT_EQ(Sent(), Chosen({2}));
     Confirm();
     EXPECT_EQ(Shown(), kKnees[2]);
     EXPECT_EQ(Control(row.id).GetInt(), 2);
@@ -332,7 +364,7 @@ TEST_F(ProfileBoxes, KeysTypedWhileTheListIsDroppedDownGoOnIntoTheFilter) {
     Key(list, WXK_DOWN);
     Key(list, WXK_RETURN);
     VoPumpEvents();
-    EXPECT_EQ(Sent(), Chosen({3, 3}));
+    EXPECT_EQ(Sent(), Chosen({3}));
     EXPECT_EQ(Shown(), kKnees[3]);
     VoDestroyTopLevelWindows();
   }
@@ -386,14 +418,16 @@ TEST_F(ProfileBoxes, ARefreshBetweenTypingAndChoosingKeepsWhatTheUserDid) {
     EXPECT_TRUE(box->IsPopupShown());
     EXPECT_EQ(box->GetVisibleCount(), 3);
     EXPECT_EQ(Control(row.id).GetInt(), 0);
-    // The row the arrow keys reached stays the one they go on from.
+    // The row the arrow keys marked stays the one they go on from; marking chooses nothing.
     Key(list, WXK_DOWN);
     Refill();
-    EXPECT_EQ(Control(row.id).GetInt(), 1);
+    EXPECT_EQ(box->GetFilteredPopup()->GetShownRow(), 0);
+    EXPECT_EQ(Control(row.id).GetInt(), 0);
     Key(list, WXK_DOWN);
-    EXPECT_EQ(Shown(), kKnees[2]);
+    EXPECT_EQ(box->GetFilteredPopup()->GetShownRow(), 1);
+    EXPECT_EQ(Shown(), "Knee");
     ClickRow(2);
-    EXPECT_EQ(Sent(), Chosen({1, 2, 3}));
+    EXPECT_EQ(Sent(), Chosen({3}));
     Confirm();
     EXPECT_EQ(Shown(), kKnees[3]);
 

@@ -76,9 +76,12 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     command.kind = VoTestCommand::Select;
   } else if (verb == "locate") {
     command.flags = -1;
+    // "list": the dropped-down list's window as a whole.
+    const bool list = count == 3 && words[2] == "list";
+    if (list) command.flags = VoTestCommand::kDroppedList;
     if (count < 2 || count > 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number) ||
-        (count == 3 && !ReadNumber(words[2], 0, INT32_MAX, &command.flags)))
-      return Invalid("locate needs a control id and an optional item index");
+        (count == 3 && !list && !ReadNumber(words[2], 0, INT32_MAX, &command.flags)))
+      return Invalid("locate needs a control id and an optional item index or \"list\"");
     command.kind = VoTestCommand::Locate;
   } else if (verb == "drop") {
     if (count < 3 || !ReadNumber(words[1], 1, INT32_MAX, &command.number))

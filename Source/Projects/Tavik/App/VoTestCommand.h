@@ -12,6 +12,7 @@
 //   report <id>             writes the control's text, items and state to the channel's log
 //   locate <id> [<item>]    writes where the control lies on the screen, or one of its items:
 //                           a list's or grid's row, a notebook's tab, a row of a dropped-down list
+//   locate <id> list        writes where a combo box's dropped-down list lies, with its row count
 //   select <id> <index>     chooses the item of a choice, combo box or list, as a user does
 //   drop <id> <path>        drops the file on the control, as a file manager does
 //   type <id> <text>        puts the text (the rest of the line) into a text field or a spin
@@ -42,6 +43,7 @@ struct VoTestCommand {
               Window, Turn, Key, Activate, Locate };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
+  static constexpr int32_t kDroppedList = -2;  // the item of "locate <id> list"
 
   Kind kind = None;
   int32_t number = 0;  // the page, control id or ticks

@@ -677,6 +677,17 @@ wxRect ItemRect(wxWindow* control, int32_t index, wxWindow** in, wxString* text)
 VoString VowxTestCommandChannel::Locate(int32_t id, int32_t index) {
   wxWindow* control = Find(id);
   if (!control || !control->IsShownOnScreen()) return "error\tno control shown has that id";
+  // A dropped-down list's window as the screen shows it, with the count of rows it holds.
+  if (index == VoTestCommand::kDroppedList) {
+    auto* combo = dynamic_cast<wxComboCtrl*>(control);
+    wxWindow* list = combo && combo->IsPopupShown() ? combo->GetPopupWindow() : nullptr;
+    auto* rows = combo ? dynamic_cast<wxVListBoxComboPopup*>(combo->GetPopupControl()) : nullptr;
+    if (!list || !rows) return "error\tthe control has no list dropped down";
+    const wxRect at = list->GetScreenRect();
+    VoString result;
+    result.Format("ok\t%d\t%d\t%d\t%d\t%u", at.x, at.y, at.width, at.height, rows->GetCount());
+    return result;
+  }
   wxWindow* in = control;
   wxString text;
   const wxRect rect = index < 0 ? wxRect(control->GetClientSize()) : ItemRect(control, index, &in, &text);

@@ -266,6 +266,7 @@ protected:
   void OnIconize(wxIconizeEvent& event);
   void OnMaximize(wxMaximizeEvent& event);
   void OnChildFocus(wxChildFocusEvent& event);
+  void OnProfileFilter(wxCommandEvent& event);
   void OnListEvent(wxListEvent& event);
   void OnGridClick(wxGridEvent& event);
   void OnGridContextMenu(wxGridEvent& event);
@@ -404,6 +405,8 @@ private:
   VowxDeviceLinkUpdaterObj* linkUpdater = nullptr;
   VowxOptDeviceLinkObj* linkOptimiser = nullptr;
   int referenceMatchIndex = -1;
+  // The page whose Next a profile box's typed filter disabled, -1 for none.
+  int nextHeldByFilter = -1;
   // Ink limits last sent, per task context.
   VoInkLimitMemo deviceLinkInkMemo;
   VoInkLimitMemo printerInkMemo;

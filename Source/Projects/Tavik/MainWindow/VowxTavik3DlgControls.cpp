@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int kNextId = 10233;
+
 constexpr int kInkLimitMax = 400;
 
 bool HasPatches(wxWindow* parent, int id) {
@@ -111,7 +113,32 @@ void VowxTavik3Dlg::SetIlluminantText(int choiceId, int valueId) {
 }
 
 bool HasRealSelection(wxWindow* parent, int id) {
-  return parent && IsRealSelectionText(VowxControlAccess(parent, id).GetString());
+  if (!parent) return false;
+  VowxControlAccess control(parent, id);
+  // A profile box showing a typed filter shows no choice, whatever entry it remembers.
+  if (auto* box = dynamic_cast<VowxFilteredComboBox*>(control.GetWindow()); box && box->GetModel().IsFilterActive())
+    return false;
+  return IsRealSelectionText(control.GetString());
+}
+
+void VowxTavik3Dlg::OnProfileFilter(wxCommandEvent& event) {
+  event.Skip();
+  const int page = GetCurrentPage();
+  bool profilesChosen = true;
+  switch (GetPageTask(page)) {
+  case VoTavikTask::DeviceLink: profilesChosen = HasRealSelection(this, 10238) && HasRealSelection(this, 10241); break;
+  case VoTavikTask::InkSaving: profilesChosen = HasRealSelection(this, 10605); break;
+  default: return;
+  }
+  VowxControlAccess next(GetNavigationButton(kNextId));
+  // Next waits while the user types a filter, and comes back when they choose or leave the box.
+  if (!profilesChosen && next.IsEnabled()) {
+    next.Enable(false);
+    nextHeldByFilter = page;
+  } else if (profilesChosen && nextHeldByFilter == page) {
+    next.Enable(FilterEnableState(kNextId, true));
+  }
+  if (profilesChosen || nextHeldByFilter != page) nextHeldByFilter = -1;
 }
 
 void SelectIfPresent(wxWindow* parent, int id, int entry) {

@@ -18,6 +18,7 @@
 #include "VowxControlAccess.h"
 #include "VowxCustomBlackPointControl.h"
 #include "VowxDeviceLinkUpdaterObj.h"
+#include "VowxFilteredComboBox.h"
 #include "VowxForvaBannerTopPane.h"
 #include "VowxGraphPane.h"
 #include "VowxHomePanel.h"
@@ -136,6 +137,7 @@ void VowxTavik3Dlg::CreateContents(bool deferPages) {
   // The channel selections hand their clicks on as their own command, which reaches the generic
   // command handler like any other control's.
   BindCommitHandlers();
+  Bind(VOWX_EVT_FILTER_STATE, &VowxTavik3Dlg::OnProfileFilter, this);
 
   PrepareHomePage();
   SetPageBackgrounds();

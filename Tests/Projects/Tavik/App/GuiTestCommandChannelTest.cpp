@@ -189,11 +189,12 @@ TEST_F(TestCommandChannelTest, ChoosesInAFilteredBoxByClickAndKeysAndReportsATab
   table->SetCellValue(1, 1, "Gray to ISO.icc");
   std::vector<std::string> chosen;
   frame->Bind(wxEVT_COMBOBOX, [&](wxCommandEvent& e) { chosen.push_back(std::to_string(e.GetInt()) + " " + VoUtf8(e.GetString())); });
-  // The rows "sRGB" shows are entries 2 and 3; the row of a click is one of them.
+  // The rows "sRGB" shows are entries 2 and 3; the keys only mark them until Return chooses the
+  // marked one, and the row of a click is one of them.
   Append("type 10241 sRGB\nkey 10241 Down\nkey 10241 Down\nkey 10241 Up\nkey 10241 Return\ntype 10241 v4\nselect 10241 0\n"
          "report 10241\nreport 10040\n");
   Ticks(10);
-  EXPECT_EQ(chosen, (std::vector<std::string>{"2 sRGB", "3 sRGB v4", "2 sRGB", "2 sRGB", "3 sRGB v4"}));
+  EXPECT_EQ(chosen, (std::vector<std::string>{"2 sRGB", "3 sRGB v4"}));
   EXPECT_FALSE(box->GetModel().IsFilterActive()) << "a click clears the filter";
   std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 9u);

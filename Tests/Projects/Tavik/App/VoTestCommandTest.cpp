@@ -33,6 +33,7 @@ TEST(TestCommand, ReadsEachCommandWithItsArguments) {
       {"hover 10203", VoTestCommand::Hover, 10203, 0, ""},
       {"locate 10238", VoTestCommand::Locate, 10238, -1, ""},
       {"locate 10238 0", VoTestCommand::Locate, 10238, 0, ""},
+      {"locate 10238 list", VoTestCommand::Locate, 10238, VoTestCommand::kDroppedList, ""},
       {"select 10638 1", VoTestCommand::Select, 10638, 1, ""},
       {"drop 10630  /tmp/my pictures/10630 a.jpg ", VoTestCommand::Drop, 10630, 0, "/tmp/my pictures/10630 a.jpg"},
       {"type 10349 My link  v2", VoTestCommand::Type, 10349, 0, "My link  v2"},
@@ -68,7 +69,7 @@ TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
         "drop 10630", "drop x /tmp/a.jpg", "drop 0 /tmp/a.jpg",
         "type", "type x a", "type 0 a", "set 10255", "set 10255 x", "set 10255 1 2", "set 0 1",
         "screenshot-dialog", "screenshot-dialog \t", "screenshot-dialogs a.png", "hover", "hover 0",
-        "hover 10203 1", "hover x", "locate", "locate 0", "locate 10238 -1", "locate 10238 1 2", "window ViewICCDlg 2", "turn", "turn 22", "turn 1 0", "key", "key 10238",
+        "hover 10203 1", "hover x", "locate", "locate 0", "locate 10238 -1", "locate 10238 1 2", "locate 10238 lists", "locate 10238 list 1", "window ViewICCDlg 2", "turn", "turn 22", "turn 1 0", "key", "key 10238",
         "key 10238 Left", "key 10238 ab", "key 0 Down", "key 10238 Down Up", "activate 1"}) {
     VoTestCommand command = ParseTestCommand(line);
     EXPECT_EQ(command.kind, VoTestCommand::Invalid) << line;
