@@ -3,9 +3,11 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -242,6 +244,25 @@ void VoStandInApp::ShowAbout(VoCommId target) {
   SendToUI(kMsgInfo, target, 0, 0, about);
 }
 
+void VoStandInApp::SaveSupportData(const VoString& path, VoCommId target) {
+  VoProgramTexts texts(libraryFolder);
+  VoString data = texts.Get("AppNameFull", "Tavik 5") + " support data\nProgram version: " +
+                  texts.Get("AppVersion", "5.0") + " (build " + texts.Get("AppVersionRelease", "32004") + ")\n";
+  data += VoString("Library: ") + libraryFolder.c_str() + "/" + libraryName.c_str() + "\n";
+  const std::vector<std::string> folders = VoStandInProfileFolders::GetFolders();
+  for (const std::string& folder : folders) data += VoString("Profile folder: ") + folder.c_str() + "\n";
+  VoString count;
+  count.Format("Profiles found: %zu\n", ReadProfiles().size());
+  data += count + "Preferences file: " + prefs.GetPath().c_str() + "\n\n" + prefs.GetText();
+  const std::string file = path.GetCString();
+  if (file.empty() || !VoStandInPrefs::WriteReplacing(file, data, std::string())) {
+    SendToUI(kMsgMessageOfKind, target, VoStandInTask::kKindError, 0,
+             "Support data not saved to " + path + ": " + strerror(file.empty() ? ENOENT : errno));
+    return;
+  }
+  SendToUI(kMsgMessageOfKind, target, VoStandInTask::kKindInfo, 0, "Support data saved to " + path);
+}
+
 void VoStandInApp::HandleIdle() {
   // The batch context is never asked for: it is announced once the main window listens.
   if (tickCount == 0)
@@ -329,6 +350,8 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
       SendToUI(kMsgElementState, 0, param, 0, "1");
     } else if (id == kMsgAbout) {
       ShowAbout(target);
+    } else if (id == kMsgSaveSupportData) {
+      SaveSupportData(message, target);
     } else if (profiles.Handle(id, message, param, target)) {
       // a profile to view, or a viewer's request
     } else if (VoCommId handle = GetTaskHandle(id); handle && id != kMsgBatchContext && !target) {

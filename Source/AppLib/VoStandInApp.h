@@ -38,6 +38,8 @@ public:
   static constexpr int32_t kMsgInfo = 1000;
   static constexpr int32_t kMsgGlobals = 4650;
   static constexpr int32_t kMsgAbout = 9000;
+  static constexpr int32_t kMsgSaveSupportData = 34;
+  static constexpr int32_t kMsgMessageOfKind = VoStandInTask::kMsgMessageOfKind;
 
   static VoStandInApp& Instance();
 
@@ -71,6 +73,9 @@ private:
   void HandleIdle();
   // The library's about box: the program's name, version and rights, as a message box.
   void ShowAbout(VoCommId target);
+  // Writes what a support request needs (versions, folders, profiles found, preferences) to the
+  // file the user chose and says in the window's information line where, or why not.
+  void SaveSupportData(const VoString& path, VoCommId target);
   // The picture of a task that renders its own, else the scenario's; false for none.
   bool GetPicture(VoCommId target, VoStandInImage::Size* picture);
   void AnswerImageSize(const VoString& text, VoCommId target);

@@ -51,8 +51,8 @@ public:
       link = request.param >= 0 && request.param < static_cast<int64_t>(links.size())
                  ? links[static_cast<size_t>(request.param)].name
                  : VoString();
-      if (!link.IsEmpty()) host.Send(kMsgState, handle, 1, 0, link + " (optimised).icc");
-      SendSaveState(handle, host);
+      SendLink(handle, host);
+      SendGuide(handle, host);
       return;
     // The data file comes with 4283 as well, and alone when it was dropped.
     case kMsgDataFile: return;
@@ -84,17 +84,37 @@ private:
     host.Send(kMsgElementState, handle, kMsgSave, 0, CanSave() ? "1" : "0");
   }
 
+  // The list shows the link this task holds: the one chosen before while it is still listed,
+  // else the first, so that what the page shows is what a save corrects.
   void SendLinks(VoCommId handle, VoStandInTaskHost& host) {
     size_t found = 0;
     links = Choose(host.ReadProfiles(), IsLink, LinkSamples(), &found);
+    if (FindLink() < 0) link = links.empty() ? VoString() : links[0].name;
     host.Send(kMsgChoice, handle, -1, 0, VoString());
     for (size_t i = 0; i < links.size(); ++i) host.Send(kMsgChoice, handle, static_cast<int64_t>(i), 0, links[i].name);
     host.Send(kMsgTaskInfoText, handle, 2, 0, "Average dE");
     host.Send(kMsgTaskInfoText, handle, 3, 0, "Largest dE");
     note = found ? VoString()
                  : VoString("No device links found in the colour profile folders; sample entries are shown.");
-    SendSaveState(handle, host);
+    SendLink(handle, host);
     SendGuide(handle, host);
+  }
+
+  int64_t FindLink() const {
+    for (size_t i = 0; i < links.size(); ++i)
+      if (!link.IsEmpty() && links[i].name == link) return static_cast<int64_t>(i);
+    return -1;
+  }
+
+  // The held link selected (an empty text selects), the name its save proposes and whether
+  // Save can go.
+  void SendLink(VoCommId handle, VoStandInTaskHost& host) {
+    const int64_t index = FindLink();
+    if (index >= 0) {
+      host.Send(kMsgChoice, handle, index, 0, VoString());
+      host.Send(kMsgState, handle, 1, 0, link + " (optimised).icc");
+    }
+    SendSaveState(handle, host);
   }
 
   // An empty path clears the data.
@@ -128,7 +148,9 @@ private:
   void SendGuide(VoCommId handle, VoStandInTaskHost& host) {
     const size_t count = measurement.GetPatches().size();
     VoString text = "Choose the device link, then load the measurements of the chart printed with it.";
-    if (count > 0)
+    if (count > 0 && link.IsEmpty())
+      text.Format("%zu patches read.\nChoose the device link they were printed with.", count);
+    else if (count > 0)
       text.Format("%zu patches compared with the link's prediction.\nSave writes the corrected link.", count);
     host.Send(kMsgInfo, handle, 0, 0, note.IsEmpty() ? text : note + "\n" + text);
   }

@@ -94,7 +94,17 @@ void VoStandInPrefs::Load() {
 
 bool VoStandInPrefs::Save() {
   if (!dirty) return true;
-  VoString text = values.GetText();
+  // What could not be read is kept beside the new file instead of being overwritten.
+  if (!WriteReplacing(path, values.GetText(), damaged ? path + ".damaged" : std::string())) {
+    DebugPrint(0, "Preferences %s not saved: %d\n", path.c_str(), errno);
+    return false;
+  }
+  dirty = false;
+  damaged = false;
+  return true;
+}
+
+bool VoStandInPrefs::WriteReplacing(const std::string& path, const VoString& text, const std::string& keepAs) {
   std::string temporary = TemporaryPath(path);
   MakeParentFolders(path);
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -102,20 +112,17 @@ bool VoStandInPrefs::Save() {
   bool written = WriteAll(fd, text.GetCString(), static_cast<size_t>(text.GetLength())) &&
                  fsync(fd) == 0;
   written = close(fd) == 0 && written;
-  if (written && damaged) {
-    // What could not be read is kept beside the new file instead of being overwritten.
-    std::string keep = path + ".damaged";
-    unlink(keep.c_str());
-    written = link(path.c_str(), keep.c_str()) == 0;
+  if (written && !keepAs.empty()) {
+    unlink(keepAs.c_str());
+    written = link(path.c_str(), keepAs.c_str()) == 0;
   }
   if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
     unlink(temporary.c_str());
-    DebugPrint(0, "Preferences %s not saved: %d\n", path.c_str(), errno);
+    errno = error;
     return false;
   }
   SyncFolder(path);
-  dirty = false;
-  damaged = false;
   return true;
 }
 

@@ -29,6 +29,12 @@ public:
   void SetPath(const std::string& newPath) { path = newPath; }
   // $XDG_CONFIG_HOME (or ~/.config), "Tavik", then the file name.
   static std::string GetDefaultPath(const char* fileName);
+  // The preferences as the file holds them.
+  VoString GetText() const { return values.GetText(); }
+  // Writes the text to a temporary file beside path and renames it over, first linking the old
+  // file as keepAs unless that is empty; false (errno set) with the old file untouched when any
+  // step fails.
+  static bool WriteReplacing(const std::string& path, const VoString& text, const std::string& keepAs);
 
 private:
   void SetDefaults();

@@ -212,7 +212,7 @@ public:
     host.Send(kMsgBlackGeneration, handle, 0, 1, generation.c_str());
     host.Send(kMsgBlackStart, handle, blackStart, 0, VoString());
     host.Send(kMsgBlackWidth, handle, blackWidth, 0, VoString());
-    host.Send(kMsgElementState, handle, kMsgOutputOption, kOptionCalculateCMYK, "1");
+    SendCMYKOnlyState(handle, host);
     host.Send(kMsgElementState, handle, kMsgOutputOption, kOptionsReprofiler, "0");
     SendSaveState(handle, host);
   }
@@ -220,9 +220,15 @@ public:
 private:
   bool HasData() const { return !measurement.GetPatches().empty(); }
   bool IsCMYK() const { return HasData() && measurement.GetPatches().front().channels == 4; }
+  // A CMYK-only profile is made from ink data: RGB data have no inks to leave out.
+  bool OffersCMYKOnly() const { return !HasData() || IsCMYK(); }
 
   void SendSaveState(VoCommId handle, VoStandInTaskHost& host) {
     host.Send(kMsgElementState, handle, kMsgSave, 0, HasData() ? "1" : "0");
+  }
+
+  void SendCMYKOnlyState(VoCommId handle, VoStandInTaskHost& host) {
+    host.Send(kMsgElementState, handle, kMsgOutputOption, kOptionCalculateCMYK, OffersCMYKOnly() ? "1" : "0");
   }
 
   // The program asks again whenever its window comes back to the front: a list that has not
@@ -308,6 +314,7 @@ private:
       host.Send(kMsgTaskInfoText, handle, 5, 0, "-");
     }
     SendCharts(handle, host);
+    SendCMYKOnlyState(handle, host);
     SendSaveState(handle, host);
     if (HasData())
       SendStatus(host, handle, kKindInfo,
@@ -494,7 +501,8 @@ private:
     std::string text = std::string("Printer profile saved as ") + name.GetCString() + ".icc";
     std::string also;
     for (const FollowUp& followUp : kFollowUps) {
-      const bool asked = followUp.flag == 16 ? calculateCMYK && (flags & 16) : (flags & followUp.flag) != 0;
+      const bool asked =
+          followUp.flag == 16 ? calculateCMYK && OffersCMYKOnly() && (flags & 16) : (flags & followUp.flag) != 0;
       if (asked) also += (also.empty() ? "" : ", ") + std::string(followUp.what);
     }
     if (!also.empty()) text += ", with " + also;

@@ -345,6 +345,33 @@ TEST_F(StandInLibraryTest, OffersBothToolsEntriesOpensTheGlobalsAndAnswersAbout)
   EXPECT_EQ(received[0].text, "Tavik 5\nVersion 5.0 (build 32004)\n\u00a9 2026 Harvenwold");
 }
 
+// Help > "Save support data...": the library writes the file the user chose, over an older
+// one, and says where in the window's information line; or why not.
+TEST_F(StandInLibraryTest, SupportDataGoToTheChosenFileWithANote) {
+  Load();
+  constexpr intptr_t kWindow = 1001;
+  const fs::path file = folder / "Support data.txt";
+  std::ofstream(file) << "older";
+  received.clear();
+  callApp(34, 0, file.c_str(), 0, kWindow);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].id, 1017);
+  EXPECT_EQ(received[0].param, 1000);
+  EXPECT_EQ(received[0].target, kWindow);
+  EXPECT_EQ(received[0].text, "Support data saved to " + file.string());
+  std::ifstream in(file);
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(data.rfind("Tavik 5 support data\nProgram version: 5.0 (build 32004)\n", 0), 0u) << data;
+  EXPECT_NE(data.find("\nPreferences file: "), std::string::npos) << data;
+
+  received.clear();
+  const std::string nowhere = (file / "support.txt").string();
+  callApp(34, 0, nowhere.c_str(), 0, kWindow);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].param, 1002);
+  EXPECT_EQ(received[0].text, "Support data not saved to " + nowhere + ": Not a directory");
+}
+
 TEST_F(StandInLibraryTest, JournalRecordsEveryEventInOrder) {
   Load();
   callApp(6, 7, "line\tone\ntwo\\", 8, 9);

@@ -83,6 +83,14 @@ TEST(StandInLinkTasks, DeviceLinkFillsItsPagesOnceAndAnswersTheSave) {
   task->HandleMessage(Request(4238, 0, 5, "Press to Web"), host);
   ASSERT_EQ(host.Of(1017).size(), 1u);
   EXPECT_EQ(host.Of(1017)[0].text, "Device link \"Press to Web\" saved (ICC v4, Very Large).");
+  // The page sends 0 for "Auto" and for "Medium" alike, which the library makes a medium link.
+  const std::pair<int64_t, const char*> sizes[] = {{0, "Medium"}, {-1, "Small"}, {-2, "Large"}};
+  for (const auto& [param, name] : sizes) {
+    host.sent.clear();
+    task->HandleMessage(Request(4235, param), host);
+    task->HandleMessage(Request(4238, 0, 5, "Press to Web"), host);
+    EXPECT_EQ(host.Of(1017).at(0).text, "Device link \"Press to Web\" saved (ICC v4, " + std::string(name) + ").");
+  }
 }
 
 TEST(StandInLinkTasks, InkSavingKeepsItsLimitAndAnswersTheSave) {

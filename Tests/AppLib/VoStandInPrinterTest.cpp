@@ -122,6 +122,12 @@ TEST_F(StandInPrinter, RGBDataMakeTheRGBPageTheModePage) {
   EXPECT_EQ(State(4154, 0), "0") << "no black-generation curves";
   EXPECT_EQ(State(4154, 3), "1") << "the 3D view";
   EXPECT_EQ(SaveState(), "1");
+  // No CMYK-only profile from RGB data, offered or saved, whatever the page asks.
+  EXPECT_EQ(State(4146, 4), "0");
+  host.sent.clear();
+  Ask(4146, 4, "CMYK");
+  Ask(4137, 0, "Inkjet", 2 + 8 + 16);
+  EXPECT_EQ(Last(1017).text, "Printer profile saved as Inkjet.icc, with profile report.");
 }
 
 TEST_F(StandInPrinter, AFileThatIsNoGoodDataChangesNothing) {
@@ -159,6 +165,7 @@ TEST_F(StandInPrinter, AFileThatIsNoGoodDataChangesNothing) {
 
 TEST_F(StandInPrinter, SaveReportsTheNameAndTheFollowUps) {
   Ask(4123, 0, (kData / "SmallPress.ti3").string());
+  EXPECT_EQ(State(4146, 4), "1") << "CMYK data offer the CMYK-only profile";
   Ask(4152, 0, "280");
   Ask(4153, 0, "260");
   struct Case {

@@ -262,21 +262,34 @@ TEST_F(StandInTools, OptimiserLoadsDataComparesItAndSaves) {
   ASSERT_TRUE(fs::exists(kChart)) << "argyll-ref is missing";
   auto optimiser = CreateStandInOptimiserTask();
   Ask(*optimiser, 12152, 0);
-  std::vector<std::string> links;
-  for (const VoStandInSent& s : host.Of(4275))
-    if (s.param >= 0) links.push_back(s.text);
-  EXPECT_EQ(links.size(), 3u) << "no links installed: the samples";
+  // The links, then the one held selected (an empty text), with the name its save proposes.
+  auto links = [this] {
+    std::vector<std::string> texts;
+    for (const VoStandInSent& s : host.Of(4275))
+      if (s.param >= 0) texts.push_back(std::to_string(s.param) + ":" + s.text);
+    return texts;
+  };
+  EXPECT_EQ(links(), (std::vector<std::string>{"0:sRGB to ISO Coated v2", "1:ISO Coated v2 to PSO Uncoated",
+                                               "2:FOGRA39 to FOGRA51", "0:"}))
+      << "no links installed: the samples, the first held";
+  ASSERT_EQ(host.Of(4276).size(), 1u);
+  EXPECT_EQ(host.Of(4276)[0].text, "sRGB to ISO Coated v2 (optimised).icc");
   EXPECT_EQ(State(4279).second, "0");
   ASSERT_EQ(host.Of(1000).size(), 1u) << "the information text says what to do first";
   EXPECT_EQ(host.Of(1000)[0].text.rfind("No device links found", 0), 0u) << "below the note that samples are shown";
   EXPECT_NE(host.Of(1000)[0].text.find("\nChoose the device link, then load the measurements"), std::string::npos);
   EXPECT_TRUE(host.Of(1017).empty()) << "the page shows the information text only";
 
+  // Another link chosen stays held through a refreshed list.
   host.sent.clear();
-  Ask(*optimiser, 4275, 0);
+  Ask(*optimiser, 4275, 1);
   ASSERT_EQ(host.Of(4276).size(), 1u);
   EXPECT_EQ(host.Of(4276)[0].param, 1);
-  EXPECT_EQ(host.Of(4276)[0].text, "sRGB to ISO Coated v2 (optimised).icc");
+  EXPECT_EQ(host.Of(4276)[0].text, "ISO Coated v2 to PSO Uncoated (optimised).icc");
+  host.sent.clear();
+  Ask(*optimiser, 12152, 0);
+  EXPECT_EQ(links().back(), "1:");
+  EXPECT_EQ(host.Of(4276).at(0).text, "ISO Coated v2 to PSO Uncoated (optimised).icc");
 
   host.sent.clear();
   Ask(*optimiser, 4283, 0, kChart.string());

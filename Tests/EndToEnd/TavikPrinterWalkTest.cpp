@@ -120,7 +120,7 @@ TEST_F(TavikPrinterWalk, RGBDataToTheSave) {
                  "show 6", "wait 4", "drop 10443 " + kRGBData, "wait 4", "report 10458", "report 10453",
                  // Edit opens the RGB settings page: one Next from there is the save page.
                  "click 10447", "wait 2", "set 10487 1", "set 10485 3", "click 10233", "wait 2", "report 10233",
-                 "type 10554 Inkjet", "set 10562 1", "wait 2", "report 10563", "click 10233", "wait 4",
+                 "type 10554 Inkjet", "wait 2", "report 10562", "report 10563", "click 10233", "wait 4",
              });
   EXPECT_EQ(Logged("report 10458").at(5), "9");
   EXPECT_EQ(Logged("report 10453").at(4), "9 patches, RGB, SmallRGB.ti3");
@@ -128,12 +128,13 @@ TEST_F(TavikPrinterWalk, RGBDataToTheSave) {
   EXPECT_GE(Received(4146, "5", "1", ""), 0) << "Pure Black";
   EXPECT_GE(Received(4158, "3", "0", ""), 0) << "gray balance";
   EXPECT_EQ(Logged("report 10233").at(4), "Save") << "the save page after the RGB page";
-  EXPECT_EQ(Logged("report 10563").at(2), "0") << "no preview profile beside the CMYK one";
-  // 10559 offered (2), the CMYK profile checked (16); 10563 disabled.
-  const int save = Received(4137, "0", "18", "Inkjet");
+  // RGB data make no CMYK-only profile, nor its preview: only 10559 is offered (2).
+  EXPECT_EQ(Logged("report 10562").at(3), "0");
+  EXPECT_EQ(Logged("report 10563").at(3), "0");
+  const int save = Received(4137, "0", "2", "Inkjet");
   ASSERT_GE(save, 0) << Describe(run);
-  EXPECT_LT(Find(run, {"Received", "4146", handle, "4", "0", "CMYK"}), save);
-  EXPECT_EQ(LastSent(1017), "Printer profile saved as Inkjet.icc, with CMYK profile.");
+  EXPECT_LT(Find(run, {"Received", "4146", handle, "4", "0", "CMYK"}), 0);
+  EXPECT_EQ(LastSent(1017), "Printer profile saved as Inkjet.icc.");
 }
 
 TEST_F(TavikPrinterWalk, ReprofilingThroughTheReference) {

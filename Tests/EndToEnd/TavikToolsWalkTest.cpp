@@ -176,12 +176,17 @@ TEST(TavikToolsWalk, ALinkIsOptimisedFromItsChoiceToItsSave) {
   ASSERT_TRUE(fs::exists(kChart)) << "argyll-ref is missing";
   const std::string optimiser = Handle(4270);
   const std::vector<std::string> commands = {
-      "show 21", "wait 2", "report 10050", "select 10050 0", "wait 1", "drop 10075 " + kChart.string(),
+      "show 21", "wait 2", "report 10050", "report 10077", "wait 1", "drop 10075 " + kChart.string(),
       "wait 3", "report 10068", "report 10070", "report 10077", "click 10060", "wait 1", "quit"};
   const Walk walk = RunWalk("ToolsOptimiser", commands);
   ExpectCleanRun(walk, commands.size());
   const ProgramRun& run = walk.run;
   EXPECT_EQ(walk.log.at(3).at(5), "3") << "the sample links";
+  // On entry the page shows the link the optimiser holds, and its proposed name: the user who
+  // takes the link shown chooses nothing.
+  EXPECT_EQ(walk.log.at(3).at(4), "sRGB to ISO Coated v2");
+  EXPECT_EQ(walk.log.at(4).at(4), "sRGB to ISO Coated v2 (optimised).icc");
+  EXPECT_LT(Find(run, {"Received", "4275"}), 0) << "no choice was made\n" << Describe(run);
 
   // Dropped files reach the optimiser's context, not the ink saving's that shares the id.
   const int dropped = Find(run, {"Received", "4283", optimiser, "0", "0", kChart.string()});
@@ -190,10 +195,6 @@ TEST(TavikToolsWalk, ALinkIsOptimisedFromItsChoiceToItsSave) {
   EXPECT_EQ(walk.log.at(8).at(4), "1 / 1485") << "the patch counter";
   EXPECT_FALSE(walk.log.at(9).at(4).empty()) << "the average difference";
 
-  const int chosen = Find(run, {"Received", "4275", optimiser, "0"});
-  ASSERT_GE(chosen, 0) << "the optimiser page's commands reach the optimiser\n" << Describe(run);
-  EXPECT_EQ(run.journal.at(chosen - 2).fields.at(1), "4271");
-  EXPECT_EQ(run.journal.at(chosen - 1).fields.at(1), "4273");
   EXPECT_EQ(walk.log.at(10).at(4), "sRGB to ISO Coated v2 (optimised).icc") << "the name the library proposed";
   const int saved = Find(run, {"Received", "4279", optimiser, "0", "0", "sRGB to ISO Coated v2 (optimised).icc"});
   ASSERT_GT(saved, dropped) << Describe(run);

@@ -195,6 +195,30 @@ TEST_F(Gestures, AChosenLongReferenceEntryGoesBackWhole) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{std::to_string(MsgRefMatchSelect) + " 1 0 " + folder + "Paper B.icc"}));
 }
 
+// Reprofiling: the reference the user clicks is the one every later page entry names to the
+// library, the save page's too, and Back shows it again; the library's first pick does not
+// come back over it.
+TEST_F(Gestures, TheChosenReferenceOutlivesNextAndBack) {
+  OpenTaskPage<TaskWindow>(6, 9, false, 1);
+  handle = VoHandleOf(MsgPrinterTask);
+  auto* box = dynamic_cast<VowxFilteredComboBox*>(window->FindWindow(10461));
+  ASSERT_TRUE(box);
+  for (int i = 0; i < 3; ++i) library.Send(MsgRefMatchEntry, handle, i, kProfiles[i], 96 - 7 * i);
+  library.Send(MsgRefMatch, handle, 0, "", 96);
+  ShowOnScreen();
+  library.Clear();
+  Click(box, 2);
+  const std::string chosen = Text(10461);
+  ASSERT_EQ(chosen, " 82% | sRGB IEC61966-2.1");
+  VoMainWindowTest::Click(10233);
+  ASSERT_EQ(Page(), 10);
+  VoMainWindowTest::Click(10232);
+  ASSERT_EQ(Page(), 9);
+  const std::string select = std::to_string(MsgRefMatchSelect) + " 2 1 ";
+  EXPECT_EQ(Sent(), (std::vector<std::string>{select + chosen, select, select})) << "no auto-pick asked for";
+  EXPECT_EQ(Text(10461), chosen);
+}
+
 namespace {
 
 // "Knee" narrows these to entries 1, 2 and 3.

@@ -190,6 +190,25 @@ TEST_F(InkLimitFields, ViewingConditionFieldsCommitTheirText) {
   EXPECT_EQ(library.Count(MsgIlluminant), 2);
 }
 
+// "Kelvin" chosen while the field shows the numbers of another illuminant sends nothing until
+// the field holds a temperature, which its commit then sends.
+TEST_F(InkLimitFields, KelvinGoesOutOnlyWithATemperature) {
+  OpenGroup(kGroups[1]);
+  Control(10509).ChangeString("95.04 100.0 108.89");
+  Control(10508).SetInt(5);
+  Command(10508, wxEVT_CHOICE);
+  EXPECT_TRUE(Control(10509).IsEnabled()) << "the field takes the temperature";
+  for (const char* text : {"95.04 100.0 108.89", "", "0"}) {
+    Control(10509).ChangeString(text);
+    Press(10509, WXK_RETURN);
+  }
+  EXPECT_EQ(library.Count(MsgIlluminant), 0);
+  Control(10509).ChangeString(" 6500 ");
+  Press(10509, WXK_RETURN);
+  ASSERT_EQ(library.Count(MsgIlluminant), 1);
+  EXPECT_EQ(library.Calls(MsgIlluminant)[0].text, "6500 Kelvin");
+}
+
 TEST_F(InkLimitFields, AnIdOutsideTheGroupsIsRefused) {
   OpenGroup(kGroups[1]);
   EXPECT_THROW(window->SyncInkLimits(10233), VoError);

@@ -63,6 +63,13 @@ TEST(PrinterRules, ViewingConditions) {
     EXPECT_EQ(view.entry, c.entry) << c.text;
     EXPECT_EQ(std::string(view.text.GetCString()), c.shown) << c.text;
   }
+  // What the value field may hold when "Kelvin" goes out.
+  const std::pair<const char*, bool> kelvins[] = {
+      {"5000", true},  {" 6500\t", true}, {"1", true},      {"999999", true},        {"", false},
+      {" ", false},    {"0", false},       {"000", false},   {"1000000", false},      {"-5000", false},
+      {"5000.5", false}, {"5000 K", false}, {"95.04 100.0 108.89", false}, {"CCT 5000", false},
+  };
+  for (const auto& [text, kelvin] : kelvins) EXPECT_EQ(IsKelvinNumber(text), kelvin) << text;
 }
 
 TEST(PrinterRules, ListCodes) {

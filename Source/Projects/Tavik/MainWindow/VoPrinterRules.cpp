@@ -1,6 +1,8 @@
 #include "VoPrinterRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "VoInkLimits.h"
 
@@ -99,6 +101,13 @@ VoIlluminantView ReadIlluminant(const VoString& text) {
     view.text = "96.42 100.0 82.49";
   }
   return view;
+}
+
+bool IsKelvinNumber(const VoString& text) {
+  const std::string digits = text.Trim(" \t").GetCString();
+  if (digits.empty() || digits.size() > 6) return false;
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  return digits.find_first_not_of('0') != std::string::npos;
 }
 
 int GetRenderingEntry(int code) {

@@ -37,6 +37,9 @@ struct VoIlluminantView {
   VoString text;
 };
 VoIlluminantView ReadIlluminant(const VoString& text);
+// Whether the value field's text, blanks aside, is a colour temperature the library can take:
+// a whole number of kelvins from 1 to 999999.
+bool IsKelvinNumber(const VoString& text);
 
 int GetRenderingEntry(int code);
 int GetRenderingCode(int entry);

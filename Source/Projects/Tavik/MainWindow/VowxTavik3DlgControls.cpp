@@ -109,6 +109,9 @@ void VowxTavik3Dlg::SetIlluminantText(int choiceId, int valueId) {
   default: break;
   }
   field.Enable(kind.fieldEnabled);
+  // "Kelvin" chosen while the field still holds another kind's numbers waits for the user's
+  // temperature: the library would get a value it cannot read.
+  if (kind.validator == 1 && !IsKelvinNumber(value)) return;
   if (taskHandles[PrinterTask]) SendToApp(VoCommMessage(MsgIlluminant, taskHandles[PrinterTask], 0, text));
 }
 

@@ -177,6 +177,8 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
   case MsgRefMatch:
     control(10464).SetString(VoString().SetInt(static_cast<long>(value)) + "%");
     if (message.GetId() == MsgRefMatch) {
+      // The library's pick is the reference from now on, as the user's choice would be.
+      referenceMatchIndex = param;
       SelectIfPresent(this, 10461, param);
       SendToApp(VoCommMessage(MsgRefMatchSelect, taskHandles[PrinterTask], param, VoString(), IsReprofiling() ? 1 : 0));
     }
@@ -525,8 +527,12 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
   case 10456: SetPatchFitWidth(kPatchView, "PrefsViewOptions/ICCFitWidthCheck"); return;
   case 10457: SetPatchShowReference(kPatchView, "PrefsViewOptions/ICCShowReferenceCheck"); return;
   case 10461:
-    if (const std::optional<VoProfileChoice> choice = GetProfileChoice(this, event))
+    if (const std::optional<VoProfileChoice> choice = GetProfileChoice(this, event)) {
+      // Every later page entry names this reference to the library, the save's too; without it
+      // the library would be told "none" and pick its own again.
+      referenceMatchIndex = choice->entry;
       send(MsgRefMatchSelect, choice->entry, IsReprofiling() ? 1 : 0, choice->text);
+    }
     return;
   case 10462:
     if (auto* combo = dynamic_cast<VowxFilteredComboBox*>(FindControl(10461))) combo->ClearFilter();

@@ -185,7 +185,15 @@ void VowxOptDeviceLinkObj::HandleMessage(const VoCommMessage& message) {
     VowxControlAccess(panel, FilePath).SetStringFit(text, 2);
     VowxControlAccess(panel, ClearButton).Enable(!text.IsEmpty());
     return;
-  case Msg::kChoice: VowxControlAccess(panel, LinkChoice).SetItemString(param, text); return;
+  case Msg::kChoice: {
+    VowxControlAccess links(panel, LinkChoice);
+    const bool first = param >= 0 && !text.IsEmpty() && links.GetCount() == 0;
+    links.SetItemString(param, text);
+    // The first entry of a filled list is not the library's link: until the library selects
+    // the one it holds, or the user chooses, the page shows none, and Save corrects what it shows.
+    if (first) links.SetInt(-1);
+    return;
+  }
   case Msg::kState:
     if (param == 1) VowxControlAccess(panel, Destination).ChangeString(text);
     return;

@@ -243,6 +243,19 @@ TEST_F(OptimiserPage, FilePathSaveStateAndLinkListComeFromTheLibrary) {
     EXPECT_EQ(Control(10060).IsEnabled(), state.enabled) << state.param << " " << state.text;
   }
 
+  // Filled entry by entry, the list shows no link until the library selects the one it holds;
+  // refilled, it shows none again until the library says which.
+  for (int refill = 0; refill < 2; ++refill) {
+    SCOPED_TRACE(refill);
+    Send(4275, -1, "");
+    for (int i = 0; i < 2; ++i) Send(4275, i, i ? "B.icc" : "A.icc");
+    EXPECT_EQ(Control(10050).GetInt(), -1);
+    Send(4275, 1, "");
+    EXPECT_EQ(Text(10050), "B.icc");
+  }
+  Send(4275, 4, "E.icc");
+  EXPECT_EQ(Text(10050), "B.icc") << "entries added to a list keep its link";
+
   Send(4275, -5, "A.icc\nB.icc\nC.icc");
   EXPECT_EQ(Control(10050).GetCount(), 3);
   Send(4275, -3, "B.icc");
