@@ -14,6 +14,7 @@
 #include "VowxControlAccess.h"
 #include "VowxPopupMenu.h"
 #include "VowxProfileMgrObj.h"
+#include "VowxRegExValidator.h"
 #include "VowxUIHelpers.h"
 #include "VowxVirtualListCtrl.h"
 
@@ -279,7 +280,7 @@ void VowxProfileMgrObj::SendColorantName(int id) {
 }
 
 void VowxProfileMgrObj::SendColorantValues(int id) {
-  const VoString values = VowxControlAccess(panel, id).GetString();
+  const VoString values = VowxRegExValidator::GetNumberText(VowxControlAccess(panel, id).GetString());
   const int row = id - (id >= 2300 ? 2301 : 2101);
   if (values.CountTokens(false, " ") == 3) {
     Send(MsgColorantValue, row, values, ColorantTag(id));
