@@ -112,6 +112,7 @@ void VoStandInApp::Start() {
   // Read at every start: the file may have changed while the library was not running.
   prefs.SetPath(VoStandInPrefs::GetDefaultPath((libraryName + "-Preferences.txt").c_str()));
   prefs.Load();
+  prefsFailureShown = false;
   // Choices made in an earlier run are not remembered.
   tasks.clear();
   tasks.push_back(CreateStandInDeviceLinkTask());
@@ -234,6 +235,19 @@ void VoStandInApp::HandlePreference(const VoString& text, int64_t param, VoCommI
   prefs.Set(text.Left(split), text.Mid(split + 3));
 }
 
+void VoStandInApp::SaveCommittedPrefs() {
+  if (prefs.Save()) {
+    prefsFailureShown = false;
+    return;
+  }
+  if (prefsFailureShown) return;
+  prefsFailureShown = true;
+  // Untargeted, the program shows it as an error message box.
+  SendToUI(kMsgError, 0, 0, 0,
+           VoString("The preferences could not be saved to \"") + prefs.GetPath().c_str() + "\": " +
+               prefs.GetError().c_str() + ". They stay in effect until the program ends.");
+}
+
 void VoStandInApp::ShowAbout(VoCommId target) {
   VoProgramTexts texts(libraryFolder);
   const bool oem = libraryName == "ForvaApp";
@@ -340,7 +354,7 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
     } else if (id == kMsgPreference) {
       HandlePreference(message, param, target);
     } else if (id == kMsgPrefsCommitted) {
-      prefs.Save();
+      SaveCommittedPrefs();
     } else if (id == kMsgImageSize) {
       AnswerImageSize(message, target);
     } else if (id == kMsgImagePixels) {

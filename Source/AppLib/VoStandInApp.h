@@ -36,6 +36,7 @@ public:
   static constexpr int32_t kMsgImagePixels = 4963;
   static constexpr int32_t kMsgElementState = 3;
   static constexpr int32_t kMsgInfo = 1000;
+  static constexpr int32_t kMsgError = 1002;
   static constexpr int32_t kMsgGlobals = 4650;
   static constexpr int32_t kMsgAbout = 9000;
   static constexpr int32_t kMsgSaveSupportData = 34;
@@ -80,6 +81,8 @@ private:
   bool GetPicture(VoCommId target, VoStandInImage::Size* picture);
   void AnswerImageSize(const VoString& text, VoCommId target);
   void FillImage(const VoString& text, int64_t param, VoCommId target);
+  // Saves the preferences the user committed; a failure is shown once until a save succeeds.
+  void SaveCommittedPrefs();
 
   VoAppCallFunc callUI = nullptr;
   bool started = false;
@@ -89,6 +92,7 @@ private:
   std::string libraryName;  // "VoAppLib" or "ForvaApp"
   std::string libraryFolder;
   VoStandInPrefs prefs;
+  bool prefsFailureShown = false;
   VoStandInScenario scenario;
   VoStandInJournal journal;
   VoStandInProfiles profiles{[this](int32_t id, VoCommId target, int64_t param,

@@ -4,10 +4,12 @@
 // save settings the page sends, and a save that names the edited link. Nothing is edited or
 // written.
 #include <algorithm>
+#include <string>
 
 #include "VoStandInMeasurement.h"
 #include "VoStandInProfileChoice.h"
 #include "VoStandInTask.h"
+#include "VoSystem.h"
 
 namespace {
 
@@ -64,7 +66,8 @@ public:
     case kMsgEditChart:
       // Without a path the library asks for the file; the answer comes back as a reply.
       if (request.text.IsEmpty())
-        host.Send(kMsgAskOpenFile, 0, handle, 0, "Select the edited chart");
+        host.Send(kMsgAskOpenFile, 0, handle, 0,
+                  VoString("Select the edited chart\t\t\t") + GetChooserStartFolder(chartFolder).c_str());
       else
         Load(request.text, handle, host);
       return;
@@ -117,6 +120,7 @@ private:
       SendSaveState(handle, host);
       return;
     }
+    if (const int slash = path.ReverseFindChar('/'); slash >= 0) chartFolder = slash ? path.Left(slash).GetCString() : "/";
     const std::vector<VoStandInPatch>& patches = chart.GetPatches();
     host.Send(kMsgEditChart, handle, 0, 0, path);
     host.Send(kMsgViewData, handle, VoStandInMeasurement::ChartRows(patches.size()), 0, VoStandInMeasurement::PatchHex(patches, false));
@@ -155,6 +159,8 @@ private:
   VoStandInProfileChoice source{kMsgSource, "Unknown"};
   VoStandInProfileChoice destination{kMsgDestination, "Unknown"};
   VoStandInMeasurement chart;
+  // Where the last chart was read from: the next request for one opens there.
+  std::string chartFolder;
   int exceptions = kFirstExceptions;
   int range = kFirstRange;
   VoString name;

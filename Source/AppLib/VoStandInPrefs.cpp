@@ -1,11 +1,15 @@
 #include "VoStandInPrefs.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -14,10 +18,37 @@
 
 namespace {
 
+constexpr const char* kTemporaryMark = ".tmp-";
+
 // One temporary file per process, so that two programs saving at once never share one.
 std::string TemporaryPath(const std::string& path) {
-  return path + ".tmp-" + std::to_string(getpid());
+  return path + kTemporaryMark + std::to_string(getpid());
 }
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+}
+
+// Holds the folder locked while a save reads and replaces the file, so that two programs saving
+// at once each take in the other's keys. Without a lock (a file system that has none) the save
+// goes on as before.
+class FolderLock {
+public:
+  explicit FolderLock(const std::string& folder) : fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd < 0) return;
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd >= 0) close(fd);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+  int fd;
+};
 
 // Creates every missing folder of the path's parent.
 void MakeParentFolders(const std::string& path) {
@@ -43,9 +74,7 @@ bool WriteAll(int fd, const char* bytes, size_t count) {
 
 // Makes the rename itself durable.
 void SyncFolder(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
   if (fd >= 0) {
     fsync(fd);
     close(fd);
@@ -72,36 +101,50 @@ void VoStandInPrefs::SetDefaults() {
   values.AddEntry("UpdateCheck/UpdateIntervalEnabled", "0");
 }
 
-void VoStandInPrefs::Load() {
-  values.RemoveAll();
-  dirty = false;
-  damaged = false;
+bool VoStandInPrefs::ReadFile(VoDataBase& into) {
+  // A folder in the file's place opens but holds no preferences.
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    SetDefaults();
-    return;
-  }
+  if (!file) return false;
   std::ostringstream text;
   text << file.rdbuf();
   std::string bytes = text.str();
   try {
-    values.SetText(VoString(bytes.data(), static_cast<int>(bytes.size())));
+    into.SetText(VoString(bytes.data(), static_cast<int>(bytes.size())));
   } catch (const VoError& error) {
     DebugPrint(0, "Preferences %s: %s (kept what was read)\n", path.c_str(), error.GetMessage());
     damaged = true;
   }
+  return true;
 }
 
-bool VoStandInPrefs::Save() {
-  if (!dirty) return true;
-  // What could not be read is kept beside the new file instead of being overwritten.
-  if (!WriteReplacing(path, values.GetText(), damaged ? path + ".damaged" : std::string())) {
-    DebugPrint(0, "Preferences %s not saved: %d\n", path.c_str(), errno);
-    return false;
+void VoStandInPrefs::RemoveStaleTemporaries() const {
+  const std::string folder = FolderOf(path);
+  const std::string prefix = path.substr(path.rfind('/') + 1) + kTemporaryMark;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string number = name.substr(prefix.size());
+    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(number));
+    // Only a save whose process is gone left it; one under way goes on.
+    if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+    if (unlinkat(dirfd(dir), name.c_str(), 0) == 0)
+      DebugPrint(1, "Preferences: removed %s left by a save that did not end\n", name.c_str());
   }
+  closedir(dir);
+}
+
+void VoStandInPrefs::Load() {
+  values.RemoveAll();
+  changedKeys.clear();
   dirty = false;
   damaged = false;
-  return true;
+  if (!ReadFile(values)) SetDefaults();
+  RemoveStaleTemporaries();
 }
 
 bool VoStandInPrefs::WriteReplacing(const std::string& path, const VoString& text, const std::string& keepAs) {
@@ -111,18 +154,60 @@ bool VoStandInPrefs::WriteReplacing(const std::string& path, const VoString& tex
   if (fd < 0) return false;
   bool written = WriteAll(fd, text.GetCString(), static_cast<size_t>(text.GetLength())) &&
                  fsync(fd) == 0;
-  written = close(fd) == 0 && written;
+  int failure = written ? 0 : errno;
+  if (close(fd) != 0 && written) {
+    written = false;
+    failure = errno;
+  }
   if (written && !keepAs.empty()) {
     unlink(keepAs.c_str());
-    written = link(path.c_str(), keepAs.c_str()) == 0;
+    if (link(path.c_str(), keepAs.c_str()) != 0) {
+      written = false;
+      failure = errno;
+    }
   }
-  if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    unlink(temporary.c_str());
-    errno = error;
+  if (written) {
+    if (rename(temporary.c_str(), path.c_str()) == 0) {
+      SyncFolder(path);
+      return true;
+    }
+    failure = errno;
+  }
+  unlink(temporary.c_str());
+  errno = failure;
+  return false;
+}
+
+bool VoStandInPrefs::Save() {
+  if (!dirty) return true;
+  MakeParentFolders(path);
+  FolderLock lock(FolderOf(path));
+  // What others saved since this program read the file stays; only the keys changed here go over
+  // it. A file that cannot be read is written from what this program holds.
+  VoDataBase onDisk;
+  damaged = false;
+  const bool read = ReadFile(onDisk);
+  VoDataBase merged(read ? onDisk : values);
+  for (const std::string& key : changedKeys) {
+    const VoString name(key.data(), static_cast<int>(key.size()));
+    const VoString value = Get(name);
+    if (int32_t index = merged.FindKey(name); index >= 0)
+      merged.GetEntry(index).value = value;
+    else
+      merged.AddEntry(name, value);
+  }
+  // What could not be read is kept beside the new file instead of being overwritten.
+  if (!WriteReplacing(path, merged.GetText(), damaged ? path + ".damaged" : std::string())) {
+    error = std::strerror(errno);
+    DebugPrint(0, "Preferences %s not saved: %s\n", path.c_str(), error.c_str());
     return false;
   }
-  SyncFolder(path);
+  values.RemoveAll();
+  for (int32_t i = 0; i < merged.GetCount(); ++i) values.AddEntry(merged.GetKey(i), merged.GetValue(i));
+  changedKeys.clear();
+  error.clear();
+  dirty = false;
+  damaged = false;
   return true;
 }
 
@@ -140,5 +225,6 @@ void VoStandInPrefs::Set(const VoString& key, const VoString& value) {
   } else {
     return;
   }
+  changedKeys.insert(std::string(key.GetCString(), static_cast<size_t>(key.GetLength())));
   dirty = true;
 }

@@ -1,8 +1,10 @@
 // VoStandInPrefs: the preferences the stand-in library keeps for the program, one flat
 // key/value list stored as data-base text. A save writes a temporary file beside the real one
-// and renames it over, so a crash mid-save leaves the previous file whole.
+// and renames it over, so a crash mid-save leaves the previous file whole. Several programs may
+// share the file: a save writes only the keys this one changed over what the file holds then.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "VoDataBase.h"
@@ -14,12 +16,16 @@ public:
   explicit VoStandInPrefs(const std::string& path = std::string()) : path(path) {}
 
   // Reads the file; a missing file gives the first-run defaults, a malformed one keeps what
-  // it parsed, and the next Save keeps the malformed file as "<file>.damaged".
+  // it parsed, and the next Save keeps the malformed file as "<file>.damaged". Temporary files
+  // left by saves of programs that are gone are removed.
   void Load();
-  // Writes everything when something changed since the last load or save; false when the
-  // file could not be written (the previous file is then untouched).
+  // When something changed since the last load or save, writes the changed keys over the file
+  // as it is now and takes in what others wrote; false when the file could not be written (the
+  // previous file is then untouched and GetError says why).
   bool Save();
   bool IsDirty() const { return dirty; }
+  // The reason the last Save failed, empty after a successful one.
+  const std::string& GetError() const { return error; }
 
   // Empty when the key has no value.
   VoString Get(const VoString& key) const;
@@ -38,9 +44,14 @@ public:
 
 private:
   void SetDefaults();
+  // The file's entries now; false when it cannot be read. Sets damaged for a malformed file.
+  bool ReadFile(VoDataBase& into);
+  void RemoveStaleTemporaries() const;
 
   std::string path;
   VoDataBase values;
+  std::set<std::string> changedKeys;
+  std::string error;
   bool dirty = false;
   bool damaged = false;
 };

@@ -228,28 +228,34 @@ void VoLanguage::AppendStringDB(const VoStringDB& db) {
   if (languageIndex >= 0) stringDBs[stringDBs.GetCount() - 1].SetLanguage(languageIndex);
 }
 
-void VoLanguage::LoadStringDB(const VoString& fileName, bool mustExist) {
-  if (fileName.IsEmpty()) return;
+bool VoLanguage::LoadStringDB(const VoString& fileName, bool mustExist) {
+  if (fileName.IsEmpty()) return false;
   VoFileSpec spec;
   spec.SetPath(fileName);
   if (spec.GetFolder().IsEmpty()) spec = VoFileSpec(fileName, 13);
 
   if (!FileExists(spec)) {
     if (mustExist) VO_THROW_MSG(ErrFileNotOpen, spec.GetPath().GetCString());
-    return;
+    return false;
   }
 
   int first = stringDBs.GetCount();
   try {
     AppendStringDB(VoStringDB());
     stringDBs[first].ReadFile(spec, lineEnd);
+    if (stringDBs[first].GetCount() == 0) {
+      stringDBs.RemoveAt(first);
+      return false;
+    }
     if (stringDBs[first].GetInfo("StringDBType", "") == "PostTranslate") postTranslateIndex = first;
   } catch (...) {
     // Only what this call appended goes; a PostTranslate data base loaded earlier stays in use.
     while (stringDBs.GetCount() > first) stringDBs.RemoveAt(stringDBs.GetCount() - 1);
     if (postTranslateIndex >= first) postTranslateIndex = -1;
     if (mustExist) throw;
+    return false;
   }
+  return true;
 }
 
 void VoLanguage::AddStringDB(const VoString& text, bool rethrow) {

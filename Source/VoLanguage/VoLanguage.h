@@ -28,7 +28,9 @@ public:
   VoString GetString(const VoString& key, const VoString& defaultText = VoString(), bool recordMissing = true);
 
   // A bare file name is taken in the program folder. A missing file is an error only with mustExist.
-  void LoadStringDB(const VoString& fileName, bool mustExist);
+  // False when nothing was added: the file is missing or holds no strings (an empty file stands
+  // for none, so that the caller can go on to the next).
+  bool LoadStringDB(const VoString& fileName, bool mustExist);
   void AddStringDB(const VoString& text, bool rethrow);
 
   void SetTextEncoding(int encoding) { textEncoding = encoding; }

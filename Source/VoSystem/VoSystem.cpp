@@ -279,6 +279,16 @@ std::string GetShellFolderPathText(int folderId) {
   }
 }
 
+std::string GetChooserStartFolder(const std::string& lastUsed) {
+  auto isFolder = [](const std::string& path) {
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  };
+  if (isFolder(lastUsed)) return lastUsed;
+  const std::string documents = GetShellFolderPathText(kShellFolderDocuments);
+  return isFolder(documents) ? documents : HomeFolder();
+}
+
 void OpenURL(const VoString& text) { CallShellOpener(text.GetCString(), VoOpenKind::Url); }
 
 void OpenMailLink(const VoString& address, const VoString& subject, const VoString& body) {
@@ -327,11 +337,11 @@ void VoFileSpec::CreateDirectoryRecursive() const {
   // The system takes no longer path, and each folder level below costs a call frame: a path
   // this long is refused before any of its parents are made.
   if (GetOSPath().GetLength() >= PATH_MAX) ThrowFileError(ENAMETOOLONG, "CreateDirectory", *this);
-  try {
-    CreateDirectory();
-    return;
-  } catch (const VoError&) {
-  }
+  // A missing parent is the expected case, made below without an error raised (and logged) for it.
+  if (mkdir(GetOSPath().GetCString(), 0777) == 0) return;
+  const int number = errno;
+  if (number == EEXIST && DirExists()) return;
+  if (number != ENOENT) ThrowFileError(number, "CreateDirectory", *this);
   VoString parent = GetFolder();
   if (parent.GetLength() > 0 && parent[parent.GetLength() - 1] == '/') parent = parent.Left(parent.GetLength() - 1);
   bool bareDrive = parent.GetLength() == 2 && parent[1] == ':';

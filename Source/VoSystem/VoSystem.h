@@ -69,6 +69,9 @@ enum VoShellFolder : int {
 };
 // The folder's path; empty when it cannot be had or the id names none here.
 std::string GetShellFolderPathText(int folderId);
+// The folder a file chooser opens in: `lastUsed` while it is a folder, else the user's
+// documents folder when it exists, else the home folder (empty when there is none).
+std::string GetChooserStartFolder(const std::string& lastUsed);
 
 // Hands a web link, mail link or path to the shell; the outcome is ignored.
 void OpenURL(const VoString& text);

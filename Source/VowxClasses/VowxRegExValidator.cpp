@@ -2,6 +2,8 @@
 
 #include <wx/spinctrl.h>
 
+#include <string>
+
 #include "VowxControlAccess.h"
 #include "VowxRegExMatcher.h"
 #include "VowxUIHelpers.h"
@@ -40,6 +42,7 @@ VowxRegExValidator::VowxRegExValidator(const VowxRegExValidator& other)
   target = other.target;
   lastGoodText = other.lastGoodText;
   lastNumber = other.lastNumber;
+  passedNumber = other.passedNumber;
   caretPos = other.caretPos;
   checkFlags = other.checkFlags;
   expression = other.expression;
@@ -47,6 +50,21 @@ VowxRegExValidator::VowxRegExValidator(const VowxRegExValidator& other)
 }
 
 wxObject* VowxRegExValidator::Clone() const { return new VowxRegExValidator(*this); }
+
+VoString VowxRegExValidator::GetNumberText(const VoString& shown) {
+  const std::string text = shown.GetCString();
+  std::string number;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != ',' && c != '.') {
+      number += c;
+      continue;
+    }
+    const bool digitFollows = i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+    if (digitFollows) number += '.';
+  }
+  return VoString(number.data(), static_cast<int>(number.size()));
+}
 
 void VowxRegExValidator::SetBellFunction(void (*function)()) { gBell = function; }
 
@@ -130,10 +148,16 @@ void VowxRegExValidator::OnText(wxCommandEvent& event) {
   if (IsValueOk(shown)) {
     if (!((checkFlags & RefuseEmpty) && shown.empty())) lastGoodText = shown;
     // An empty text or a lone sign is a number on its way: nobody hears of it.
-    if (HasDigit(shown))
+    if (HasDigit(shown)) {
       lastNumber = shown;
-    else if (checkFlags & NumberField)
+      if (checkFlags & NumberField) {
+        const VoString number = GetNumberText(FromWxString(shown));
+        if (!passedNumber.empty() && number.ToDouble() == FromWxString(passedNumber).ToDouble()) return;
+        passedNumber = ToWxString(number);
+      }
+    } else if (checkFlags & NumberField) {
       return;
+    }
     event.Skip();
     return;
   }
@@ -167,6 +191,7 @@ void VowxRegExValidator::OnTextPaste(wxClipboardTextEvent& event) {
 
 void VowxRegExValidator::OnSetFocus(wxFocusEvent& event) {
   event.Skip();
+  passedNumber.clear();
   focusText = GetControlText();
   if (!((checkFlags & RefuseEmpty) && focusText.empty())) lastGoodText = focusText;
   if (HasDigit(focusText)) lastNumber = focusText;

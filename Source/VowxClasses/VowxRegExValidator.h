@@ -6,6 +6,7 @@
 #include <wx/validate.h>
 #include <wx/wx.h>
 
+#include "VoString.h"
 #include "VowxRegExValidatorBase.h"
 
 class VowxRegExValidator : public VowxRegExValidatorBase, public wxValidator {
@@ -19,8 +20,13 @@ public:
     RefuseZero = 0x10,      // leaving the field with a text that reads as 0 restores it too
     CheckRange = 0x20,      // range validators: IsValueOk checks the bounds
     NumberField = 0x40,     // a text without a digit is not passed on; leaving the field with one
-                            // restores the last number it held
+                            // restores the last number it held; a change that leaves the number
+                            // as it was ("3" to "3,") is not passed on either
   };
+
+  // A field's numbers as the library reads them: decimal commas become points and a point that
+  // ends a number is dropped ("3,5" gives "3.5", "3," gives "3").
+  static VoString GetNumberText(const VoString& shown);
 
   // matching: the text must match (true) or must not match (false) the expression.
   explicit VowxRegExValidator(bool matching = true, wxString* target = nullptr);
@@ -66,6 +72,8 @@ protected:
   int caretPos = -1;
   wxString focusText;
   wxString lastNumber;
+  // The number last passed on since the field took the focus.
+  wxString passedNumber;
   wxString expression;
   bool invalid = false;
 

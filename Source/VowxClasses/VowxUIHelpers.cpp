@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "VoMonitorMgr.h"
 #include "VoFileSpec.h"
 #include "VoStringTools.h"
+#include "VoSystem.h"
 
 namespace {
 
@@ -638,6 +640,21 @@ int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths) {
 }
 
 void SetFileDialogRunner(VowxFileDialogRunner runner) { FileDialogRunner() = std::move(runner); }
+
+VoString ChooseFileToOpen(wxWindow* parent, const char* kind, const wxString& message, const wxString& wildcard) {
+  static std::map<std::string, std::string> lastFolders;
+  std::string& lastFolder = lastFolders[kind];
+  wxFileDialog dialog(parent, message, ToWxString(GetChooserStartFolder(lastFolder)), wxString(), wildcard, wxFD_OPEN,
+                      wxDefaultPosition, wxDefaultSize, "filedlg");
+  // Not every toolkit port passes the name on.
+  dialog.SetName("filedlg");
+  wxArrayString paths;
+  if (RunFileDialog(dialog, paths) != wxID_OK || paths.empty()) return VoString();
+  const VoString path = ToVoPath(paths[0]);
+  if (const int slash = path.ReverseFindChar('/'); slash >= 0)
+    lastFolder = slash ? path.Left(slash).GetCString() : "/";
+  return path;
+}
 
 int RunDirDialog(wxDirDialog& dialog, wxString& path) {
   path.clear();

@@ -152,6 +152,10 @@ inline wxFileDialog* ShowFileDialog(bool save, const VoString& request, wxWindow
 int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths);
 using VowxFileDialogRunner = std::function<int(wxFileDialog& dialog, wxArrayString& paths)>;
 void SetFileDialogRunner(VowxFileDialogRunner runner);
+// Lets the user choose one file to open of a kind ("measurement data", "image"): the chooser
+// opens in the folder a file of that kind was last chosen from in this run, else in the user's
+// documents or home folder. The chosen path, empty when the user cancels.
+VoString ChooseFileToOpen(wxWindow* parent, const char* kind, const wxString& message, const wxString& wildcard);
 // The same seam for the toolkit's folder chooser: on OK path holds the chosen folder.
 int RunDirDialog(wxDirDialog& dialog, wxString& path);
 using VowxDirDialogRunner = std::function<int(wxDirDialog& dialog, wxString& path)>;

@@ -10,6 +10,7 @@
 #include "VoStandInRecordingHost.h"
 #include "VoStandInTask.h"
 #include "VoStandInTestFolder.h"
+#include "VoSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +88,13 @@ TEST_F(StandInChartTasks, EditLinkReadsTheEditedChartAndSaves) {
   ASSERT_EQ(host.Of(1008).size(), 1u);
   EXPECT_EQ(host.Of(1008)[0].param, static_cast<int64_t>(kHandle)) << "the reply comes back to the task";
   EXPECT_EQ(host.Of(1008)[0].target, VoCommId()) << "the application asks";
+  // The chooser opens in the user's documents or home folder, then where the last chart was.
+  EXPECT_EQ(host.Of(1008)[0].text, "Select the edited chart\t\t\t" + GetChooserStartFolder(""));
+  Ask(*task, 1006, 1, small.string());
+  Ask(*task, 3023, 0);
+  ASSERT_EQ(host.Of(1008).size(), 2u);
+  EXPECT_EQ(host.Of(1008)[1].text, "Select the edited chart\t\t\t" + small.parent_path().string());
+  host.sent.clear();
   Ask(*task, 1006, 1, small.string());
   EXPECT_EQ(Texts(3023, 0), std::vector<std::string>{small.string()});
   ASSERT_EQ(host.Of(3011).size(), 1u);

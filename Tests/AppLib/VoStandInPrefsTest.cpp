@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -134,6 +136,106 @@ TEST_F(StandInPrefsTest, AMalformedFileIsKeptAsideWhenFirstOverwritten) {
   again.Load();
   EXPECT_EQ(again.Get("Good"), "1");
   EXPECT_EQ(again.Get("New"), "3");
+}
+
+TEST_F(StandInPrefsTest, TwoProgramsOnOneFileKeepEachOthersChanges) {
+  {
+    VoStandInPrefs first(path);
+    first.Load();
+    first.Set("PrefsViewOptions/DoShowPopups", "true");
+    first.Set("GUI/frame", "0 0 800 600");
+    ASSERT_TRUE(first.Save());
+  }
+  VoStandInPrefs a(path), b(path);
+  a.Load();
+  b.Load();
+  a.Set("PrefsViewOptions/DoShowPopups", "false");
+  ASSERT_TRUE(a.Save());
+  // B's preferences dialog stores every value it shows, as B read them at its start.
+  b.Set("PrefsViewOptions/DoShowPopups", "true");
+  b.Set("GUI/frame", "10 10 1190 850");
+  ASSERT_TRUE(b.Save());
+  EXPECT_EQ(b.Get("PrefsViewOptions/DoShowPopups"), "false") << "B takes in what A saved";
+
+  // The same key changed by both: the later save wins.
+  a.Set("GUI/frame", "5 5 900 700");
+  ASSERT_TRUE(a.Save());
+
+  VoStandInPrefs after(path);
+  after.Load();
+  EXPECT_EQ(after.Get("PrefsViewOptions/DoShowPopups"), "false");
+  EXPECT_EQ(after.Get("GUI/frame"), "5 5 900 700");
+}
+
+TEST_F(StandInPrefsTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
+  {
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    prefs.Set("Kept", "old value");
+    ASSERT_TRUE(prefs.Save());
+  }
+  const std::string before = ReadBytes(path);
+  VoStandInPrefs prefs(path);
+  prefs.Load();
+  prefs.Set("Kept", "new value");
+
+  // A full disk: the write stops short (the file-size limit stands in for it).
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  prefs.Set("Big", std::string(64 * 1024, 'x').c_str());
+  rlimit small{4096, old.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved = prefs.Save();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, previous);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(prefs.GetError(), std::strerror(EFBIG));
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_FALSE(fs::exists(path + ".tmp-" + std::to_string(getpid())));
+
+  // A folder where the file was.
+  fs::remove(path);
+  fs::create_directory(path);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(prefs.GetError(), std::strerror(EISDIR));
+  EXPECT_TRUE(fs::is_directory(path));
+
+  // A folder that may not be written (root writes anywhere).
+  fs::remove(path);
+  std::ofstream(path) << before;
+  fs::permissions(fs::path(path).parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+  if (geteuid() != 0) {
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(prefs.GetError(), std::strerror(EACCES));
+    EXPECT_EQ(ReadBytes(path), before);
+  }
+  fs::permissions(fs::path(path).parent_path(), fs::perms::owner_all);
+  EXPECT_TRUE(prefs.IsDirty()) << "nothing is lost: a later save writes it";
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_TRUE(prefs.GetError().empty());
+  VoStandInPrefs again(path);
+  again.Load();
+  EXPECT_EQ(again.Get("Kept"), "new value");
+}
+
+TEST_F(StandInPrefsTest, TemporaryFilesOfSavesWhoseProgramIsGoneAreRemovedAtLoad) {
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const fs::path sub = fs::path(path).parent_path();
+  fs::create_directories(sub);
+  const std::string name = fs::path(path).filename().string();
+  const std::vector<std::string> kept = {name + ".tmp-" + std::to_string(getppid()), name + ".tmp-x1",
+                                         "Other.txt.tmp-" + std::to_string(gone), name};
+  for (const std::string& file : kept) std::ofstream(sub / file) << "A = 1\n";
+  std::ofstream(sub / (name + ".tmp-" + std::to_string(gone))) << std::string(1 << 20, 'x');
+
+  VoStandInPrefs prefs(path);
+  prefs.Load();
+  EXPECT_FALSE(fs::exists(sub / (name + ".tmp-" + std::to_string(gone))));
+  for (const std::string& file : kept) EXPECT_TRUE(fs::exists(sub / file)) << file;
 }
 
 }  // namespace

@@ -51,4 +51,29 @@ TEST(TavikChrome, TheSliderIsOpenFromTheStartAndThePreferencesDialogIsReachedWhi
   EXPECT_GT(Find(run, {"Received", "12151"}, opened), opened) << "the window tells the tasks after any close";
 }
 
+TEST(TavikChrome, PreferencesThatCannotBeSavedAreReportedAndTheFolderInTheirPlaceIsLeftAlone) {
+  const fs::path folder = ScratchFolder("ChromeUnsaved");
+  const fs::path commands = folder / "commands.txt";
+  // A folder stands where the preferences file goes.
+  const fs::path file = folder / "config" / "Tavik" / "VoAppLib-Preferences.txt";
+  fs::create_directories(file / "inside");
+  // The dialog log answers the preferences dialog with OK at once.
+  std::ofstream(commands) << "wait 8\n"
+                             "click 25009\n"
+                             "wait 4\n"
+                             "quit\n";
+  const std::string scenario = ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt");
+  ProgramRun run = RunProgram(folder, VO_BIN_DIR, scenario, {}, 120, {{"TAVIK_COMMAND_FILE", commands.string()}});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  ASSERT_GE(Find(run, {"Received", "1012"}), 0) << Describe(run);
+  std::vector<std::string> errors;
+  for (const std::string& dialog : run.dialogs)
+    if (dialog.rfind("Error\t", 0) == 0) errors.push_back(dialog);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Error\tThe preferences could not be saved to \"" + file.string() +
+                                              "\": Is a directory. They stay in effect until the program ends."}))
+      << Describe(run);
+  EXPECT_TRUE(fs::is_directory(file / "inside"));
+}
+
 }  // namespace

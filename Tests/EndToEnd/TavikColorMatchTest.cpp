@@ -3,6 +3,7 @@
 // started that runs on the stand-in's ticks to its end, or is stopped halfway.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "VoProgramRun.h"
@@ -82,6 +83,16 @@ protected:
     const int context = Find(run, {"Sent", "12300", "0"});
     if (context < 0) return "";
     const std::string handle = run.journal[context].fields[3];
+
+    // Entering the page fills its lists once: the switch runs between two ticks.
+    const int entered = Find(run, {"Received", "12152", handle});
+    EXPECT_GT(entered, context) << Describe(run);
+    const int nextTick = Find(run, {"Received", "0"}, entered);
+    int refreshes = 0;
+    for (int i = std::max(entered, 0); i < (nextTick < 0 ? static_cast<int>(run.journal.size()) : nextTick); ++i)
+      refreshes += run.journal[i].fields.size() > 2 && run.journal[i].fields[0] == "Received" &&
+                   run.journal[i].fields[1] == "12152" && run.journal[i].fields[2] == handle;
+    EXPECT_EQ(refreshes, 1) << Describe(run);
 
     // The drop reaches the context on a tick; the library shows the path and the profile.
     const int dropped = Find(run, {"Received", "12301", handle, "0", "0", photo.string()});

@@ -164,6 +164,17 @@ TEST(TavikStartup, LanguageFilesAreLookedForInTheCurrentDirectoryFirst) {
   run = RunProgram(folder, program, quit, {});
   ASSERT_TRUE(run.exited) << Describe(run);
   EXPECT_GE(Find(run, {"AppInit", "FirstNameInCurrentDirectory"}), 0) << Describe(run);
+
+  // A file without strings is as good as none: the next one is used, without a word.
+  std::ofstream(folder / "VoStrings-UTF8.txt").flush();
+  run = RunProgram(folder, program, quit, {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_GE(Find(run, {"AppInit", "FirstNameInProgramFolder"}), 0) << Describe(run);
+  std::ofstream(program / "VoStrings-UTF8.txt") << "\n";
+  run = RunProgram(folder, program, quit, {});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_GE(Find(run, {"AppInit", "SecondNameInProgramFolder"}), 0) << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
 }
 
 }  // namespace

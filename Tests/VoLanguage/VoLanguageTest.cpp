@@ -309,6 +309,16 @@ TEST_F(LanguageTest, FailedLoadRemovesOnlyItsOwnDataBase) {
   EXPECT_EQ(language.GetStringDBCount(), 2);
 }
 
+TEST_F(LanguageTest, AFileWithoutStringsIsNoneAndAddsNothing) {
+  VoLanguage language;
+  for (const char* text : {"", "\n\n", "\xEF\xBB\xBF"}) {
+    EXPECT_FALSE(language.LoadStringDB(WriteFile("Empty-UTF8.txt", text), true)) << "'" << text << "'";
+    EXPECT_EQ(language.GetStringDBCount(), 0);
+  }
+  EXPECT_TRUE(language.LoadStringDB(WriteFile("Good-UTF8.txt", "Good =\n{\n\teng = fine\n}\n"), true));
+  EXPECT_EQ(language.GetStringDBCount(), 1);
+}
+
 TEST_F(LanguageTest, MissingFilesAreAnErrorOnlyWhenRequired) {
   VoLanguage language;
   language.LoadStringDB("", true);

@@ -68,7 +68,10 @@ TEST_F(FileOps, CreateDirectoryAndItsParents) {
   EXPECT_FALSE(Spec("file").DirExists());
   EXPECT_FALSE(Spec("missing").DirExists());
 
+  // Missing parents are no error: nothing is logged for them.
+  testing::internal::CaptureStderr();
   Spec("a/b/c/d").CreateDirectoryRecursive();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(Spec("a/b/c/d").DirExists());
   Spec("x/y/").CreateDirectoryRecursive();
   EXPECT_TRUE(Spec("x/y").DirExists());

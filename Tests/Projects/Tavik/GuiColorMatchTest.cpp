@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "VoGuiTest.h"
 #include "VoLanguage.h"
 #include "VoMainWindowFixture.h"
+#include "VoSystem.h"
 #include "VowxApp.h"
 #include "VowxAppImage.h"
 #include "VowxColorMatchObj.h"
@@ -141,19 +143,23 @@ TEST_F(ColorMatch, TheContextIsTakenAsA32BitNumberAndTheImageControlsTakeDropsFo
 TEST_F(ColorMatch, LoadChoosesAnImageInAFileDialogAndSendsItsPathOnlyOnOK) {
   object->SetContext(kHandle);
   struct Seen {
-    std::string message, wildcard, name;
+    std::string message, wildcard, name, folder;
     long style = 0;
     wxWindow* parent = nullptr;
   } seen;
   int answer = wxID_OK;
+  std::string chosen = "/tmp/Ordner//Bild 1.jpg";
   SetFileDialogRunner([&](wxFileDialog& dialog, wxArrayString& paths) {
     seen = {VoUtf8(dialog.GetMessage()), VoUtf8(dialog.GetWildcard()), VoUtf8(dialog.GetName()),
-            dialog.GetWindowStyle(), dialog.GetParent()};
-    if (answer == wxID_OK) paths.push_back(wxString::FromUTF8("/tmp/Ordner//Bild 1.jpg"));
+            VoUtf8(dialog.GetDirectory()), dialog.GetWindowStyle(), dialog.GetParent()};
+    if (answer == wxID_OK) paths.push_back(wxString::FromUTF8(chosen));
     return answer;
   });
 
   Command(kLoad);
+  // Never in the program's folder: the user's documents or home folder at first.
+  EXPECT_EQ(seen.folder, GetChooserStartFolder(""));
+  EXPECT_FALSE(seen.folder.empty());
   EXPECT_EQ(seen.message, "Select a file");
   EXPECT_EQ(seen.wildcard, "TIFF, JPEG and PSD files|*.tif;*.tiff;*.jpg;*.jpeg;*.psd");
   EXPECT_EQ(seen.name, "filedlg");
@@ -169,6 +175,17 @@ TEST_F(ColorMatch, LoadChoosesAnImageInAFileDialogAndSendsItsPathOnlyOnOK) {
   answer = wxID_CANCEL;
   Command(kLoad);
   EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(seen.folder, GetChooserStartFolder("")) << "a folder that is gone is not offered";
+
+  // Then where the last image came from.
+  const std::string images = (std::filesystem::temp_directory_path() / ("images-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(images);
+  chosen = images + "/Bild 2.jpg";
+  answer = wxID_OK;
+  Command(kLoad);
+  Command(kLoad);
+  EXPECT_EQ(seen.folder, images);
+  std::filesystem::remove_all(images);
 }
 
 TEST_F(ColorMatch, ChoicesSendTheirSelectionToTheContext) {

@@ -248,6 +248,23 @@ TEST_F(MainWindowControls, AConfigurationNameIsOfferedCleanAndRefusesFileNameCha
   wxTEST_DIALOG(chosen = AskConfigurationName(window, "Any"),
                 VoExpectDialog<wxTextEntryDialog>([](wxTextEntryDialog*) { return wxID_CANCEL; }));
   EXPECT_TRUE(chosen.IsEmpty());
+
+  // The longest name the printer's lists offer is shown whole.
+  int fieldWidth = 0, textWidth = 0;
+  wxTEST_DIALOG(AskConfigurationName(window, "Default | Use settings from reference profile"),
+                VoExpectDialog<wxTextEntryDialog>([&](wxTextEntryDialog* dialog) {
+                  for (wxWindow* child : dialog->GetChildren()) {
+                    if (auto* text = dynamic_cast<wxTextCtrl*>(child)) {
+                      fieldWidth = text->GetSize().x;
+                      // With the toolkit's frame and padding around the text.
+                      textWidth = text->GetSizeFromTextSize(text->GetTextExtent(text->GetValue())).x;
+                      EXPECT_LE(text->GetRect().GetRight(), dialog->GetClientSize().x) << "inside the dialog";
+                    }
+                  }
+                  return wxID_CANCEL;
+                }));
+  EXPECT_GT(textWidth, 0);
+  EXPECT_GE(fieldWidth, textWidth);
 }
 
 TEST_F(MainWindowControls, SeparationModeListsKeepTheLibrarysTextsAndFollowTheItemProtocol) {

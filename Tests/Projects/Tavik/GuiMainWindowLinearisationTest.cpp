@@ -3,8 +3,11 @@
 // presets, the save flags and the page steps.
 #include <wx/testing.h>
 
+#include <filesystem>
+
 #include "VoLinkTaskMessageIds.h"
 #include "VoMainWindowFixture.h"
+#include "VoSystem.h"
 #include "VowxBook.h"
 #include "VowxCmpColorPatchesPane.h"
 #include "VowxGraphPane.h"
@@ -41,6 +44,34 @@ protected:
 };
 
 } // namespace
+
+TEST_F(LinearisationPages, MeasurementDataChoosersOpenWhereTheLastDataCameFrom) {
+  const std::string charts = (std::filesystem::temp_directory_path() / ("charts-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(charts);
+  std::vector<std::string> openedIn;
+  SetFileDialogRunner([&](wxFileDialog& dialog, wxArrayString& paths) {
+    openedIn.push_back(VoUtf8(dialog.GetDirectory()));
+    paths.push_back(wxString::FromUTF8(charts + "/Press run.txt"));
+    return wxID_OK;
+  });
+  window = new LinearisationWindow();
+  auto click = [this](int id) {
+    wxWindow* button = window->FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+  };
+  // The printer's and the linearisation's Load... share the kind of file.
+  window->ShowPage(6, 0);
+  click(10443);
+  window->ShowPage(15, 0);
+  click(10361);
+  click(10361);
+  EXPECT_EQ(openedIn, (std::vector<std::string>{GetChooserStartFolder(""), charts, charts}));
+  EXPECT_FALSE(openedIn[0].empty());
+  std::filesystem::remove_all(charts);
+}
 
 TEST_F(LinearisationPages, LibraryMessagesSetThePageControls) {
   struct Row {

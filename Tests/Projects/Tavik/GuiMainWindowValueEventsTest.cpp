@@ -134,6 +134,31 @@ TEST_F(MainWindowValueEvents, ASpinControlSendsWhatIsTypedAndEveryArrowStepOnce)
   EXPECT_EQ(Control(10511).GetInt(), 17);
 }
 
+TEST_F(MainWindowValueEvents, ADecimalCommaGoesOutAsAPointOncePerNumber) {
+  OpenTaskPage<VoRecordingMainWindow>(11, 12);
+  const VoCommId inkSaving = VoHandleOf(MsgInkSavingTask);
+  Control(10595).ChangeString("1.0");
+  Focus(10595, wxEVT_SET_FOCUS);
+  TypeInto(10595, {"", "3", "3,", "3,5"});
+  EXPECT_EQ(Control(10592).GetInt(), 7);
+  EXPECT_EQ(SentTo(inkSaving), (std::vector<std::string>{"4283 0 0 3", "4283 0 0 3.5"}));
+
+  // The same number with the other mark is nothing new; back to 3 is.
+  library.Clear();
+  TypeInto(10595, {"3.5", "3."});
+  Focus(10595, wxEVT_KILL_FOCUS);
+  EXPECT_EQ(Text(10595), "3.");
+  EXPECT_EQ(SentTo(inkSaving), (std::vector<std::string>{"4283 0 0 3"}));
+}
+
+TEST(NumberText, IsWrittenWithAPoint) {
+  const char* const cases[][2] = {
+      {"3", "3"},         {"3,", "3"},     {"3,5", "3.5"},         {"3.5", "3.5"},
+      {",5", ".5"},       {"-0,25", "-0.25"}, {"48,5  74 -3,", "48.5  74 -3"}, {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VowxRegExValidator::GetNumberText(c[0]), c[1]) << c[0];
+}
+
 TEST_F(MainWindowValueEvents, ANumberFieldLeftWithoutANumberGoesBackToItsLastOneAndSendsItOnce) {
   // Ink saving's tolerance: 0 to 5 with one decimal; its slider counts half steps.
   OpenTaskPage<VoRecordingMainWindow>(11, 12);

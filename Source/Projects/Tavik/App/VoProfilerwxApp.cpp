@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include <wx/imagjpeg.h>
 #include <wx/imagpng.h>
@@ -29,15 +30,16 @@ const char* const kLanguageFiles[][2] = {
     {"ApplicationStrings-UTF8.txt", "CustomStrings-UTF8.txt"},
 };
 
-// The name as found in the current directory, else in the program folder; empty when neither.
-VoString FindLanguageFile(const char* name) {
+// The file in the current directory, then in the program folder, those that exist.
+std::vector<VoString> FindLanguageFiles(const char* name) {
+  std::vector<VoString> found;
   // "./" keeps the language manager from taking a bare name as one in the program folder.
   VoFileSpec spec(VoString("./") + name);
-  if (FileExists(spec)) return spec.GetOSPath();
+  if (FileExists(spec)) found.push_back(spec.GetOSPath());
   spec = VoFileSpec(name);
   spec.SetFolder(VoFolderProgram);
-  if (FileExists(spec)) return spec.GetOSPath();
-  return VoString();
+  if (FileExists(spec)) found.push_back(spec.GetOSPath());
+  return found;
 }
 
 VoString Translate(const char* key, const char* defaultText) {
@@ -77,17 +79,33 @@ bool VoProfilerwxApp::IsOEMName(const VoString& name) {
 }
 
 void VoProfilerwxApp::LoadLanguageFiles() {
-  try {
-    for (const auto& pair : kLanguageFiles) {
-      VoString path = FindLanguageFile(pair[0]);
-      if (path.IsEmpty()) path = FindLanguageFile(pair[1]);
-      if (!path.IsEmpty()) VoLanguage::Instance()->LoadStringDB(path, true);
+  bool failed = false;
+  for (const auto& pair : kLanguageFiles) {
+    // A file without strings or one that cannot be read counts as missing: the next is used.
+    bool loaded = false;
+    bool pairFailed = false;
+    for (const char* name : pair) {
+      for (const VoString& path : FindLanguageFiles(name)) {
+        try {
+          loaded = VoLanguage::Instance()->LoadStringDB(path, true);
+          if (!loaded) DebugPrint(0, "Language file %s holds no strings; not used\n", path.GetCString());
+        } catch (const VoError& error) {
+          DebugPrint(0, "Language file %s not read: %s\n", path.GetCString(), error.GetMessage());
+          pairFailed = true;
+        }
+        if (loaded) break;
+      }
+      if (loaded) break;
     }
+    failed = failed || (pairFailed && !loaded);
+  }
+  try {
     VoLanguage::Instance()->SelectLanguage();
   } catch (const VoError&) {
-    // Start-up goes on: every text falls back to its compiled-in default.
-    ShowMessageDialog(nullptr, "Language support not loaded", "Error", wxOK | wxICON_ERROR);
+    failed = true;
   }
+  // Start-up goes on: every text falls back to its compiled-in default.
+  if (failed) ShowMessageDialog(nullptr, "Language support not loaded", "Error", wxOK | wxICON_ERROR);
 }
 
 void VoProfilerwxApp::ReadEdition() {

@@ -392,6 +392,9 @@ private:
   // While a page switch runs, what it changes is only marked for repainting: the switch ends by
   // repainting the window once instead of once for each step.
   int paintsDeferred = 0;
+  // The colour match's lists asked for in the running page switch: the context's arrival, the
+  // page's entry and the switch's end would each ask again for the same lists.
+  VoCommId listsAskedInSwitch = 0;
   void UpdateUnlessDeferred() {
     if (!paintsDeferred) Update();
   }

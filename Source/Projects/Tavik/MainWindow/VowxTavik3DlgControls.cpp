@@ -101,7 +101,8 @@ void VowxTavik3Dlg::SetIlluminantText(int choiceId, int valueId) {
 
   const IlluminantKind& kind = index >= 0 && index < static_cast<int>(std::size(kIlluminants)) ? kIlluminants[index]
                                                                                                  : kOtherIlluminant;
-  const VoString text = kind.text ? VoString(kind.text) : value.Trim(" \t") + kind.suffix;
+  const VoString shown = value.Trim(" \t");
+  const VoString text = kind.text ? VoString(kind.text) : (kind.validator == 2 ? VowxRegExValidator::GetNumberText(shown) : shown) + kind.suffix;
   switch (kind.validator) {
   case 1: field.SetValidator(VowxIntegerValidator(false)); break;
   case 2: field.SetValidator(VowxFormatXYZValidator()); break;
@@ -250,6 +251,19 @@ VoString AskConfigurationName(wxWindow* parent, const VoString& proposed) {
   validator.SetCharExcludes(kConfigurationNameRefused);
   dialog.SetTextValidator(validator);
   dialog.SetMaxLength(kConfigurationNameMaxLength);
+  // The toolkit's field is narrower than the longer names the lists offer: it is made as wide as
+  // the proposed name needs.
+  for (wxWindow* child : dialog.GetChildren()) {
+    auto* field = dynamic_cast<wxTextCtrl*>(child);
+    if (!field) continue;
+    const int needed = field->GetSizeFromTextSize(field->GetTextExtent(field->GetValue() + "MM")).x;
+    if (needed > field->GetSize().x) {
+      field->SetMinSize(wxSize(needed, -1));
+      dialog.GetSizer()->SetSizeHints(&dialog);
+      dialog.CentreOnParent();
+    }
+    break;
+  }
   if (dialog.ShowModal() != wxID_OK) return VoString();
   return ToVoPath(dialog.GetValue());
 }

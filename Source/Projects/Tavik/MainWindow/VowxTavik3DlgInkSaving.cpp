@@ -6,6 +6,7 @@
 #include "VoTavikTexts.h"
 #include "VoError.h"
 #include "VowxControlAccess.h"
+#include "VowxRegExValidator.h"
 #include "VowxGraphPane.h"
 #include "VowxMessageIds.h"
 #include "VowxTavik3CustomExceptionsDlg.h"
@@ -219,7 +220,7 @@ void VowxTavik3Dlg::OnInkSavingCommand(wxCommandEvent& event) {
     return;
   }
   case 10595:
-    send(MsgTolerance, 0, 0, control(10595).GetString());
+    send(MsgTolerance, 0, 0, VowxRegExValidator::GetNumberText(control(10595).GetString()));
     control(10592).SetInt(GetToleranceSlider(control(10595).GetString()));
     return;
   case 10596:

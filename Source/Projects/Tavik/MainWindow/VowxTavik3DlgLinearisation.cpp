@@ -137,12 +137,9 @@ void VowxTavik3Dlg::OnLinearisationCommand(wxCommandEvent& event) {
     return;
   case 10361: {
     VoLanguage* language = VoLanguage::Instance();
-    wxFileDialog dialog(this, ToWxString(language->GetString("Select a file", "Select a file")), wxString(), wxString(),
-                        ToWxString(language->GetString("*.*", "*.*")), wxFD_OPEN, wxDefaultPosition, wxDefaultSize,
-                        "filedlg");
-    wxArrayString paths;
-    if (RunFileDialog(dialog, paths) != wxID_OK || paths.empty()) return;
-    const VoString path = ToVoPath(paths[0]);
+    const VoString path = ChooseFileToOpen(this, "measurement data",
+                                           ToWxString(language->GetString("Select a file", "Select a file")),
+                                           ToWxString(language->GetString("*.*", "*.*")));
     if (!path.IsEmpty()) send(MsgLinearisationData, 0, 0, path);
     return;
   }

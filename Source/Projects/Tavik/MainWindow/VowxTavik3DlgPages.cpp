@@ -98,6 +98,7 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
     explicit DeferPaints(int& d) : depth(d) { ++depth; }
     ~DeferPaints() { --depth; }
   };
+  listsAskedInSwitch = 0;
   std::optional<DeferPaints> deferred(std::in_place, paintsDeferred);
 
   PushPageHistory(book->GetSelection());

@@ -501,11 +501,8 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
     return;
   }
   case 10443: {
-    wxFileDialog dialog(this, ToWxString(VoLanguage::Instance()->GetString("Select a file", "Select a file")),
-                        wxString(), wxString(), "*.*", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
-    wxArrayString paths;
-    if (RunFileDialog(dialog, paths) != wxID_OK || paths.empty()) return;
-    const VoString path = ToVoPath(paths[0]);
+    const VoString path = ChooseFileToOpen(
+        this, "measurement data", ToWxString(VoLanguage::Instance()->GetString("Select a file", "Select a file")), "*.*");
     if (!path.IsEmpty()) send(MsgPrinterMeasurementFile, 0, 0, path);
     return;
   }

@@ -130,6 +130,10 @@ void VowxTavik3Dlg::SetPageBusy(bool ready, const VoString& statusText) {
 
 void VowxTavik3Dlg::UpdateProfileLists(VoCommId handle) {
   if (handle <= 0) return;
+  if (paintsDeferred && handle == colorMatch->GetCommId()) {
+    if (handle == listsAskedInSwitch) return;
+    listsAskedInSwitch = handle;
+  }
   SetPageBusy(false, VoLanguage::Instance()->GetString("ProfileListUpdate", "Updating Profile Lists..."));
   SendToApp(VoCommMessage(MsgUpdateProfileLists, handle));
   SetPageBusy(true, VoString());

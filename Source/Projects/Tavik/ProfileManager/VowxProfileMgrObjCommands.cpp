@@ -15,6 +15,7 @@
 #include "VowxPopupMenu.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxProfileMgr_wdr.h"
+#include "VowxRegExValidator.h"
 #include "VowxUIHelpers.h"
 #include "VowxVirtualListCtrl.h"
 
@@ -276,7 +277,7 @@ void VowxProfileMgrObj::SendColorantName(int id) {
 }
 
 void VowxProfileMgrObj::SendColorantValues(int id) {
-  const VoString values = VowxControlAccess(panel, id).GetString();
+  const VoString values = VowxRegExValidator::GetNumberText(VowxControlAccess(panel, id).GetString());
   const int row = id - (id >= 2300 ? 2301 : 2101);
   if (values.CountTokens(false, " ") == 3) {
     Send(MsgColorantValue, row, values, ColorantTag(id));

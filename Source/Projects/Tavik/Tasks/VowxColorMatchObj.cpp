@@ -169,14 +169,9 @@ void VowxColorMatchObj::OnCommand(wxCommandEvent& event) {
 void VowxColorMatchObj::ChooseImage() {
   VoLanguage* language = VoLanguage::Instance();
   const VoString wildcard = "TIFF, JPEG and PSD files|*.tif;*.tiff;*.jpg;*.jpeg;*.psd";
-  wxFileDialog dialog(mainWindow, ToWxString(language->GetString("Select a file", "Select a file")),
-                      wxEmptyString, wxEmptyString, ToWxString(language->GetString(wildcard, wildcard)),
-                      wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
-  // Not every toolkit port passes the name on.
-  dialog.SetName("filedlg");
-  wxArrayString paths;
-  if (RunFileDialog(dialog, paths) != wxID_OK || paths.empty()) return;
-  SendToContext(MsgColorMatchImage, 0, ToVoPath(paths[0]));
+  const VoString path = ChooseFileToOpen(mainWindow, "image", ToWxString(language->GetString("Select a file", "Select a file")),
+                                         ToWxString(language->GetString(wildcard, wildcard)));
+  if (!path.IsEmpty()) SendToContext(MsgColorMatchImage, 0, path);
 }
 
 void VowxColorMatchObj::RequestPreview() {

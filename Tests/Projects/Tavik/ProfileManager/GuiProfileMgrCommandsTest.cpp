@@ -323,13 +323,14 @@ TEST(ProfileMgrCommands, ColorantTables) {
     host.library.Clear();
     host.Type(table.nameId, "Orange");
     host.Type(table.nameId, "");
-    host.Type(table.valuesId, "48  74 -3");
+    // Decimal commas go out as points, the library's reader takes no comma.
+    host.Type(table.valuesId, "48,5  74 -3,25");
     EXPECT_EQ(host.Get<VowxColorPane>(table.swatchId)->GetColour(), wxColour(10, 20, 30));
     host.Type(table.valuesId, "48 74");
     EXPECT_EQ(host.Get<VowxColorPane>(table.swatchId)->GetColour(), wxColour(255, 255, 255))
         << "no colour until the library paints it";
     host.Click(table.createId);
-    EXPECT_EQ(Lines(host), Lines_({"5315 task 2 " + tag + " Orange", "5316 task 2 " + tag + " 48  74 -3",
+    EXPECT_EQ(Lines(host), Lines_({"5315 task 2 " + tag + " Orange", "5316 task 2 " + tag + " 48.5  74 -3.25",
                                    "5318 task 0 " + tag + " " + host.Text(table.createId)}));
   }
 }
