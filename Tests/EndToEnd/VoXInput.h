@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 struct _XDisplay;
@@ -17,10 +18,10 @@ namespace vo_e2e {
 enum class WindowManager { NoManager, Openbox, Matchbox };
 
 // An Xvfb of its own on a free display number, optionally with a window manager on it; both end
-// with the object.
+// with the object. The screen is "<width>x<height>".
 class PrivateDisplay {
 public:
-  explicit PrivateDisplay(WindowManager windowManager);
+  explicit PrivateDisplay(WindowManager windowManager, const std::string& screen = "1600x1200");
   ~PrivateDisplay();
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
@@ -56,6 +57,11 @@ public:
   // it manages; empty when there is none.
   std::string ActiveWindowTitle();
   std::string TopWindowTitle();
+  // Where the active window lies on the screen with the frame the window manager gives it (title
+  // bar and borders); empty without an active window.
+  std::optional<ScreenRect> ActiveWindowFrame();
+  // The screen's size.
+  ScreenRect Screen();
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.
