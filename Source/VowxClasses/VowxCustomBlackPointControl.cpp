@@ -38,7 +38,8 @@ VowxCustomBlackPointInput* VowxCustomBlackPointControl::GetInput(int index) cons
 }
 
 void VowxCustomBlackPointControl::FitAndLayout() {
-  Fit();
+  // The minimum follows the inputs shown: the hidden ones must not widen the page around it.
+  GetSizer()->SetSizeHints(this);
   Layout();
 }
 

@@ -1,12 +1,24 @@
 #include "VowxLayoutTools.h"
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                           wxSizer* (*builder)(wxWindow*, bool, bool)) {
   auto* page = new wxPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
   builder(page, false, true);
+  book->AddPage(page, caption, false);
+  return page;
+}
+
+wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
+                                  wxSizer* (*builder)(wxWindow*, bool, bool)) {
+  auto* page = new wxScrolledWindow(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                    wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL | wxHSCROLL, "panel");
+  KeepScrollbarsShown(page);
+  builder(page, false, true);
+  page->SetScrollRate(10, 10);
   book->AddPage(page, caption, false);
   return page;
 }

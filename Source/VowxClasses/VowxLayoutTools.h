@@ -19,6 +19,12 @@
 wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                           wxSizer* (*builder)(wxWindow*, bool, bool));
 
+// The same for a page that may hold more than the book shows: a borderless scrolled window, with a
+// scroll bar in sight that tells there is more below or beside, rather than squeezing its controls
+// below their size (which GTK reports) or cutting the last off. Returns the scrolled window.
+wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
+                                  wxSizer* (*builder)(wxWindow*, bool, bool));
+
 // Places a window that the caller created before the build (a banner, a header, a picture pane),
 // found by id among parent's descendants. A missing one is the caller's fault: a debug assertion
 // naming the builder, and its place stays empty. Returns the window or null.

@@ -53,11 +53,13 @@ public:
   // Modal dialogs wait for the hands instead of being answered at once by the dialog log; call
   // before Start.
   void LeaveDialogsToTheHands() { dialogsByHand = true; }
+  // The display's screen, "<width>x<height>", for a Start after.
+  void SetScreen(std::string size) { screen = std::move(size); }
 
   // The display, the hands and the program (given those arguments), up to the main window
   // carrying out commands; false (with a failure reported) when any of them is missing.
   bool Start(const std::vector<std::string>& arguments = {}) {
-    display = std::make_unique<PrivateDisplay>(edition.windowManager);
+    display = std::make_unique<PrivateDisplay>(edition.windowManager, screen);
     if (!display->Ok()) {
       ADD_FAILURE() << display->Error();
       return false;
@@ -195,6 +197,7 @@ private:
   CommandLog log;
   int written = 0;
   bool dialogsByHand = false;
+  std::string screen = "1600x1200";
   std::unique_ptr<PrivateDisplay> display;
   std::unique_ptr<XInput> input;
   std::future<ProgramRun> running;

@@ -81,7 +81,7 @@ std::string Title(Display* display, unsigned long window) {
 
 }  // namespace
 
-PrivateDisplay::PrivateDisplay(WindowManager windowManager) {
+PrivateDisplay::PrivateDisplay(WindowManager windowManager, const std::string& screen) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) {
     error = "no pipe";
@@ -94,7 +94,8 @@ PrivateDisplay::PrivateDisplay(WindowManager windowManager) {
     dup2(quiet, 1);
     dup2(quiet, 2);
     const std::string fd = std::to_string(pipeEnds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+    const std::string depth = screen + "x24";
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", depth.c_str(), "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -187,6 +188,34 @@ std::string XInput::TopWindowTitle() {
   // Bottom to top.
   const std::vector<unsigned long> stacked = RootWindows(display, "_NET_CLIENT_LIST_STACKING");
   return stacked.empty() ? std::string() : Title(display, stacked.back());
+}
+
+std::optional<ScreenRect> XInput::ActiveWindowFrame() {
+  const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
+  if (active.empty() || !active[0]) return std::nullopt;
+  Window root = None, child = None;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display, active[0], &root, &x, &y, &width, &height, &border, &depth) ||
+      !XTranslateCoordinates(display, active[0], root, 0, 0, &x, &y, &child))
+    return std::nullopt;
+  // Left, right, top and bottom: what the window manager's frame adds around the window.
+  long extents[4] = {};
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, active[0], XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data && format == 32 && count == 4)
+    for (int i = 0; i < 4; ++i) extents[i] = reinterpret_cast<long*>(data)[i];
+  if (data) XFree(data);
+  return ScreenRect{x - static_cast<int>(extents[0]), y - static_cast<int>(extents[2]),
+                    static_cast<int>(width + extents[0] + extents[1]), static_cast<int>(height + extents[2] + extents[3])};
+}
+
+ScreenRect XInput::Screen() {
+  return ScreenRect{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
 }
 
 void XInput::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

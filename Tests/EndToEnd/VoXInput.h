@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,10 @@ namespace vo_e2e {
 enum class WindowManager { NoManager, Openbox, Matchbox };
 
 // An Xvfb of its own on a free display number, optionally with a window manager on it; both end
-// with the object.
+// with the object. The screen is "<width>x<height>".
 class PrivateDisplay {
 public:
-  explicit PrivateDisplay(WindowManager windowManager);
+  explicit PrivateDisplay(WindowManager windowManager, const std::string& screen = "1600x1200");
   ~PrivateDisplay();
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
@@ -68,6 +69,11 @@ public:
   std::string TopWindowTitle();
   // Where the active window's client area lies on the screen; empty when there is none.
   ScreenRect ActiveWindowRect();
+  // Where the active window lies on the screen with the frame the window manager gives it (title
+  // bar and borders); empty without an active window.
+  std::optional<ScreenRect> ActiveWindowFrame();
+  // The screen's size.
+  ScreenRect Screen();
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.

@@ -38,7 +38,7 @@ wxSizer* TavikColorMatchDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
                                      wxCB_DROPDOWN),
             1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   const wxString intents[] = {"Perceptual", "Colorimetric", "Saturation", "Absolute"};
-  grid->Add(new wxChoice(parent, 10636, wxDefaultPosition, wxSize(200, -1), WXSIZEOF(intents), intents, 0), 0,
+  grid->Add(new wxChoice(parent, 10636, wxDefaultPosition, wxSize(240, -1), WXSIZEOF(intents), intents, 0), 0,
             wxALIGN_CENTER | wxALL, 5);
   grid->Add(new wxStaticText(parent, 10637, "Profile 2:"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
   grid->Add(new VowxFilteredComboBox(parent, 10638, wxEmptyString, wxDefaultPosition, wxSize(100, -1), 0, nullptr,

@@ -15,7 +15,6 @@
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
-#include <wx/scrolwin.h>
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
@@ -94,17 +93,19 @@ wxSizer* TavikDLCustomMode2aDialogFunc(wxWindow* parent, bool fit, bool setSizer
 
   auto* rendering = NewGroup(parent, "Rendering method", wxVERTICAL);
   VoPublishSizer(gDLRenderingMethodBoxSizer, rendering, parent);
-  auto* methods = new wxBoxSizer(wxHORIZONTAL);
+  // One above the other: side by side beside the chart they leave their longer entries too
+  // little width.
+  auto* methods = new wxBoxSizer(wxVERTICAL);
   // The "-" stands where the list's separator goes.
   const wxString modes[] = {"Perceptual", "Relative Colorimetric", "Saturation", "Absolute Colorimetric", "-",
                             "Default Compression", "Blackpoint Compensation", "Dynamic Compression",
                             "Absolute Compression"};
-  methods->Add(new wxChoice(parent, 10252, wxDefaultPosition, wxSize(200, -1), WXSIZEOF(modes), modes), 1,
-               wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+  methods->Add(new wxChoice(parent, 10252, wxDefaultPosition, wxSize(200, -1), WXSIZEOF(modes), modes), 0,
+               wxGROW | wxALL, 5);
   const wxString compressions[] = {"Default Compression", "Blackpoint Compensation", "Dynamic Compression",
                                    "Absolute Compression"};
   methods->Add(new wxChoice(parent, 10253, wxDefaultPosition, wxDefaultSize, WXSIZEOF(compressions), compressions),
-               1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+               0, wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, 5);
   rendering->Add(methods, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
 
   auto* merge = new wxFlexGridSizer(3, 0, 0);
@@ -120,7 +121,7 @@ wxSizer* TavikDLCustomMode2aDialogFunc(wxWindow* parent, bool fit, bool setSizer
 
   auto* advanced = new wxFlexGridSizer(3, 0, 0);
   advanced->AddGrowableCol(1);
-  advanced->Add(new wxChoice(parent, 10258, wxDefaultPosition, wxSize(100, -1)), 0, wxALIGN_CENTER | wxALL, 5);
+  advanced->Add(new wxChoice(parent, 10258, wxDefaultPosition, wxSize(120, -1)), 0, wxALIGN_CENTER | wxALL, 5);
   advanced->Add(NewSlider(parent, 10259, -20, 20), 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   advanced->Add(NewNumberField(parent, 10260), 0, wxALIGN_CENTER | wxALL, 5);
   advanced->Add(new wxStaticText(parent, 10261, "Gray Balance:"), 0, wxALIGN_RIGHT | wxALL, 5);
@@ -276,9 +277,10 @@ wxSizer* TavikDLCustomMode2cDialogFunc(wxWindow* parent, bool fit, bool setSizer
   grid->Add(10, 10, 0, wxALIGN_CENTER, 5);
   // The channels go below the switches where the column is too narrow for both.
   auto* options = new wxWrapSizer(wxHORIZONTAL, wxREMOVE_LEADING_SPACES);
-  auto* switches = new wxBoxSizer(wxHORIZONTAL);
+  // One above the other: side by side the longer captions of other languages are cut.
+  auto* switches = new wxBoxSizer(wxVERTICAL);
   AddCheck(switches, parent, 10317, "Preserve 0% Black", wxALIGN_CENTER_VERTICAL | wxALL);
-  switches->Add(new wxCheckBox(parent, 10318, "Compensate TAC"), 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+  switches->Add(new wxCheckBox(parent, 10318, "Compensate TAC"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
   options->Add(switches, 0, wxALIGN_CENTER_VERTICAL, 5);
   options->Add(new wxStaticLine(parent, 10202, wxDefaultPosition, wxSize(-1, 20), wxLI_VERTICAL), 0,
                wxALIGN_CENTER | wxTOP | wxBOTTOM, 5);
@@ -409,17 +411,11 @@ wxSizer* TavikDLCustomModeDialogFunc(wxWindow* parent, bool fit, bool setSizer) 
   top->Add(rule, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
   auto* tabs = new wxNotebook(parent, 10347, wxDefaultPosition, wxSize(-1, 160), 0);
-  VoAddLayoutPage(tabs, "Rendering", TavikDLCustomMode2aDialogFunc);
-  VoAddLayoutPage(tabs, "Exceptions", TavikDLCustomMode2bDialogFunc);
-  // The black-generation tab holds more than the window's default height shows with the GTK
-  // theme's control heights: it scrolls rather than cutting the custom black point off, with a
-  // scroll bar in sight that tells there is more below.
-  auto* blackGeneration = new wxScrolledWindow(tabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                               wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL, "panel");
-  KeepScrollbarsShown(blackGeneration);
-  TavikDLCustomMode2cDialogFunc(blackGeneration, false, true);
-  blackGeneration->SetScrollRate(0, 10);
-  tabs->AddPage(blackGeneration, "Black Generation", false);
+  // The tabs hold more than the window's default height leaves them inside a window manager's
+  // frame with the GTK theme's control heights (the black-generation tab even without one).
+  VoAddScrolledLayoutPage(tabs, "Rendering", TavikDLCustomMode2aDialogFunc);
+  VoAddScrolledLayoutPage(tabs, "Exceptions", TavikDLCustomMode2bDialogFunc);
+  VoAddScrolledLayoutPage(tabs, "Black Generation", TavikDLCustomMode2cDialogFunc);
   top->Add(tabs, 1, wxGROW | wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
   return VoFinishLayout(parent, top, fit, setSizer);
 }

@@ -169,7 +169,8 @@ wxSizer* TavikSIModeDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   left->Add(CreateExceptionsGroup(parent), 0, wxGROW | wxALL, 5);
   main->Add(left, 1, wxALIGN_CENTER, 0);
   main->Add(CreatePreviewColumn(parent), 0, wxGROW, 0);
-  top->Add(main, 1, wxGROW, 0);
+  // Clear of the page's lowest pixels, which the book does not show: the group's frame stays whole.
+  top->Add(main, 1, wxGROW | wxBOTTOM, 5);
 
   return VoFinishLayout(parent, top, fit, setSizer);
 }

@@ -154,7 +154,7 @@ wxSizer* TavikICCRGBSettingsDialogFunc(wxWindow* parent, bool fit, bool setSizer
                    0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   auto* amounts = new wxFlexGridSizer(3, 0, 0);
   amounts->AddGrowableCol(1);
-  amounts->Add(NewChoice(parent, 10481, 100, {"ChoiceItem"}), 0, wxALIGN_CENTER | wxALL, 5);
+  amounts->Add(NewChoice(parent, 10481, 120, {"ChoiceItem"}), 0, wxALIGN_CENTER | wxALL, 5);
   amounts->Add(NewSlider(parent, 10482, 100, -20, 20), 1,
                wxGROW | wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
   amounts->Add(NewNumber(parent, 10483, "0"), 0, wxALIGN_CENTER | wxLEFT | wxTOP | wxBOTTOM, 5);
@@ -309,8 +309,10 @@ wxSizer* TavikICCSettingsDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   AddSettingsSetRow(top, parent, 10548);
 
   auto* tabs = new wxNotebook(parent, 10552, kPos, wxSize(-1, 160), 0);
-  VoAddLayoutPage(tabs, "General", TavikICCSettings2aDialogFunc);
-  VoAddLayoutPage(tabs, "Black Generation", TavikICCSettings2bDialogFunc);
+  // Inside a window manager's frame the window's default height leaves the tabs less than their
+  // groups need with the GTK theme's control heights.
+  VoAddScrolledLayoutPage(tabs, "General", TavikICCSettings2aDialogFunc);
+  VoAddScrolledLayoutPage(tabs, "Black Generation", TavikICCSettings2bDialogFunc);
   top->Add(tabs, 1, wxGROW | wxALL, 5);
 
   return VoFinishLayout(parent, top, fit, setSizer);
@@ -331,7 +333,7 @@ wxSizer* TavikICCSettings2aDialogFunc(wxWindow* parent, bool fit, bool setSizer)
   compression->Add(heading, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxTOP, 5);
   auto* amounts = new wxFlexGridSizer(3, 0, 0);
   amounts->AddGrowableCol(1);
-  amounts->Add(NewChoice(parent, 10497, 100, {}), 0, wxALIGN_CENTER | wxALL, 5);
+  amounts->Add(NewChoice(parent, 10497, 120, {}), 0, wxALIGN_CENTER | wxALL, 5);
   amounts->Add(NewSlider(parent, 10498, 200, -20, 20), 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   amounts->Add(NewNumber(parent, 10499, "0"), 0, wxALIGN_CENTER, 0);
   amounts->Add(new wxStaticText(parent, 10500, "Gray Balance:"), 0, wxALIGN_RIGHT | wxALL, 5);
@@ -436,22 +438,18 @@ wxSizer* TavikICCSettings2bDialogFunc(wxWindow* parent, bool fit, bool setSizer)
                 {captionFlags, wxGROW | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP,
                  wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 0, "0", 0},
                 {{10518, "GCR-Amount:", 0, 100}, {10521, "Black-Start:", 0, 100}, {10524, "Black-Width:", 0, 100}});
-  // The spacer fills the caption column, so the switches line up with the fields above.
+  // The spacer fills the caption column, so the switches line up with the fields above; the
+  // channels take a row of their own, whose caption would be cut beside the switches in other
+  // languages.
   curve->Add(20, 20, 0, wxALIGN_CENTER | wxALL, 5);
-  auto* switches = new wxBoxSizer(wxHORIZONTAL);
   auto* purity = new wxBoxSizer(wxHORIZONTAL);
   purity->Add(new wxCheckBox(parent, 10527, "Pure Black"), 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   purity->Add(new wxCheckBox(parent, 10528, "Pure Gray"), 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-  switches->Add(purity, 0, wxALIGN_CENTER_VERTICAL, 5);
-  switches->Add(new wxStaticLine(parent, 10202, kPos, wxSize(-1, 20), wxLI_VERTICAL), 0,
-                wxALIGN_CENTER | wxTOP | wxBOTTOM, 5);
-  auto* channels = new wxBoxSizer(wxHORIZONTAL);
-  channels->Add(new wxStaticText(parent, 10529, "Used Channels:"), 0, wxALIGN_CENTER | wxALL, 5);
+  curve->Add(purity, 0, wxALIGN_CENTER_VERTICAL, 5);
+  curve->Add(new wxStaticText(parent, 10529, "Used Channels:"), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   auto* channelSelection = new VowxColorSelectControl(parent, 8, 10530, kPos, kSize, 0);
   wxASSERT(channelSelection);
-  channels->Add(channelSelection, 1, wxALIGN_CENTER | wxALL, 5);
-  switches->Add(channels, 1, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL, 5);
-  curve->Add(switches, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 5);
+  curve->Add(channelSelection, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
   generation->Add(curve, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 0);
   column->Add(generation, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 

@@ -1,4 +1,8 @@
 // The window's minimum size for the monitor it is on, and the update check at start-up.
+#include <wx/display.h>
+
+#include <algorithm>
+
 #include "VoLanguage.h"
 #include "VoMonitorMgr.h"
 #include "VowxTavik3Dlg.h"
@@ -36,6 +40,17 @@ int FindMonitor(const wxRect& window) {
   return best;
 }
 
+// The part of the monitor that windows may take: the desktop's panels and docks left out where the
+// display tells them.
+wxRect WorkArea(int monitor) {
+  const VoRect rect = VoMonitorMgr::Instance()->GetMonitorRect(monitor);
+  const wxRect whole(rect.left, rect.top, rect.GetWidth(), rect.GetHeight());
+  const int display = wxDisplay::GetFromPoint(wxPoint(whole.x + whole.width / 2, whole.y + whole.height / 2));
+  if (display == wxNOT_FOUND) return whole;
+  const wxRect free = wxDisplay(static_cast<unsigned>(display)).GetClientArea().Intersect(whole);
+  return free.IsEmpty() ? whole : free;
+}
+
 VowxTavik3Dlg::UpdateCheckRunner& TheUpdateCheckRunner() {
   static VowxTavik3Dlg::UpdateCheckRunner runner;
   return runner;
@@ -57,7 +72,14 @@ void VowxTavik3Dlg::FitToScreen(bool force) {
     if (lowScreen) size.y -= banner->GetSize().y;
     banner->Show(!lowScreen);
   }
+  // A monitor narrower or lower than that: the window takes the monitor's free area and its pages
+  // scroll where they must, so that no control lies beyond the screen's edge.
+  const wxRect area = WorkArea(monitor);
+  size.x = std::min(size.x, area.width);
+  size.y = std::min(size.y, area.height);
   SetMinSize(size);
+  if (GetSize().x > area.width || GetSize().y > area.height)
+    SetSize(std::min(GetSize().x, area.width), std::min(GetSize().y, area.height));
   Layout();
   Refresh(true);
 }

@@ -134,11 +134,11 @@ const VoLayoutItem kRenderingTab[] = {
     {.id = 10252, .kind = "wxChoice",
      .label = "Perceptual|Relative Colorimetric|Saturation|Absolute Colorimetric|-|Default Compression|"
               "Blackpoint Compensation|Dynamic Compression|Absolute Compression",
-     .sizer = "H", .proportion = 1, .flags = kField, .border = 5, .size = {200, -1}, .holderIn = "SV:Rendering method",
-     .holderFlags = kNested},
+     .sizer = "V", .proportion = 0, .flags = wxGROW | wxALL, .border = 5, .size = {200, -1},
+     .holderIn = "SV:Rendering method", .holderFlags = kNested},
     {.id = 10253, .kind = "wxChoice",
-     .label = "Default Compression|Blackpoint Compensation|Dynamic Compression|Absolute Compression", .sizer = "H",
-     .proportion = 1, .flags = kField},
+     .label = "Default Compression|Blackpoint Compensation|Dynamic Compression|Absolute Compression", .sizer = "V",
+     .proportion = 0, .flags = wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, .border = 5},
     {.id = 10254, .kind = "wxStaticText", .label = "Merge:", .sizer = "F3", .flags = kLabel,
      .holderIn = "SV:Rendering method", .holderFlags = kNested},
     {.id = 10255, .kind = "wxSlider", .label = "0 0 100", .sizer = "F3", .proportion = 1, .flags = kField,
@@ -146,7 +146,7 @@ const VoLayoutItem kRenderingTab[] = {
     {.id = 10256, .kind = "wxTextCtrl", .label = "0", .sizer = "F3", .flags = kCentred, .size = {40, -1}},
     {.id = 10257, .kind = "wxStaticText", .label = "Advanced Rendering Options", .sizer = "V", .flags = kMiddle,
      .holderIn = "SV:Rendering method", .holderFlags = kNested | wxTOP, .holderBorder = 5},
-    {.id = 10258, .kind = "wxChoice", .label = "", .sizer = "F3", .flags = kCentred, .size = {100, -1},
+    {.id = 10258, .kind = "wxChoice", .label = "", .sizer = "F3", .flags = kCentred, .size = {120, -1},
      .holderIn = "SV:Rendering method", .holderFlags = kNested},
     {.id = 10259, .kind = "wxSlider", .label = "0 -20 20", .sizer = "F3", .proportion = 1, .flags = kField,
      .style = wxSL_HORIZONTAL, .size = {100, -1}},
@@ -244,9 +244,9 @@ const VoLayoutItem kBlackGenerationTab[] = {
     {.id = 10315, .kind = "wxSlider", .label = "0 0 100", .sizer = "H", .proportion = 1, .flags = kField,
      .holderFlags = kField, .holderBorder = 0},
     {.id = 10316, .kind = "wxTextCtrl", .label = "0", .sizer = "H", .flags = kCentred, .size = {40, -1}},
-    {.id = 10317, .kind = "wxCheckBox", .label = "Preserve 0% Black", .sizer = "H", .proportion = 0, .flags = kMiddle,
+    {.id = 10317, .kind = "wxCheckBox", .label = "Preserve 0% Black", .sizer = "V", .proportion = 0, .flags = kMiddle,
      .holderIn = "H", .holderFlags = wxALIGN_CENTER_VERTICAL},
-    {.id = 10318, .kind = "wxCheckBox", .label = "Compensate TAC", .sizer = "H", .proportion = 1, .flags = kMiddle},
+    {.id = 10318, .kind = "wxCheckBox", .label = "Compensate TAC", .sizer = "V", .proportion = 0, .flags = kMiddle},
     {.id = 10202, .kind = "wxStaticLine", .sizer = "H", .flags = wxALIGN_CENTER | wxTOP | wxBOTTOM, .border = 5,
      .style = wxLI_VERTICAL, .size = {-1, 20}, .holderIn = "F2", .holderFlags = wxGROW},
     {.id = 10319, .kind = "wxStaticText", .label = "Used Channels:", .sizer = "H", .flags = kCentred,
@@ -347,13 +347,13 @@ TEST(LayoutDeviceLink, ModePage) {
   EXPECT_EQ(tabs->GetSelection(), 0);
   for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
     wxWindow* tab = tabs->GetPage(i);
-    // The black-generation tab scrolls: at the window's default size its custom black point
-    // lies below the tab's lower edge.
-    EXPECT_EQ(VoClassName(tab), i == 2 ? "wxScrolledWindow" : "wxPanel");
+    // The tabs scroll: inside a window manager's frame the window's default size leaves them less
+    // than their groups need.
+    EXPECT_EQ(VoClassName(tab), "wxScrolledWindow");
     if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(tab)) {
       int stepX = 0, stepY = 0;
       scrolled->GetScrollPixelsPerUnit(&stepX, &stepY);
-      EXPECT_EQ(stepX, 0) << "it scrolls up and down only";
+      EXPECT_GT(stepX, 0);
       EXPECT_GT(stepY, 0);
     }
     EXPECT_EQ(tab->GetWindowStyleFlag() & (wxTAB_TRAVERSAL | wxBORDER_MASK), wxTAB_TRAVERSAL | wxBORDER_NONE);

@@ -335,7 +335,7 @@ const VoLayoutItem kColorMatch[] = {
     {.id = 10635, .kind = "VowxFilteredComboBox", .label = "", .sizer = "F3", .proportion = 1, .flags = kGrowMiddle,
      .border = 5, .style = wxCB_DROPDOWN, .size = {100, -1}},
     {.id = 10636, .kind = "wxChoice", .label = "Perceptual|Colorimetric|Saturation|Absolute", .sizer = "F3",
-     .proportion = 0, .flags = wxALIGN_CENTER | wxALL, .border = 5, .size = {200, -1}},
+     .proportion = 0, .flags = wxALIGN_CENTER | wxALL, .border = 5, .size = {240, -1}},
     {.id = 10637, .kind = "wxStaticText", .label = "Profile 2:", .sizer = "F3", .proportion = 0, .flags = kMiddle,
      .border = 5},
     {.id = 10638, .kind = "VowxFilteredComboBox", .label = "", .sizer = "F3", .proportion = 1, .flags = kGrowMiddle,

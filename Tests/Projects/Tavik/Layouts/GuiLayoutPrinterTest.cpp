@@ -148,7 +148,7 @@ const VoLayoutItem kRGB[] = {
     {.id = 10480, .kind = "V", .sizer = "H", .proportion = 1, .flags = kCV, .up = 3},
     {.id = 10480, .kind = "H", .sizer = "V", .proportion = 1, .flags = wxGROW | kCV, .up = 4},
     {.id = 10481, .kind = "wxChoice", .label = "ChoiceItem", .sizer = "F3", .proportion = 0,
-     .flags = wxALIGN_CENTER | wxALL, .border = 5, .size = {100, -1}},
+     .flags = wxALIGN_CENTER | wxALL, .border = 5, .size = {120, -1}},
     {.id = 10481, .kind = "F3", .sizer = "SV:Perceptual-Compression", .proportion = 0, .flags = wxGROW | kCV,
      .border = 0, .up = 1},
     {.id = 10482, .kind = "wxSlider", .label = "0 -20 20", .sizer = "F3", .proportion = 1,
@@ -293,7 +293,7 @@ const VoLayoutItem kGeneralTab[] = {
     {.id = 10496, .kind = "V", .sizer = "SV:Perceptual-Compression", .proportion = 0,
      .flags = wxGROW | kCV | wxTOP, .border = 5, .up = 1},
     {.id = 10497, .kind = "wxChoice", .label = "", .sizer = "F3", .proportion = 0, .flags = wxALIGN_CENTER | wxALL,
-     .border = 5, .size = {100, -1}},
+     .border = 5, .size = {120, -1}},
     {.id = 10497, .kind = "F3", .sizer = "SV:Perceptual-Compression", .proportion = 0, .flags = wxGROW | kCV,
      .up = 1},
     {.id = 10498, .kind = "wxSlider", .label = "0 -20 20", .sizer = "F3", .proportion = 1,
@@ -376,16 +376,12 @@ const VoLayoutItem kBlackGenerationTab[] = {
      .flags = wxALIGN_CENTER | kLR | wxTOP, .border = 5, .size = {40, -1}},
     {.id = 10527, .kind = "wxCheckBox", .label = "Pure Black", .sizer = "H", .proportion = 0,
      .flags = wxGROW | kCV | wxALL, .border = 5},
-    {.id = 10527, .kind = "H", .sizer = "H", .proportion = 0, .flags = kCV, .up = 1},
-    {.id = 10527, .kind = "H", .sizer = "F2", .proportion = 0, .flags = wxGROW | kCV, .up = 2},
+    {.id = 10527, .kind = "H", .sizer = "F2", .proportion = 0, .flags = kCV, .up = 1},
     {.id = 10528, .kind = "wxCheckBox", .label = "Pure Gray", .sizer = "H", .proportion = 0,
      .flags = wxGROW | kCV | wxALL, .border = 5},
-    {.id = 10202, .kind = "wxStaticLine", .sizer = "H", .proportion = 0, .flags = wxALIGN_CENTER | kTB,
-     .border = 5, .style = wxLI_VERTICAL, .size = {-1, 20}},
-    {.id = 10529, .kind = "wxStaticText", .label = "Used Channels:", .sizer = "H", .proportion = 0,
-     .flags = wxALIGN_CENTER | wxALL, .border = 5},
-    {.id = 10529, .kind = "H", .sizer = "H", .proportion = 1, .flags = wxALIGN_RIGHT | kCV, .up = 1},
-    {.id = 10530, .kind = "VowxColorSelectControl", .sizer = "H", .proportion = 1, .flags = wxALIGN_CENTER | wxALL,
+    {.id = 10529, .kind = "wxStaticText", .label = "Used Channels:", .sizer = "F2", .proportion = 0,
+     .flags = wxALIGN_RIGHT | kCV | wxALL, .border = 5},
+    {.id = 10530, .kind = "VowxColorSelectControl", .sizer = "F2", .proportion = 0, .flags = kCV | wxALL,
      .border = 5},
     {.id = 10531, .kind = "wxStaticText", .label = "Black-Point:", .sizer = "F2", .proportion = 0,
      .flags = wxALIGN_RIGHT | kCV | wxALL, .border = 5},
@@ -552,6 +548,8 @@ TEST(LayoutPrinter, SettingsPageWithItsTabs) {
   wxWindow* general = BookPage(tabs, "General");
   wxWindow* black = BookPage(tabs, "Black Generation");
   ASSERT_TRUE(general && black);
+  // Both scroll down where the window leaves them less than their groups' height.
+  for (wxWindow* tab : {general, black}) EXPECT_EQ(VoClassName(tab), "wxScrolledWindow");
   VoCheckLayout(general, kGeneralTab);
   VoExpectCreationOrder(general, kGeneralTab);
   VoCheckLayout(black, kBlackGenerationTab);
@@ -677,7 +675,7 @@ TEST(LayoutPrinter, IdsAreUniqueAcrossThePages) {
   for (int id = 10443; id <= 10569; ++id) {
     EXPECT_EQ(VoCountWindows(frame, id), 1) << id;
   }
-  EXPECT_EQ(VoCountWindows(frame, 10202), 4);
+  EXPECT_EQ(VoCountWindows(frame, 10202), 3);
   EXPECT_EQ(VoCountWindows(frame, 10271), 2);
   EXPECT_EQ(VoCountWindows(frame, 10346), 2);
   frame->Destroy();
