@@ -5,18 +5,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
-// The file's bytes, each read checked against its size.
+// The file's bytes, each read checked against its size. Small reads are served from a block
+// read ahead: a marker scan over megabytes of fill bytes or of tiny segments would otherwise
+// cost a system call per byte or per field.
 class Source {
 public:
   Source(const VoStandInImageFile::Reader& reader, uint64_t size) : reader(reader), size(size) {}
 
   bool Holds(uint64_t offset, uint64_t count) const { return offset <= size && count <= size - offset; }
   bool Get(uint64_t offset, size_t count, uint8_t* out) const {
-    return Holds(offset, count) && (count == 0 || reader(offset, count, out));
+    if (!Holds(offset, count)) return false;
+    if (count == 0) return true;
+    if (count > kBlock) return reader(offset, count, out);
+    if (offset < blockStart || offset + count > blockStart + block.size()) {
+      const size_t length = static_cast<size_t>(std::min<uint64_t>(kBlock, size - offset));
+      block.resize(length);
+      if (!reader(offset, length, block.data())) {
+        block.clear();
+        return false;
+      }
+      blockStart = offset;
+    }
+    memcpy(out, block.data() + (offset - blockStart), count);
+    return true;
   }
   bool Get(uint64_t offset, size_t count, std::vector<uint8_t>* out) const {
     if (!Holds(offset, count)) return false;
@@ -47,8 +63,11 @@ private:
     return true;
   }
 
+  static constexpr size_t kBlock = 64 << 10;
   const VoStandInImageFile::Reader& reader;
   uint64_t size;
+  mutable std::vector<uint8_t> block;
+  mutable uint64_t blockStart = 0;
 };
 
 bool Fail(VoString* error, const char* reason) {
