@@ -48,9 +48,24 @@ fs::path RealPath(const fs::directory_entry& entry) {
   return error ? fs::path() : real;
 }
 
-// Each folder is walked once, so that a link to a folder above it ends instead of looping.
-void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seenFolders,
-                  std::set<std::string>& seenFiles, std::vector<std::string>& out) {
+// The real paths of the profile folders, which links to folders must not leave.
+struct Walk {
+  std::vector<fs::path> roots;
+  std::set<std::string> seenFolders, seenFiles;
+};
+
+bool IsInside(const fs::path& real, const std::vector<fs::path>& roots) {
+  for (const fs::path& root : roots)
+    if (std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first == root.end()) return true;
+  return false;
+}
+
+// Each folder is walked once, so that a link to a folder above it ends instead of looping. A link
+// to a folder outside the profile folders is not followed: one to "/" would have every list
+// refresh walk the file system.
+void FindInFolder(const fs::path& folder, int depth, Walk& walk, std::vector<std::string>& out) {
+  std::set<std::string>& seenFolders = walk.seenFolders;
+  std::set<std::string>& seenFiles = walk.seenFiles;
   if (!seenFolders.insert(Identity(folder)).second) return;
   std::error_code error;
   fs::directory_iterator listing(folder, fs::directory_options::skip_permission_denied, error);
@@ -66,8 +81,8 @@ void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seen
     const fs::path real = RealPath(entry);
     if (real.empty()) continue;
     if (entry.is_directory(kindError)) {
-      if (depth < VoStandInProfileFolders::kMaxDepth)
-        FindInFolder(real, depth + 1, seenFolders, seenFiles, out);
+      if (depth < VoStandInProfileFolders::kMaxDepth && (real == entry.path() || IsInside(real, walk.roots)))
+        FindInFolder(real, depth + 1, walk, out);
       continue;
     }
     if (!entry.is_regular_file(kindError) || !HasProfileExtension(entry.path())) continue;
@@ -153,8 +168,13 @@ bool VoStandInProfileFolders::Read(const std::string& path, VoStandInProfile* pr
 
 std::vector<std::string> VoStandInProfileFolders::FindFiles(const std::vector<std::string>& folders) {
   std::vector<std::string> files;
-  std::set<std::string> seenFolders, seenFiles;
-  for (const std::string& folder : folders) FindInFolder(folder, 0, seenFolders, seenFiles, files);
+  Walk walk;
+  for (const std::string& folder : folders) {
+    std::error_code error;
+    const fs::path real = fs::canonical(folder, error);
+    if (!error) walk.roots.push_back(real);
+  }
+  for (const std::string& folder : folders) FindInFolder(folder, 0, walk, files);
   return files;
 }
 
