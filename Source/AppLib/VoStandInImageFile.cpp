@@ -41,6 +41,21 @@ public:
     out->clear();
     return false;
   }
+  // Moves offset to the first byte from it on that is no 0xFF fill byte, a block at a time.
+  bool SkipFill(uint64_t* offset, uint32_t* value) const {
+    for (;;) {
+      uint8_t first = 0;
+      if (!Get(*offset, 1, &first)) return false;
+      const uint8_t* begin = block.data() + (*offset - blockStart);
+      const uint8_t* end = block.data() + block.size();
+      const uint8_t* found = std::find_if(begin, end, [](uint8_t byte) { return byte != 0xFF; });
+      *offset += static_cast<uint64_t>(found - begin);
+      if (found != end) {
+        *value = *found;
+        return true;
+      }
+    }
+  }
   bool U8(uint64_t offset, uint32_t* value) const {
     uint8_t byte = 0;
     if (!Get(offset, 1, &byte)) return false;
@@ -149,9 +164,8 @@ bool VoStandInImageFile::ReadJpeg(const Reader& reader, uint64_t fileSize, VoStr
     uint32_t byte = 0;
     if (!source.U8(at, &byte) || byte != 0xFF) return Fail(error, "The JPEG file is damaged.");
     uint32_t marker = 0xFF;
-    while (marker == 0xFF) {
-      if (!source.U8(++at, &marker)) return Fail(error, "The JPEG file is damaged.");
-    }
+    ++at;
+    if (!source.SkipFill(&at, &marker)) return Fail(error, "The JPEG file is damaged.");
     ++at;
     if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;
     // The image data follows the scan header: nothing after it is read.
