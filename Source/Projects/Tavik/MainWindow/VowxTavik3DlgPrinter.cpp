@@ -504,6 +504,8 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
     wxArrayString paths;
     if (RunFileDialog(dialog, paths) != wxID_OK || paths.empty()) return;
     const VoString path = ToVoPath(paths[0]);
+    // The library reads the file inside the call: a large one takes a moment.
+    wxBusyCursor busy;
     if (!path.IsEmpty()) send(MsgPrinterMeasurementFile, 0, 0, path);
     return;
   }
