@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -53,6 +54,7 @@ bool ReadWithoutComments(const std::string& path, std::string* text, VoString* e
   std::vector<char> chunk(1 << 20);
   for (;;) {
     const ssize_t got = read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       close(fd);
       *error = "The file cannot be read.";

@@ -48,9 +48,8 @@ fs::path RealPath(const fs::directory_entry& entry) {
   return error ? fs::path() : real;
 }
 
-// The real paths of the profile folders, which links to folders must not leave.
 struct Walk {
-  std::vector<fs::path> roots;
+  std::vector<fs::path> roots;  // the profile folders' real paths, which links to folders must not leave
   std::set<std::string> seenFolders, seenFiles;
 };
 
@@ -64,9 +63,7 @@ bool IsInside(const fs::path& real, const std::vector<fs::path>& roots) {
 // to a folder outside the profile folders is not followed: one to "/" would have every list
 // refresh walk the file system.
 void FindInFolder(const fs::path& folder, int depth, Walk& walk, std::vector<std::string>& out) {
-  std::set<std::string>& seenFolders = walk.seenFolders;
-  std::set<std::string>& seenFiles = walk.seenFiles;
-  if (!seenFolders.insert(Identity(folder)).second) return;
+  if (!walk.seenFolders.insert(Identity(folder)).second) return;
   std::error_code error;
   fs::directory_iterator listing(folder, fs::directory_options::skip_permission_denied, error);
   if (error) return;
@@ -86,7 +83,7 @@ void FindInFolder(const fs::path& folder, int depth, Walk& walk, std::vector<std
       continue;
     }
     if (!entry.is_regular_file(kindError) || !HasProfileExtension(entry.path())) continue;
-    if (seenFiles.insert(Identity(real)).second) out.push_back(real.string());
+    if (walk.seenFiles.insert(Identity(real)).second) out.push_back(real.string());
   }
 }
 
