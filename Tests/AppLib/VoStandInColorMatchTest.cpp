@@ -200,8 +200,11 @@ TEST_F(StandInImageFile, OffsetsAndLengthsOutsideTheFileAreNeverFollowed) {
 }
 
 // A megabyte of fill bytes or of tiny segments is read in a few large reads, not one per byte or
-// field: each read is a system call, and 50 MB took minutes.
+// field: each read is a system call, and 50 MB took minutes. A large profile in full-size
+// segments, which cross the blocks read ahead, still comes whole.
 TEST_F(StandInImageFile, LongRunsOfFillBytesOrTinySegmentsTakeFewReads) {
+  const std::string large = ReadBytes("/usr/share/color/icc/ITULab.icc");
+  ASSERT_GT(large.size(), 400000u) << "icc-profiles-free is missing";
   const std::string frame("\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03" "\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
   const std::string scan("\xFF\xDA\x00\x02", 4);
   const std::string fill(1 << 20, '\xFF');
@@ -212,10 +215,12 @@ TEST_F(StandInImageFile, LongRunsOfFillBytesOrTinySegmentsTakeFewReads) {
     const char* what;
     std::string bytes;
     bool read;
+    bool largeProfile;
   } cases[] = {
-      {"fill bytes to the end", "\xFF\xD8" + fill, false},
-      {"fill bytes before the frame", "\xFF\xD8" + fill + frame + scan, true},
-      {"tiny profile segments", "\xFF\xD8" + segments + frame + scan, true},
+      {"fill bytes to the end", "\xFF\xD8" + fill, false, false},
+      {"fill bytes before the frame", "\xFF\xD8" + fill + frame + scan, true, false},
+      {"tiny profile segments", "\xFF\xD8" + segments + frame + scan, true, false},
+      {"a large profile in seven segments", JpegWithChunks(large, {1, 2, 3, 4, 5, 6, 7}, 7), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -229,6 +234,7 @@ TEST_F(StandInImageFile, LongRunsOfFillBytesOrTinySegmentsTakeFewReads) {
     EXPECT_EQ(image.Read(reader, c.bytes.size(), &error), c.read) << error.GetCString();
     if (c.read) EXPECT_EQ(image.width, 64u);
     else EXPECT_EQ(std::string(error.GetCString()), "The JPEG file is damaged.");
+    if (c.largeProfile) EXPECT_EQ(std::string(image.profile.begin(), image.profile.end()), large);
     EXPECT_LT(reads, 100);
   }
 }
