@@ -232,9 +232,14 @@ TEST_F(StandInImageFile, LongRunsOfFillBytesOrTinySegmentsTakeFewReads) {
       return true;
     };
     EXPECT_EQ(image.Read(reader, c.bytes.size(), &error), c.read) << error.GetCString();
-    if (c.read) EXPECT_EQ(image.width, 64u);
-    else EXPECT_EQ(std::string(error.GetCString()), "The JPEG file is damaged.");
-    if (c.largeProfile) EXPECT_EQ(std::string(image.profile.begin(), image.profile.end()), large);
+    if (c.read) {
+      EXPECT_EQ(image.width, 64u);
+    } else {
+      EXPECT_EQ(std::string(error.GetCString()), "The JPEG file is damaged.");
+    }
+    if (c.largeProfile) {
+      EXPECT_EQ(std::string(image.profile.begin(), image.profile.end()), large);
+    }
     EXPECT_LT(reads, 100);
   }
 }

@@ -72,7 +72,9 @@ TEST_F(StandInMeasurement, ValuesThatAreNoFiniteNumberAreRefusedWithTheSetNamed)
     const bool read = ReadText(ThreePatches(c.lightness, c.black));
     EXPECT_EQ(std::string(read ? "" : error.GetCString()), c.reason);
     EXPECT_EQ(data.GetPatches().size(), read ? 3u : 0u);
-    if (read) EXPECT_DOUBLE_EQ(data.GetPatches()[1].lab[0], std::stod(c.lightness));
+    if (read) {
+      EXPECT_DOUBLE_EQ(data.GetPatches()[1].lab[0], std::stod(c.lightness));
+    }
   }
 }
 
