@@ -157,11 +157,14 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   auto& m = reporter.medians;
-  printf("50 MB damaged JPEG: %.1f ms (target <= 500), reading its bytes %.1f ms.\n", m["BM_DamagedJpeg50MB"],
-         m["BM_ReadFillJpegBytes"]);
-  printf("50 MB line: %.1f ms in one step (target <= 100).\n", m["BM_MeasurementOf50MBLine"]);
-  printf("Refresh with a link to /: %.1f ms more than without (%.1f ms; target <= 50 more).\n",
-         m["BM_RefreshProfileFolderWithLinkToRoot"] - m["BM_RefreshProfileFolder"], m["BM_RefreshProfileFolder"]);
+  // Only what was run (a filter may leave some out).
+  if (m.count("BM_DamagedJpeg50MB"))
+    printf("50 MB damaged JPEG: %.1f ms (target <= 500).\n", m["BM_DamagedJpeg50MB"]);
+  if (m.count("BM_MeasurementOf50MBLine"))
+    printf("50 MB line: %.1f ms in one step (target <= 100).\n", m["BM_MeasurementOf50MBLine"]);
+  if (m.count("BM_RefreshProfileFolder") && m.count("BM_RefreshProfileFolderWithLinkToRoot"))
+    printf("Refresh with a link to /: %.1f ms more than without (%.1f ms; target <= 50 more).\n",
+           m["BM_RefreshProfileFolderWithLinkToRoot"] - m["BM_RefreshProfileFolder"], m["BM_RefreshProfileFolder"]);
   fs::remove_all(gFolder);
   return 0;
 }
