@@ -5,18 +5,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
-// The file's bytes, each read checked against its size.
+// The file's bytes, each read checked against its size. Small reads are served from a block
+// read ahead: a marker scan over megabytes of fill bytes or of tiny segments would otherwise
+// cost a system call per byte or per field.
 class Source {
 public:
   Source(const VoStandInImageFile::Reader& reader, uint64_t size) : reader(reader), size(size) {}
 
   bool Holds(uint64_t offset, uint64_t count) const { return offset <= size && count <= size - offset; }
   bool Get(uint64_t offset, size_t count, uint8_t* out) const {
-    return Holds(offset, count) && (count == 0 || reader(offset, count, out));
+    if (!Holds(offset, count)) return false;
+    if (count == 0) return true;
+    if (count > kBlock) return reader(offset, count, out);
+    if (offset < blockStart || offset + count > blockStart + block.size()) {
+      const size_t length = static_cast<size_t>(std::min<uint64_t>(kBlock, size - offset));
+      block.resize(length);
+      if (!reader(offset, length, block.data())) {
+        block.clear();
+        return false;
+      }
+      blockStart = offset;
+    }
+    memcpy(out, block.data() + (offset - blockStart), count);
+    return true;
   }
   bool Get(uint64_t offset, size_t count, std::vector<uint8_t>* out) const {
     if (!Holds(offset, count)) return false;
@@ -24,6 +40,21 @@ public:
     if (Get(offset, count, out->data())) return true;
     out->clear();
     return false;
+  }
+  // Moves offset to the first byte from it on that is no 0xFF fill byte, a block at a time.
+  bool SkipFill(uint64_t* offset, uint32_t* value) const {
+    for (;;) {
+      uint8_t first = 0;
+      if (!Get(*offset, 1, &first)) return false;
+      const uint8_t* begin = block.data() + (*offset - blockStart);
+      const uint8_t* end = block.data() + block.size();
+      const uint8_t* found = std::find_if(begin, end, [](uint8_t byte) { return byte != 0xFF; });
+      *offset += static_cast<uint64_t>(found - begin);
+      if (found != end) {
+        *value = *found;
+        return true;
+      }
+    }
   }
   bool U8(uint64_t offset, uint32_t* value) const {
     uint8_t byte = 0;
@@ -47,8 +78,11 @@ private:
     return true;
   }
 
+  static constexpr size_t kBlock = 64 << 10;
   const VoStandInImageFile::Reader& reader;
   uint64_t size;
+  mutable std::vector<uint8_t> block;
+  mutable uint64_t blockStart = 0;
 };
 
 bool Fail(VoString* error, const char* reason) {
@@ -130,9 +164,8 @@ bool VoStandInImageFile::ReadJpeg(const Reader& reader, uint64_t fileSize, VoStr
     uint32_t byte = 0;
     if (!source.U8(at, &byte) || byte != 0xFF) return Fail(error, "The JPEG file is damaged.");
     uint32_t marker = 0xFF;
-    while (marker == 0xFF) {
-      if (!source.U8(++at, &marker)) return Fail(error, "The JPEG file is damaged.");
-    }
+    ++at;
+    if (!source.SkipFill(&at, &marker)) return Fail(error, "The JPEG file is damaged.");
     ++at;
     if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;
     // The image data follows the scan header: nothing after it is read.

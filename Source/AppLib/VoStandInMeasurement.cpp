@@ -1,10 +1,16 @@
 #include "VoStandInMeasurement.h"
 
+#include <fcntl.h>
 #include <lcms2.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -24,6 +30,85 @@ std::vector<int> Columns(cmsHANDLE it8, std::initializer_list<const char*> field
     columns.push_back(column);
   }
   return columns;
+}
+
+// The file's text for LittleCMS without its comment lines, or false with the reason. Comments
+// carry no data, and LittleCMS's tokenizer takes seconds over megabytes of them; a line longer
+// than any real data row is refused as soon as it is seen, before it is read whole.
+bool ReadWithoutComments(const std::string& path, std::string* text, VoString* error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = "The file cannot be opened.";
+    return false;
+  }
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    *error = "It is no file.";
+    return false;
+  }
+  text->clear();
+  std::string blanks;  // a line's leading blanks, kept until it proves no comment
+  bool lineStart = true, comment = false;
+  size_t lineLength = 0;
+  std::vector<char> chunk(1 << 20);
+  for (;;) {
+    const ssize_t got = read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      close(fd);
+      *error = "The file cannot be read.";
+      return false;
+    }
+    if (got == 0) break;
+    for (ssize_t i = 0; i < got; ++i) {
+      const char c = chunk[static_cast<size_t>(i)];
+      const bool end = c == '\n' || c == '\r';
+      if (end) {
+        if (!comment) text->append(blanks);
+        text->push_back(c);
+        blanks.clear();
+        lineStart = true, comment = false, lineLength = 0;
+        continue;
+      }
+      if (comment) continue;
+      if (++lineLength > VoStandInMeasurement::kMaxLineLength) {
+        close(fd);
+        *error = VoString().Format("The file holds a line of more than %zu bytes: it is no measurement data.",
+                                   VoStandInMeasurement::kMaxLineLength);
+        return false;
+      }
+      if (lineStart) {
+        if (c == ' ' || c == '\t') {
+          blanks.push_back(c);
+          continue;
+        }
+        lineStart = false;
+        comment = c == '#';
+        if (comment) continue;
+        text->append(blanks);
+        blanks.clear();
+      }
+      text->push_back(c);
+    }
+  }
+  close(fd);
+  return true;
+}
+
+// A cell's value, when its text is a finite number: LittleCMS reads "nan", "inf", words and
+// overflowing exponents as 0 or infinity without a word.
+bool CellNumber(cmsHANDLE it8, int row, int column, double* value) {
+  const char* cell = cmsIT8GetDataRowCol(it8, row, column);
+  if (!cell) return false;
+  std::string_view text(cell);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double parsed = 0;
+  const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(parsed))
+    return false;
+  *value = cmsIT8GetDataRowColDbl(it8, row, column);
+  return std::isfinite(*value);
 }
 
 // Between Lab (D50) and sRGB; each direction is made once and shared, as LittleCMS allows.
@@ -63,7 +148,10 @@ void NominalUnit(const VoStandInPatch& patch, double rgb[3]) {
 bool VoStandInMeasurement::Read(const std::string& path, VoString* error) {
   patches.clear();
   stepsInPass = 0;
-  std::unique_ptr<void, IT8Free> it8(cmsIT8LoadFromFile(nullptr, path.c_str()));
+  std::string text;
+  if (!ReadWithoutComments(path, &text, error)) return false;
+  std::unique_ptr<void, IT8Free> it8(
+      text.empty() ? nullptr : cmsIT8LoadFromMem(nullptr, text.data(), static_cast<cmsUInt32Number>(text.size())));
   if (!it8) {
     *error = "The file could not be read as measurement data.";
     return false;
@@ -85,10 +173,21 @@ bool VoStandInMeasurement::Read(const std::string& path, VoString* error) {
   for (int row = 0; row < static_cast<int>(sets); ++row) {
     VoStandInPatch patch;
     patch.channels = static_cast<int>(device.size());
-    for (int i = 0; i < patch.channels; ++i)
-      patch.device[i] = std::clamp(cmsIT8GetDataRowColDbl(it8.get(), row, device[i]), 0.0, 100.0);
     double values[3];
-    for (int i = 0; i < 3; ++i) values[i] = cmsIT8GetDataRowColDbl(it8.get(), row, colour[i]);
+    for (size_t i = 0; i < device.size() + colour.size(); ++i) {
+      const bool isDevice = i < device.size();
+      const int column = isDevice ? device[i] : colour[i - device.size()];
+      double* value = isDevice ? &patch.device[i] : &values[i - device.size()];
+      if (!CellNumber(it8.get(), row, column, value)) {
+        char** names = nullptr;
+        const int fields = cmsIT8EnumDataFormat(it8.get(), &names);
+        const char* field = names && column < fields && names[column] ? names[column] : "a value";
+        *error = VoString().Format("Set %d holds no number for %s.", row + 1, field);
+        patches.clear();
+        return false;
+      }
+      if (isDevice) *value = std::clamp(*value, 0.0, 100.0);
+    }
     if (xyz) {
       // Measured XYZ comes on the 0..100 scale.
       const cmsCIEXYZ measured = {values[0] / 100.0, values[1] / 100.0, values[2] / 100.0};

@@ -19,9 +19,13 @@ class VoStandInMeasurement {
 public:
   // The bound on what one file may hold.
   static constexpr int kMaxPatches = 20000;
+  // No real data row comes near this (a spectral row of 401 bands is about 5 KB); comment lines
+  // may be longer, they are left out before parsing.
+  static constexpr size_t kMaxLineLength = 64 << 10;
 
   // False, with the reason, for a file that is no measurement data this reader understands:
-  // unreadable, without device values (CMYK or RGB) or colours (Lab or XYZ), or too large.
+  // unreadable, without device values (CMYK or RGB) or colours (Lab or XYZ), with a value that
+  // is no finite number, or too large.
   bool Read(const std::string& path, VoString* error);
   // The same for a path from the program, where an empty one clears the data.
   bool Load(const VoString& path, VoString* error);

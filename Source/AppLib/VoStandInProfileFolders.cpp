@@ -48,10 +48,22 @@ fs::path RealPath(const fs::directory_entry& entry) {
   return error ? fs::path() : real;
 }
 
-// Each folder is walked once, so that a link to a folder above it ends instead of looping.
-void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seenFolders,
-                  std::set<std::string>& seenFiles, std::vector<std::string>& out) {
-  if (!seenFolders.insert(Identity(folder)).second) return;
+struct Walk {
+  std::vector<fs::path> roots;  // the profile folders' real paths, which links to folders must not leave
+  std::set<std::string> seenFolders, seenFiles;
+};
+
+bool IsInside(const fs::path& real, const std::vector<fs::path>& roots) {
+  for (const fs::path& root : roots)
+    if (std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first == root.end()) return true;
+  return false;
+}
+
+// Each folder is walked once, so that a link to a folder above it ends instead of looping. A link
+// to a folder outside the profile folders is not followed: one to "/" would have every list
+// refresh walk the file system.
+void FindInFolder(const fs::path& folder, int depth, Walk& walk, std::vector<std::string>& out) {
+  if (!walk.seenFolders.insert(Identity(folder)).second) return;
   std::error_code error;
   fs::directory_iterator listing(folder, fs::directory_options::skip_permission_denied, error);
   if (error) return;
@@ -66,12 +78,12 @@ void FindInFolder(const fs::path& folder, int depth, std::set<std::string>& seen
     const fs::path real = RealPath(entry);
     if (real.empty()) continue;
     if (entry.is_directory(kindError)) {
-      if (depth < VoStandInProfileFolders::kMaxDepth)
-        FindInFolder(real, depth + 1, seenFolders, seenFiles, out);
+      if (depth < VoStandInProfileFolders::kMaxDepth && (real == entry.path() || IsInside(real, walk.roots)))
+        FindInFolder(real, depth + 1, walk, out);
       continue;
     }
     if (!entry.is_regular_file(kindError) || !HasProfileExtension(entry.path())) continue;
-    if (seenFiles.insert(Identity(real)).second) out.push_back(real.string());
+    if (walk.seenFiles.insert(Identity(real)).second) out.push_back(real.string());
   }
 }
 
@@ -153,8 +165,13 @@ bool VoStandInProfileFolders::Read(const std::string& path, VoStandInProfile* pr
 
 std::vector<std::string> VoStandInProfileFolders::FindFiles(const std::vector<std::string>& folders) {
   std::vector<std::string> files;
-  std::set<std::string> seenFolders, seenFiles;
-  for (const std::string& folder : folders) FindInFolder(folder, 0, seenFolders, seenFiles, files);
+  Walk walk;
+  for (const std::string& folder : folders) {
+    std::error_code error;
+    const fs::path real = fs::canonical(folder, error);
+    if (!error) walk.roots.push_back(real);
+  }
+  for (const std::string& folder : folders) FindInFolder(folder, 0, walk, files);
   return files;
 }
 

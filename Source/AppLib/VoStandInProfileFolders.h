@@ -34,7 +34,8 @@ public:
   static std::vector<std::string> GetFolders();
   // The files named like profiles (*.icc, *.icm) in the folders and their subfolders, each once,
   // at most kMaxProfiles of them: the first ones with each folder read in the order of its names.
-  // What is reached through a link is listed under its real path.
+  // What is reached through a link is listed under its real path; a link to a folder outside the
+  // folders is not followed.
   static std::vector<std::string> FindFiles(const std::vector<std::string>& folders);
   // False when the file is no ICC profile LittleCMS can read.
   static bool Read(const std::string& path, VoStandInProfile* profile);

@@ -199,6 +199,51 @@ TEST_F(StandInImageFile, OffsetsAndLengthsOutsideTheFileAreNeverFollowed) {
   EXPECT_EQ(std::string(error.GetCString()), "The image has no size that can be shown.");
 }
 
+// A megabyte of fill bytes or of tiny segments is read in a few large reads, not one per byte or
+// field: each read is a system call, and 50 MB took minutes. A large profile in full-size
+// segments, which cross the blocks read ahead, still comes whole.
+TEST_F(StandInImageFile, LongRunsOfFillBytesOrTinySegmentsTakeFewReads) {
+  const std::string large = ReadBytes("/usr/share/color/icc/ITULab.icc");
+  ASSERT_GT(large.size(), 400000u) << "icc-profiles-free is missing";
+  const std::string frame("\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03" "\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
+  const std::string scan("\xFF\xDA\x00\x02", 4);
+  const std::string fill(1 << 20, '\xFF');
+  std::string tiny = std::string("\xFF\xE2\x00\x14ICC_PROFILE", 15) + '\0' + "\x01\x01" + "abcd";
+  std::string segments;
+  for (int i = 0; i < 50000; ++i) segments += tiny;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool read;
+    bool largeProfile;
+  } cases[] = {
+      {"fill bytes to the end", "\xFF\xD8" + fill, false, false},
+      {"fill bytes before the frame", "\xFF\xD8" + fill + frame + scan, true, false},
+      {"tiny profile segments", "\xFF\xD8" + segments + frame + scan, true, false},
+      {"a large profile in seven segments", JpegWithChunks(large, {1, 2, 3, 4, 5, 6, 7}, 7), true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int reads = 0;
+    VoStandInImageFile::Reader reader = [&](uint64_t offset, size_t count, uint8_t* out) {
+      ++reads;
+      if (offset > c.bytes.size() || count > c.bytes.size() - offset) return false;
+      memcpy(out, c.bytes.data() + offset, count);
+      return true;
+    };
+    EXPECT_EQ(image.Read(reader, c.bytes.size(), &error), c.read) << error.GetCString();
+    if (c.read) {
+      EXPECT_EQ(image.width, 64u);
+    } else {
+      EXPECT_EQ(std::string(error.GetCString()), "The JPEG file is damaged.");
+    }
+    if (c.largeProfile) {
+      EXPECT_EQ(std::string(image.profile.begin(), image.profile.end()), large);
+    }
+    EXPECT_LT(reads, 100);
+  }
+}
+
 // The task's play, with a recording host and the images of the test data.
 class StandInColorMatch : public ::testing::Test {
 protected:

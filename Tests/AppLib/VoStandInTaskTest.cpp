@@ -107,6 +107,30 @@ TEST_F(StandInTaskTest, LinkedFoldersAndFilesAreListedOnceUnderTheirRealPaths) {
   EXPECT_EQ(files, real);
 }
 
+// A link to a folder outside the profile folders is not walked (one to "/" would walk the whole
+// file system at every list refresh); one to a folder inside another profile folder is, and a
+// link to a single profile anywhere still lists it.
+TEST_F(StandInTaskTest, LinksToFoldersOutsideTheProfileFoldersAreNotWalked) {
+  const std::string gray = ReadBytes(kSystemProfiles / "Gray.icc");
+  const fs::path user = folder / "user", system = folder / "system", outside = folder / "outside";
+  WriteBytes(user / "own.icc", gray);
+  WriteBytes(system / "Vendor" / "v.icc", gray);
+  WriteBytes(outside / "Deep" / "o.icc", gray);
+  WriteBytes(outside / "single.icc", gray);
+  fs::create_directory_symlink("/", user / "Root");
+  fs::create_directory_symlink(outside, user / "Outside");
+  fs::create_directory_symlink(outside / "Deep", user / "Deep");
+  fs::create_directory_symlink(system / "Vendor", user / "Vendor");
+  fs::create_symlink(outside / "single.icc", user / "single.icc");
+
+  std::vector<std::string> files = VoStandInProfileFolders::FindFiles({user.string(), system.string()});
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> expected = {fs::canonical(outside / "single.icc").string(), (user / "own.icc").string(),
+                                       fs::canonical(system / "Vendor" / "v.icc").string()};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files, expected);
+}
+
 // A folder of more profiles than are listed gives the first ones by name, not an arbitrary few.
 TEST_F(StandInTaskTest, AFolderOfMoreProfilesThanListedGivesTheFirstByName) {
   const fs::path crowded = folder / "crowded";

@@ -11,6 +11,7 @@
 #include "VowxGraphPane.h"
 #include "VowxMessageIds.h"
 #include "VowxSelectColorButton.h"
+#include "VowxUIHelpers.h"
 
 namespace {
 
@@ -345,6 +346,32 @@ TEST_F(PrinterPages, TheMeasurementFileShowsFittedAndResetsTheReferenceMatch) {
   Send(MsgPrinterMeasurementFile, 0, "");
   EXPECT_EQ(Text(10449), "");
   EXPECT_FALSE(Control(10448).IsEnabled());
+}
+
+// Load...: the chosen file goes to the library under a busy cursor, which it reads inside the call.
+TEST_F(PrinterPages, LoadSendsTheChosenFileUnderABusyCursor) {
+  OpenPrinter(6);
+  SetFileDialogRunner([](wxFileDialog&, wxArrayString& paths) {
+    paths.push_back("/data/Press run.ti3");
+    return wxID_OK;
+  });
+  std::vector<bool> busy;
+  const auto answerContexts = library.onCall;
+  library.onCall = [&](const VoFakeCall& call) {
+    answerContexts(call);
+    if (call.id == MsgPrinterMeasurementFile) busy.push_back(wxIsBusy());
+  };
+  library.Clear();
+  wxWindow* button = window->FindWindow(10443);
+  ASSERT_NE(button, nullptr);
+  wxCommandEvent click(wxEVT_BUTTON, 10443);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+  SetFileDialogRunner(nullptr);
+  library.onCall = answerContexts;
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"4123 0 0 /data/Press run.ti3"}));
+  EXPECT_EQ(busy, (std::vector<bool>{true}));
+  EXPECT_FALSE(wxIsBusy());
 }
 
 TEST_F(PrinterPages, ChartScriptsAndTheFirstPrintedTone) {

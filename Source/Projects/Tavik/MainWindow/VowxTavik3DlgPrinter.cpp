@@ -503,6 +503,9 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
   case 10443: {
     const VoString path = ChooseFileToOpen(
         this, "measurement data", ToWxString(VoLanguage::Instance()->GetString("Select a file", "Select a file")), "*.*");
+    if (path.IsEmpty()) return;
+    // The library reads the file inside the call: a large one takes a moment.
+    wxBusyCursor busy;
     if (!path.IsEmpty()) send(MsgPrinterMeasurementFile, 0, 0, path);
     return;
   }
