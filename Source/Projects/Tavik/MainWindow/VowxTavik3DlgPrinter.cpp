@@ -506,7 +506,7 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
     if (path.IsEmpty()) return;
     // The library reads the file inside the call: a large one takes a moment.
     wxBusyCursor busy;
-    if (!path.IsEmpty()) send(MsgPrinterMeasurementFile, 0, 0, path);
+    send(MsgPrinterMeasurementFile, 0, 0, path);
     return;
   }
   case 10444: send(MsgMeasure); return;
