@@ -17,6 +17,8 @@
 
 class Vowx3DColorPane : public wxGLCanvas, public VoCommObject {
 public:
+  // Turned with the pointer only: Tab passes it by rather than stop where no focus shows.
+  bool AcceptsFocusFromKeyboard() const override { return false; }
   VO_DECLARE_CLASS(Vowx3DColorPane, VoCommObject)
 
   Vowx3DColorPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId);

@@ -1,11 +1,14 @@
 // VowxBook: a page container without tabs. It shows exactly one child page over its whole client
-// area; the program switches pages from its own buttons and messages.
+// area; the program switches pages from its own buttons and messages. Like a panel it is no
+// keyboard stop of its own: Tab goes into the shown page's controls and focusing the book focuses
+// them.
 #pragma once
 
 #include <wx/bookctrl.h>
+#include <wx/containr.h>
 #include <wx/wx.h>
 
-class VowxBook : public wxBookCtrlBase {
+class VowxBook : public wxNavigationEnabled<wxBookCtrlBase> {
 public:
   VowxBook();
   VowxBook(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,

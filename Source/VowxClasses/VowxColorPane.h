@@ -8,6 +8,8 @@
 
 class VowxColorPane : public wxWindow {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   // Note the order: the border colour comes before the fill colour.
   VowxColorPane(wxWindow* parent, wxWindowID id, const wxSize& size, const wxColour& border,
                 const wxColour& fill, int borderWidth, int displayType);

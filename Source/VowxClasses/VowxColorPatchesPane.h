@@ -14,6 +14,9 @@
 
 class VowxColorPatchesPane : public wxScrolled<wxPanel>, public Drawer {
 public:
+  // A picture of the patches that takes no keys: Tab passes it by (a click still focuses it, for
+  // the wheel).
+  bool AcceptsFocusFromKeyboard() const override { return false; }
   // Style flags are those of VoPatchGrid (labels, scrolling, centring, black frames).
   VowxColorPatchesPane(wxWindow* parent, wxWindowID id, const wxSize& size, int style);
   ~VowxColorPatchesPane() override;

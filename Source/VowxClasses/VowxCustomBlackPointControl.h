@@ -16,6 +16,9 @@ class VowxCustomBlackPointInput;
 
 class VowxCustomBlackPointControl : public wxPanel {
 public:
+  // Its inputs are enabled after the window has set its Tab order, which leaves out a group
+  // without enabled controls then: the group always stays in it.
+  bool AcceptsFocusFromKeyboard() const override { return true; }
   // Window ids of the inputs (and their fields): input index = id - kFirstInputId.
   static constexpr int kFirstInputId = 30000;
   static constexpr int kEndInputId = 30012;

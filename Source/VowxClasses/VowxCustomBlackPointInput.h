@@ -9,6 +9,8 @@ class VowxSelectColorButton;
 
 class VowxCustomBlackPointInput : public wxPanel {
 public:
+  // Enabled after the window has set its Tab order, like the group it is in: it always stays in it.
+  bool AcceptsFocusFromKeyboard() const override { return true; }
   // id is the input's and its field's window id; no label control for an empty label.
   VowxCustomBlackPointInput(wxWindow* parent, wxWindowID id, const wxColour& colour,
                             const wxString& label);

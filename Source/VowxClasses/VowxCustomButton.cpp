@@ -1,5 +1,7 @@
 #include "VowxCustomButton.h"
 
+#include <wx/renderer.h>
+
 #include "VowxUIHelpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(VowxCustomButton, wxControl);
@@ -12,6 +14,9 @@ wxBEGIN_EVENT_TABLE(VowxCustomButton, wxControl)
   EVT_LEAVE_WINDOW(VowxCustomButton::OnLeaveWindow)
   EVT_ENTER_WINDOW(VowxCustomButton::OnEnterWindow)
   EVT_MOUSE_EVENTS(VowxCustomButton::OnMouse)
+  EVT_KEY_DOWN(VowxCustomButton::OnKeyDown)
+  EVT_SET_FOCUS(VowxCustomButton::OnFocusChange)
+  EVT_KILL_FOCUS(VowxCustomButton::OnFocusChange)
 wxEND_EVENT_TABLE()
 
 VowxCustomButton::VowxCustomButton() = default;
@@ -67,12 +72,35 @@ void VowxCustomButton::DrawLabel(wxDC& dc) {
 void VowxCustomButton::Redraw() {
   wxClientDC dc(this);
   Draw(dc);
+  DrawFocusMark(dc);
 }
 
 void VowxCustomButton::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   PrepareDC(dc);
   Draw(dc);
+  DrawFocusMark(dc);
+}
+
+void VowxCustomButton::DrawFocusMark(wxDC& dc) {
+  // The pictures leave no room for the toolkit's ring: a user who works by keyboard sees where
+  // Space goes by the dotted frame inside.
+  if (HasFocus()) wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(GetClientSize()).Deflate(2));
+}
+
+void VowxCustomButton::OnFocusChange(wxFocusEvent& event) {
+  Refresh(false);
+  event.Skip();
+}
+
+void VowxCustomButton::OnKeyDown(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  const bool press = key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+  if (!press || event.HasAnyModifiers() || !IsActiveState() || !IsEnabled()) {
+    event.Skip();
+    return;
+  }
+  Press();
 }
 
 void VowxCustomButton::OnLeftDown(wxMouseEvent&) {
@@ -83,6 +111,10 @@ void VowxCustomButton::OnLeftDown(wxMouseEvent&) {
 
 void VowxCustomButton::OnLeftUp(wxMouseEvent&) {
   if (state != StatePressed && state != StateHover) return;
+  Press();
+}
+
+void VowxCustomButton::Press() {
   state = value != 0 ? StatePressed : StateNormal;
   Redraw();
   GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_BUTTON, GetId()));

@@ -1,6 +1,7 @@
 // VowxCustomButton: the owner-drawn button the window skin is built from. It paints itself,
 // keeps its own visual state (normal, pressed, disabled, hover), posts the ordinary button
-// command event when clicked and can pass mouse events on to its parent.
+// command event when clicked (or pressed with Space or Return while it has the keyboard, when it
+// shows a focus mark) and can pass mouse events on to its parent.
 #pragma once
 
 #include <wx/wx.h>
@@ -41,7 +42,12 @@ public:
   void Redraw();
 
 protected:
+  // What a click does once the button is released: the command event.
+  virtual void Press();
   void OnPaint(wxPaintEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnFocusChange(wxFocusEvent& event);
+  void DrawFocusMark(wxDC& dc);
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
   void OnLeaveWindow(wxMouseEvent& event);

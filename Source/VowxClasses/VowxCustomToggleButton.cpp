@@ -9,7 +9,10 @@ VowxCustomToggleButton::VowxCustomToggleButton(wxWindow* parent, wxWindowID id, 
     : VowxCustomButton(parent, id, size, label, style) {}
 
 void VowxCustomToggleButton::OnLeftUp(wxMouseEvent&) {
-  if (state == StateDisabled) return;
+  if (state != StateDisabled) Press();
+}
+
+void VowxCustomToggleButton::Press() {
   if (!allowToggleOff)
     value = 1;
   else

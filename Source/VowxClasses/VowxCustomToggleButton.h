@@ -10,6 +10,9 @@ public:
 
   void OnLeftUp(wxMouseEvent& event);
 
+protected:
+  void Press() override;
+
 private:
   wxDECLARE_EVENT_TABLE();
 };

@@ -19,6 +19,8 @@
 
 class VowxGraphPane : public wxWindow, public VoCommObject {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   VO_DECLARE_CLASS(VowxGraphPane, VoCommObject)
 
   VowxGraphPane(wxWindow* parent, wxWindowID id, const wxSize& size, intptr_t commId);

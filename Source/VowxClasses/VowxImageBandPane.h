@@ -6,6 +6,8 @@
 
 class VowxImageBandPane : public wxWindow {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   VowxImageBandPane(wxWindow* parent, wxWindowID id, const wxImage& image = wxImage(),
                     const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 

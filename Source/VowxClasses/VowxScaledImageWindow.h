@@ -5,6 +5,8 @@
 
 class VowxScaledImageWindow : public wxWindow {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   VowxScaledImageWindow(wxWindow* parent, wxWindowID id, const wxSize& size, const wxString& imageFile);
 
   const wxImage& GetImage() const { return image; }

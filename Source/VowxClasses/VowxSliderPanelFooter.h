@@ -5,6 +5,8 @@
 
 class VowxSliderPanelFooter : public wxWindow {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   VowxSliderPanelFooter(wxWindow* parent, wxWindowID id, const wxSize& size);
 
   void Draw(wxDC& dc, const wxSize& size);

@@ -7,6 +7,8 @@
 
 class VowxSliderPanelHeader : public wxWindow {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   VowxSliderPanelHeader(wxWindow* parent, wxWindowID id, const wxSize& size);
 
   void SetTitle(const VoString& text) { title = text; }

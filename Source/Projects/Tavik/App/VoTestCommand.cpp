@@ -119,6 +119,9 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     if (count != 2 || !ReadNumber(words[1], 0, VoTestCommand::kMaxWaitTicks, &command.number))
       return Invalid("wait needs a number of ticks from 0 to 2400");
     command.kind = VoTestCommand::Wait;
+  } else if (verb == "focus" || verb == "controls") {
+    if (count != 1) return Invalid("focus and controls take nothing more");
+    command.kind = verb == "focus" ? VoTestCommand::Focus : VoTestCommand::Controls;
   } else if (verb == "activate") {
     if (count != 1) return Invalid("activate takes nothing more");
     command.kind = VoTestCommand::Activate;

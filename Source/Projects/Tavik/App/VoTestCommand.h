@@ -27,6 +27,8 @@
 //                           name, on the main window
 //   activate                the window the commands act on is activated, as when the user comes
 //                           back to it from another program
+//   focus                   writes which control has the keyboard focus, for the Tab order tests
+//   controls                writes the controls shown in the window the commands act on
 //   wait <ticks>            lets that many ticks pass before the next command
 //   quit                    closes the main window, which ends the program
 // While a modal dialog is open, a control id is looked up in it first. As for a user, click,
@@ -40,7 +42,7 @@
 
 struct VoTestCommand {
   enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop, Type, Set, ScreenshotDialog, Hover,
-              Window, Turn, Key, Activate, Locate };
+              Window, Turn, Key, Activate, Locate, Focus, Controls };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
   static constexpr int32_t kDroppedList = -2;  // the item of "locate <id> list"

@@ -1,5 +1,7 @@
 #include "VowxTestCommandChannel.h"
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include <wx/odcombo.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/toplevel.h>
 
 #include "VoDebug.h"
@@ -43,6 +46,12 @@ VoString Escape(const VoString& text) {
     else out += c;
   }
   return out;
+}
+
+// A control whose child windows are parts of it; a book's pages and a group box hold controls of
+// their own.
+bool IsWholeControl(wxWindow* window) {
+  return dynamic_cast<wxControl*>(window) && !dynamic_cast<wxBookCtrlBase*>(window) && !dynamic_cast<wxStaticBox*>(window);
 }
 
 // Controls whose items a report lists; others answer a count of their own (text lines).
@@ -298,6 +307,12 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       break;
     case VoTestCommand::Locate:
       result = Locate(command.number, command.flags);
+      break;
+    case VoTestCommand::Focus:
+      result = Focus();
+      break;
+    case VoTestCommand::Controls:
+      result = Controls();
       break;
     case VoTestCommand::Window:
       result = SelectWindow(command.path);
@@ -698,6 +713,83 @@ VoString VowxTestCommandChannel::Locate(int32_t id, int32_t index) {
   VoString result;
   result.Format("ok\t%d\t%d\t%d\t%d\t", at.x, at.y, rect.width, rect.height);
   return result + Escape(FromWxString(text));
+}
+
+namespace {
+
+// The deepest window under `parent` whose widget holds the toolkit's widget.
+wxWindow* WindowHolding(wxWindow* parent, void* widget) {
+  using IsAncestor = int (*)(void*, void*);
+  static const auto isAncestor = reinterpret_cast<IsAncestor>(dlsym(RTLD_DEFAULT, "gtk_widget_is_ancestor"));
+  for (wxWindow* child : parent->GetChildren()) {
+    void* own = child->GetHandle();
+    if (own && (own == widget || (isAncestor && isAncestor(widget, own)))) return WindowHolding(child, widget);
+  }
+  return parent;
+}
+
+// The window with the keyboard. Some controls (a choice) give their focus to a part the toolkit
+// made, which the window system knows but FindFocus does not: it is looked up from the widget the
+// active top-level window focuses.
+wxWindow* KeyboardFocus() {
+  if (wxWindow* focus = wxWindow::FindFocus()) return focus;
+  using GetFocus = void* (*)(void*);
+  static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+  if (!getFocus) return nullptr;
+  for (wxWindow* top : wxTopLevelWindows) {
+    auto* window = dynamic_cast<wxTopLevelWindow*>(top);
+    if (!window || !window->IsActive() || !window->GetHandle()) continue;
+    if (void* widget = getFocus(window->GetHandle())) {
+      wxWindow* holder = WindowHolding(window, widget);
+      return holder == window ? nullptr : holder;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+VoString VowxTestCommandChannel::Focus() {
+  wxWindow* focus = KeyboardFocus();
+  if (!focus) return "ok\tnone";
+  // A part of a control (a combo box's field, a list's rows) stands for the control, as `controls`
+  // lists it.
+  wxWindow* control = focus;
+  for (wxWindow* up = focus->GetParent(); up && !up->IsTopLevel(); up = up->GetParent())
+    if (IsWholeControl(up)) control = up;
+  wxWindow* top = wxGetTopLevelParent(control);
+  VoString result;
+  result.Format("ok\t%d\t%s\t%d\t%d\t", control->GetId(), FromWxString(control->GetClassInfo()->GetClassName()).GetCString(),
+                control->IsShownOnScreen() ? 1 : 0, control->IsEnabled() ? 1 : 0);
+  return result + Escape(top ? FromWxString(top->GetName()) : VoString()) + "\t" + Escape(FromWxString(control->GetLabel()));
+}
+
+namespace {
+
+// The shown windows under `parent`, as "id,class,enabled,inPage"; a control's own parts (a combo
+// box's field) are not listed, a container's children are.
+void ListShown(wxWindow* parent, wxWindow* page, VoString* out) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->IsTopLevel() || !child->IsShownOnScreen()) continue;
+    bool inPage = false;
+    for (wxWindow* up = child; up && !inPage; up = up->GetParent()) inPage = up == page;
+    VoString entry;
+    entry.Format("%s%d,%s,%d,%d", out->IsEmpty() ? "" : " ", child->GetId(),
+                 FromWxString(child->GetClassInfo()->GetClassName()).GetCString(), child->IsEnabled() ? 1 : 0,
+                 inPage ? 1 : 0);
+    *out += entry;
+    if (!IsWholeControl(child)) ListShown(child, page, out);
+  }
+}
+
+}  // namespace
+
+VoString VowxTestCommandChannel::Controls() {
+  wxBookCtrlBase* pages = book && !otherWindow ? book() : nullptr;
+  wxWindow* page = pages && pages->GetSelection() >= 0 ? pages->GetPage(pages->GetSelection()) : nullptr;
+  VoString list;
+  ListShown(Target(), page, &list);
+  return "ok\t" + list;
 }
 
 void VowxTestCommandChannel::Log(const VoString& entry) {

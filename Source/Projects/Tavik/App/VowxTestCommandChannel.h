@@ -78,6 +78,8 @@ private:
   VoString Report(int32_t id);
   // The screen rectangle of the control's client area, or of its item `index` (>= 0).
   VoString Locate(int32_t id, int32_t index);
+  static VoString Focus();
+  VoString Controls();
   void Log(const VoString& entry);
   VoString SelectWindow(const VoString& name);
   // The window the commands act on: the main window, or the one `window <name>` chose (null

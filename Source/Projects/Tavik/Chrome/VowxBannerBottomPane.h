@@ -10,6 +10,8 @@
 
 class VowxBannerBottomPane : public wxWindow {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   static constexpr int kHeight = 22;
 
   VowxBannerBottomPane(wxWindow* parent, wxWindowID id);

@@ -12,6 +12,8 @@
 
 class VowxBannerTopPane : public wxWindow {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   static constexpr int kHeight = 102;
   // The dark band's height; the task band fills the rest.
   static constexpr int kBandHeight = 66;

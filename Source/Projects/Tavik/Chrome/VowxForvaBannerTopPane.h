@@ -6,6 +6,8 @@
 
 class VowxForvaBannerTopPane : public wxWindow {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   static constexpr int kHeight = 85;
 
   VowxForvaBannerTopPane(wxWindow* parent, wxWindowID id);

@@ -6,6 +6,8 @@
 
 class VowxHomePanel : public wxWindow {
 public:
+  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
+  bool AcceptsFocus() const override { return false; }
   VowxHomePanel(wxWindow* parent, wxWindowID id);
 
   // Takes a valid bitmap (an invalid one keeps the picture), then repaints.

@@ -1,11 +1,15 @@
 #include "VowxTavik3Dlg.h"
 
+#include <dlfcn.h>
+
 #include <wx/grid.h>
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/popupwin.h>
 #include <wx/spinctrl.h>
 #include <wx/splitter.h>
+#include <wx/statbox.h>
 
 #include "VoDebug.h"
 #include "VowxBook.h"
@@ -18,6 +22,24 @@
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxTavik3SlidePanel.h"
+
+namespace {
+
+// A panel decides whether it takes the keyboard itself only when a child is added: one whose
+// controls were hidden or disabled then, and are shown later, stays a Tab stop that shows nothing
+// and keeps Tab from its controls. Containers never take it.
+void KeepContainersOffTab(wxWindow* parent) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->GetChildren().empty() || child->IsTopLevel()) continue;
+    // A notebook is a stop of its own, for its tabs; its pages are containers.
+    const bool book = dynamic_cast<wxBookCtrlBase*>(child) != nullptr;
+    if (dynamic_cast<wxControl*>(child) && !book && !dynamic_cast<wxStaticBox*>(child)) continue;
+    if (!book) child->SetCanFocus(false);
+    KeepContainersOffTab(child);
+  }
+}
+
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(VowxTavik3Dlg, VowxFrame)
   EVT_ACTIVATE(VowxTavik3Dlg::OnActivate)
@@ -69,6 +91,11 @@ VowxTavik3Dlg::VowxTavik3Dlg(wxWindow* parent, VoCommId commId, const wxString& 
   linkOptimiser = new VowxOptDeviceLinkObj();
   SetIcon(IconResource("Icon16"));
   WatchActivations();
+  // A settings tab shown for the first time may hold containers the page's showing did not see.
+  Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+    event.Skip();
+    if (wxWindow* page = book ? book->GetCurrentPage() : nullptr) KeepContainersOffTab(page);
+  });
   if (build) CreateContents();
 }
 
@@ -127,6 +154,26 @@ void VowxTavik3Dlg::FocusPage() {
     page->SetFocus();
   else
     VowxFrame::SetFocus();
+}
+
+
+void VowxTavik3Dlg::FocusFirstControl() {
+  wxWindow* page = book ? book->GetCurrentPage() : nullptr;
+  if (page) KeepContainersOffTab(page);
+  if (!page || !page->IsShownOnScreen() || IsKeyboardElsewhere()) return;
+  if (wxWindow* focus = FindFocus(); focus && focus->IsShownOnScreen() && page->IsDescendant(focus)) return;
+  for (wxWindow* top : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(top);
+    if (dialog && dialog->IsShown() && dialog->IsModal()) return;
+  }
+  // The toolkit's own first Tab stop of the page, the way Tab enters it: a choice's SetFocus
+  // focuses a widget of it that Tab then cannot leave. Not the page's SetFocus either, which goes
+  // back to the control it focused last.
+  using ChildFocus = int (*)(void*, int);
+  static const auto childFocus = reinterpret_cast<ChildFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_child_focus"));
+  constexpr int kTabForward = 0;  // GTK_DIR_TAB_FORWARD
+  if (childFocus && page->GetHandle() && childFocus(page->GetHandle(), kTabForward)) return;
+  FocusPage();
 }
 
 void VowxTavik3Dlg::OnCreate(wxWindowCreateEvent& event) {

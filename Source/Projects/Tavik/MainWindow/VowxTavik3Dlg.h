@@ -284,6 +284,9 @@ private:
   static bool IsKeyboardElsewhere();
   // Gives the keyboard to the shown page unless a shown control of the window has it.
   void FocusPage();
+  // Gives the keyboard to the first control of the page just shown, unless it is with another
+  // program or with a dialog of this one.
+  void FocusFirstControl();
   void RefreshListsKeepingNote();
   std::unique_ptr<wxEventFilter> activationWatch;
   bool awayFromProgram = true;  // the first activation comes from outside

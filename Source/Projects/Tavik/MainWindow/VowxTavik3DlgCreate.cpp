@@ -307,6 +307,8 @@ void VowxTavik3Dlg::PrepareHomePage() {
     const int frame = wxSystemSettings::GetMetric(wxSYS_BORDER_Y, this) +
                       wxSystemSettings::GetMetric(wxSYS_EDGE_X, this) + homeBook->GetInternalBorder();
     holder->SetMinSize(wxSize(width - 2 * frame, wxDefaultCoord));
+    // Only room for the slide panel: no keyboard stop that shows nothing.
+    holder->SetCanFocus(false);
     holder->Layout();
   }
   auto* homePanel = new VowxHomePanel(homeBook, wxID_ANY);

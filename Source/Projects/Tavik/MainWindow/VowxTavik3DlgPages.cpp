@@ -129,6 +129,9 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
   deferred.reset();
   Layout();
   Refresh();
+  // A user who chose the page (by shortcut, menu, the task slider, Next or Back) works on from
+  // its first control; the control focused before is on a hidden page now, or is Next.
+  if (page != TavikPage::Home) FocusFirstControl();
 }
 
 void VowxTavik3Dlg::RequestContext(int id) {

@@ -123,6 +123,8 @@ void VowxDeviceLinkUpdaterObj::InitGrid() {
   rowMessages.Clear();
   if (!grid) return;
   grid->SetTable(&table, false, wxGrid::wxGridSelectRows);
+  // Rows are chosen with the arrows; Tab goes on to the page's next control instead of cell by cell.
+  grid->SetTabBehaviour(wxGrid::Tab_Leave);
   grid->AutoSize();
   grid->SetRowLabelSize(0);
   grid->SetColSize(ColumnCheck, 20);
