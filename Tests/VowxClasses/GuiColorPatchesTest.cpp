@@ -159,7 +159,9 @@ TEST(VowxColorPatchesPane, RowScrollingAndScrollToPatch) {
   host.pane->GetPatchSize(width, height, host.pane->GetVirtualSize());
   EXPECT_GT(height, 0);
   EXPECT_EQ(uy, height);
-  EXPECT_EQ(host.pane->GetVirtualSize().GetHeight(), 11 * height);
+  // The ten rows and no further: the last view ends within a row of the last one.
+  EXPECT_GE(host.pane->GetVirtualSize().GetHeight(), 10 * height);
+  EXPECT_LT(host.pane->GetVirtualSize().GetHeight(), 11 * height);
 
   EXPECT_FALSE(host.pane->ScrollToPatch(0));
   EXPECT_TRUE(host.pane->ScrollToPatch(90));

@@ -100,6 +100,7 @@ TEST_F(MainWindowSizing, TheOEMEditionIsWider) {
   ShowOnScreen();
   MoveTo(10, 10);
   EXPECT_EQ(window->GetMinSize(), wxSize(1390, 850));
+  // The low monitor is 1280 wide as well: the window keeps inside it.
   MoveTo(1700, 10);
-  EXPECT_EQ(window->GetMinSize(), wxSize(1390, 850 - 85 - 22));
+  EXPECT_EQ(window->GetMinSize(), wxSize(1280, 850 - 85 - 22));
 }
