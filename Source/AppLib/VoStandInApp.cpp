@@ -248,16 +248,14 @@ void VoStandInApp::SaveCommittedPrefs() {
                prefs.GetError().c_str() + ". They stay in effect until the program ends.");
 }
 
-void VoStandInApp::ShowAbout() {
+void VoStandInApp::ShowAbout(VoCommId target) {
   VoProgramTexts texts(libraryFolder);
   const bool oem = libraryName == "ForvaApp";
   VoString about = texts.Get("AppNameFull", oem ? "Ravensholt Forva" : "Tavik 5") + "\nVersion " +
                    texts.Get("AppVersion", "5.0") + " (build " + texts.Get("AppVersionRelease", "32004") + ")";
   const VoString copyright = texts.Get("AppCopyright", "");
   if (!copyright.IsEmpty()) about += "\n" + copyright;
-  // Untargeted, the program shows it in a message box; the window it was asked from would put it
-  // in its information line as the outcome of an action.
-  SendToUI(kMsgInfo, 0, 0, 0, about);
+  SendToUI(kMsgInfo, target, 0, 0, about);
 }
 
 void VoStandInApp::SaveSupportData(const VoString& path, VoCommId target) {
@@ -365,7 +363,7 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
       // Asked at start whether each entry is offered.
       SendToUI(kMsgElementState, 0, param, 0, "1");
     } else if (id == kMsgAbout) {
-      ShowAbout();
+      ShowAbout(target);
     } else if (id == kMsgSaveSupportData) {
       SaveSupportData(message, target);
     } else if (profiles.Handle(id, message, param, target)) {

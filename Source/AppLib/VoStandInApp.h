@@ -73,7 +73,7 @@ private:
   void HandlePreference(const VoString& text, int64_t param, VoCommId target);
   void HandleIdle();
   // The library's about box: the program's name, version and rights, as a message box.
-  void ShowAbout();
+  void ShowAbout(VoCommId target);
   // Writes what a support request needs (versions, folders, profiles found, preferences) to the
   // file the user chose and says in the window's information line where, or why not.
   void SaveSupportData(const VoString& path, VoCommId target);

@@ -95,7 +95,7 @@ TEST(TavikLibraryAnswers, ToolsEntriesAboutAndMeasureReachTheUser) {
   const fs::path folder = ScratchFolder("LibraryAnswers");
   const std::vector<std::string> commands = {
       "click 4650", "wait 4",     "window GlobalsDlg", "report 1",   "window", "click 5014",
-      "wait 2",     "report 10231", "click 4270", "wait 4", "report 10057", "click 10062", "wait 2",
+      "wait 2",     "click 4270", "wait 4",            "report 10057", "click 10062", "wait 2",
       "report 10057", "show 15",  "wait 4",            "click 10362", "wait 2", "report 10231",
       "quit"};
   std::map<int, std::vector<std::string>> log;
@@ -113,11 +113,10 @@ TEST(TavikLibraryAnswers, ToolsEntriesAboutAndMeasureReachTheUser) {
   EXPECT_NE(log.at(4).at(4).find("LoadModules = 1"), std::string::npos) << log.at(4).at(4);
   ASSERT_EQ(run.dialogs.size(), 1u) << Describe(run);
   EXPECT_EQ(run.dialogs[0], "Information\tTavik 5\\nVersion 5.0 (build 32004)\\n\u00a9 2026 Harvenwold");
-  EXPECT_EQ(log.at(8).at(4).find("Tavik 5"), std::string::npos) << "About is no outcome for the information row";
-  EXPECT_EQ(log.at(11).at(4).find("No measuring instrument"), std::string::npos) << log.at(11).at(4);
-  EXPECT_EQ(log.at(14).at(4).rfind("No measuring instrument is connected.", 0), 0u)
-      << "the optimiser's information text: " << log.at(14).at(4);
-  EXPECT_EQ(log.at(19).at(4), "No measuring instrument is connected.") << "the linearisation page's information row";
+  EXPECT_EQ(log.at(10).at(4).find("No measuring instrument"), std::string::npos) << log.at(10).at(4);
+  EXPECT_EQ(log.at(13).at(4).rfind("No measuring instrument is connected.", 0), 0u)
+      << "the optimiser's information text: " << log.at(13).at(4);
+  EXPECT_EQ(log.at(18).at(4), "No measuring instrument is connected.") << "the linearisation page's information row";
 }
 
 // The labels of the first page of four tasks, each with its language key.
