@@ -1,6 +1,7 @@
 #include "VoGlobalsOptions.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "VoDataBase.h"
@@ -164,10 +165,16 @@ bool VoGlobalsOptions::ControlsToText(VoString& text, int id, const VoGlobalsCon
   try {
     const VoString lineEnd = db.GetLineEnd().IsEmpty() ? VoString("\r\n") : db.GetLineEnd();
     const VoString spliced = Splice(text, layout, change, lineEnd);
-    // A text the splice cannot keep readable (a quote left open at its end) is written again whole.
+    // A text the splice cannot keep readable (a quote left open at its end, a value that no longer
+    // reads) is written again whole.
     VoDataBase check;
-    check.SetText(spliced);
-    const bool reads = change.remove ? check.FindKey(change.key) < 0 : check.GetString(change.key) == change.value;
+    bool reads = Parse(spliced, check);
+    // Byte for byte: a value read on past a NUL compares equal as a C string.
+    const VoString readBack = reads ? check.GetString(change.key) : VoString();
+    reads = reads && (change.remove ? check.FindKey(change.key) < 0
+                                    : readBack.GetLength() == change.value.GetLength() &&
+                                          memcmp(readBack.GetCString(), change.value.GetCString(),
+                                                 static_cast<size_t>(readBack.GetLength())) == 0);
     if (reads) {
       text = spliced;
       return true;
