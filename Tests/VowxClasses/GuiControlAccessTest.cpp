@@ -602,14 +602,19 @@ private:
 
 }  // namespace
 
-// A GTK drop-down's popup menu adds an item for each row at a cost growing with its length: a
-// refill or padding builds the menu once, after the list is complete, so it takes linear time.
-TEST_F(ControlAccess, DropDownPopupsAreBuiltOnceAfterARefill) {
-  const Factory dropDowns[] = {
+// The toolkit's own drop-downs, whose popups are GTK menus.
+const std::vector<Factory>& DropDowns() {
+  static const std::vector<Factory> dropDowns = {
       {"choice", [](wxWindow* p) { return new wxChoice(p, kId); }},
       {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId); }},
   };
-  for (const Factory& f : dropDowns) {
+  return dropDowns;
+}
+
+// A GTK drop-down's popup menu adds an item for each row at a cost growing with its length: a
+// refill or padding builds the menu once, after the list is complete, so it takes linear time.
+TEST_F(ControlAccess, DropDownPopupsAreBuiltOnceAfterARefill) {
+  for (const Factory& f : DropDowns()) {
     wxWindow* control = f.make(panel);
     VoPumpEvents();
     PopupMenuWatch watch(control);
@@ -631,11 +636,7 @@ TEST_F(ControlAccess, DropDownPopupsAreBuiltOnceAfterARefill) {
 // A row of dashes alone divides the entries of a drop-down: its popup draws a line there, which
 // the user cannot choose. A heading with dashes around its text stays an entry.
 TEST_F(ControlAccess, DropDownsDrawARowOfDashesAsALine) {
-  const Factory dropDowns[] = {
-      {"choice", [](wxWindow* p) { return new wxChoice(p, kId); }},
-      {"combo box", [](wxWindow* p) { return new wxComboBox(p, kId); }},
-  };
-  for (const Factory& f : dropDowns) {
+  for (const Factory& f : DropDowns()) {
     wxWindow* control = f.make(panel);
     VoPumpEvents();
     PopupMenuWatch watch(control);
