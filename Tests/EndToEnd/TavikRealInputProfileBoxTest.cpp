@@ -306,7 +306,9 @@ TEST_P(TavikRealInputDroppedList, PaintsTheRowsItHoldsAsTypingNarrowsAndWidensIt
     session.Hands().Type(narrowing->rest, 150);
     EXPECT_TRUE(session.WaitFor([&] { return (differs = PaintingDiffers(session, box.id, painted, narrow)).empty(); }))
         << "narrowed to \"" << narrowing->first + narrowing->rest << "\": " << differs;
-    if (box.nextFollows) EXPECT_FALSE(NextEnabled(session)) << "Next while the box shows a filter, no profile";
+    if (box.nextFollows) {
+      EXPECT_FALSE(NextEnabled(session)) << "Next while the box shows a filter, no profile";
+    }
     for (size_t i = 0; i < narrowing->rest.size(); ++i) session.Hands().Key("BackSpace");
     EXPECT_TRUE(session.WaitFor([&] { return (differs = PaintingDiffers(session, box.id, painted, wide)).empty(); }))
         << "widened to \"" << narrowing->first << "\": " << differs;
@@ -338,7 +340,9 @@ TEST_P(TavikRealInputDroppedList, PaintsTheRowsItHoldsAsTypingNarrowsAndWidensIt
     ASSERT_EQ(sent.size(), 1u) << Show(sent);
     for (const Message& message : sent) EXPECT_EQ(Field(message, box.index), index) << Show(sent);
     EXPECT_EQ(session.Text(box.id), chosen.text);
-    if (nextBefore) EXPECT_TRUE(session.WaitFor([&] { return NextEnabled(session); })) << "Next after the choice";
+    if (nextBefore) {
+      EXPECT_TRUE(session.WaitFor([&] { return NextEnabled(session); })) << "Next after the choice";
+    }
   }
   session.Quit();
 }

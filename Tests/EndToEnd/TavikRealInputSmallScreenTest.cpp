@@ -39,8 +39,12 @@ TEST_P(TavikRealInputSmallScreen, TheWindowAndItsButtonsStayOnTheScreen) {
     EXPECT_TRUE(pages && Inside(whole, *pages)) << "the pages lie at " << Describe(pages);
     for (int button : {10232, 10233}) {
       const std::optional<ScreenRect> shown = session.Locate(button);
-      if (page == 1) EXPECT_TRUE(shown) << button << " is not shown";
-      if (shown) EXPECT_TRUE(Inside(whole, *shown)) << button << " lies at " << Describe(shown);
+      if (page == 1) {
+        EXPECT_TRUE(shown) << button << " is not shown";
+      }
+      if (shown) {
+        EXPECT_TRUE(Inside(whole, *shown)) << button << " lies at " << Describe(shown);
+      }
     }
   }
   session.Quit();
