@@ -6,6 +6,7 @@
 // the value the library was told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "VoRealInput.h"
@@ -437,6 +438,37 @@ TEST_P(TavikRealInputStartKeys, MenuShortcutsWorkBeforeAnyClick) {
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputStartKeys,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),
                          EditionTestName);
+
+// Help > About chosen in the menu bar with the keys (F10 opens the first menu; Help is the third,
+// About its last entry): the library's about box shows, and the information row under the page
+// keeps what it showed, icon and all. The partner's edition shows its own About.
+TEST(TavikRealInputAbout, TheBoxShowsAndTheInformationRowKeepsItsOutcome) {
+  RealInputSession session("RealInputAbout", RealInputEdition{"Maker", false});
+  ASSERT_TRUE(session.Start());
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(session.WaitFor([&] { return !hands.ActiveWindowTitle().empty(); }));
+  // Fields of a report: found, enabled, shown, text.
+  auto row = [&] { return std::make_pair(session.Report(10230).at(2), session.Text(10231)); };
+  const auto before = row();
+  for (const char* chord : {"F10", "Right", "Right", "Up", "Return"}) {
+    hands.Key(chord);
+    session.Settle();
+  }
+  EXPECT_TRUE(session.WaitFor([&] {
+    for (const Message& message : session.Received())
+      if (message[0] == "9000") return true;
+    return false;
+  })) << "no About asked for; the journal shows:" << Show(session.Received());
+  session.Settle();
+  const auto after = row();
+  EXPECT_EQ(after.second, before.second) << "the information row's text";
+  EXPECT_EQ(after.first, before.first) << "whether the information row's icon shows";
+  const ProgramRun run = session.Quit();
+  EXPECT_EQ(std::count(run.dialogs.begin(), run.dialogs.end(),
+                       "Information\tTavik 5\\nVersion 5.0 (build 32004)\\n\u00a9 2026 Harvenwold"),
+            1)
+      << Describe(run);
+}
 
 std::vector<WalkCase> AllWalks() {
   std::vector<WalkCase> walks;
