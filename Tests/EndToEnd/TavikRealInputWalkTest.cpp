@@ -467,7 +467,11 @@ TEST(TavikRealInputAbout, TheBoxShowsAndTheInformationRowKeepsItsOutcome) {
   RealInputSession session("RealInputAbout", RealInputEdition{"Maker", false});
   ASSERT_TRUE(session.Start());
   XInput& hands = session.Hands();
-  ASSERT_TRUE(session.WaitFor([&] { return !hands.ActiveWindowTitle().empty(); }));
+  // The window has the keys once a control of it was clicked; the page's own outcome (the
+  // profiles found) is in the row before About.
+  for (const Gesture& gesture : {kShowFirstPage, kFirstClick}) ASSERT_TRUE(Perform(session, gesture));
+  ASSERT_TRUE(session.WaitFor([&] { return !session.Text(10231).empty(); }));
+  session.Settle();
   // Fields of a report: found, enabled, shown, text.
   auto row = [&] { return std::make_pair(session.Report(10230).at(2), session.Text(10231)); };
   const auto before = row();
