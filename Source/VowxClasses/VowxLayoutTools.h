@@ -25,6 +25,10 @@ wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
 wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                                   wxSizer* (*builder)(wxWindow*, bool, bool));
 
+// Lays a group out again after its controls were shown, hidden or changed. In a scrolled page
+// the whole page is laid out, from where it is scrolled to, and scrolls as far as it now reaches.
+void VoLayoutSizer(wxSizer* sizer);
+
 // Places a window that the caller created before the build (a banner, a header, a picture pane),
 // found by id among parent's descendants. A missing one is the caller's fault: a debug assertion
 // naming the builder, and its place stays empty. Returns the window or null.

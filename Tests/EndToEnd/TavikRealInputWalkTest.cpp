@@ -6,6 +6,7 @@
 // the value the library was told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "VoRealInput.h"
@@ -58,6 +59,8 @@ struct Gesture {
   // Afterwards this control is enabled, and the row of this list or grid is shown.
   int enabled = 0;
   int rowOf = 0;
+  // The notebook whose tab scrolls the control: the wheel brings it into view first.
+  int scrolledIn = 0;
 };
 
 struct Task {
@@ -84,18 +87,18 @@ const std::vector<Task> kTasks = {
       {.act = Act::Choice, .id = 10244, .arg = "Down Return", .message = "4249"},
       {.act = Act::Click, .id = 10245, .page = 10347},
       TabOf(10347, 0, 10255),
-      {.act = Act::Drag, .id = 10255, .arg = "0.2,0.7", .message = "4242", .shows = 10255, .how = Shown::Value, .field = 4},
-      {.act = Act::Field, .id = 10256, .arg = "30", .message = "4242", .shows = 10256, .how = Shown::Text, .field = 4, .lo = 30, .hi = 30},
-      {.act = Act::Field, .id = 10256, .arg = "150", .message = "4242", .shows = 10256, .how = Shown::Text, .field = 4, .lo = 0, .hi = 100},
-      {.act = Act::Choice, .id = 10252, .arg = "Down Return", .message = "4241"},
+      {.act = Act::Drag, .id = 10255, .arg = "0.2,0.7", .message = "4242", .shows = 10255, .how = Shown::Value, .field = 4, .scrolledIn = 10347},
+      {.act = Act::Field, .id = 10256, .arg = "30", .message = "4242", .shows = 10256, .how = Shown::Text, .field = 4, .lo = 30, .hi = 30, .scrolledIn = 10347},
+      {.act = Act::Field, .id = 10256, .arg = "150", .message = "4242", .shows = 10256, .how = Shown::Text, .field = 4, .lo = 0, .hi = 100, .scrolledIn = 10347},
+      {.act = Act::Choice, .id = 10252, .arg = "Down Return", .message = "4241", .scrolledIn = 10347},
       TabOf(10347, 1, 10291),
-      {.act = Act::Click, .id = 10291, .message = "4243"},
+      {.act = Act::Click, .id = 10291, .message = "4243", .scrolledIn = 10347},
       // The highlights' spin opens once a handling other than the default is chosen.
-      {.act = Act::Choice, .id = 10297, .arg = "Down Return", .message = "4262"},
-      {.act = Act::Spin, .id = 10298, .arg = "Up Up", .message = "4262", .shows = 10298, .how = Shown::Value},
-      {.act = Act::Spin, .id = 10298, .arg = "ctrl+a 1 7 Tab", .message = "4262", .shows = 10298, .how = Shown::Value, .lo = 17, .hi = 17},
+      {.act = Act::Choice, .id = 10297, .arg = "Down Return", .message = "4262", .scrolledIn = 10347},
+      {.act = Act::Spin, .id = 10298, .arg = "Up Up", .message = "4262", .shows = 10298, .how = Shown::Value, .scrolledIn = 10347},
+      {.act = Act::Spin, .id = 10298, .arg = "ctrl+a 1 7 Tab", .message = "4262", .shows = 10298, .how = Shown::Value, .lo = 17, .hi = 17, .scrolledIn = 10347},
       TabOf(10347, 2, 10318),
-      {.act = Act::Click, .id = 10318, .message = "4255", .shows = 10318, .how = Shown::Value},
+      {.act = Act::Click, .id = 10318, .message = "4255", .shows = 10318, .how = Shown::Value, .scrolledIn = 10347},
       // Inside the page's notebook Back first steps back through its tabs.
       Back(10291),
       Back(10255),
@@ -217,6 +220,23 @@ std::string Describe(const Gesture& gesture) {
   return std::string(names[static_cast<int>(gesture.act)]) + " " + std::to_string(gesture.id) + " " + gesture.arg;
 }
 
+// Where the control lies once it is in view of the notebook's scrolled tab: the wheel turned over
+// the tab's vertical scroll bar (at its right edge, where no control takes the wheel) towards the
+// control until it lies wholly below the tabs and above the horizontal bar. Empty when either is
+// not shown or the wheel does not bring it in.
+std::optional<ScreenRect> LocateInView(RealInputSession& session, int id, int book) {
+  constexpr int kBarWidth = 16;
+  for (int turn = 0; turn < 40; ++turn) {
+    const std::optional<ScreenRect> at = session.Locate(id), page = session.Locate(book), tab = session.Locate(book, 0);
+    if (!at || !page || !tab) return std::nullopt;
+    const int top = tab->Bottom(), bottom = page->Bottom() - kBarWidth;
+    if (at->y >= top && at->Bottom() <= bottom) return at;
+    session.Hands().Click(page->x + page->width - kBarWidth / 2, (top + bottom) / 2, at->y < top ? 4 : 5);
+    session.Settle();
+  }
+  return std::nullopt;
+}
+
 // Carries out one gesture with the hands; false when its control is not there to touch.
 bool Perform(RealInputSession& session, const Gesture& gesture) {
   XInput& hands = session.Hands();
@@ -240,9 +260,10 @@ bool Perform(RealInputSession& session, const Gesture& gesture) {
     return result.size() > 1 && result[1] == "ok";
   }
   const std::optional<ScreenRect> at =
-      session.Locate(gesture.id, gesture.act == Act::Tab || gesture.act == Act::Row || gesture.act == Act::Menu
-                                     ? std::stoi(gesture.arg)
-                                     : -1);
+      gesture.scrolledIn ? LocateInView(session, gesture.id, gesture.scrolledIn)
+                         : session.Locate(gesture.id, gesture.act == Act::Tab || gesture.act == Act::Row || gesture.act == Act::Menu
+                                                          ? std::stoi(gesture.arg)
+                                                          : -1);
   if (!at) return false;
   switch (gesture.act) {
     case Act::Tab:
@@ -318,9 +339,6 @@ class TavikRealInputWalk : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShowsIt) {
   const WalkCase walk = GetParam();
-  if (walk.edition.oem && std::string(walk.task.name) == "DeviceLink")
-    GTEST_SKIP() << "the OEM link's settings tabs scroll at the default size and the walk does not scroll "
-                    "them to the highlights' controls yet";
   RealInputSession session(std::string("RealInputWalk") + walk.task.name, walk.edition);
   ASSERT_TRUE(session.Start());
   for (const Gesture& gesture : walk.task.gestures) {
@@ -328,7 +346,11 @@ TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShows
     const size_t before = session.Received().size();
     std::vector<std::string> kept;
     for (int id : gesture.keeps) kept.push_back(session.Text(id));
-    ASSERT_TRUE(Perform(session, gesture)) << "the control is not there to touch";
+    if (!Perform(session, gesture)) {
+      const fs::path picture = session.Folder() / ("not-there-" + std::to_string(gesture.id) + ".png");
+      session.Command("screenshot " + picture.string());
+      FAIL() << "the control is not there to touch; the window: " << picture;
+    }
     session.Settle();
     for (size_t i = 0; i < kept.size(); ++i)
       EXPECT_EQ(session.Text(gesture.keeps[i]), kept[i]) << gesture.keeps[i] << " changed";
@@ -437,6 +459,41 @@ TEST_P(TavikRealInputStartKeys, MenuShortcutsWorkBeforeAnyClick) {
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputStartKeys,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),
                          EditionTestName);
+
+// Help > About chosen in the menu bar with the keys (F10 opens the first menu; Help is the third,
+// About its last entry): the library's about box shows, and the information row under the page
+// keeps what it showed, icon and all. The partner's edition shows its own About.
+TEST(TavikRealInputAbout, TheBoxShowsAndTheInformationRowKeepsItsOutcome) {
+  RealInputSession session("RealInputAbout", RealInputEdition{"Maker", false});
+  ASSERT_TRUE(session.Start());
+  XInput& hands = session.Hands();
+  // The window has the keys once a control of it was clicked; the page's own outcome (the
+  // profiles found) is in the row before About.
+  for (const Gesture& gesture : {kShowFirstPage, kFirstClick}) ASSERT_TRUE(Perform(session, gesture));
+  ASSERT_TRUE(session.WaitFor([&] { return !session.Text(10231).empty(); }));
+  session.Settle();
+  // Fields of a report: found, enabled, shown, text.
+  auto row = [&] { return std::make_pair(session.Report(10230).at(2), session.Text(10231)); };
+  const auto before = row();
+  for (const char* chord : {"F10", "Right", "Right", "Up", "Return"}) {
+    hands.Key(chord);
+    session.Settle();
+  }
+  EXPECT_TRUE(session.WaitFor([&] {
+    for (const Message& message : session.Received())
+      if (message[0] == "9000") return true;
+    return false;
+  })) << "no About asked for; the journal shows:" << Show(session.Received());
+  session.Settle();
+  const auto after = row();
+  EXPECT_EQ(after.second, before.second) << "the information row's text";
+  EXPECT_EQ(after.first, before.first) << "whether the information row's icon shows";
+  const ProgramRun run = session.Quit();
+  EXPECT_EQ(std::count(run.dialogs.begin(), run.dialogs.end(),
+                       "Information\tTavik 5\\nVersion 5.0 (build 32004)\\n\u00a9 2026 Harvenwold"),
+            1)
+      << Describe(run);
+}
 
 std::vector<WalkCase> AllWalks() {
   std::vector<WalkCase> walks;

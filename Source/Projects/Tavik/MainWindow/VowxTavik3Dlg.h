@@ -477,6 +477,8 @@ private:
   void SaveSupportData();
   void OpenPreferences();
   void ShowAbout();
+  // Set while the library answers About: its about box is no outcome for the information row.
+  bool answeringAbout = false;
   // Runs a command of the partner's framework plug-in; tells the user when it is not there.
   void CallPartnerPlugin(const char* command);
 

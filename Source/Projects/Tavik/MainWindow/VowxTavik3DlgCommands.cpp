@@ -340,8 +340,15 @@ void VowxTavik3Dlg::OpenPreferences() {
 void VowxTavik3Dlg::ShowAbout() {
   if (IsOEM())
     CallPartnerPlugin("5");
-  else
+  else {
+    // The library answers inside the call with an information the application shows as a box.
+    struct Answered {
+      bool& flag;
+      ~Answered() { flag = false; }
+    } answered{answeringAbout};
+    answeringAbout = true;
     SendToApp(VoCommMessage(kAboutMessage, GetCommId()));
+  }
 }
 
 void VowxTavik3Dlg::CallPartnerPlugin(const char* command) {

@@ -78,9 +78,6 @@ VoString Number(int value) { return VoString().SetNumber(value); }
 
 VoString Translate(const char* key) { return VoLanguage::Instance()->GetString(key, key); }
 
-void LayoutSizer(wxSizer* sizer) {
-  if (sizer) sizer->Layout();
-}
 
 // The colour-space name of a signature, empty for one that is no colour space.
 VoString ColorSpaceText(int64_t signature) {
@@ -247,7 +244,7 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
     control(10298).SetInt(param);
     control(10298).Show(value > 0);
     if (value >= 0 && value < control(10297).GetCount()) control(10297).SetInt(static_cast<int>(value));
-    LayoutSizer(gDLHighlightsBoxSizer);
+    VoLayoutSizer(gDLHighlightsBoxSizer);
     break;
   default: break;
   }
@@ -270,8 +267,8 @@ void VowxTavik3Dlg::HandleDeviceLinkElementState(const VoCommMessage& message) {
   case MsgOutputOption:
     for (const OutputRow& row : kOutputRows)
       if (row.value == value) control(row.id).Show(state);
-    LayoutSizer(gDLSaveOptionsRowSizer);
-    LayoutSizer(gDLSaveTopSizer);
+    VoLayoutSizer(gDLSaveOptionsRowSizer);
+    VoLayoutSizer(gDLSaveTopSizer);
     break;
   case MsgBlackStrategy:
     control(kStrategyList).Enable(state);
@@ -499,7 +496,7 @@ void VowxTavik3Dlg::OnDeviceLinkCommand(wxCommandEvent& event) {
   case 10298: {
     const int index = control(10297).GetInt();
     control(10298).Show(index > 0);
-    LayoutSizer(gDLHighlightsBoxSizer);
+    VoLayoutSizer(gDLHighlightsBoxSizer);
     send(MsgHighlights, control(10298).GetInt(), index);
     return;
   }
@@ -588,7 +585,7 @@ void VowxTavik3Dlg::SendDeviceLinkSave() {
   const int flags = GetSaveFlags(kSaveFlags, [this](int id) { return GetOptionState(this, id); });
   const VoCommId target = taskHandles[DeviceLinkTask];
   SendOEMSignature(target);
-  LayoutSizer(gDLSaveTopSizer);
+  VoLayoutSizer(gDLSaveTopSizer);
   if (book) book->Update();
   SendToApp(VoCommMessage(MsgDeviceLinkSave, target, 0, control(10349).GetString(), flags));
 }

@@ -34,9 +34,6 @@ constexpr InfoText kInfoTexts[] = {{0, 10408}, {1, 10415}, {2, 10416}, {5, 10417
 
 VoString Number(int value) { return VoString().SetNumber(value); }
 
-void LayoutSizer(wxSizer* sizer) {
-  if (sizer) sizer->Layout();
-}
 
 } // namespace
 
@@ -65,8 +62,8 @@ void VowxTavik3Dlg::HandleEditLinkMessage(const VoCommMessage& message) {
     case MsgOutputOption:
       if (message.GetValue() == 3) control(kEmbedId).Show(state);
       if (message.GetValue() == 6) control(10440).Show(state);
-      LayoutSizer(gELSaveOptionsRowSizer);
-      LayoutSizer(gELSaveTopSizer);
+      VoLayoutSizer(gELSaveOptionsRowSizer);
+      VoLayoutSizer(gELSaveTopSizer);
       break;
     default: break;
     }
@@ -167,7 +164,7 @@ void VowxTavik3Dlg::SendEditLinkSave() {
   const int flags = GetSaveFlags(GetEditLinkSaveFlags(), [this](int id) { return GetOptionState(this, id); });
   const VoCommId target = taskHandles[EditLinkTask];
   SendOEMSignature(target);
-  LayoutSizer(gELSaveTopSizer);
+  VoLayoutSizer(gELSaveTopSizer);
   if (book) book->Update();
   SendToApp(VoCommMessage(MsgEditLinkSave, target, 0, VowxControlAccess(this, kNameId).GetString(), flags));
 }

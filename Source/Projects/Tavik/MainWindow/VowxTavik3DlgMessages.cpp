@@ -115,7 +115,9 @@ void VowxTavik3Dlg::HandleMessage(const VoCommMessage& message) {
   switch (id) {
   case MsgElementState: HandleElementState(message); break;
   case MsgOpenProfileSearch: OpenProfileSearch(message); break;
-  case MsgInfo: SetInfoText(message.GetText(), MsgInfo, true); return;
+  case MsgInfo:
+    if (!answeringAbout) SetInfoText(message.GetText(), MsgInfo, true);
+    return;
   case MsgMessageOfKind: ShowMessageOfKind(message); return;
   case MsgEditLinkTask:
   case MsgPrinterTask:

@@ -79,9 +79,6 @@ constexpr int kCalculateCMYK = 16;
 
 VoString Number(int value) { return VoString().SetNumber(value); }
 
-void LayoutSizer(wxSizer* sizer) {
-  if (sizer) sizer->Layout();
-}
 
 } // namespace
 
@@ -143,8 +140,8 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
       if (value == 4) for (int id : {10562, 10563}) control(id).Show(state);
       if (value == 5) for (int id : {10527, 10487, 10528, 10488}) control(id).Enable(state);
       if (value == 6) for (int id : {10560, 10561}) control(id).Show(state);
-      LayoutSizer(gICCSaveOptionsRowSizer);
-      LayoutSizer(gICCSaveTopSizer);
+      VoLayoutSizer(gICCSaveOptionsRowSizer);
+      VoLayoutSizer(gICCSaveTopSizer);
       break;
     case MsgBlackGenerationView: {
       if (value != 0 && value != 3) break;
@@ -269,7 +266,7 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
     printerInkMemo.SetBlack(taskHandles[PrinterTask], limit);
     if (gICCReprofilerInkInfoSizer) {
       gICCReprofilerInkInfoSizer->ShowItems(printerModePage == 7);
-      LayoutSizer(gICCReprofilerInkRowSizer);
+      VoLayoutSizer(gICCReprofilerInkRowSizer);
     }
     break;
   }
@@ -297,7 +294,7 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
     if (!text.IsEmpty() && param != 0)
       info = VoLanguage::Instance()->GetString("FirstPrintedToneInfo", "FirstPrintedToneInfo") + text;
     control(10512).SetString(info);
-    LayoutSizer(gICCCMYKHighlightsBoxSizer);
+    VoLayoutSizer(gICCCMYKHighlightsBoxSizer);
     break;
   }
   case MsgSeparationMode:
@@ -407,7 +404,7 @@ void VowxTavik3Dlg::SetPreviewInfo(const VoString& text, int kind) {
     label->SetLabel(ToWxLabel(text));
     label->Wrap(360);
   }
-  LayoutSizer(gICCBlackGeneration3DStatusSizer);
+  VoLayoutSizer(gICCBlackGeneration3DStatusSizer);
 }
 
 void VowxTavik3Dlg::ShowGrayBalance(const VoString& text) {
@@ -570,7 +567,7 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
   case 10511: {
     const int index = control(10510).GetInt();
     control(10511).Show(index > 0);
-    LayoutSizer(gICCCMYKHighlightsBoxSizer);
+    VoLayoutSizer(gICCCMYKHighlightsBoxSizer);
     send(MsgFirstPrintedTone, index > 0 ? control(10511).GetInt() : 0, index);
     return;
   }

@@ -349,8 +349,9 @@ TEST(LayoutDeviceLink, ModePage) {
     wxWindow* tab = tabs->GetPage(i);
     // The tabs scroll: inside a window manager's frame the window's default size leaves them less
     // than their groups need.
-    EXPECT_EQ(VoClassName(tab), "wxScrolledWindow");
-    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(tab)) {
+    auto* scrolled = dynamic_cast<wxScrolledWindow*>(tab);
+    EXPECT_NE(scrolled, nullptr);
+    if (scrolled) {
       int stepX = 0, stepY = 0;
       scrolled->GetScrollPixelsPerUnit(&stepX, &stepY);
       EXPECT_GT(stepX, 0);

@@ -549,7 +549,7 @@ TEST(LayoutPrinter, SettingsPageWithItsTabs) {
   wxWindow* black = BookPage(tabs, "Black Generation");
   ASSERT_TRUE(general && black);
   // Both scroll down where the window leaves them less than their groups' height.
-  for (wxWindow* tab : {general, black}) EXPECT_EQ(VoClassName(tab), "wxScrolledWindow");
+  for (wxWindow* tab : {general, black}) EXPECT_NE(dynamic_cast<wxScrolledWindow*>(tab), nullptr);
   VoCheckLayout(general, kGeneralTab);
   VoExpectCreationOrder(general, kGeneralTab);
   VoCheckLayout(black, kBlackGenerationTab);
