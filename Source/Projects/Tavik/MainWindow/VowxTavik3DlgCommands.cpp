@@ -4,6 +4,7 @@
 #include <wx/bookctrl.h>
 #include <wx/filedlg.h>
 #include <wx/hyperlink.h>
+#include <wx/scopeguard.h>
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -342,11 +343,8 @@ void VowxTavik3Dlg::ShowAbout() {
     CallPartnerPlugin("5");
   else {
     // The library answers inside the call with an information the application shows as a box.
-    struct Answered {
-      bool& flag;
-      ~Answered() { flag = false; }
-    } answered{answeringAbout};
     answeringAbout = true;
+    wxON_BLOCK_EXIT_SET(answeringAbout, false);
     SendToApp(VoCommMessage(kAboutMessage, GetCommId()));
   }
 }

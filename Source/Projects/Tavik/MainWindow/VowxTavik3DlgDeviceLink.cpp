@@ -78,7 +78,6 @@ VoString Number(int value) { return VoString().SetNumber(value); }
 
 VoString Translate(const char* key) { return VoLanguage::Instance()->GetString(key, key); }
 
-
 // The colour-space name of a signature, empty for one that is no colour space.
 VoString ColorSpaceText(int64_t signature) {
   if (signature <= 0 || signature > UINT32_MAX) return VoString();

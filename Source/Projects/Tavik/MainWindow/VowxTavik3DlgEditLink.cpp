@@ -34,7 +34,6 @@ constexpr InfoText kInfoTexts[] = {{0, 10408}, {1, 10415}, {2, 10416}, {5, 10417
 
 VoString Number(int value) { return VoString().SetNumber(value); }
 
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------

@@ -79,7 +79,6 @@ constexpr int kCalculateCMYK = 16;
 
 VoString Number(int value) { return VoString().SetNumber(value); }
 
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
