@@ -13,17 +13,6 @@ const std::string kChart = "/usr/share/color/argyll/ref/ECI2002R.ti2";
 
 class TavikRealInputTasks : public ::testing::TestWithParam<RealInputEdition> {
 protected:
-  // The messages of that id the program sent since `from`.
-  static std::vector<Message> Since(const std::vector<Message>& all, size_t from, const std::string& id) {
-    std::vector<Message> found;
-    for (size_t i = from; i < all.size(); ++i)
-      if (all[i][0] == id) found.push_back(all[i]);
-    return found;
-  }
-  static bool Enabled(RealInputSession& session, int id) {
-    const std::vector<std::string> report = session.Report(id);
-    return report.size() > 1 && report[1] == "1";
-  }
   // The first click into a window that has not had one only brings it the focus: it goes to a
   // label that does nothing.
   static void FirstClick(RealInputSession& session, int label) {
@@ -49,7 +38,7 @@ TEST_P(TavikRealInputTasks, TheOptimiserLoadsAndSavesTheLinkItShows) {
   FirstClick(session, 10069);
   EXPECT_EQ(session.Text(10050), "sRGB to ISO Coated v2");
   EXPECT_EQ(session.Text(10077), "sRGB to ISO Coated v2 (optimised).icc");
-  EXPECT_FALSE(Enabled(session, 10060)) << "nothing measured yet";
+  EXPECT_FALSE(session.Enabled(10060)) << "nothing measured yet";
 
   // Load... asks for a file; the test run answers every dialog at once, as cancelled: nothing
   // goes out. The chart comes as a drop, which no hand can do here.
@@ -62,7 +51,7 @@ TEST_P(TavikRealInputTasks, TheOptimiserLoadsAndSavesTheLinkItShows) {
   session.Command("drop 10075 " + kChart);
   ASSERT_TRUE(session.WaitFor([&] { return session.Text(10068) == "1 / 1485"; }))
       << "the chart never arrived:" << Show(session.Received());
-  ASSERT_TRUE(session.WaitFor([&] { return Enabled(session, 10060); })) << "Save stays disabled";
+  ASSERT_TRUE(session.WaitFor([&] { return session.Enabled(10060); })) << "Save stays disabled";
 
   before = session.Received().size();
   ASSERT_TRUE(Click(session, 10060));

@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "VoProgramRun.h"
 #include "VoXInput.h"
@@ -156,6 +157,10 @@ public:
     const std::vector<std::string> report = Report(id);
     return report.size() > 3 ? report[3] : "";
   }
+  bool Enabled(int id) {
+    const std::vector<std::string> report = Report(id);
+    return report.size() > 1 && report[1] == "1";
+  }
   // Whether the control is on the screen (its page shown).
   bool Shown(int id) { return Locate(id).has_value(); }
 
@@ -203,37 +208,55 @@ private:
   std::future<ProgramRun> running;
 };
 
-// A filtered profile box worked as a user does: a click into its text, the filter's first letter,
-// a pause until the list drops down by itself, the rest of the filter typed into the dropped list,
-// and a click on the entry of that name. False (with the reason) when a step finds nothing.
-inline bool ChooseInFilteredBox(RealInputSession& session, int box, const std::string& filter,
-                                const std::string& entry, std::string* why) {
-  auto fail = [why](const std::string& reason) {
-    *why = reason;
-    return false;
-  };
-  const std::optional<ScreenRect> field = session.Locate(box);
-  if (!field) return fail("the box is not shown");
-  // Into the text, left of the button.
-  session.Hands().Click(field->x + std::min(40, field->width / 3), field->CenterY());
-  session.Settle();
+// The filter typed into a focused profile box as a user does: its first letter, a pause until the
+// list drops down by itself, the rest typed into the dropped list. False (with the reason) when
+// the list does not drop or loses what was typed.
+inline bool TypeFilter(RealInputSession& session, int box, const std::string& filter, std::string* why) {
   session.Hands().Type(filter.substr(0, 1));
-  if (!session.WaitFor([&] { return session.Locate(box, 0).has_value(); }))
-    return fail("the list never dropped down after a pause in typing");
+  if (!session.WaitFor([&] { return session.Locate(box, 0).has_value(); })) {
+    *why = "the list never dropped down after a pause in typing";
+    return false;
+  }
   session.Hands().Type(filter.substr(1), 150);
   session.Settle();
-  if (!session.WaitFor([&] { return session.Text(box) == filter; }))
-    return fail("what was typed into the dropped-down list is lost: the box shows \"" + session.Text(box) + "\"");
-  std::optional<ScreenRect> row;
+  if (!session.WaitFor([&] { return session.Text(box) == filter; })) {
+    *why = "what was typed into the dropped-down list is lost: the box shows \"" + session.Text(box) + "\"";
+    return false;
+  }
+  return true;
+}
+
+// The row of the dropped-down list that shows the entry: its number among the rows and where it
+// lies; none (with the reason) when no row shows it.
+inline std::optional<std::pair<int, ScreenRect>> DroppedRow(RealInputSession& session, int box, const std::string& entry,
+                                                            std::string* why) {
   int rows = 0;
-  for (; rows < 200 && !row; ++rows) {
+  for (; rows < 200; ++rows) {
     std::string text;
     const std::optional<ScreenRect> at = session.Locate(box, rows, &text);
     if (!at) break;
-    if (text == entry) row = at;
+    if (text == entry) return std::make_pair(rows, *at);
   }
-  if (!row) return fail("the dropped list shows no \"" + entry + "\" among " + std::to_string(rows) + " rows");
-  session.Hands().Click(*row);
+  *why = "the dropped list shows no \"" + entry + "\" among " + std::to_string(rows) + " rows";
+  return std::nullopt;
+}
+
+// A filtered profile box worked as a user does: a click into its text, the filter typed, and a
+// click on the entry of that name. False (with the reason) when a step finds nothing.
+inline bool ChooseInFilteredBox(RealInputSession& session, int box, const std::string& filter,
+                                const std::string& entry, std::string* why) {
+  const std::optional<ScreenRect> field = session.Locate(box);
+  if (!field) {
+    *why = "the box is not shown";
+    return false;
+  }
+  // Into the text, left of the button.
+  session.Hands().Click(field->x + std::min(40, field->width / 3), field->CenterY());
+  session.Settle();
+  if (!TypeFilter(session, box, filter, why)) return false;
+  const std::optional<std::pair<int, ScreenRect>> row = DroppedRow(session, box, entry, why);
+  if (!row) return false;
+  session.Hands().Click(row->second);
   session.Settle();
   return true;
 }
@@ -243,6 +266,14 @@ inline int ShownEntryIndex(RealInputSession& session, int box) {
   const std::vector<std::string> report = session.Report(box);
   if (report.size() < 6) return -1;
   return RowNamed(Rows({"", "", "", "", "", "", report[5]}), report[3]);
+}
+
+// The messages of that id among `all` from `from` on.
+inline std::vector<Message> Since(const std::vector<Message>& all, size_t from, const std::string& id) {
+  std::vector<Message> found;
+  for (size_t i = from; i < all.size(); ++i)
+    if (all[i][0] == id) found.push_back(all[i]);
+  return found;
 }
 
 inline std::string Show(const std::vector<Message>& messages) {
