@@ -23,6 +23,24 @@ wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
   return page;
 }
 
+void VoLayOutNested(wxWindow* window) {
+  if (!window) return;
+  if (wxSizer* sizer = window->GetSizer()) {
+    if (dynamic_cast<wxScrollHelperBase*>(window)) window->FitInside();
+    const wxSize room = window->GetClientSize();
+    if (room.x > 0 && room.y > 0) {
+      window->Layout();
+    } else {
+      // A window not given a size yet (a tab never shown) gets it when it is first shown, but the
+      // toolkit places its controls at their old sizes before the new layout: they get the least
+      // they need meanwhile rather than none.
+      sizer->SetDimension(wxPoint(0, 0), sizer->GetMinSize());
+    }
+  }
+  for (wxWindow* child : window->GetChildren())
+    if (!child->IsTopLevel()) VoLayOutNested(child);
+}
+
 wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,
                               int proportion, int flags, int border) {
   wxWindow* window = parent->FindWindow(id);

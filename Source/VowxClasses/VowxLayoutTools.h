@@ -25,6 +25,12 @@ wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
 wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                                   wxSizer* (*builder)(wxWindow*, bool, bool));
 
+// Lays out the window and every window inside it that has a sizer of its own, outer first; a
+// scrolled window's area grows or shrinks to its contents. After texts change under a built layout
+// (a language's captions), the windows whose size stays would keep their controls at the old
+// sizes: under GTK a check or radio button then gets less than its caption needs.
+void VoLayOutNested(wxWindow* window);
+
 // Places a window that the caller created before the build (a banner, a header, a picture pane),
 // found by id among parent's descendants. A missing one is the caller's fault: a debug assertion
 // naming the builder, and its place stays empty. Returns the window or null.

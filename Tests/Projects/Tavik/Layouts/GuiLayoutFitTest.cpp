@@ -324,11 +324,18 @@ void LoadLanguage(const char* code) {
   language->ChooseLanguage(code);
 }
 
+// The main window as the program makes it: the task pages are built when first shown (or while
+// the window is idle), after the window and its language's texts are up.
+class DeferringMainWindow : public VowxTavik3Dlg {
+public:
+  DeferringMainWindow() : VowxTavik3Dlg(nullptr, 0, "Tavik", false) { CreateContents(true); }
+};
+
 // The real main window of the edition at the size it takes on the monitor, less what a window
-// manager's frame would take of it.
-VowxTavik3Dlg* OpenMainWindow(bool oem) {
+// manager's frame would take of it; with every page built at once, or as the program builds them.
+VowxTavik3Dlg* OpenMainWindow(bool oem, bool deferred = false) {
   VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
-  auto* window = new VowxTavik3Dlg(nullptr, 0, "Tavik", true);
+  VowxTavik3Dlg* window = deferred ? new DeferringMainWindow : new VowxTavik3Dlg(nullptr, 0, "Tavik", true);
   const wxSize inFrame = window->GetMinSize() - kManagerFrame;
   window->SetMinSize(inFrame);
   window->SetSize(inFrame);
@@ -361,12 +368,14 @@ void ExpectEveryPageFits(VowxTavik3Dlg* window) {
 void ExpectPagesFitIn(const char* language) {
   VoFakeLibrary library;
   library.preferences["UpdateCheck/UpdateIntervalEnabled"] = "0";
-  for (bool oem : {false, true}) {
-    SCOPED_TRACE(std::string(language) + (oem ? " oem" : " maker"));
-    LoadLanguage(language);
-    VowxTavik3Dlg* window = OpenMainWindow(oem);
-    ExpectEveryPageFits(window);
-    CloseMainWindow(window);
+  for (bool deferred : {false, true}) {
+    for (bool oem : {false, true}) {
+      SCOPED_TRACE(std::string(language) + (oem ? " oem" : " maker") + (deferred ? ", pages built when shown" : ""));
+      LoadLanguage(language);
+      VowxTavik3Dlg* window = OpenMainWindow(oem, deferred);
+      ExpectEveryPageFits(window);
+      CloseMainWindow(window);
+    }
   }
   VoLanguage::DeleteInstance();
 }
@@ -374,8 +383,6 @@ void ExpectPagesFitIn(const char* language) {
 TEST(PagesAtDefaultSize, TheMainWindowsPagesFitInEnglish) { ExpectPagesFitIn("eng"); }
 
 TEST(PagesAtDefaultSize, TheMainWindowsPagesFitInGerman) {
-  GTEST_SKIP() << "GTK reports a check button and a radio button of pages 2 and 7 given less than their "
-                  "width in German while the page is shown: not yet found";
   ExpectPagesFitIn("ger");
 }
 
