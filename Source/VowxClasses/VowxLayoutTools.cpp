@@ -1,5 +1,8 @@
 #include "VowxLayoutTools.h"
 
+#include <dlfcn.h>
+
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
@@ -39,6 +42,28 @@ void VoLayOutNested(wxWindow* window) {
   }
   for (wxWindow* child : window->GetChildren())
     if (!child->IsTopLevel()) VoLayOutNested(child);
+}
+
+int VoNotebookTabsWidth(wxWindow* notebook) {
+#ifdef __WXGTK__
+  if (!dynamic_cast<wxNotebook*>(notebook) || !notebook->GetHandle()) return 0;
+  // wx makes its notebooks' tabs scroll, and a scrolling notebook asks only for its widest tab;
+  // without scrolling it asks for all of them.
+  using SetScrollable = void (*)(void*, int);
+  using PreferredWidth = void (*)(void*, int*, int*);
+  static const auto setScrollable = reinterpret_cast<SetScrollable>(dlsym(RTLD_DEFAULT, "gtk_notebook_set_scrollable"));
+  static const auto preferredWidth =
+      reinterpret_cast<PreferredWidth>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_width"));
+  if (!setScrollable || !preferredWidth) return 0;
+  int minimum = 0, natural = 0;
+  setScrollable(notebook->GetHandle(), 0);
+  preferredWidth(notebook->GetHandle(), &minimum, &natural);
+  setScrollable(notebook->GetHandle(), 1);
+  return minimum;
+#else
+  (void)notebook;
+  return 0;
+#endif
 }
 
 wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,

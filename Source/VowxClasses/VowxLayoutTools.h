@@ -31,6 +31,11 @@ wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
 // sizes: under GTK a check or radio button then gets less than its caption needs.
 void VoLayOutNested(wxWindow* window);
 
+// The width a notebook needs to show all its tabs side by side, where GTK would otherwise give
+// them scroll arrows and hide those beyond; at least what its pages need. 0 where the toolkit does
+// not tell.
+int VoNotebookTabsWidth(wxWindow* notebook);
+
 // Places a window that the caller created before the build (a banner, a header, a picture pane),
 // found by id among parent's descendants. A missing one is the caller's fault: a debug assertion
 // naming the builder, and its place stays empty. Returns the window or null.
