@@ -1,5 +1,8 @@
 #include "VowxLayoutTools.h"
 
+#include <dlfcn.h>
+
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
@@ -32,7 +35,7 @@ public:
 wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                                   wxSizer* (*builder)(wxWindow*, bool, bool)) {
   auto* page = new ScrolledLayoutPage(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                    wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL | wxHSCROLL, "panel");
+                                      wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL | wxHSCROLL, "panel");
   KeepScrollbarsShown(page);
   builder(page, false, true);
   page->SetScrollRate(10, 10);
@@ -51,6 +54,46 @@ void VoLayoutSizer(wxSizer* sizer) {
     return;
   }
   sizer->Layout();
+}
+
+void VoLayOutNested(wxWindow* window) {
+  if (!window) return;
+  if (wxSizer* sizer = window->GetSizer()) {
+    if (dynamic_cast<wxScrollHelperBase*>(window)) window->FitInside();
+    const wxSize room = window->GetClientSize();
+    if (room.x > 0 && room.y > 0) {
+      window->Layout();
+    } else {
+      // A window not given a size yet (a tab never shown) gets it when it is first shown, but the
+      // toolkit places its controls at their old sizes before the new layout: they get the least
+      // they need meanwhile rather than none.
+      sizer->SetDimension(wxPoint(0, 0), sizer->GetMinSize());
+    }
+  }
+  for (wxWindow* child : window->GetChildren())
+    if (!child->IsTopLevel()) VoLayOutNested(child);
+}
+
+int VoNotebookTabsWidth(wxWindow* notebook) {
+#ifdef __WXGTK__
+  if (!dynamic_cast<wxNotebook*>(notebook) || !notebook->GetHandle()) return 0;
+  // wx makes its notebooks' tabs scroll, and a scrolling notebook asks only for its widest tab;
+  // without scrolling it asks for all of them.
+  using SetScrollable = void (*)(void*, int);
+  using PreferredWidth = void (*)(void*, int*, int*);
+  static const auto setScrollable = reinterpret_cast<SetScrollable>(dlsym(RTLD_DEFAULT, "gtk_notebook_set_scrollable"));
+  static const auto preferredWidth =
+      reinterpret_cast<PreferredWidth>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_width"));
+  if (!setScrollable || !preferredWidth) return 0;
+  int minimum = 0, natural = 0;
+  setScrollable(notebook->GetHandle(), 0);
+  preferredWidth(notebook->GetHandle(), &minimum, &natural);
+  setScrollable(notebook->GetHandle(), 1);
+  return minimum;
+#else
+  (void)notebook;
+  return 0;
+#endif
 }
 
 wxWindow* VoAddPreparedWindow(wxSizer* sizer, wxWindow* parent, int id, const char* builder,

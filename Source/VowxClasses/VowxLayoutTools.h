@@ -29,6 +29,17 @@ wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
 // the whole page is laid out, from where it is scrolled to, and scrolls as far as it now reaches.
 void VoLayoutSizer(wxSizer* sizer);
 
+// Lays out the window and every window inside it that has a sizer of its own, outer first; a
+// scrolled window's area grows or shrinks to its contents. After texts change under a built layout
+// (a language's captions), the windows whose size stays would keep their controls at the old
+// sizes: under GTK a check or radio button then gets less than its caption needs.
+void VoLayOutNested(wxWindow* window);
+
+// The width a notebook needs to show all its tabs side by side, where GTK would otherwise give
+// them scroll arrows and hide those beyond; at least what its pages need. 0 where the toolkit does
+// not tell.
+int VoNotebookTabsWidth(wxWindow* notebook);
+
 // Places a window that the caller created before the build (a banner, a header, a picture pane),
 // found by id among parent's descendants. A missing one is the caller's fault: a debug assertion
 // naming the builder, and its place stays empty. Returns the window or null.

@@ -1,4 +1,6 @@
 // Building the main window's contents once, in the maker's or the OEM presentation.
+#include <algorithm>
+
 #include <wx/settings.h>
 #include <wx/weakref.h>
 
@@ -24,6 +26,7 @@
 #include "VowxHomePanel.h"
 #include "VowxICCCreatorDlg_wdr.h"
 #include "VowxKBXBatchObj.h"
+#include "VowxLayoutTools.h"
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxPrefs.h"
 #include "VowxProfileMgrObj.h"
@@ -175,6 +178,11 @@ void VowxTavik3Dlg::CreateContents(bool deferPages) {
   if (IsOEM()) RefreshCurrentTaskLists();
   ApplyViewPreferences();
   HideUnusedControls();
+  // The language's texts replaced the layouts' own after they were laid out. The task pages
+  // behind the layout's lay themselves out.
+  if (book)
+    for (size_t page = 0; page < std::min(book->GetPageCount(), size_t(TavikPage::Batch)); ++page)
+      VoLayOutNested(book->GetPage(page));
   creationDone = true;
 
   MakeUniqueName(IsOEM() ? "ForvaDlg" : "TavikDlg");
@@ -491,6 +499,8 @@ void VowxTavik3Dlg::BuildPage(int page) {
   // A control remembered before may now have a twin earlier in the window.
   ForgetControls();
   SetUpBuiltPage(page);
+  // The language's texts replaced the layout's own after it was laid out.
+  if (page < TavikPage::Batch) VoLayOutNested(panel);
   wxWindow* now = FindFocus();
   if (!now || now->IsShownOnScreen() || wxGetTopLevelParent(now) != this) return;
   if (focus && focus->IsShownOnScreen())

@@ -14,6 +14,7 @@
 #include "VowxControlAccess.h"
 #include "VowxFileDropTarget.h"
 #include "VowxGraphPane.h"
+#include "VowxLayoutTools.h"
 #include "VowxPrefs.h"
 #include "VowxProfileMgr_wdr.h"
 #include "VowxUIHelpers.h"
@@ -322,7 +323,12 @@ void VowxProfileMgrObj::ApplyLayout() {
         const int minimum = buttons->CalcMin().x;
         if (minimum != splitter->GetMinimumPaneSize()) splitter->SetMinimumPaneSize(minimum);
       }
-      const int lack = splitter->GetMinimumPaneSize() - splitter->GetWindow2()->GetClientSize().x;
+      wxWindow* details = splitter->GetWindow2();
+      int needed = splitter->GetMinimumPaneSize();
+      // The detail tabs show side by side where the profiles' side has room to spare.
+      if (wxWindow* tabs = panel->FindWindow(10043))
+        needed = std::max(needed, VoNotebookTabsWidth(tabs) + details->GetClientSize().x - tabs->GetSize().x);
+      const int lack = needed - details->GetClientSize().x;
       if (lack > 0) {
         splitter->SetSashPosition(splitter->GetSashPosition() - lack);
         splitter->UpdateSize();

@@ -1,10 +1,10 @@
 // Every page of both main layouts at the main window's default size, each notebook tab of a page
 // shown in turn: no control may be cut off, overlap another, lie on or below its group's frame, or
-// show its text cut (inside a scrolled tab, the whole area it scrolls over counts where a scroll
-// bar in sight brings it into view); the real window's pages likewise in every shipped language,
-// and on a monitor narrower and lower than the window's default size. With VO_SCREENSHOT_DIR set it
-// also saves a picture of every page of both editions and a report of what it found on each
-// (scripts/screenshot --pages runs it so).
+// show its text cut, nor a notebook hide a tab behind scroll arrows (inside a scrolled tab, the
+// whole area it scrolls over counts where a scroll bar in sight brings it into view); the real
+// window's pages likewise in every shipped language, and on a monitor narrower and lower than the
+// window's default size. With VO_SCREENSHOT_DIR set it also saves a picture of every page of both
+// editions and a report of what it found on each (scripts/screenshot --pages runs it so).
 #include <wx/bookctrl.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -16,6 +16,8 @@
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
+
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -202,6 +204,30 @@ void CheckText(wxWindow* control, std::vector<std::string>& problems, const std:
   }
 }
 
+// The tabs of the notebooks in sight that cannot show side by side: GTK then gives the tabs scroll
+// arrows and hides those beyond them.
+void CheckTabs(wxWindow* window, std::vector<std::string>& problems) {
+  for (wxWindow* child : window->GetChildren())
+    if (!child->IsTopLevel()) CheckTabs(child, problems);
+  auto* book = dynamic_cast<wxNotebook*>(window);
+  if (!book || !window->IsShownOnScreen()) return;
+#ifdef __WXGTK__
+  using TabLabel = void* (*)(void*, void*);
+  using ChildVisible = int (*)(void*);
+  static const auto tabLabel = reinterpret_cast<TabLabel>(dlsym(RTLD_DEFAULT, "gtk_notebook_get_tab_label"));
+  static const auto childVisible = reinterpret_cast<ChildVisible>(dlsym(RTLD_DEFAULT, "gtk_widget_get_child_visible"));
+  ASSERT_TRUE(tabLabel && childVisible);
+  for (size_t i = 0; i < book->GetPageCount(); ++i) {
+    void* label = tabLabel(book->GetHandle(), book->GetPage(i)->GetHandle());
+    if (label && !childVisible(label))
+      problems.push_back("tab behind scroll arrows: " + Name(book) + " \"" + VoUtf8(book->GetPageText(i)) +
+                         "\" in " + std::to_string(book->GetSize().x) + " pixels");
+  }
+#else
+  (void)problems;
+#endif
+}
+
 // Problems of a container's children, and of the children of its panels, scrolled windows and
 // every page of its books in turn: a child not wholly inside the area the container shows (or
 // can scroll to), two siblings that overlap, a control on its group's frame, a cut text. Static
@@ -276,6 +302,7 @@ std::vector<std::string> PageProblems(wxWindow* frame, wxBookCtrlBase* book, siz
   wxWindow* page = book->GetPage(index);
   const wxRect visible = page->GetScreenRect().Intersect(ClientArea(book)).Intersect(ClientArea(frame));
   Inspect(page, visible, problems);
+  CheckTabs(page, problems);
   return problems;
 }
 
@@ -324,11 +351,18 @@ void LoadLanguage(const char* code) {
   language->ChooseLanguage(code);
 }
 
+// The main window as the program makes it: the task pages are built when first shown (or while
+// the window is idle), after the window and its language's texts are up.
+class DeferringMainWindow : public VowxTavik3Dlg {
+public:
+  DeferringMainWindow() : VowxTavik3Dlg(nullptr, 0, "Tavik", false) { CreateContents(true); }
+};
+
 // The real main window of the edition at the size it takes on the monitor, less what a window
-// manager's frame would take of it.
-VowxTavik3Dlg* OpenMainWindow(bool oem) {
+// manager's frame would take of it; with every page built at once, or as the program builds them.
+VowxTavik3Dlg* OpenMainWindow(bool oem, bool deferred = false) {
   VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", oem);
-  auto* window = new VowxTavik3Dlg(nullptr, 0, "Tavik", true);
+  VowxTavik3Dlg* window = deferred ? new DeferringMainWindow : new VowxTavik3Dlg(nullptr, 0, "Tavik", true);
   const wxSize inFrame = window->GetMinSize() - kManagerFrame;
   window->SetMinSize(inFrame);
   window->SetSize(inFrame);
@@ -361,12 +395,14 @@ void ExpectEveryPageFits(VowxTavik3Dlg* window) {
 void ExpectPagesFitIn(const char* language) {
   VoFakeLibrary library;
   library.preferences["UpdateCheck/UpdateIntervalEnabled"] = "0";
-  for (bool oem : {false, true}) {
-    SCOPED_TRACE(std::string(language) + (oem ? " oem" : " maker"));
-    LoadLanguage(language);
-    VowxTavik3Dlg* window = OpenMainWindow(oem);
-    ExpectEveryPageFits(window);
-    CloseMainWindow(window);
+  for (bool deferred : {false, true}) {
+    for (bool oem : {false, true}) {
+      SCOPED_TRACE(std::string(language) + (oem ? " oem" : " maker") + (deferred ? ", pages built when shown" : ""));
+      LoadLanguage(language);
+      VowxTavik3Dlg* window = OpenMainWindow(oem, deferred);
+      ExpectEveryPageFits(window);
+      CloseMainWindow(window);
+    }
   }
   VoLanguage::DeleteInstance();
 }
@@ -374,8 +410,6 @@ void ExpectPagesFitIn(const char* language) {
 TEST(PagesAtDefaultSize, TheMainWindowsPagesFitInEnglish) { ExpectPagesFitIn("eng"); }
 
 TEST(PagesAtDefaultSize, TheMainWindowsPagesFitInGerman) {
-  GTEST_SKIP() << "GTK reports a check button and a radio button of pages 2 and 7 given less than their "
-                  "width in German while the page is shown: not yet found";
   ExpectPagesFitIn("ger");
 }
 
