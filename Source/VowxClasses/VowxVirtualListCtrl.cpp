@@ -26,3 +26,16 @@ wxString VowxVirtualListCtrl::OnGetItemText(long item, long column) const {
   const std::vector<wxString>& cells = rows[static_cast<size_t>(item)].cells;
   return column >= 0 && column < static_cast<long>(cells.size()) ? cells[static_cast<size_t>(column)] : wxString();
 }
+
+void VowxVirtualListCtrl::OnInternalIdle() {
+  wxListCtrl::OnInternalIdle();
+  // The rows' window redraws the headings with new column widths only when it lays itself out at
+  // idle; where it painted first (rows arriving fast, as a long list's do), the headings stayed at
+  // the old widths, over other columns, until the window was resized.
+  std::vector<int> widths(static_cast<size_t>(GetColumnCount()));
+  for (size_t column = 0; column < widths.size(); ++column) widths[column] = GetColumnWidth(static_cast<int>(column));
+  if (widths == headedWidths) return;
+  headedWidths = std::move(widths);
+  for (wxWindow* child : GetChildren())
+    if (child != GetListWindow()) child->Refresh();
+}

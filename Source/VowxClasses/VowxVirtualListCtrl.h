@@ -24,6 +24,7 @@ public:
 
 protected:
   wxString OnGetItemText(long item, long column) const override;
+  void OnInternalIdle() override;
 
 private:
   struct Row {
@@ -31,4 +32,6 @@ private:
     long number = 0;
   };
   std::vector<Row> rows;
+  // The column widths the headings were last drawn for.
+  std::vector<int> headedWidths;
 };

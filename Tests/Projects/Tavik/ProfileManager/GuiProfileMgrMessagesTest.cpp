@@ -243,6 +243,29 @@ TEST(ProfileMgrMessages, RowsCountsAndSelection) {
   EXPECT_EQ(host.library.Count(MsgProfileSelect), 0);
 }
 
+// The list's rows paint between the rows' arrival and the next idle step, as a long list's do.
+TEST(ProfileMgrMessages, HeadingsAreDrawnAgainWhenTheColumnsGrowWithTheRows) {
+  ProfileMgrHost host;
+  VowxVirtualListCtrl* list = host.object->GetProfileList();
+  host.frame->Show();
+  VoPumpEvents();
+  wxWindow* headings = nullptr;
+  for (wxWindow* child : list->GetChildren())
+    if (child != list->GetListWindow()) headings = child;
+  ASSERT_NE(headings, nullptr);
+  int drawn = 0;
+  headings->Bind(wxEVT_PAINT, [&drawn](wxPaintEvent& event) {
+    ++drawn;
+    event.Skip();
+  });
+  const int typeWidth = list->GetColumnWidth(1);
+  host.Receive(MsgProfileRow, 0, "sRGB.icc\tA device class far wider than its column\tRGB\tXYZ");
+  ASSERT_GT(list->GetColumnWidth(1), typeWidth);
+  list->GetListWindow()->Update();
+  VoPumpEvents();
+  EXPECT_GT(drawn, 0) << "the headings still show the old column widths";
+}
+
 TEST(ProfileMgrMessages, HeaderRowsArriveInAnyOrder) {
   ProfileMgrHost host;
   wxListCtrl* header = host.object->GetHeaderList();
