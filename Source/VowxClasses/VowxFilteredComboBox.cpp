@@ -415,6 +415,15 @@ bool VowxFilteredComboBox::HandleKeyDown(wxKeyEvent& event) {
     case WXK_NUMPAD_RIGHT:
       caretKey = CaretKey::Right;
       break;
+    case WXK_TAB:
+      // Tab closes a dropped-down list, choosing nothing, and goes on from the box as it does
+      // from a closed one; the list would keep the key and stay open. The user leaves the box:
+      // the typed filter goes, and the box shows its chosen entry again.
+      if (!IsPopupShown()) return false;
+      filterTimer.Stop();
+      ResetFilter();
+      Navigate(shift ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+      return true;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER: {
       // Return chooses the row the box shows, as a click on it does.

@@ -954,3 +954,12 @@ void RaiseWithoutActivating(wxWindow* window) {
 #endif
   window->Raise();
 }
+
+bool FocusFirstTabStop(wxWindow* window, bool forward) {
+  // The toolkit's own entry, looked up once: the program does not build against GTK's headers. A
+  // choice's SetFocus focuses a part of it that Tab then cannot leave.
+  using ChildFocus = int (*)(void*, int);
+  static const auto childFocus = reinterpret_cast<ChildFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_child_focus"));
+  constexpr int kTabForward = 0, kTabBackward = 1;  // GTK_DIR_TAB_FORWARD, GTK_DIR_TAB_BACKWARD
+  return childFocus && window && window->GetHandle() && childFocus(window->GetHandle(), forward ? kTabForward : kTabBackward);
+}

@@ -207,6 +207,11 @@ void ScrollIntoView(wxWindow* window);
 // look cut at its bottom. Nothing for a window that does not scroll.
 void KeepScrollbarsShown(wxWindow* window);
 
+// Gives the keyboard to the first (or, backward, the last) control inside the window that Tab
+// would reach, the way Tab enters it (the chosen one of radio buttons, the button of a choice);
+// false when there is none.
+bool FocusFirstTabStop(wxWindow* window, bool forward = true);
+
 // F1 raises the help command (wxID_HELP) in the window.
 void SetHelpAccelerator(wxTopLevelWindow* window);
 

@@ -418,4 +418,37 @@ TEST_P(TavikRealInputDroppedList, KeysFilterMarkAndChooseEachChoiceSentOnce) {
   session.Quit();
 }
 
+// Tab and Shift+Tab in a dropped-down list close it, choose nothing and take the keyboard on to
+// the next or the previous control; the box shows its chosen entry again.
+TEST_P(TavikRealInputDroppedList, TabClosesTheDroppedListChoosingNothingAndMovesOn) {
+  const FilteredBox& box = kFilteredBoxes[0];
+  RealInputSession session("RealInputProfileTab", GetParam());
+  ASSERT_TRUE(session.Start());
+  for (const std::string& command : box.show) session.Command(command);
+  std::vector<std::string> entries;
+  ASSERT_TRUE(session.WaitFor([&] { return !(entries = WholeList(session.Report(box.id))).empty(); }));
+  const std::optional<Narrowing> narrowing = ChooseNarrowing(entries);
+  ASSERT_TRUE(narrowing);
+  const std::string chosen = session.Text(box.id);
+  for (const std::string key : {"Tab", "shift+Tab"}) {
+    SCOPED_TRACE(key);
+    const size_t before = session.Received().size();
+    ASSERT_TRUE(TypeFirstLetter(session, box.id, narrowing->first)) << "the box takes no keys";
+    DroppedList list;
+    ASSERT_TRUE(session.WaitFor([&] { return !(list = Dropped(session, box.id)).rows.empty(); })) << list.error;
+    session.Hands().Key("Down");
+    session.Hands().Key(key);
+    EXPECT_TRUE(session.WaitFor([&] { return !Dropped(session, box.id).error.empty(); })) << "the list stays open";
+    std::vector<std::string> focus;
+    EXPECT_TRUE(session.WaitFor([&] {
+      focus = session.Command("focus");
+      return focus.size() > 2 && focus[1] == "ok" && focus[2] != std::to_string(box.id);
+    })) << "the keyboard stays in the box";
+    session.Settle();
+    EXPECT_TRUE(ChoicesSince(session, before, box).empty()) << Show(ChoicesSince(session, before, box));
+    EXPECT_EQ(session.Text(box.id), chosen);
+  }
+  session.Quit();
+}
+
 }  // namespace

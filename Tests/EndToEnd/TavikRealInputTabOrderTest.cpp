@@ -1,8 +1,8 @@
 // Every page and settings tab of both editions walked with real Tab keys under a window manager:
 // the keyboard must visit every shown, enabled control of the window (the page's and the
-// navigation row's) and nothing else: no hidden control, no control of a hidden page or tab, no
-// stop that shows nothing (a container or a drawn pane). A page shown has its first control
-// focused, its controls follow one another, and Shift+Tab goes back the same way.
+// navigation row's) that may take it, and nothing else: no hidden control, no control of a hidden
+// page or tab, no stop that shows nothing (a container or a drawn pane). A page shown has its
+// first control focused, its controls follow one another, and Shift+Tab goes back the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +33,7 @@ struct Control {
   std::string kind;
   bool enabled = false;
   bool inPage = false;
+  bool takesKeys = false;
   std::string Name() const { return kind + " " + std::to_string(id); }
   bool operator<(const Control& other) const { return std::tie(id, kind) < std::tie(other.id, other.kind); }
   bool operator==(const Control& other) const { return id == other.id && kind == other.kind; }
@@ -48,7 +49,7 @@ std::vector<Control> ShownControls(RealInputSession& session) {
     std::vector<std::string> f;
     std::istringstream fields(entry);
     for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
-    if (f.size() == 4) controls.push_back({std::stoi(f[0]), f[1], f[2] == "1", f[3] == "1"});
+    if (f.size() == 5) controls.push_back({std::stoi(f[0]), f[1], f[2] == "1", f[3] == "1", f[4] == "1"});
   }
   return controls;
 }
@@ -112,11 +113,10 @@ std::vector<Stop> TabCycle(RealInputSession& session, const std::map<Control, Co
 // The page (or tab) shown now walked: every shown, enabled keyboard control visited, each stop
 // such a control, the page's own controls one run that begins where the focus is put, and
 // Shift+Tab the same way back. The number of stops, 0 on failure.
-// Walks that still fail, each a fault to fix and then to drop from here, not a rule: the custom
-// black-point inputs are left out of Tab; the profile manager's second tab has a choice Tab does
-// not reach; the link table is visited twice; on the maker's save page Tab goes from the name
-// field to Back and does not come back into the page.
-const std::set<std::string> kOpenFaults = {"page 7 tab 1", "page 10", "page 19 tab 1", "page 20"};
+// A walk that still fails, a fault to fix and then to drop from here, not a rule: after the walk
+// has left the printer's maximum-black field with Tab, the library's answer disables the custom
+// black-point inputs Tab is entering, and the keyboard jumps past the view switch to Next.
+const std::set<std::string> kOpenFaults = {"page 7 tab 1"};
 
 size_t CheckWalk(RealInputSession& session, const std::string& where, bool focusOnPage) {
   if (kOpenFaults.count(where)) return 0;
@@ -126,7 +126,7 @@ size_t CheckWalk(RealInputSession& session, const std::string& where, bool focus
   size_t pageControls = 0;
   for (const Control& control : ShownControls(session)) {
     shown[control] = control;
-    if (kKeyboardClasses.count(control.kind) && control.enabled) {
+    if (kKeyboardClasses.count(control.kind) && control.enabled && control.takesKeys) {
       expected.insert(control);
       pageControls += control.inPage;
     }
@@ -220,6 +220,20 @@ TEST_P(TavikRealInputTabOrder, TabVisitsEveryShownControlOfEveryPageAndTabAndNot
     if (shown[1] != "ok" || !walked.insert(std::stoi(shown[2])).second) continue;
     session.Settle();
     const std::string where = "page " + shown[2];
+    if (shown[2] == "0") {
+      // The home page's tasks are in the slide panel, a window of its own: Tab takes the keyboard
+      // there and goes round its controls. The user's click on the rule brings it back.
+      const Stop into = Press(session, "Tab", Focus(session));
+      EXPECT_EQ(into.window, "TaskSlider") << "Tab on the home page reaches " << into.Name();
+      if (into.window == "TaskSlider") {
+        session.Command("window TaskSlider");
+        counts += " " + where + ": " + std::to_string(CheckWalk(session, where, false));
+        session.Command("window");
+      }
+      session.Hands().Click(*rule);
+      session.Settle();
+      continue;
+    }
     const size_t stops = CheckWalk(session, where, true);
     counts += " " + where + ": " + std::to_string(stops);
     for (const Control& control : ShownControls(session)) {
@@ -240,10 +254,9 @@ TEST_P(TavikRealInputTabOrder, TabVisitsEveryShownControlOfEveryPageAndTabAndNot
   session.Quit();
 }
 
-// The home page holds no controls of its own: its tasks are in the slide panel, a window of its own.
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputTabOrder,
-                         ::testing::Values(TabOrderCase{{"Maker", false}, 1, 9}, TabOrderCase{{"Maker", false}, 10, 21},
-                                           TabOrderCase{{"OEM", true}, 1, 9}, TabOrderCase{{"OEM", true}, 10, 21}),
+                         ::testing::Values(TabOrderCase{{"Maker", false}, 0, 9}, TabOrderCase{{"Maker", false}, 10, 21},
+                                           TabOrderCase{{"OEM", true}, 0, 9}, TabOrderCase{{"OEM", true}, 10, 21}),
                          [](const auto& info) {
                            return EditionName(info.param.edition) + "Pages" + std::to_string(info.param.firstPage) +
                                   "To" + std::to_string(info.param.lastPage);

@@ -766,17 +766,24 @@ VoString VowxTestCommandChannel::Focus() {
 
 namespace {
 
-// The shown windows under `parent`, as "id,class,enabled,inPage"; a control's own parts (a combo
-// box's field) are not listed, a container's children are.
+// Whether the keyboard may come to the window: not where it declines it (an ink's swatch), nor
+// to a choice without entries, which GTK shows greyed and never focuses.
+bool TakesKeys(wxWindow* window) {
+  const auto* choice = dynamic_cast<wxChoice*>(window);
+  return window->AcceptsFocusFromKeyboard() && !(choice && choice->IsEmpty());
+}
+
+// The shown windows under `parent`, as "id,class,enabled,inPage,takesKeys"; a control's own parts
+// (a combo box's field) are not listed, a container's children are.
 void ListShown(wxWindow* parent, wxWindow* page, VoString* out) {
   for (wxWindow* child : parent->GetChildren()) {
     if (child->IsTopLevel() || !child->IsShownOnScreen()) continue;
     bool inPage = false;
     for (wxWindow* up = child; up && !inPage; up = up->GetParent()) inPage = up == page;
     VoString entry;
-    entry.Format("%s%d,%s,%d,%d", out->IsEmpty() ? "" : " ", child->GetId(),
+    entry.Format("%s%d,%s,%d,%d,%d", out->IsEmpty() ? "" : " ", child->GetId(),
                  FromWxString(child->GetClassInfo()->GetClassName()).GetCString(), child->IsEnabled() ? 1 : 0,
-                 inPage ? 1 : 0);
+                 inPage ? 1 : 0, TakesKeys(child) ? 1 : 0);
     *out += entry;
     if (!IsWholeControl(child)) ListShown(child, page, out);
   }

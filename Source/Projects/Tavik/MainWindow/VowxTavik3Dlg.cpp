@@ -22,19 +22,64 @@
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxProfileMgrObj.h"
 #include "VowxTavik3SlidePanel.h"
+#include "VowxUIHelpers.h"
 
 namespace {
+
+// The toolkit's own functions, looked up once: the program does not build against GTK's headers.
+struct GtkFocusChain {
+  using Append = void* (*)(void*, void*);
+  using Free = void (*)(void*);
+  using Set = void (*)(void*, void*);
+  using Get = int (*)(void*, void**);
+  using Find = void* (*)(void*, const void*);
+  Append append = reinterpret_cast<Append>(dlsym(RTLD_DEFAULT, "g_list_append"));
+  Free free = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_list_free"));
+  Find find = reinterpret_cast<Find>(dlsym(RTLD_DEFAULT, "g_list_find"));
+  Set set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "gtk_container_set_focus_chain"));
+  Get get = reinterpret_cast<Get>(dlsym(RTLD_DEFAULT, "gtk_container_get_focus_chain"));
+  bool Ok() const { return append && free && find && set && get; }
+};
+
+bool IsContainer(wxWindow* window) {
+  if (window->GetChildren().empty() || window->IsTopLevel()) return false;
+  // A notebook is a stop of its own, for its tabs; its pages are containers.
+  if (dynamic_cast<wxBookCtrlBase*>(window)) return true;
+  return !dynamic_cast<wxControl*>(window) || dynamic_cast<wxStaticBox*>(window);
+}
+
+// The toolkit fixes a container's Tab order once, leaving out the children that take no keyboard
+// at that moment: a page or a group whose controls were all hidden or disabled then (a page built
+// after the window, the black-point inputs of a mode) would never be reached once they are shown,
+// and a control focused in such a page could not be left with Tab. The order is set again with
+// every container and every control that ever takes the keyboard; Tab passes over those that
+// have nothing to take it now. A native notebook orders its pages itself.
+void KeepInTabOrder(wxWindow* parent) {
+  static const GtkFocusChain chain;
+  if (!chain.Ok() || !parent->m_wxwindow) return;
+  void* order = nullptr;
+  void* known = nullptr;
+  const bool set = chain.get(parent->m_wxwindow, &known);
+  bool missing = !set;
+  for (wxWindow* child : parent->GetChildren())
+    if (!child->IsTopLevel() && (IsContainer(child) || child->AcceptsFocusFromKeyboard())) {
+      order = chain.append(order, child->m_widget);
+      missing |= !chain.find(known, child->m_widget);
+    }
+  // Where the toolkit's own order holds them all, it stays.
+  if (missing) chain.set(parent->m_wxwindow, order);
+  chain.free(order);
+  chain.free(known);
+}
 
 // A panel decides whether it takes the keyboard itself only when a child is added: one whose
 // controls were hidden or disabled then, and are shown later, stays a Tab stop that shows nothing
 // and keeps Tab from its controls. Containers never take it.
 void KeepContainersOffTab(wxWindow* parent) {
+  KeepInTabOrder(parent);
   for (wxWindow* child : parent->GetChildren()) {
-    if (child->GetChildren().empty() || child->IsTopLevel()) continue;
-    // A notebook is a stop of its own, for its tabs; its pages are containers.
-    const bool book = dynamic_cast<wxBookCtrlBase*>(child) != nullptr;
-    if (dynamic_cast<wxControl*>(child) && !book && !dynamic_cast<wxStaticBox*>(child)) continue;
-    if (!book) child->SetCanFocus(false);
+    if (!IsContainer(child)) continue;
+    if (!dynamic_cast<wxBookCtrlBase*>(child)) child->SetCanFocus(false);
     KeepContainersOffTab(child);
   }
 }
@@ -95,6 +140,9 @@ VowxTavik3Dlg::VowxTavik3Dlg(wxWindow* parent, VoCommId commId, const wxString& 
   Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
     event.Skip();
     if (wxWindow* page = book ? book->GetCurrentPage() : nullptr) KeepContainersOffTab(page);
+  });
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (!TabIntoSlidePanel(event)) event.Skip();
   });
   if (build) CreateContents();
 }
@@ -159,21 +207,31 @@ void VowxTavik3Dlg::FocusPage() {
 
 void VowxTavik3Dlg::FocusFirstControl() {
   wxWindow* page = book ? book->GetCurrentPage() : nullptr;
-  if (page) KeepContainersOffTab(page);
+  if (page) {
+    KeepInTabOrder(book);
+    KeepContainersOffTab(page);
+  }
   if (!page || !page->IsShownOnScreen() || IsKeyboardElsewhere()) return;
   if (wxWindow* focus = FindFocus(); focus && focus->IsShownOnScreen() && page->IsDescendant(focus)) return;
   for (wxWindow* top : wxTopLevelWindows) {
     auto* dialog = dynamic_cast<wxDialog*>(top);
     if (dialog && dialog->IsShown() && dialog->IsModal()) return;
   }
-  // The toolkit's own first Tab stop of the page, the way Tab enters it: a choice's SetFocus
-  // focuses a widget of it that Tab then cannot leave. Not the page's SetFocus either, which goes
-  // back to the control it focused last.
-  using ChildFocus = int (*)(void*, int);
-  static const auto childFocus = reinterpret_cast<ChildFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_child_focus"));
-  constexpr int kTabForward = 0;  // GTK_DIR_TAB_FORWARD
-  if (childFocus && page->GetHandle() && childFocus(page->GetHandle(), kTabForward)) return;
+  // The toolkit's own first Tab stop of the page, the way Tab enters it. Not the page's SetFocus,
+  // which goes back to the control it focused last.
+  if (FocusFirstTabStop(page)) return;
   FocusPage();
+}
+
+bool VowxTavik3Dlg::TabIntoSlidePanel(const wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_TAB || (event.GetModifiers() & ~wxMOD_SHIFT) != 0) return false;
+  if (GetCurrentPage() != TavikPage::Home || !slidePanel || !slidePanel->IsShown()) return false;
+  // Only where the window itself holds nothing that takes the keyboard.
+  if (wxWindow* focus = FindFocus(); focus && focus != this && wxGetTopLevelParent(focus) == this) return false;
+  // Shown, the panel is activated as a click on it would; Tab then goes round its own controls.
+  slidePanel->Raise();
+  FocusFirstTabStop(slidePanel, !event.ShiftDown());
+  return true;
 }
 
 void VowxTavik3Dlg::OnCreate(wxWindowCreateEvent& event) {

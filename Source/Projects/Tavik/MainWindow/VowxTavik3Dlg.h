@@ -287,6 +287,9 @@ private:
   // Gives the keyboard to the first control of the page just shown, unless it is with another
   // program or with a dialog of this one.
   void FocusFirstControl();
+  // On the home page, whose tasks are in the slide panel, a window of its own, Tab (and Shift+Tab)
+  // takes the keyboard to the panel's first (last) control; true when it did.
+  bool TabIntoSlidePanel(const wxKeyEvent& event);
   void RefreshListsKeepingNote();
   std::unique_ptr<wxEventFilter> activationWatch;
   bool awayFromProgram = true;  // the first activation comes from outside

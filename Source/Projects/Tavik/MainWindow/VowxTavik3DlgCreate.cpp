@@ -258,6 +258,7 @@ void VowxTavik3Dlg::CreateMakerContents(size_t firstEmpty) {
   book = FindAs<VowxBook>(this, 10236);
 
   slidePanel = new VowxTavik3SlidePanel(this, wxID_ANY);
+  slidePanel->SetName("TaskSlider");
   if (auto* homeButton = FindAs<VowxSliderHomeButton>(this, 10235)) {
     slidePanel->SetOwner(homeButton);
     homeButton->SetAttachedPanel(slidePanel);

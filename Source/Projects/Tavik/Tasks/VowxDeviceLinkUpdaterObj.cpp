@@ -114,6 +114,13 @@ void VowxDeviceLinkUpdaterObj::InitPanel(wxWindow* page) {
   VowxControlAccess(panel, NewProfile).EnableIfNotEmpty();
 
   if (grid) grid->Bind(wxEVT_GRID_COL_AUTO_SIZE, &VowxDeviceLinkUpdaterObj::OnColAutoSize, this);
+  // The grid leaves itself on Tab only from a row's last cell and walks the cells before it: the
+  // table is one stop, left from whatever cell it marks.
+  if (grid)
+    grid->Bind(wxEVT_GRID_TABBING, [](wxGridEvent& event) {
+      if (auto* table = dynamic_cast<wxWindow*>(event.GetEventObject()))
+        table->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+    });
 }
 
 void VowxDeviceLinkUpdaterObj::InitGrid() {
