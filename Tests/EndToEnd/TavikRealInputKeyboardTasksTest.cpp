@@ -45,8 +45,6 @@ struct KeyTask {
   int context;  // the task context whose handle the messages go to
   std::vector<Step> steps;
   std::vector<Once> once;
-  // A fault that still keeps the walk from its end now and then: the walk is skipped until it is fixed.
-  const char* openFault = nullptr;
 };
 
 Step TabTo(int id) { return {Do::TabTo, id}; }
@@ -117,9 +115,7 @@ const std::vector<KeyTask> kTasks = {
             TabTo(10643), {Do::Keys, 0, "space"},
             {Do::Shows, 10642,
              "Matched Sunset.jpg to CineonLog M (perceptual). The stand-in library writes no image."}}}),
-     {{"12301", "0|0|" + kPhoto}, {"12305", "1|*|*"}, {"12302", "*|*|*"}},
-     "now and then Tab from Load, pressed soon after the image came, goes to Back and from then on passes the "
-     "page's controls by"},
+     {{"12301", "0|0|" + kPhoto}, {"12305", "1|*|*"}, {"12302", "*|*|*"}}},
 };
 
 std::vector<std::string> Words(const std::string& text, char separator) {
@@ -239,7 +235,6 @@ class TavikRealInputKeyboardTasks : public ::testing::TestWithParam<KeyWalk> {};
 
 TEST_P(TavikRealInputKeyboardTasks, FromTheShortcutToTheSaveByKeysAlone) {
   const KeyWalk walk = GetParam();
-  if (walk.task.openFault) GTEST_SKIP() << walk.task.openFault;
   RealInputSession session(std::string("RealInputKeyTask") + walk.task.name, walk.edition);
   ASSERT_TRUE(session.Start());
   ASSERT_TRUE(session.WaitFor([&] { return !session.Hands().ActiveWindowTitle().empty(); }));
