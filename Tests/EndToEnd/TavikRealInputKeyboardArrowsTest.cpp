@@ -131,7 +131,9 @@ TEST_P(TavikRealInputKeyboardArrows, EachKeySendsTheNewValueOnceAndTheControlSho
         EXPECT_TRUE(test.carries(messages.back(), expected)) << "expected " << expected << ", sent:" << Show(messages);
       }
       EXPECT_EQ(Shown(session, test.control), expected) << "the control shows \"" << session.Text(test.control) << "\"";
-      if (test.mirror) EXPECT_EQ(session.Text(test.mirror), test.shown(expected));
+      if (test.mirror) {
+        EXPECT_EQ(session.Text(test.mirror), test.shown(expected));
+      }
       value = Shown(session, test.control);
     }
   }

@@ -244,6 +244,9 @@ void CheckDialogWalk(RealInputSession& session, const std::string& where) {
   }
 }
 
+// Cancel and OK of the dialogs, and the chooser's only button.
+constexpr int kCancel = 5101, kOk = 5100, kChooserOk = 10000;
+
 TEST(TavikRealInputKeyboardDialogTabs, TabAndShiftTabVisitEveryControlOfEachDialogInOrder) {
   RealInputSession session("RealInputKeyboardDialogTabs", RealInputEdition{"Maker", false},
                            ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt") + kDialogRequests);
@@ -254,7 +257,12 @@ TEST(TavikRealInputKeyboardDialogTabs, TabAndShiftTabVisitEveryControlOfEachDial
   for (const DialogCase& dialog : kDialogs) {
     ASSERT_NO_FATAL_FAILURE(Open(session, dialog));
     CheckDialogWalk(session, dialog.name);
-    hands.Key("Escape");
+    // Closed with a click on Cancel (OK in the chooser): Escape and Return are the other test's.
+    std::optional<ScreenRect> close;
+    for (int button : {kCancel, kOk, kChooserOk})
+      if ((close = session.Locate(button))) break;
+    ASSERT_TRUE(close) << "no Cancel or OK button";
+    hands.Click(*close);
     session.Settle();
     ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() != dialog.title; })) << dialog.name;
   }
