@@ -1,5 +1,6 @@
 #include "VowxApp.h"
 
+#include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/weakref.h>
 
@@ -140,6 +141,25 @@ bool VowxApp::OnInit() {
   tickTimer.SetOwner(this);
   tickTimer.Start(kTickMilliseconds, wxTIMER_CONTINUOUS);
   return true;
+}
+
+int VowxApp::FilterEvent(wxEvent& event) {
+  if (event.GetEventType() == wxEVT_KEY_UP) {
+    switch (static_cast<wxKeyEvent&>(event).GetKeyCode()) {
+      case WXK_LEFT:
+      case WXK_RIGHT:
+      case WXK_UP:
+      case WXK_DOWN:
+      case WXK_NUMPAD_LEFT:
+      case WXK_NUMPAD_RIGHT:
+      case WXK_NUMPAD_UP:
+      case WXK_NUMPAD_DOWN:
+        if (auto* box = dynamic_cast<wxRadioBox*>(event.GetEventObject())) ChooseFocusedRadioButton(box);
+        break;
+      default: break;
+    }
+  }
+  return Event_Skip;
 }
 
 int VowxApp::OnExit() {

@@ -49,6 +49,8 @@ public:
 
   bool OnInit() override;
   int OnExit() override;
+  // Arrow keys in a radio box choose, as they do in the toolkit's own radio buttons.
+  int FilterEvent(wxEvent& event) override;
   void HandleMessage(const VoCommMessage& message) override;
 
   // An exception a handler lets escape is logged and the program goes on.

@@ -7,6 +7,7 @@
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/radiobox.h>
 #include <wx/scrolwin.h>
 #include <wx/weakref.h>
 
@@ -821,6 +822,31 @@ void KeepScrollbarsShown(wxWindow* window) {
   if (setOverlay) setOverlay(window->GetHandle(), 0);
 #else
   (void)window;
+#endif
+}
+
+void ChooseFocusedRadioButton(wxRadioBox* box) {
+#ifdef __WXGTK__
+  using GetFocus = void* (*)(void*);
+  using IsAncestor = int (*)(void*, void*);
+  using TypeName = const char* (*)(void*);
+  using GetActive = int (*)(void*);
+  using SetActive = void (*)(void*, int);
+  static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+  static const auto isAncestor = reinterpret_cast<IsAncestor>(dlsym(RTLD_DEFAULT, "gtk_widget_is_ancestor"));
+  static const auto typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+  static const auto getActive = reinterpret_cast<GetActive>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_get_active"));
+  static const auto setActive = reinterpret_cast<SetActive>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_set_active"));
+  wxWindow* top = box ? wxGetTopLevelParent(box) : nullptr;
+  if (!getFocus || !isAncestor || !typeName || !getActive || !setActive || !top || !top->GetHandle() ||
+      !box->GetHandle())
+    return;
+  void* focus = getFocus(top->GetHandle());
+  if (!focus || !isAncestor(focus, box->GetHandle()) || strcmp(typeName(focus), "GtkRadioButton") != 0) return;
+  // The toolkit's own click: the radio box reports it as a user's choice.
+  if (!getActive(focus)) setActive(focus, 1);
+#else
+  (void)box;
 #endif
 }
 

@@ -13,6 +13,7 @@
 #include "VoTextBounds.h"
 
 class wxDirDialog;
+class wxRadioBox;
 class wxFileDialog;
 
 // The end every layout builder shares: with setSizer, installs top on parent (and with fit sets
@@ -214,6 +215,11 @@ bool FocusFirstTabStop(wxWindow* window, bool forward = true);
 
 // F1 raises the help command (wxID_HELP) in the window.
 void SetHelpAccelerator(wxTopLevelWindow* window);
+
+// After an arrow key in a radio box: the toolkit moves the keyboard to the next button but leaves
+// the choice where it was, so that the arrows would choose nothing. The button with the keyboard
+// is chosen, as a click on it does (one radio box event); nothing when it is chosen already.
+void ChooseFocusedRadioButton(wxRadioBox* box);
 
 void SetWindowDoubleBuffered(wxWindow* window, bool on);
 

@@ -1,8 +1,10 @@
 // The program's dialogs worked with real keys: each opens centred on the main window, Return
 // presses its default button and Escape cancels it. After Return the stand-in's journal holds
-// the dialog's answer; after Escape it holds none of it and the dialog is gone.
+// the dialog's answer; after Escape it holds none of it and the dialog is gone. Tab and Shift+Tab
+// go round each dialog's controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "VoRealInput.h"
@@ -89,6 +91,30 @@ void ExpectCentredOn(const ScreenRect& dialog, const ScreenRect& main, const cha
   EXPECT_LE(std::abs(dialog.CenterY() - main.CenterY()), 30) << name << " at y " << dialog.y << ", the main window at " << main.y;
 }
 
+// The dialog brought up and in front.
+void Open(RealInputSession& session, const DialogCase& dialog) {
+  // A command is refused until what it needs is there (the rows of a list the library fills).
+  for (const std::string& command : dialog.open) {
+    ASSERT_TRUE(session.WaitFor([&] {
+      const std::vector<std::string> result = session.Command(command);
+      return result.size() > 1 && result[1] == "ok";
+    })) << command << " refused";
+  }
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == dialog.title; }))
+      << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
+}
+
+// The globals brought to the front by a click on the first tab of their notebook.
+void ClickGlobalsTab(RealInputSession& session) {
+  ASSERT_EQ(session.Command("window GlobalsDlg").at(1), "ok");
+  const std::optional<ScreenRect> tab = session.Locate(10000, 0);
+  ASSERT_TRUE(tab);
+  session.Hands().Click(*tab);
+  ASSERT_TRUE(session.WaitFor([&] { return session.Hands().ActiveWindowTitle() == "Globals"; }))
+      << "the active window is \"" << session.Hands().ActiveWindowTitle() << "\"";
+}
+
 class TavikRealInputKeyboardDialogs : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TavikRealInputKeyboardDialogs, ReturnAcceptsEscapeCancelsAndEachOpensCentred) {
@@ -112,15 +138,7 @@ TEST_P(TavikRealInputKeyboardDialogs, ReturnAcceptsEscapeCancelsAndEachOpensCent
   for (const DialogCase& dialog : kDialogs) {
     SCOPED_TRACE(dialog.name);
     const size_t before = session.Received().size();
-    // A command is refused until what it needs is there (the rows of a list the library fills).
-    for (const std::string& command : dialog.open) {
-      ASSERT_TRUE(session.WaitFor([&] {
-        const std::vector<std::string> result = session.Command(command);
-        return result.size() > 1 && result[1] == "ok";
-      })) << command << " refused";
-    }
-    ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == dialog.title; }))
-        << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
+    ASSERT_NO_FATAL_FAILURE(Open(session, dialog));
     ExpectCentredOn(hands.ActiveWindowRect(), main, dialog.name);
     for (const std::string& chord : Chords(dialog.keys)) hands.Key(chord);
     if (!dialog.typed.empty()) hands.Type(dialog.typed);
@@ -143,12 +161,7 @@ TEST_P(TavikRealInputKeyboardDialogs, ReturnAcceptsEscapeCancelsAndEachOpensCent
   // The globals open with the chooser, behind it; a click on their first tab brings them to the
   // front. They have no Cancel button: Return in a page's field applies the text, Escape closes
   // the dialog as its close box does.
-  ASSERT_EQ(session.Command("window GlobalsDlg").at(1), "ok");
-  const std::optional<ScreenRect> tab = session.Locate(10000, 0);
-  ASSERT_TRUE(tab);
-  hands.Click(*tab);
-  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == "Globals"; }))
-      << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
+  ASSERT_NO_FATAL_FAILURE(ClickGlobalsTab(session));
   ExpectCentredOn(hands.ActiveWindowRect(), main, "globals");
   const std::string handle = session.Handle(4650);
   if (accept) {
@@ -184,5 +197,85 @@ TEST_P(TavikRealInputKeyboardDialogs, ReturnAcceptsEscapeCancelsAndEachOpensCent
 
 INSTANTIATE_TEST_SUITE_P(Keys, TavikRealInputKeyboardDialogs, ::testing::Values("Return", "Escape"),
                          [](const auto& info) { return info.param; });
+
+// The dialog in front walked with real Tab keys from where its focus is: every shown, enabled
+// control of the dialog visited once, in the order the dialog lays them out (the order it lists
+// them), nothing else, and never a control outside it; Shift+Tab visits them again backwards.
+void CheckDialogWalk(RealInputSession& session, const std::string& where) {
+  SCOPED_TRACE(where);
+  const Stop start = Focus(session);
+  ASSERT_FALSE(start.window.empty()) << "nothing has the keyboard";
+  ASSERT_EQ(session.Command("window " + start.window).at(1), "ok");
+  std::vector<Control> expected;
+  for (const Control& control : ShownControls(session))
+    if (kKeyboardClasses.count(control.kind) && control.enabled && control.takesKeys) expected.push_back(control);
+  session.Command("window");
+
+  std::vector<Stop> stops = {start};
+  for (size_t i = 0; i < expected.size() + 4; ++i) {
+    const Stop next = Press(session, "Tab", stops.back());
+    if (next == stops.front()) break;
+    stops.push_back(next);
+  }
+  const std::string order = Describe(stops);
+  for (const Stop& stop : stops) {
+    EXPECT_EQ(stop.window, start.window) << "Tab leaves the dialog:" << order;
+    EXPECT_TRUE(stop.shown && stop.enabled) << "Tab visits " << stop.Name() << ", hidden or disabled:" << order;
+  }
+  // Of a group of radio buttons Tab reaches the chosen one only, the arrows the others.
+  std::vector<Control> visitedOrder;
+  for (const Stop& stop : stops) visitedOrder.push_back(stop.control);
+  std::erase_if(expected, [&](const Control& control) {
+    return control.kind == "wxRadioButton" &&
+           std::find(visitedOrder.begin(), visitedOrder.end(), control) == visitedOrder.end();
+  });
+  // The round from the dialog's first control, as it lists them.
+  const auto first = std::find(visitedOrder.begin(), visitedOrder.end(), expected.empty() ? Control{} : expected.front());
+  if (first != visitedOrder.end()) std::rotate(visitedOrder.begin(), first, visitedOrder.end());
+  std::string listed;
+  for (const Control& control : expected) listed += "\n  " + control.Name();
+  EXPECT_TRUE(visitedOrder == expected) << "Tab visits:" << order << "\nthe dialog shows:" << listed;
+
+  // Shift+Tab retraces the round, across its start too.
+  Stop back = stops.front();
+  for (size_t i = stops.size(); i-- > 0;) {
+    back = Press(session, "shift+Tab", back);
+    EXPECT_EQ(back.Name(), stops[i].Name()) << "Shift+Tab, " << stops.size() - i << " back:" << order;
+  }
+}
+
+// Cancel and OK of the dialogs, and the chooser's only button.
+constexpr int kCancel = 5101, kOk = 5100, kChooserOk = 10000;
+
+TEST(TavikRealInputKeyboardDialogTabs, TabAndShiftTabVisitEveryControlOfEachDialogInOrder) {
+  RealInputSession session("RealInputKeyboardDialogTabs", RealInputEdition{"Maker", false},
+                           ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt") + kDialogRequests);
+  session.LeaveDialogsToTheHands();
+  ASSERT_TRUE(session.Start());
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowRect().width > 0; }));
+  for (const DialogCase& dialog : kDialogs) {
+    ASSERT_NO_FATAL_FAILURE(Open(session, dialog));
+    CheckDialogWalk(session, dialog.name);
+    // Closed with a click on Cancel (OK in the chooser): Escape and Return are the other test's.
+    std::optional<ScreenRect> close;
+    for (int button : {kCancel, kOk, kChooserOk})
+      if ((close = session.Locate(button))) break;
+    ASSERT_TRUE(close) << "no Cancel or OK button";
+    hands.Click(*close);
+    session.Settle();
+    ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() != dialog.title; })) << dialog.name;
+  }
+  // Each tab of the globals, shown by a click on it.
+  ASSERT_NO_FATAL_FAILURE(ClickGlobalsTab(session));
+  for (int tab = 0; std::optional<ScreenRect> at = session.Locate(10000, tab); ++tab) {
+    hands.Click(*at);
+    session.Settle();
+    CheckDialogWalk(session, "globals tab " + std::to_string(tab));
+    session.Command("window GlobalsDlg");
+  }
+  session.Command("window");
+  session.Quit();
+}
 
 }  // namespace

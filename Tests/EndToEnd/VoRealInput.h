@@ -9,6 +9,9 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
+#include <tuple>
 #include <utility>
 
 #include "VoProgramRun.h"
@@ -283,6 +286,80 @@ inline std::string Show(const std::vector<Message>& messages) {
     for (const std::string& field : message) text += " " + field;
   }
   return text.empty() ? " nothing" : text;
+}
+
+// The classes a user works with the keyboard. Texts, pictures, group boxes, rules, the page
+// books and the drawn panes are no stops.
+inline const std::set<std::string> kKeyboardClasses = {
+    "wxButton",       "wxBitmapButton", "wxToggleButton", "wxCheckBox",     "wxRadioButton",
+    "wxRadioBox",     "wxChoice",       "wxComboBox",     "wxComboCtrl",    "wxOwnerDrawnComboBox",
+    "VowxFilteredComboBox", "VowxComboBox", "wxTextCtrl", "wxSlider",       "wxSpinCtrl",     "wxSpinCtrlDouble", "wxSpinButton",
+    "wxNotebook",     "wxListCtrl",     "wxListView",     "wxListBox",      "wxCheckListBox",
+    "wxGridWindow",   "wxGrid",   "wxHyperlinkCtrl", "wxTreeCtrl",     "wxSearchCtrl",   "VowxCustomButton",
+    "VowxBitmapButtonBase", "VowxBitmapButton", "VowxCustomToggleButton", "VowxColorButton"};
+
+struct Control {
+  int id = 0;
+  std::string kind;
+  bool enabled = false;
+  bool inPage = false;
+  bool takesKeys = false;
+  std::string Name() const { return kind + " " + std::to_string(id); }
+  bool operator<(const Control& other) const { return std::tie(id, kind) < std::tie(other.id, other.kind); }
+  bool operator==(const Control& other) const { return id == other.id && kind == other.kind; }
+};
+
+// The shown windows of the main window (or of the window chosen with `window`), as the command channel lists them.
+inline std::vector<Control> ShownControls(RealInputSession& session) {
+  const std::vector<std::string> result = session.Command("controls");
+  std::vector<Control> controls;
+  if (result.size() < 3 || result[1] != "ok") return controls;
+  std::istringstream entries(result[2]);
+  for (std::string entry; entries >> entry;) {
+    std::vector<std::string> f;
+    std::istringstream fields(entry);
+    for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+    if (f.size() == 5) controls.push_back({std::stoi(f[0]), f[1], f[2] == "1", f[3] == "1", f[4] == "1"});
+  }
+  return controls;
+}
+
+struct Stop {
+  Control control;
+  std::string window;  // the top-level window's name; empty without focus
+  bool shown = false, enabled = false;
+  bool operator==(const Stop& other) const { return control == other.control && window == other.window; }
+  std::string Name() const { return window.empty() ? "nothing" : control.Name() + " in " + window; }
+};
+
+inline Stop Focus(RealInputSession& session) {
+  const std::vector<std::string> f = session.Command("focus");
+  Stop stop;
+  if (f.size() < 7 || f[1] != "ok") return stop;
+  stop.control.id = std::stoi(f[2]);
+  stop.control.kind = f[3];
+  stop.shown = f[4] == "1";
+  stop.enabled = f[5] == "1";
+  stop.window = f[6];
+  return stop;
+}
+
+// The stop a key leads to from `from`; asked again once the program has surely handled the key
+// when the focus seems not to have moved.
+inline Stop Press(RealInputSession& session, const std::string& key, const Stop& from) {
+  session.Hands().Key(key);
+  Stop now = Focus(session);
+  if (now == from) {
+    session.Settle();
+    now = Focus(session);
+  }
+  return now;
+}
+
+inline std::string Describe(const std::vector<Stop>& stops) {
+  std::string text;
+  for (const Stop& stop : stops) text += "\n  " + stop.Name() + (stop.control.inPage ? " (page)" : "");
+  return text;
 }
 
 }  // namespace vo_e2e

@@ -19,6 +19,7 @@ wxBEGIN_EVENT_TABLE(VowxTavik3CustomExceptionsDlg, wxDialog)
   EVT_TEXT(wxID_ANY, VowxTavik3CustomExceptionsDlg::OnCommand)
   EVT_CHECKBOX(wxID_ANY, VowxTavik3CustomExceptionsDlg::OnCommand)
   EVT_LIST_ITEM_SELECTED(VowxTavik3CustomExceptionsDlg::IdList, VowxTavik3CustomExceptionsDlg::OnItemSelected)
+  EVT_LIST_KEY_DOWN(VowxTavik3CustomExceptionsDlg::IdList, VowxTavik3CustomExceptionsDlg::OnListKey)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -171,6 +172,18 @@ void VowxTavik3CustomExceptionsDlg::OnCommand(wxCommandEvent& event) {
     default:
       return;
   }
+}
+
+void VowxTavik3CustomExceptionsDlg::OnListKey(wxListEvent& event) {
+  event.Skip();
+  // The list takes Return for itself (its rows open nothing): there, as in the fields, Return
+  // presses OK.
+  const int key = event.GetKeyCode();
+  wxWindow* ok = FindWindow(wxID_OK);
+  if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || !ok || !ok->IsEnabled()) return;
+  wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+  click.SetEventObject(ok);
+  ok->GetEventHandler()->ProcessEvent(click);
 }
 
 void VowxTavik3CustomExceptionsDlg::OnHelp(wxCommandEvent&) { ShowHelpTopic("dCEDialogHelp"); }

@@ -53,6 +53,7 @@ public:
   void OnItemSelected(wxListEvent& event);
   void OnCommand(wxCommandEvent& event);
   void OnHelp(wxCommandEvent& event);
+  void OnListKey(wxListEvent& event);
 
   wxListCtrl* GetList() const { return list; }
   int GetSelectedRow() const { return selectedRow; }

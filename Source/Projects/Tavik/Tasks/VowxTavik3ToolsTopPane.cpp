@@ -13,6 +13,8 @@ wxEND_EVENT_TABLE()
 
 VowxTavik3ToolsTopPane::VowxTavik3ToolsTopPane(wxWindow* parent, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxSize(wxDefaultCoord, 20), 0, "panel") {
+  // A picture only: the keyboard passes it by and the dialog's first control takes the focus.
+  SetCanFocus(false);
   if (wxFileName::FileExists("Rainbow.png")) {
     wxLogNull quiet;  // a damaged picture leaves the plain bar
     bannerImage.LoadFile("Rainbow.png", wxBITMAP_TYPE_PNG);

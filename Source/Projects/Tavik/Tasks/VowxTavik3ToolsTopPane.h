@@ -19,6 +19,7 @@ public:
   void Draw(wxDC& dc, const wxSize& size);
 
   const wxImage& GetBannerImage() const { return bannerImage; }
+  bool AcceptsFocus() const override { return false; }
 
 private:
   wxImage bannerImage;
