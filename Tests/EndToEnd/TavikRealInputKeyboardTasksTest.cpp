@@ -224,12 +224,7 @@ std::string Describe(const Step& step) {
   return std::string(names[static_cast<int>(step.what)]) + " " + std::to_string(step.id) + " " + step.arg;
 }
 
-struct KeyWalk {
-  KeyTask task;
-  RealInputEdition edition;
-};
-
-void PrintTo(const KeyWalk& walk, std::ostream* out) { *out << walk.task.name << " " << EditionName(walk.edition); }
+using KeyWalk = EditionWalk<KeyTask>;
 
 class TavikRealInputKeyboardTasks : public ::testing::TestWithParam<KeyWalk> {};
 
@@ -266,14 +261,7 @@ TEST_P(TavikRealInputKeyboardTasks, FromTheShortcutToTheSaveByKeysAlone) {
   session.Quit();
 }
 
-std::vector<KeyWalk> AllWalks() {
-  std::vector<KeyWalk> walks;
-  for (const RealInputEdition& edition : {RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}})
-    for (const KeyTask& task : kTasks) walks.push_back({task, edition});
-  return walks;
-}
-
-INSTANTIATE_TEST_SUITE_P(Tasks, TavikRealInputKeyboardTasks, ::testing::ValuesIn(AllWalks()),
-                         [](const auto& info) { return std::string(info.param.task.name) + info.param.edition.name; });
+INSTANTIATE_TEST_SUITE_P(Tasks, TavikRealInputKeyboardTasks, ::testing::ValuesIn(InBothEditions(kTasks)),
+                         EditionWalkName);
 
 }  // namespace

@@ -274,6 +274,15 @@ bool TypeFirstLetter(RealInputSession& session, int box, const std::string& lett
   return false;
 }
 
+// Shows the box's page and reads its whole list into `entries`: a filter that narrows it, none
+// where the list never came or nothing narrows it.
+std::optional<Narrowing> ShowListAndNarrowing(RealInputSession& session, const FilteredBox& box,
+                                              std::vector<std::string>& entries) {
+  for (const std::string& command : box.show) session.Command(command);
+  if (!session.WaitFor([&] { return !(entries = WholeList(session.Report(box.id))).empty(); })) return std::nullopt;
+  return ChooseNarrowing(entries);
+}
+
 class TavikRealInputDroppedList : public ::testing::TestWithParam<RealInputEdition> {};
 
 TEST_P(TavikRealInputDroppedList, PaintsTheRowsItHoldsAsTypingNarrowsAndWidensItAndAClickChoosesThePaintedRow) {
@@ -281,11 +290,8 @@ TEST_P(TavikRealInputDroppedList, PaintsTheRowsItHoldsAsTypingNarrowsAndWidensIt
   ASSERT_TRUE(session.Start());
   for (const FilteredBox& box : kFilteredBoxes) {
     SCOPED_TRACE(box.name);
-    for (const std::string& command : box.show) session.Command(command);
     std::vector<std::string> entries;
-    ASSERT_TRUE(session.WaitFor([&] { return !(entries = WholeList(session.Report(box.id))).empty(); }))
-        << "the box has no entries";
-    const std::optional<Narrowing> narrowing = ChooseNarrowing(entries);
+    const std::optional<Narrowing> narrowing = ShowListAndNarrowing(session, box, entries);
     ASSERT_TRUE(narrowing) << "no filter narrows " << entries.size() << " entries";
     const size_t wide = RowsPassing(entries, narrowing->first);
     const size_t narrow = RowsPassing(entries, narrowing->first + narrowing->rest);
@@ -360,11 +366,9 @@ TEST_P(TavikRealInputDroppedList, KeysFilterMarkAndChooseEachChoiceSentOnce) {
   const FilteredBox& box = kFilteredBoxes[0];
   RealInputSession session("RealInputProfileKeys", GetParam());
   ASSERT_TRUE(session.Start());
-  for (const std::string& command : box.show) session.Command(command);
   std::vector<std::string> entries;
-  ASSERT_TRUE(session.WaitFor([&] { return !(entries = WholeList(session.Report(box.id))).empty(); }));
-  const std::optional<Narrowing> narrowing = ChooseNarrowing(entries);
-  ASSERT_TRUE(narrowing);
+  const std::optional<Narrowing> narrowing = ShowListAndNarrowing(session, box, entries);
+  ASSERT_TRUE(narrowing) << "no filter narrows " << entries.size() << " entries";
   const size_t wide = RowsPassing(entries, narrowing->first);
   ASSERT_GE(wide, 3u);
   // The keyboard into the box; from here on only keys.
@@ -424,11 +428,9 @@ TEST_P(TavikRealInputDroppedList, TabClosesTheDroppedListChoosingNothingAndMoves
   const FilteredBox& box = kFilteredBoxes[0];
   RealInputSession session("RealInputProfileTab", GetParam());
   ASSERT_TRUE(session.Start());
-  for (const std::string& command : box.show) session.Command(command);
   std::vector<std::string> entries;
-  ASSERT_TRUE(session.WaitFor([&] { return !(entries = WholeList(session.Report(box.id))).empty(); }));
-  const std::optional<Narrowing> narrowing = ChooseNarrowing(entries);
-  ASSERT_TRUE(narrowing);
+  const std::optional<Narrowing> narrowing = ShowListAndNarrowing(session, box, entries);
+  ASSERT_TRUE(narrowing) << "no filter narrows " << entries.size() << " entries";
   const std::string chosen = session.Text(box.id);
   for (const std::string key : {"Tab", "shift+Tab"}) {
     SCOPED_TRACE(key);

@@ -328,12 +328,7 @@ double ShownValue(RealInputSession& session, int id, Shown how) {
   }
 }
 
-struct WalkCase {
-  Task task;
-  RealInputEdition edition;
-};
-
-void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.task.name << " " << EditionName(walk.edition); }
+using WalkCase = EditionWalk<Task>;
 
 class TavikRealInputWalk : public ::testing::TestWithParam<WalkCase> {};
 
@@ -495,14 +490,7 @@ TEST(TavikRealInputAbout, TheBoxShowsAndTheInformationRowKeepsItsOutcome) {
       << Describe(run);
 }
 
-std::vector<WalkCase> AllWalks() {
-  std::vector<WalkCase> walks;
-  for (const RealInputEdition& edition : {RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}})
-    for (const Task& task : kTasks) walks.push_back({task, edition});
-  return walks;
-}
-
-INSTANTIATE_TEST_SUITE_P(Tasks, TavikRealInputWalk, ::testing::ValuesIn(AllWalks()),
-                         [](const auto& info) { return std::string(info.param.task.name) + info.param.edition.name; });
+INSTANTIATE_TEST_SUITE_P(Tasks, TavikRealInputWalk, ::testing::ValuesIn(InBothEditions(kTasks)),
+                         EditionWalkName);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "VoProgramRun.h"
@@ -39,6 +40,32 @@ inline std::string EditionName(const RealInputEdition& edition, const char* with
 }
 inline std::string EditionTestName(const ::testing::TestParamInfo<RealInputEdition>& info) { return EditionName(info.param); }
 inline void PrintTo(const RealInputEdition& edition, std::ostream* out) { *out << EditionName(edition); }
+
+// One task's walk in one edition: the parameter of the walks run in both editions.
+template <class Task>
+struct EditionWalk {
+  Task task;
+  RealInputEdition edition;
+};
+
+template <class Task>
+void PrintTo(const EditionWalk<Task>& walk, std::ostream* out) {
+  *out << walk.task.name << " " << EditionName(walk.edition);
+}
+
+// Every task in the Maker edition, then every task in the OEM edition.
+template <class Tasks>
+auto InBothEditions(const Tasks& tasks) {
+  std::vector<EditionWalk<std::decay_t<decltype(*std::begin(tasks))>>> walks;
+  for (const RealInputEdition& edition : {RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}})
+    for (const auto& task : tasks) walks.push_back({task, edition});
+  return walks;
+}
+
+// The test name of an edition walk: the task's name, then the edition's.
+inline constexpr auto EditionWalkName = [](const auto& info) {
+  return std::string(info.param.task.name) + info.param.edition.name;
+};
 
 class RealInputSession {
 public:
