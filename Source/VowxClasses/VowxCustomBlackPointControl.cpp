@@ -55,10 +55,10 @@ void VowxCustomBlackPointControl::SetChannelCount(int n) {
     const bool shown = i < n;
     input->Show(shown);
     input->ShowItems(shown);
-    const bool enabled = shown && GetBit(activeMask, i);
-    ApplyActive(input, enabled);
-    input->SetInputEnabled(enabled);
   }
+  // The inputs shown now are editable as the mode lets them be: the Auto the control starts in
+  // shows no field the user may type in.
+  SetMode(choice);
   FitAndLayout();
 }
 
@@ -100,7 +100,8 @@ void VowxCustomBlackPointControl::SetInputValue(int index, int value) {
   UpdateValueText();
 }
 
-void VowxCustomBlackPointControl::SetMode(int choice) {
+void VowxCustomBlackPointControl::SetMode(int modeChoice) {
+  choice = modeChoice;
   switch (choice) {
     case 0:
       mode = VoBlackPointBalance::ModeAuto;

@@ -28,7 +28,8 @@ public:
                               const wxPoint& position = wxDefaultPosition,
                               const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
 
-  // Input i is shown when i < n, and editable when also channel i is active.
+  // Input i is shown when i < n, and editable when also channel i is active and the mode lets
+  // the user edit it.
   void SetChannelCount(int n);
   // One field per blank-separated word; the words become the value text.
   void SetValues(const VoString& text);
@@ -42,8 +43,9 @@ public:
   void SetCMYChannels(const VoString& text) { cmyChannels.FromString(text); }
   void SetExtraText(const VoString& text) { extraText = text; }
   const VoString& GetExtraText() const { return extraText; }
-  // choice: the index of the page's mode choice, 0 Auto, 1 BalanceCMY, 2 Lock, 3 Profile.
-  void SetMode(int choice);
+  // The index of the page's mode choice, 0 Auto, 1 BalanceCMY, 2 Lock, 3 Profile; kept for the
+  // next channel count or values.
+  void SetMode(int modeChoice);
   int GetMode() const { return mode; }
   // The value text, with the mode's name after a blank when asked.
   VoString GetValueText(bool withMode) const;
@@ -71,5 +73,6 @@ protected:
   VoString extraText;
   uint32_t activeMask = 0xFFFF;
   int mode = 0;
+  int choice = 0;
   VoArray<int> cmyChannels;
 };

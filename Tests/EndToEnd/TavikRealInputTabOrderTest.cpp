@@ -39,13 +39,7 @@ std::vector<Stop> TabCycle(RealInputSession& session, const std::map<Control, Co
 // The page (or tab) shown now walked: every shown, enabled keyboard control visited, each stop
 // such a control, the page's own controls one run that begins where the focus is put, and
 // Shift+Tab the same way back. The number of stops, 0 on failure.
-// A walk that still fails, a fault to fix and then to drop from here, not a rule: after the walk
-// has left the printer's maximum-black field with Tab, the library's answer disables the custom
-// black-point inputs Tab is entering, and the keyboard jumps past the view switch to Next.
-const std::set<std::string> kOpenFaults = {"page 7 tab 1"};
-
 size_t CheckWalk(RealInputSession& session, const std::string& where, bool focusOnPage) {
-  if (kOpenFaults.count(where)) return 0;
   SCOPED_TRACE(where);
   std::map<Control, Control> shown;
   std::set<Control> expected;

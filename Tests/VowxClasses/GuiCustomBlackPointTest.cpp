@@ -102,6 +102,13 @@ TEST_F(BlackPoint, BuildsTwelveInputsAndShowsTheChannelCount) {
 }
 
 TEST_F(BlackPoint, ModesDecideWhichInksTheUserEdits) {
+  // The control starts in Auto: no field takes keys, and new values or inks keep the mode.
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Editable(i)) << i;
+  control->SetValues("80 70 60 100");
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Editable(i)) << i;
+  control->SetMode(2);
+  control->SetChannelCount(5);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Editable(i)) << i;
   control->SetValues("80 70 60 100");
   control->SetMode(0);
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Editable(i)) << i;
@@ -142,6 +149,7 @@ TEST_F(BlackPoint, ModesDecideWhichInksTheUserEdits) {
 }
 
 TEST_F(BlackPoint, ActiveMaskDisablesInactiveInks) {
+  control->SetMode(2);
   control->SetActiveMask(0xFFFF & ~0x4u);
   EXPECT_TRUE(Field(2)->IsEnabled()) << "taken on at the next change";
   control->SetValues("80 70 60 100");

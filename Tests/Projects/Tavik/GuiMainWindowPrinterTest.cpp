@@ -8,6 +8,7 @@
 #include "VowxColorSelectControl.h"
 #include "VowxCustomBlackPointControl.h"
 #include "VowxCustomBlackPointInput.h"
+#include "VowxBook.h"
 #include "VowxGraphPane.h"
 #include "VowxMessageIds.h"
 #include "VowxSelectColorButton.h"
@@ -318,8 +319,15 @@ TEST_F(PrinterPages, BlackGenerationPreviewsTakeTheirScriptsAndStates) {
   EXPECT_EQ(curves->GetScript().find("nowhere"), std::string::npos);
 
   // States: value 0 the curves button, 3 the gamut button; the view follows the enabled one.
+  // The chosen curves button turned off while the gamut one is still on: a switch whose chosen
+  // button is off takes no keys, so the gamut view is shown at once.
+  ASSERT_TRUE(Control(10545).GetBool());
   Send(MsgElementState, MsgBlackGenerationView, "0", 0);
   EXPECT_FALSE(Control(10545).IsEnabled());
+  EXPECT_TRUE(Control(10546).GetBool());
+  auto* views = dynamic_cast<VowxBook*>(window->FindWindow(10547));
+  ASSERT_TRUE(views);
+  EXPECT_EQ(views->GetSelection(), 1);
   Send(MsgElementState, MsgBlackGenerationView, "1", 3);
   EXPECT_TRUE(Control(10546).IsEnabled());
   EXPECT_TRUE(Control(10546).GetBool()) << "the gamut view follows while the curves are off";

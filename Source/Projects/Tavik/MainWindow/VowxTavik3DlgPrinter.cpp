@@ -148,10 +148,18 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
       control(radio).Enable(state);
       control(value == 0 ? 10564 : 10567).Enable(state);
       const bool follow = state && (control(radio).GetBool() || (value == 3 && !control(10545).IsEnabled()));
-      if (follow)
+      const int other = radio == 10545 ? 10546 : 10545;
+      if (follow) {
         ShowPrinterView(radio);
-      else
+      } else if (!state && control(radio).GetBool() && control(other).IsEnabled()) {
+        // A view switch whose chosen button is disabled takes no keys at all: the view still
+        // offered is shown, and keeps the keyboard where the disabled one had it.
+        const bool hadFocus = wxWindow::FindFocus() == FindControl(radio);
+        ShowPrinterView(other);
+        if (wxWindow* shown = FindControl(other); shown && hadFocus) shown->SetFocus();
+      } else {
         control(radio).SetBool(false);
+      }
       break;
     }
     default: break;
