@@ -159,6 +159,10 @@ int VowxApp::FilterEvent(wxEvent& event) {
       default: break;
     }
   }
+  // The arrows chose the button already: Space would send the same choice again.
+  if (event.GetEventType() == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_SPACE)
+    if (auto* box = dynamic_cast<wxRadioBox*>(event.GetEventObject()); box && IsFocusedRadioButtonChosen(box))
+      return Event_Processed;
   return Event_Skip;
 }
 

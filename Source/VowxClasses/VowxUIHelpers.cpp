@@ -825,29 +825,44 @@ void KeepScrollbarsShown(wxWindow* window) {
 #endif
 }
 
-void ChooseFocusedRadioButton(wxRadioBox* box) {
+namespace {
+
+// The toolkit's radio button of `box` that has the keyboard; null where none has it.
+void* FocusedRadioButton(wxRadioBox* box) {
 #ifdef __WXGTK__
   using GetFocus = void* (*)(void*);
   using IsAncestor = int (*)(void*, void*);
   using TypeName = const char* (*)(void*);
-  using GetActive = int (*)(void*);
-  using SetActive = void (*)(void*, int);
   static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
   static const auto isAncestor = reinterpret_cast<IsAncestor>(dlsym(RTLD_DEFAULT, "gtk_widget_is_ancestor"));
   static const auto typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
-  static const auto getActive = reinterpret_cast<GetActive>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_get_active"));
-  static const auto setActive = reinterpret_cast<SetActive>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_set_active"));
   wxWindow* top = box ? wxGetTopLevelParent(box) : nullptr;
-  if (!getFocus || !isAncestor || !typeName || !getActive || !setActive || !top || !top->GetHandle() ||
-      !box->GetHandle())
-    return;
+  if (!getFocus || !isAncestor || !typeName || !top || !top->GetHandle() || !box->GetHandle()) return nullptr;
   void* focus = getFocus(top->GetHandle());
-  if (!focus || !isAncestor(focus, box->GetHandle()) || strcmp(typeName(focus), "GtkRadioButton") != 0) return;
-  // The toolkit's own click: the radio box reports it as a user's choice.
-  if (!getActive(focus)) setActive(focus, 1);
+  if (!focus || !isAncestor(focus, box->GetHandle()) || strcmp(typeName(focus), "GtkRadioButton") != 0) return nullptr;
+  return focus;
 #else
   (void)box;
+  return nullptr;
 #endif
+}
+
+using GetActive = int (*)(void*);
+const auto getActive = reinterpret_cast<GetActive>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_get_active"));
+
+}  // namespace
+
+void ChooseFocusedRadioButton(wxRadioBox* box) {
+  using SetActive = void (*)(void*, int);
+  static const auto setActive = reinterpret_cast<SetActive>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_set_active"));
+  void* focus = FocusedRadioButton(box);
+  // The toolkit's own click: the radio box reports it as a user's choice.
+  if (focus && getActive && setActive && !getActive(focus)) setActive(focus, 1);
+}
+
+bool IsFocusedRadioButtonChosen(wxRadioBox* box) {
+  void* focus = FocusedRadioButton(box);
+  return focus && getActive && getActive(focus);
 }
 
 void SetHelpAccelerator(wxTopLevelWindow* window) {

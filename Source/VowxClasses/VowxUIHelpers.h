@@ -220,6 +220,9 @@ void SetHelpAccelerator(wxTopLevelWindow* window);
 // the choice where it was, so that the arrows would choose nothing. The button with the keyboard
 // is chosen, as a click on it does (one radio box event); nothing when it is chosen already.
 void ChooseFocusedRadioButton(wxRadioBox* box);
+// Whether the button of the radio box that has the keyboard is the chosen one: Space on it would
+// report the choice the box holds once more.
+bool IsFocusedRadioButtonChosen(wxRadioBox* box);
 
 void SetWindowDoubleBuffered(wxWindow* window, bool on);
 
