@@ -16,6 +16,7 @@
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
+#include <wx/time.h>
 
 #include <dlfcn.h>
 
@@ -34,6 +35,7 @@
 #include "VowxApp.h"
 #include "VowxBook.h"
 #include "VowxDisplayMonitors.h"
+#include "VowxProfileMgrObj.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
 
@@ -386,6 +388,10 @@ void ExpectEveryPageFits(VowxTavik3Dlg* window) {
     SCOPED_TRACE("page " + std::to_string(page));
     window->ShowPage(page, 0);
     SettleWindow(window);
+    // The profile manager fits its panes when the window's layout timer runs after the switch.
+    const wxLongLong end = wxGetLocalTimeMillis() + 20000;
+    while (page == TavikPage::ProfileMgr && window->GetProfileMgr()->IsLayoutPending() && wxGetLocalTimeMillis() < end)
+      SettleWindow(window);
     ExpectFits(PageProblems(window, book, page), "page " + std::to_string(page));
   }
 }
