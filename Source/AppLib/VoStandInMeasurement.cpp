@@ -9,8 +9,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,68 +36,264 @@ std::vector<int> Columns(cmsHANDLE it8, std::initializer_list<const char*> field
   return columns;
 }
 
-// The file's text for LittleCMS without its comment lines, or false with the reason. Comments
-// carry no data, and LittleCMS's tokenizer takes seconds over megabytes of them; a line longer
-// than any real data row is refused as soon as it is seen, before it is read whole.
-bool ReadWithoutComments(const std::string& path, std::string* text, VoString* error) {
+// The text LittleCMS is given: what it needs of a file's first table and nothing more, each
+// count checked against what the file holds, or false with the reason. LittleCMS keeps header
+// keywords in lists it searches for each one, seconds for ten thousand and hours for a 50 MB
+// header, takes seconds over megabytes of comments, and reads data cells as a stream, so a row
+// one cell short shifts every later value without a word. Only the sheet type, the counts, the
+// data format and the rows of data reach it; a line longer than any real data row (other than a
+// comment) is refused as soon as it is seen, before it is read whole.
+class CgatsScanner {
+public:
+  bool Scan(const std::string& path, std::string* text, VoString* failure);
+
+private:
+  enum class State { SheetType, Header, Format, Data, Done };
+
+  // The line's tokens: words and quoted strings (their quotes kept), up to a comment.
+  static void Tokens(std::string_view line, std::vector<std::string_view>* tokens);
+  // A count given in the header: a whole number, quoted or not; -1 when it is none.
+  static int64_t Count(std::string_view value);
+  bool Line(std::string_view line);
+  bool Fail(const VoString& reason) {
+    error = reason;
+    return false;
+  }
+  void EmitCounts();
+  bool EndData();
+
+  std::string* out = nullptr;
+  State state = State::SheetType;
+  std::vector<std::string_view> tokens;
+  // The last value each keyword LittleCMS needs was given in the header, as written.
+  std::map<std::string, std::string, std::less<>> counts;
+  std::vector<std::string> fields;
+  int64_t fieldCount = 0, setCount = 0, rows = 0;
+  VoString error;
+};
+
+void CgatsScanner::Tokens(std::string_view line, std::vector<std::string_view>* tokens) {
+  tokens->clear();
+  size_t at = 0;
+  while (at < line.size()) {
+    const char c = line[at];
+    if (c == ' ' || c == '\t') {
+      ++at;
+    } else if (c == '#') {
+      return;
+    } else if (c == '"' || c == '\'') {
+      const size_t close = line.find(c, at + 1);
+      const size_t end = close == std::string_view::npos ? line.size() : close + 1;
+      tokens->push_back(line.substr(at, end - at));
+      at = end;
+    } else {
+      const size_t end = std::min(line.find_first_of(" \t#\"'", at), line.size());
+      tokens->push_back(line.substr(at, end - at));
+      at = end;
+    }
+  }
+}
+
+int64_t CgatsScanner::Count(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  int64_t count = -1;
+  const std::from_chars_result result = std::from_chars(value.data(), value.data() + value.size(), count);
+  if (value.empty() || result.ec != std::errc() || result.ptr != value.data() + value.size() || count < 0) return -1;
+  return count;
+}
+
+void CgatsScanner::EmitCounts() {
+  for (const auto& [keyword, value] : counts) out->append(keyword).append(" ").append(value).append("\n");
+}
+
+bool CgatsScanner::EndData() {
+  if (rows != setCount)
+    return Fail(VoString().Format("NUMBER_OF_SETS gives %lld sets, but the data hold %lld.",
+                                  static_cast<long long>(setCount), static_cast<long long>(rows)));
+  out->append("END_DATA\n");
+  state = State::Done;
+  return true;
+}
+
+bool CgatsScanner::Line(std::string_view line) {
+  const size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos || line[start] == '#') return true;
+  if (state == State::SheetType) {
+    // LittleCMS takes the first line up to a TAB as the sheet type, and reads on after the TAB.
+    out->append(line.substr(0, line.find('\t', start))).append("\n");
+    state = State::Header;
+    return true;
+  }
+  if (state == State::Header) {
+    // The keywords that only describe the file are the most of a header: left at their first word.
+    const std::string_view keyword = line.substr(start, line.find_first_of(" \t#\"'", start) - start);
+    if (keyword != "NUMBER_OF_FIELDS" && keyword != "NUMBER_OF_SETS" && keyword != "STEPS_IN_PASS" &&
+        keyword != "BEGIN_DATA_FORMAT" && keyword != "BEGIN_DATA")
+      return true;
+  }
+  Tokens(line, &tokens);
+  size_t next = 0;
+  if (state == State::Header) {
+    if (tokens.empty()) return true;
+    const std::string_view keyword = tokens[0];
+    next = 1;
+    if (keyword == "NUMBER_OF_FIELDS" || keyword == "NUMBER_OF_SETS" || keyword == "STEPS_IN_PASS") {
+      counts[std::string(keyword)] = tokens.size() > 1 ? std::string(tokens[1]) : std::string();
+    } else if (keyword == "BEGIN_DATA_FORMAT") {
+      const auto given = counts.find("NUMBER_OF_FIELDS");
+      fieldCount = given == counts.end() ? -1 : Count(given->second);
+      if (fieldCount < 1) return Fail("The file gives no NUMBER_OF_FIELDS before its data format.");
+      EmitCounts();
+      out->append("BEGIN_DATA_FORMAT\n");
+      fields.clear();
+      state = State::Format;
+    } else if (keyword == "BEGIN_DATA") {
+      if (fields.empty()) return Fail("The file gives no data format before its data.");
+      const auto given = counts.find("NUMBER_OF_SETS");
+      setCount = given == counts.end() ? -1 : Count(given->second);
+      if (setCount < 1 || setCount > VoStandInMeasurement::kMaxPatches)
+        return Fail("The file holds no patches, or too many.");
+      EmitCounts();
+      out->append("BEGIN_DATA\n");
+      rows = 0;
+      state = State::Data;
+      return true;
+    }
+    // Every other keyword only describes the file: none of it is read.
+  }
+  if (state == State::Format) {
+    for (; next < tokens.size(); ++next) {
+      if (tokens[next] == "END_DATA_FORMAT") {
+        if (static_cast<int64_t>(fields.size()) != fieldCount)
+          return Fail(VoString().Format("NUMBER_OF_FIELDS gives %lld fields, but the data format names %zu.",
+                                        static_cast<long long>(fieldCount), fields.size()));
+        for (const std::string& field : fields) out->append(field).append(" ");
+        out->append("\nEND_DATA_FORMAT\n");
+        state = State::Header;
+        return true;
+      }
+      if (static_cast<int64_t>(fields.size()) == fieldCount)
+        return Fail(VoString().Format("NUMBER_OF_FIELDS gives %lld fields, but the data format names more.",
+                                      static_cast<long long>(fieldCount)));
+      fields.emplace_back(tokens[next]);
+    }
+    return true;
+  }
+  if (state == State::Data) {
+    size_t cells = 0;
+    while (cells < tokens.size() && tokens[cells] != "END_DATA") ++cells;
+    if (cells > 0) {
+      ++rows;
+      if (static_cast<int64_t>(cells) != fieldCount)
+        return Fail(VoString().Format("Set %lld holds %zu values, but NUMBER_OF_FIELDS gives %lld.",
+                                      static_cast<long long>(rows), cells, static_cast<long long>(fieldCount)));
+      if (rows > setCount)
+        return Fail(VoString().Format("NUMBER_OF_SETS gives %lld sets, but the data hold more.",
+                                      static_cast<long long>(setCount)));
+      // Each cell as a string: LittleCMS's own number reading takes "1e2" as a word joined to the
+      // one before it; CellNumber reads the number.
+      for (size_t i = 0; i < cells; ++i) {
+        const bool quoted = tokens[i].front() == '"' || tokens[i].front() == '\'';
+        if (!quoted) out->push_back('"');
+        out->append(tokens[i]);
+        out->append(quoted ? " " : "\" ");
+      }
+      out->push_back('\n');
+    }
+    if (cells < tokens.size()) return EndData();
+  }
+  return true;
+}
+
+bool CgatsScanner::Scan(const std::string& path, std::string* text, VoString* failure) {
+  out = text;
+  out->clear();
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    *error = "The file cannot be opened.";
+    *failure = "The file cannot be opened.";
     return false;
   }
   struct stat status {};
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     close(fd);
-    *error = "It is no file.";
+    *failure = "It is no file.";
     return false;
   }
-  text->clear();
-  std::string blanks;  // a line's leading blanks, kept until it proves no comment
-  bool lineStart = true, comment = false;
-  size_t lineLength = 0;
+  std::string begun;  // a line that goes on in the next chunk
+  bool comment = false, first = true, scanned = true;
+  const auto isComment = [](std::string_view line) {
+    const size_t start = line.find_first_not_of(" \t");
+    return start != std::string_view::npos && line[start] == '#';
+  };
+  const auto tooLong = [this] {
+    return Fail(VoString().Format("The file holds a line of more than %zu bytes: it is no measurement data.",
+                                  VoStandInMeasurement::kMaxLineLength));
+  };
   std::vector<char> chunk(1 << 20);
-  for (;;) {
+  while (scanned && state != State::Done) {
     const ssize_t got = read(fd, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      close(fd);
-      *error = "The file cannot be read.";
-      return false;
+      scanned = Fail("The file cannot be read.");
+      break;
     }
     if (got == 0) break;
-    for (ssize_t i = 0; i < got; ++i) {
-      const char c = chunk[static_cast<size_t>(i)];
-      const bool end = c == '\n' || c == '\r';
-      if (end) {
-        if (!comment) text->append(blanks);
-        text->push_back(c);
-        blanks.clear();
-        lineStart = true, comment = false, lineLength = 0;
-        continue;
+    const char* at = chunk.data();
+    const char* end = at + got;
+    if (first) {
+      first = false;
+      const std::string_view start(at, static_cast<size_t>(got));
+      // LittleCMS reads single bytes: UTF-8 is read as it is, a byte-order mark left out.
+      if (start.substr(0, 3) == "\xEF\xBB\xBF") {
+        at += 3;
+      } else if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF" ||
+                 (start.size() >= 2 && (start[0] == '\0') != (start[1] == '\0'))) {
+        scanned = Fail("The file is UTF-16 text: measurement data are read as ASCII or UTF-8 text.");
+        break;
       }
-      if (comment) continue;
-      if (++lineLength > VoStandInMeasurement::kMaxLineLength) {
-        close(fd);
-        *error = VoString().Format("The file holds a line of more than %zu bytes: it is no measurement data.",
-                                   VoStandInMeasurement::kMaxLineLength);
-        return false;
-      }
-      if (lineStart) {
-        if (c == ' ' || c == '\t') {
-          blanks.push_back(c);
-          continue;
+    }
+    // The next line feed and carriage return, each looked for once per chunk and found again only
+    // when passed: a file of either line end costs one pass.
+    const auto next = [end](const char* from, char c) {
+      const void* found = memchr(from, c, static_cast<size_t>(end - from));
+      return found ? static_cast<const char*>(found) : end;
+    };
+    const char* feed = next(at, '\n');
+    const char* carriage = next(at, '\r');
+    while (scanned && state != State::Done) {
+      if (feed < at) feed = next(at, '\n');
+      if (carriage < at) carriage = next(at, '\r');
+      const char* stop = std::min(feed, carriage);
+      std::string_view line(at, static_cast<size_t>(stop - at));
+      if (stop == end) {
+        // A comment carries no data, whatever its length; any other line is kept to its end.
+        if (!comment) {
+          begun.append(line);
+          comment = isComment(begun);
+          if (comment) begun.clear();
+          else if (begun.size() > VoStandInMeasurement::kMaxLineLength) scanned = tooLong();
         }
-        lineStart = false;
-        comment = c == '#';
-        if (comment) continue;
-        text->append(blanks);
-        blanks.clear();
+        break;
       }
-      text->push_back(c);
+      if (!comment) {
+        if (!begun.empty()) line = begun.append(line);
+        if (line.size() > VoStandInMeasurement::kMaxLineLength && !isComment(line))
+          scanned = tooLong();
+        else
+          scanned = Line(line);
+      }
+      begun.clear();
+      comment = false;
+      at = stop + 1;
     }
   }
   close(fd);
-  return true;
+  if (scanned && !comment && !begun.empty()) scanned = Line(begun);
+  // LittleCMS takes data without their END_DATA; whether all sets are there is checked the same.
+  if (scanned && state == State::Data) scanned = EndData();
+  if (!scanned) *failure = error;
+  return scanned;
 }
 
 // A cell's value, when its text is a finite number: LittleCMS reads "nan", "inf", words and
@@ -107,9 +307,20 @@ bool CellNumber(cmsHANDLE it8, int row, int column, double* value) {
   const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), parsed);
   if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(parsed))
     return false;
-  *value = cmsIT8GetDataRowColDbl(it8, row, column);
-  return std::isfinite(*value);
+  *value = parsed;
+  return true;
 }
+
+// What a value may be. Device values are percentages; the colours bound what no printed or shown
+// colour comes near (the real charts at hand keep a* and b* within -130..110, XYZ within 0..110),
+// so a value past them is a broken file, never one to show as a colour.
+struct Range {
+  double low, high;
+};
+constexpr Range kDeviceRange = {0, 100};
+constexpr Range kLightnessRange = {0, 100};
+constexpr Range kABRange = {-200, 200};
+constexpr Range kXYZRange = {0, 200};
 
 // Between Lab (D50) and sRGB; each direction is made once and shared, as LittleCMS allows.
 cmsHTRANSFORM MakeTransform(bool fromLab) {
@@ -149,7 +360,7 @@ bool VoStandInMeasurement::Read(const std::string& path, VoString* error) {
   patches.clear();
   stepsInPass = 0;
   std::string text;
-  if (!ReadWithoutComments(path, &text, error)) return false;
+  if (!CgatsScanner().Scan(path, &text, error)) return false;
   std::unique_ptr<void, IT8Free> it8(
       text.empty() ? nullptr : cmsIT8LoadFromMem(nullptr, text.data(), static_cast<cmsUInt32Number>(text.size())));
   if (!it8) {
@@ -178,15 +389,19 @@ bool VoStandInMeasurement::Read(const std::string& path, VoString* error) {
       const bool isDevice = i < device.size();
       const int column = isDevice ? device[i] : colour[i - device.size()];
       double* value = isDevice ? &patch.device[i] : &values[i - device.size()];
-      if (!CellNumber(it8.get(), row, column, value)) {
+      const bool number = CellNumber(it8.get(), row, column, value);
+      const Range range = isDevice ? kDeviceRange : xyz ? kXYZRange : i == device.size() ? kLightnessRange : kABRange;
+      if (!number || *value < range.low || *value > range.high) {
         char** names = nullptr;
         const int fields = cmsIT8EnumDataFormat(it8.get(), &names);
         const char* field = names && column < fields && names[column] ? names[column] : "a value";
-        *error = VoString().Format("Set %d holds no number for %s.", row + 1, field);
+        if (number)
+          *error = VoString().Format("Set %d gives %s %g, outside %g..%g.", row + 1, field, *value, range.low, range.high);
+        else
+          *error = VoString().Format("Set %d holds no number for %s.", row + 1, field);
         patches.clear();
         return false;
       }
-      if (isDevice) *value = std::clamp(*value, 0.0, 100.0);
     }
     if (xyz) {
       // Measured XYZ comes on the 0..100 scale.

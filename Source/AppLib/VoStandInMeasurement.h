@@ -24,8 +24,9 @@ public:
   static constexpr size_t kMaxLineLength = 64 << 10;
 
   // False, with the reason, for a file that is no measurement data this reader understands:
-  // unreadable, without device values (CMYK or RGB) or colours (Lab or XYZ), with a value that
-  // is no finite number, or too large.
+  // unreadable, UTF-16, without device values (CMYK or RGB) or colours (Lab or XYZ), with a value
+  // that is no finite number or out of its range, with counts its data do not keep, or too large.
+  // Only the first table is read.
   bool Read(const std::string& path, VoString* error);
   // The same for a path from the program, where an empty one clears the data.
   bool Load(const VoString& path, VoString* error);

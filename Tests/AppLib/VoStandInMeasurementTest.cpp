@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,8 @@ namespace {
 
 const fs::path kChart = "/usr/share/color/argyll/ref/ECI2002R.ti2";
 
-// Three CMYK patches; the second one's L* is the given text.
-std::string ThreePatches(const std::string& lightness, const std::string& black = "0") {
+// Three CMYK patches; the second one's row is the given text.
+std::string ThreePatchesWithRow(const std::string& row) {
   return "CGATS.17\n"
          "NUMBER_OF_FIELDS 8\n"
          "BEGIN_DATA_FORMAT\n"
@@ -27,9 +29,14 @@ std::string ThreePatches(const std::string& lightness, const std::string& black 
          "NUMBER_OF_SETS 3\n"
          "BEGIN_DATA\n"
          "1 0 0 0 0 95.0 0.5 -2.0\n"
-         "2 100 0 0 " + black + " " + lightness + " -37.0 -50.0\n"
+         "2 " + row + "\n"
          "3 0 100 0 0 48.0 74.0 -3.0\n"
          "END_DATA\n";
+}
+
+// The same with the second one's L* and K given.
+std::string ThreePatches(const std::string& lightness, const std::string& black = "0") {
+  return ThreePatchesWithRow("100 0 0 " + black + " " + lightness + " -37.0 -50.0");
 }
 
 class StandInMeasurement : public ::testing::Test {
@@ -74,6 +81,8 @@ TEST_F(StandInMeasurement, ValuesThatAreNoFiniteNumberAreRefusedWithTheSetNamed)
     EXPECT_EQ(data.GetPatches().size(), read ? 3u : 0u);
     if (read) {
       EXPECT_DOUBLE_EQ(data.GetPatches()[1].lab[0], std::stod(c.lightness));
+      // LittleCMS alone reads "1e2" as a word joined to the cell before it.
+      EXPECT_DOUBLE_EQ(data.GetPatches()[1].device[3], std::stod(c.black));
     }
   }
 }
@@ -116,4 +125,125 @@ TEST_F(StandInMeasurement, ARealChartUnderALargeCommentBlockReadsWhole) {
   chart.insert(chart.find('\n') + 1, comments);
   ASSERT_TRUE(ReadText(chart)) << error.GetCString();
   EXPECT_EQ(data.GetPatches().size(), 1485u);
+}
+
+// A header of declared keywords by the hundred thousand, before the counts, between the data
+// format and the data and after the data, is read in time linear in its size (LittleCMS alone
+// took minutes): only what the read needs reaches LittleCMS, a declared STEPS_IN_PASS too.
+TEST_F(StandInMeasurement, HeaderKeywordsByTheHundredThousandAreReadInLinearTime) {
+  std::string keywords;
+  for (int i = 0; i < 100000; ++i) {
+    const std::string name = "K" + std::to_string(i);
+    keywords += "KEYWORD \"" + name + "\"\n" + name + " \"" + std::string(60, 'v') + "\"\n";
+  }
+  std::string text = ThreePatches("55");
+  text.insert(text.find("NUMBER_OF_SETS"), keywords);
+  text.insert(text.find("NUMBER_OF_FIELDS"), "KEYWORD \"STEPS_IN_PASS\"\nSTEPS_IN_PASS \"3\"\n" + keywords);
+  text += "CAL\n" + keywords;
+  ASSERT_TRUE(ReadText(text)) << error.GetCString();
+  EXPECT_EQ(data.GetPatches().size(), 3u);
+  EXPECT_EQ(data.GetStepsInPass(), 3);
+  EXPECT_DOUBLE_EQ(data.GetPatches()[2].lab[1], 74.0);
+}
+
+// A byte-order mark is read past; UTF-16 and counts the data do not keep are refused, saying why.
+TEST_F(StandInMeasurement, EncodingsAndCountsThatDoNotHoldAreNamed) {
+  const std::string plain = ThreePatches("55");
+  auto utf16 = [&plain](bool little, bool mark) {
+    std::string wide = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (char c : plain) wide += little ? std::string{c, '\0'} : std::string{'\0', c};
+    return wide;
+  };
+  std::string cut = plain.substr(0, plain.find("3 0 100"));
+  std::string moreFields = plain;
+  moreFields.replace(moreFields.find("FIELDS 8"), 8, "FIELDS 9");
+  const std::string utf16Refused = "The file is UTF-16 text: measurement data are read as ASCII or UTF-8 text.";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string reason;  // empty: read
+  } cases[] = {
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + plain, ""},
+      {"UTF-8 with a mark and CR LF", "\xEF\xBB\xBF" + std::regex_replace(plain, std::regex("\n"), "\r\n"), ""},
+      {"CR line ends", std::regex_replace(plain, std::regex("\n"), "\r"), ""},
+      {"UTF-16 little-endian with a mark", utf16(true, true), utf16Refused},
+      {"UTF-16 big-endian with a mark", utf16(false, true), utf16Refused},
+      {"UTF-16 little-endian without a mark", utf16(true, false), utf16Refused},
+      {"UTF-16 big-endian without a mark", utf16(false, false), utf16Refused},
+      {"one set more declared", std::regex_replace(plain, std::regex("SETS 3"), "SETS 4"),
+       "NUMBER_OF_SETS gives 4 sets, but the data hold 3."},
+      {"one set fewer declared", std::regex_replace(plain, std::regex("SETS 3"), "SETS 2"),
+       "NUMBER_OF_SETS gives 2 sets, but the data hold more."},
+      {"cut after the second set", cut, "NUMBER_OF_SETS gives 3 sets, but the data hold 2."},
+      {"a set a cell short", ThreePatchesWithRow("100 0 0 0 55 -37.0"), "Set 2 holds 7 values, but NUMBER_OF_FIELDS gives 8."},
+      {"a set a cell long", ThreePatchesWithRow("100 0 0 0 55 -37.0 -50 7"),
+       "Set 2 holds 9 values, but NUMBER_OF_FIELDS gives 8."},
+      {"quoted cells and a comment", ThreePatchesWithRow("\"100\" 0 0 '0' 55 -37.0 -50 # seven"), ""},
+      {"more fields declared than named", moreFields, "NUMBER_OF_FIELDS gives 9 fields, but the data format names 8."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool read = ReadText(c.text);
+    EXPECT_EQ(std::string(read ? "" : error.GetCString()), c.reason);
+    EXPECT_EQ(data.GetPatches().size(), read ? 3u : 0u);
+  }
+}
+
+// Values no measurement gives are refused with the set and the field named, as values that are no
+// number are; the ends of each range are read.
+TEST_F(StandInMeasurement, ValuesOutOfRangeAreRefusedWithTheSetAndFieldNamed) {
+  struct Case {
+    const char* row;
+    const char* reason;  // empty: read
+  } cases[] = {
+      {"100 0 0 0 -50 -37 -50", "Set 2 gives LAB_L -50, outside 0..100."},
+      {"100 0 0 0 180 -37 -50", "Set 2 gives LAB_L 180, outside 0..100."},
+      {"100 0 0 0 55 -300 -50", "Set 2 gives LAB_A -300, outside -200..200."},
+      {"100 0 0 0 55 -37 500", "Set 2 gives LAB_B 500, outside -200..200."},
+      {"-20 0 0 0 55 -37 -50", "Set 2 gives CMYK_C -20, outside 0..100."},
+      {"100 0 0 250 55 -37 -50", "Set 2 gives CMYK_K 250, outside 0..100."},
+      {"100 0 0 100.001 55 -37 -50", "Set 2 gives CMYK_K 100.001, outside 0..100."},
+      {"0 100 0 100 0 -200 200", ""},
+      {"100 0 100 0 100 200 -200", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const bool read = ReadText(ThreePatchesWithRow(c.row));
+    EXPECT_EQ(std::string(read ? "" : error.GetCString()), c.reason);
+    EXPECT_EQ(data.GetPatches().size(), read ? 3u : 0u);
+  }
+  std::string xyz = std::regex_replace(ThreePatchesWithRow("100 0 0 0 20 -0.5 15"), std::regex("LAB_([LAB])"), "XYZ_$1");
+  xyz = std::regex_replace(xyz, std::regex("XYZ_L"), "XYZ_X");
+  xyz = std::regex_replace(xyz, std::regex("XYZ_A"), "XYZ_Y");
+  xyz = std::regex_replace(xyz, std::regex("XYZ_B"), "XYZ_Z");
+  EXPECT_FALSE(ReadText(xyz));
+  EXPECT_EQ(std::string(error.GetCString()), "Set 1 gives XYZ_Z -2, outside 0..200.");
+}
+
+// The real charts of Debian's argyll-ref read as they are; the two whose RGB values are given on
+// the scale of 255 are refused saying so, where they were cut to 100 without a word, and the two
+// that name a field fewer than they declare (LittleCMS refuses them) are told why.
+TEST_F(StandInMeasurement, RealChartsRead) {
+  const std::string kNamesMissing = "NUMBER_OF_FIELDS gives 9 fields, but the data format names 8.";
+  const fs::path ref = kChart.parent_path();
+  ASSERT_TRUE(fs::exists(ref)) << "argyll-ref is missing";
+  const std::map<std::string, std::string> expected = {
+      {"CMP_Digital_Target-4.cie", "Set 1 gives RGB_R 106.6, outside 0..100."},
+      {"CMP_Digital_Target-4.ti2", "Set 1 gives RGB_R 106.6, outside 0..100."},
+      {"ColorChecker.ti2", kNamesMissing}, {"ColorCheckerDC.ti2", "240"}, {"ColorCheckerSG.ti2", "140"},
+      {"ECI2002.ti2", "1539"}, {"ECI2002R.ti2", "1485"}, {"FograStrip2.ti1", "46"}, {"FograStrip2_2.ti2", "46"},
+      {"FograStrip3.ti1", kNamesMissing}, {"FograStrip3_3.ti2", "72"}, {"ccxx.ti1", "4"}, {"i1_RGB_Scan_1.4.ti2", "288"},
+  };
+  std::map<std::string, std::string> got;
+  for (const auto& entry : fs::directory_iterator(ref)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".ti1" && extension != ".ti2" && extension != ".ti3" && extension != ".cie") continue;
+    VoStandInMeasurement chart;
+    VoString reason;
+    if (chart.Read(entry.path().string(), &reason))
+      got[entry.path().filename().string()] = std::to_string(chart.GetPatches().size());
+    else if (reason != "The file holds no device values with measured colours.")
+      got[entry.path().filename().string()] = reason.GetCString();
+  }
+  EXPECT_EQ(got, expected);
 }
