@@ -1,10 +1,11 @@
 // The stand-in's readers given hostile files of real size, beside reading the same bytes: a 50 MB
 // damaged JPEG (its start marker, then fill bytes to the end), 200,000 tiny profile segments, a
-// measurement file of one 50 MB line, 19,999 sets under a 50 MB comment block, and a list refresh
-// of a profile folder with and without a link to "/". The library reads inside the program's
-// call on the UI thread, so each read is one step of the main loop. A second thread stays alive
-// throughout, as in the program. Targets: the JPEG answered in at most 0.5 s, the long line in
-// at most 100 ms (one step), the refresh with the link at most 50 ms more than without it.
+// JPEG of 50 MB picture data read to its end marker, a measurement file of one 50 MB line, 19,999
+// sets under a 50 MB comment block, and a list refresh of a profile folder with and without a
+// link to "/". The library reads inside the program's call on the UI thread, so each read is one
+// step of the main loop. A second thread stays alive throughout, as in the program. Targets: the
+// damaged JPEG answered in at most 0.5 s, the long line in at most 100 ms (one step), the refresh
+// with the link at most 50 ms more than without it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ namespace {
 constexpr size_t kBig = 50u << 20;
 
 fs::path gFolder;
-fs::path gFillJpeg, gSegmentsJpeg, gLongLine, gCommentBlock;
+fs::path gFillJpeg, gSegmentsJpeg, gPictureJpeg, gLongLine, gCommentBlock;
 fs::path gProfiles, gProfilesWithRoot;
 
 void Write(const fs::path& path, const std::string& bytes) {
@@ -55,7 +56,17 @@ bool MakeFiles() {
   std::string segments = "\xFF\xD8";
   for (int i = 0; i < 200000; ++i) segments += segment;
   segments += std::string("\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
-  Write(gSegmentsJpeg = gFolder / "segments.jpg", segments + std::string("\xFF\xDA\x00\x02", 4));
+  Write(gSegmentsJpeg = gFolder / "segments.jpg", segments + std::string("\xFF\xDA\x00\x02\x12\xFF\xD9", 7));
+  // A photo's worth of picture data: bytes of every value, each 0xFF stuffed with a zero as an
+  // encoder writes it, then the end marker.
+  std::string picture = "\xFF\xD8" + std::string("\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19) +
+                        std::string("\xFF\xDA\x00\x02", 4);
+  for (uint32_t state = 1; picture.size() < kBig;) {
+    state = state * 1103515245u + 12345u;
+    picture += static_cast<char>(state >> 24);
+    if (picture.back() == '\xFF') picture += '\0';
+  }
+  Write(gPictureJpeg = gFolder / "picture.jpg", picture + "\xFF\xD9");
   Write(gLongLine = gFolder / "line.txt", "CGATS.17\n" + std::string(kBig, 'a') + "\n");
   std::string comments;
   while (comments.size() < kBig) comments += "# " + std::string(78, 'c') + "\n";
@@ -104,6 +115,9 @@ void BM_DamagedJpeg50MB(benchmark::State& state) { ReadImage(state, gFillJpeg, f
 BENCHMARK(BM_DamagedJpeg50MB)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_JpegOf200000TinySegments(benchmark::State& state) { ReadImage(state, gSegmentsJpeg, true); }
 BENCHMARK(BM_JpegOf200000TinySegments)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_JpegOf50MBPictureData(benchmark::State& state) { ReadImage(state, gPictureJpeg, true); }
+BENCHMARK(BM_JpegOf50MBPictureData)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ReadMeasurement(benchmark::State& state, const fs::path& path, size_t patches) {
   BenchOtherThread other;

@@ -79,7 +79,7 @@ void VoStandInColorMatchTask::LoadImage(VoStandInTaskHost& host, VoCommId handle
   imagePath = path;
   progress = 0;
   host.Send(kMsgImage, handle, 0, 0, imagePath);
-  VoString embedded = "None";
+  VoString embedded = image.profileDamaged ? "Damaged profile" : "None";
   if (!image.profile.empty()) {
     embedded = VoStandInImageFile::DescribeProfile(image.profile);
     if (embedded.IsEmpty()) embedded = "Damaged profile";

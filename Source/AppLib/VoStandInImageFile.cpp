@@ -56,6 +56,40 @@ public:
       }
     }
   }
+  // Moves offset over a JPEG scan's entropy-coded data to the 0xFF of the marker that ends it:
+  // stuffed zeros and restart markers belong to the data. False when the file ends first.
+  bool SkipEntropyData(uint64_t* offset) const {
+    for (;;) {
+      uint8_t first = 0;
+      if (!Get(*offset, 1, &first)) return false;
+      const uint8_t* begin = block.data() + (*offset - blockStart);
+      const uint8_t* end = block.data() + block.size();
+      const uint8_t* at = begin;
+      // Within the block, a pair at a time; a pair across its end goes the slow way below.
+      for (;;) {
+        at = static_cast<const uint8_t*>(memchr(at, 0xFF, static_cast<size_t>(end - at)));
+        if (!at || at + 1 == end || at[1] == 0xFF) break;
+        if (at[1] != 0x00 && !(at[1] >= 0xD0 && at[1] <= 0xD7)) {
+          *offset += static_cast<uint64_t>(at - begin);
+          return true;
+        }
+        at += 2;
+      }
+      if (!at) {
+        *offset += static_cast<uint64_t>(end - begin);
+        continue;
+      }
+      *offset += static_cast<uint64_t>(at - begin);
+      uint64_t after = *offset + 1;
+      uint32_t next = 0;
+      if (!SkipFill(&after, &next)) return false;
+      if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7)) {
+        *offset = after - 1;
+        return true;
+      }
+      *offset = after + 1;
+    }
+  }
   bool U8(uint64_t offset, uint32_t* value) const {
     uint8_t byte = 0;
     if (!Get(offset, 1, &byte)) return false;
@@ -89,6 +123,8 @@ bool Fail(VoString* error, const char* reason) {
   if (error) *error = reason;
   return false;
 }
+
+constexpr const char* kJpegCut = "The JPEG file is cut off inside its picture data.";
 
 bool IsFrameMarker(uint32_t marker) {
   // SOF0-SOF15 without DHT (C4), JPG (C8) and DAC (CC).
@@ -159,24 +195,28 @@ bool VoStandInImageFile::ReadJpeg(const Reader& reader, uint64_t fileSize, VoStr
   std::vector<std::vector<uint8_t>> chunks;
   std::vector<bool> seen;
   bool chunksBroken = false;
+  bool scanned = false;
   uint64_t at = 2;
   for (;;) {
     uint32_t byte = 0;
-    if (!source.U8(at, &byte) || byte != 0xFF) return Fail(error, "The JPEG file is damaged.");
+    if (!source.U8(at, &byte) || byte != 0xFF) return Fail(error, scanned ? kJpegCut : "The JPEG file is damaged.");
     uint32_t marker = 0xFF;
     ++at;
-    if (!source.SkipFill(&at, &marker)) return Fail(error, "The JPEG file is damaged.");
+    if (!source.SkipFill(&at, &marker)) return Fail(error, scanned ? kJpegCut : "The JPEG file is damaged.");
     ++at;
     if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;
-    // The image data follows the scan header: nothing after it is read.
-    if (marker == 0xD9 || marker == 0xDA) break;
+    if (marker == 0xD9) break;
     uint32_t length = 0;
     if (!source.U16(at, &length) || length < 2 || !source.Holds(at, length))
-      return Fail(error, "The JPEG file is damaged.");
+      return Fail(error, scanned ? kJpegCut : "The JPEG file is damaged.");
     const uint64_t data = at + 2;
     const uint32_t size = length - 2;
     at += length;
-    if (IsFrameMarker(marker)) {
+    if (marker == 0xDA) {
+      // A scan's data run to the next marker; the image is whole only at its end marker.
+      scanned = true;
+      if (!source.SkipEntropyData(&at)) return Fail(error, kJpegCut);
+    } else if (IsFrameMarker(marker)) {
       if (size < 5 || !source.U16(data + 1, &height) || !source.U16(data + 3, &width))
         return Fail(error, "The JPEG file is damaged.");
     } else if (marker == 0xE2 && size > 14) {
@@ -196,11 +236,13 @@ bool VoStandInImageFile::ReadJpeg(const Reader& reader, uint64_t fileSize, VoStr
     }
   }
   if (height == 0 && width == 0) return Fail(error, "The JPEG file has no frame header.");
+  if (!scanned) return Fail(error, "The JPEG file holds no picture data.");
   bool complete = !chunks.empty() && !chunksBroken;
   for (bool found : seen) complete = complete && found;
   if (complete) {
     for (const std::vector<uint8_t>& chunk : chunks) profile.insert(profile.end(), chunk.begin(), chunk.end());
   }
+  profileDamaged = !complete && (chunksBroken || !chunks.empty());
   return true;
 }
 
@@ -216,6 +258,12 @@ bool VoStandInImageFile::ReadTiff(const Reader& reader, uint64_t fileSize, VoStr
   if (!source.U32(4, &directory) || !source.U16(directory, &entries) ||
       !source.Holds(directory + 2, uint64_t(entries) * 12))
     return Fail(error, "The TIFF file is damaged.");
+  // The picture's data: the offsets and byte counts of its strips (or tiles), shorts or longs,
+  // held in the entry itself when they fit.
+  struct Values {
+    uint32_t type = 0, count = 0;
+    uint64_t at = 0;
+  } offsets, lengths;
   for (uint32_t i = 0; i < entries; ++i) {
     const uint64_t entry = directory + 2 + uint64_t(i) * 12;
     uint32_t tag = 0, type = 0, count = 0;
@@ -228,13 +276,36 @@ bool VoStandInImageFile::ReadTiff(const Reader& reader, uint64_t fileSize, VoStr
       if (count != 1 || !(type == 3 ? source.U16(entry + 8, &value) : type == 4 && source.U32(entry + 8, &value)))
         return Fail(error, "The TIFF file is damaged.");
       (tag == 256 ? width : height) = value;
-    } else if (tag == 34675 && (type == 7 || type == 1) && count > 0 && count <= kMaxProfileSize) {
+    } else if (tag == 273 || tag == 279 || tag == 324 || tag == 325) {
       uint32_t offset = 0;
-      if (count <= 4)
-        source.Get(entry + 8, count, &profile);
-      else if (source.U32(entry + 8, &offset))
-        source.Get(offset, count, &profile);
+      if (type != 3 && type != 4) return Fail(error, "The TIFF file is damaged.");
+      const bool inEntry = uint64_t(count) * (type == 3 ? 2 : 4) <= 4;
+      if (!inEntry && !source.U32(entry + 8, &offset)) return Fail(error, "The TIFF file is damaged.");
+      (tag == 273 || tag == 324 ? offsets : lengths) = {type, count, inEntry ? entry + 8 : offset};
+    } else if (tag == 34675) {
+      uint32_t offset = 0;
+      if ((type == 7 || type == 1) && count > 0 && count <= kMaxProfileSize) {
+        if (count <= 4)
+          source.Get(entry + 8, count, &profile);
+        else if (source.U32(entry + 8, &offset))
+          source.Get(offset, count, &profile);
+      }
+      profileDamaged = profile.empty();
     }
+  }
+  if (offsets.count == 0 && lengths.count == 0) return Fail(error, "The TIFF file holds no picture data.");
+  const auto holds = [&source](const Values& values) {
+    return source.Holds(values.at, uint64_t(values.count) * (values.type == 3 ? 2 : 4));
+  };
+  if (offsets.count != lengths.count || !holds(offsets) || !holds(lengths))
+    return Fail(error, "The TIFF file is damaged.");
+  const auto value = [&source](const Values& values, uint32_t i, uint32_t* out) {
+    return values.type == 3 ? source.U16(values.at + uint64_t(i) * 2, out) : source.U32(values.at + uint64_t(i) * 4, out);
+  };
+  for (uint32_t i = 0; i < offsets.count; ++i) {
+    uint32_t offset = 0, length = 0;
+    if (!value(offsets, i, &offset) || !value(lengths, i, &length) || !source.Holds(offset, length))
+      return Fail(error, "The TIFF file is cut off inside its picture data.");
   }
   return true;
 }
@@ -259,9 +330,40 @@ bool VoStandInImageFile::ReadPsd(const Reader& reader, uint64_t fileSize, VoStri
     const uint64_t nameField = (nameLength + 2) & ~uint64_t(1);
     const uint64_t sizeAt = at + 6 + nameField;
     if (sizeAt + 4 > end || !source.U32(sizeAt, &size) || size > end - (sizeAt + 4)) break;
-    if (id == 1039 && size <= kMaxProfileSize) source.Get(sizeAt + 4, size, &profile);
+    if (id == 1039) {
+      if (size <= kMaxProfileSize) source.Get(sizeAt + 4, size, &profile);
+      profileDamaged = profile.empty();
+    }
     at = sizeAt + 4 + size + (size & 1);
   }
+  // A size past the bound is refused after this; the data of one within it are measured.
+  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return true;
+  // The layers (a length of 4 bytes, 8 in the large format), then the merged picture: its
+  // compression and its rows, raw or run-length coded with a table of the rows' lengths.
+  uint32_t layersHigh = 0, layersLength = 0, compression = 0, channels = 0, depth = 0;
+  const uint64_t lengthSize = version == 1 ? 4 : 8;
+  if ((version == 2 && !source.U32(end, &layersHigh)) || !source.U32(end + lengthSize - 4, &layersLength) ||
+      !source.U16(12, &channels) || !source.U16(22, &depth) || channels == 0 ||
+      (depth != 1 && depth != 8 && depth != 16 && depth != 32))
+    return Fail(error, "The PSD file is damaged.");
+  const uint64_t picture = end + lengthSize + (uint64_t(layersHigh) << 32) + layersLength;
+  const uint64_t rows = uint64_t(channels) * height;
+  uint64_t bytes = 1;
+  if (!source.U16(picture, &compression)) return Fail(error, "The PSD file is cut off inside its picture data.");
+  if (compression == 0) {
+    bytes = rows * ((uint64_t(width) * depth + 7) / 8);
+  } else if (compression == 1) {
+    const uint64_t countSize = version == 1 ? 2 : 4;
+    if (!source.Holds(picture + 2, rows * countSize)) return Fail(error, "The PSD file is cut off inside its picture data.");
+    bytes = rows * countSize;
+    for (uint64_t row = 0; row < rows; ++row) {
+      uint32_t length = 0;
+      if (version == 1 ? !source.U16(picture + 2 + row * 2, &length) : !source.U32(picture + 2 + row * 4, &length))
+        return Fail(error, "The PSD file is damaged.");
+      bytes += length;
+    }
+  }
+  if (!source.Holds(picture + 2, bytes)) return Fail(error, "The PSD file is cut off inside its picture data.");
   return true;
 }
 

@@ -1,8 +1,10 @@
 // VoStandInImageFile: what the stand-in library reads of an image the user chose for a colour
 // match: its format, its size in pixels and the ICC profile embedded in it (JPEG APP2
 // "ICC_PROFILE" segments, the TIFF tag 34675 of the first image, the PSD image resource 1039).
-// Only the headers are read, never the pixels; every offset and length in the file is checked
-// against the file's size before it is followed.
+// The pixels are never decoded, but an image counts only when its picture data are all there: a
+// JPEG's scans run to its end marker, a TIFF's strips or tiles and a PSD's image data lie inside
+// the file. Every offset and length in the file is checked against the file's size before it is
+// followed.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,9 @@ public:
   uint32_t width = 0;
   uint32_t height = 0;
   std::vector<uint8_t> profile;  // empty when the image has none (or a damaged one)
+  // The image holds a profile that cannot be read whole: segments missing, or a size past the
+  // file or the bound.
+  bool profileDamaged = false;
 
   // Copies count bytes at offset into out; false when the file does not hold them all.
   using Reader = std::function<bool(uint64_t offset, size_t count, uint8_t* out)>;

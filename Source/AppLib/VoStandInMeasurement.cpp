@@ -230,7 +230,7 @@ bool CgatsScanner::Scan(const std::string& path, std::string* text, VoString* fa
     return Fail(VoString().Format("The file holds a line of more than %zu bytes: it is no measurement data.",
                                   VoStandInMeasurement::kMaxLineLength));
   };
-  std::vector<char> chunk(1 << 20);
+  std::vector<char> chunk(64 << 10);
   while (scanned && state != State::Done) {
     const ssize_t got = read(fd, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;

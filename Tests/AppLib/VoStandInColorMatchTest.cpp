@@ -46,8 +46,11 @@ void Put32(std::string& bytes, size_t at, uint32_t value, bool little) {
   for (int i = 0; i < 4; ++i) bytes[at + (little ? i : 3 - i)] = static_cast<char>(value >> (8 * i));
 }
 
+// A scan: its header, picture data with a stuffed 0xFF and a restart marker, and the end marker.
+const std::string kScan("\xFF\xDA\x00\x02" "\x12\xFF\x00\x34\xFF\xD0\x56" "\xFF\xD9", 13);
+
 // A JPEG made of its segments only: the profile in numbered APP2 segments (in the given order),
-// a frame header and the start of a scan.
+// a frame header and a scan.
 std::string JpegWithChunks(const std::string& profile, std::vector<int> order, int declaredCount) {
   const size_t chunkSize = (profile.size() + order.size() - 1) / order.size();
   std::string jpeg = "\xFF\xD8";
@@ -62,7 +65,22 @@ std::string JpegWithChunks(const std::string& profile, std::vector<int> order, i
     jpeg += segment;
   }
   std::string frame("\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03" "\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
-  return jpeg + frame + std::string("\xFF\xDA\x00\x02", 4);
+  return jpeg + frame + kScan;
+}
+
+// The entry of the TIFF's first directory with that tag (the copy is little-endian).
+size_t TiffEntry(const std::string& tiff, uint16_t tag) {
+  uint32_t directory = 0;
+  memcpy(&directory, tiff.data() + 4, 4);
+  uint16_t entries = 0;
+  memcpy(&entries, tiff.data() + directory, 2);
+  for (uint32_t i = 0; i < entries; ++i) {
+    const size_t entry = directory + 2 + i * 12;
+    uint16_t found = 0;
+    memcpy(&found, tiff.data() + entry, 2);
+    if (found == tag) return entry;
+  }
+  return 0;
 }
 
 class StandInImageFile : public ::testing::Test {
@@ -160,6 +178,7 @@ TEST_F(StandInImageFile, AJpegProfileCountsOnlyWithAllItsSegments) {
     } else {
       EXPECT_TRUE(image.profile.empty());
     }
+    EXPECT_EQ(image.profileDamaged, !c.whole);
   }
 }
 
@@ -188,6 +207,7 @@ TEST_F(StandInImageFile, OffsetsAndLengthsOutsideTheFileAreNeverFollowed) {
   ASSERT_NE(hugeProfile, tiff);
   ASSERT_TRUE(ReadMemory(hugeProfile, &image, &error));
   EXPECT_TRUE(image.profile.empty());
+  EXPECT_TRUE(image.profileDamaged);
 
   std::string longColorData = psd;
   Put32(longColorData, 26, 0xFFFFFFFFu, false);
@@ -206,7 +226,7 @@ TEST_F(StandInImageFile, LongRunsOfFillBytesOrTinySegmentsTakeFewReads) {
   const std::string large = ReadBytes("/usr/share/color/icc/ITULab.icc");
   ASSERT_GT(large.size(), 400000u) << "icc-profiles-free is missing";
   const std::string frame("\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03" "\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
-  const std::string scan("\xFF\xDA\x00\x02", 4);
+  const std::string& scan = kScan;
   const std::string fill(1 << 20, '\xFF');
   std::string tiny = std::string("\xFF\xE2\x00\x14ICC_PROFILE", 15) + '\0' + "\x01\x01" + "abcd";
   std::string segments;
@@ -241,6 +261,50 @@ TEST_F(StandInImageFile, LongRunsOfFillBytesOrTinySegmentsTakeFewReads) {
       EXPECT_EQ(std::string(image.profile.begin(), image.profile.end()), large);
     }
     EXPECT_LT(reads, 100);
+  }
+}
+
+// An image counts only with all its picture data: a JPEG to its end marker, a TIFF's strips and a
+// PSD's merged picture inside the file. Cut or shortened, it is refused saying so.
+TEST_F(StandInImageFile, AnImageCutInsideItsPictureDataIsRefused) {
+  const std::string jpeg = ReadBytes(kData / "Sunset.jpg");
+  const std::string psd = ReadBytes(kData / "Layers.psd");
+  std::string longStrip = ReadBytes(kData / "Gray.tif");
+  const size_t strip = TiffEntry(longStrip, 279);
+  ASSERT_NE(strip, 0u);
+  Put32(longStrip, strip + 8, 1000000, true);
+  std::string noScan = jpeg.substr(0, jpeg.find("\xFF\xDA")) + "\xFF\xD9";
+  const std::string cutJpeg = "The JPEG file is cut off inside its picture data.";
+  const std::string frame("\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03" "\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"a JPEG cut in half its picture data", jpeg.substr(0, (jpeg.find("\xFF\xDA") + jpeg.size()) / 2), cutJpeg},
+      {"a JPEG without its end marker", jpeg.substr(0, jpeg.size() - 2), cutJpeg},
+      {"a JPEG cut in its end marker", jpeg.substr(0, jpeg.size() - 1), cutJpeg},
+      {"a JPEG cut after a stuffed 0xFF", "\xFF\xD8" + frame + kScan.substr(0, 7), cutJpeg},
+      {"a JPEG cut in a second scan's header", "\xFF\xD8" + frame + kScan.substr(0, 11) + "\xFF\xDA\x00", cutJpeg},
+      {"a JPEG without a scan", noScan, "The JPEG file holds no picture data."},
+      {"a TIFF whose strip passes the end", longStrip, "The TIFF file is cut off inside its picture data."},
+      {"a PSD cut in half", psd.substr(0, psd.size() / 2), "The PSD file is cut off inside its picture data."},
+      {"a PSD a byte short", psd.substr(0, psd.size() - 1), "The PSD file is cut off inside its picture data."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(ReadMemory(c.bytes, &image, &error));
+    EXPECT_EQ(std::string(error.GetCString()), c.reason);
+    EXPECT_EQ(image.format, VoStandInImageFile::Format::None);
+  }
+  // Two scans, as a progressive JPEG has them, with a table between them.
+  const std::string twoScans = "\xFF\xD8" + frame + kScan.substr(0, 11) + std::string("\xFF\xC4\x00\x03\x00", 5) + kScan;
+  EXPECT_TRUE(ReadMemory(twoScans, &image, &error)) << error.GetCString();
+  // Every copy of the real files shorter than the whole is refused.
+  for (const char* file : {"Sunset.jpg", "Plain.jpg", "Layers.psd"}) {
+    const std::string bytes = ReadBytes(kData / file);
+    for (size_t length = 0; length < bytes.size(); ++length)
+      ASSERT_FALSE(ReadMemory(bytes.substr(0, length), &image, &error)) << file << " at " << length;
   }
 }
 
@@ -311,6 +375,26 @@ TEST_F(StandInColorMatch, AnImageShowsItsPathEmbeddedProfileAndSizeAndRenewsTheP
   EXPECT_EQ(host.Of(1017).size(), 1u);
   ASSERT_TRUE(task.GetPicture(&picture));
   EXPECT_EQ(picture, (VoStandInImage::Size{32, 24}));
+}
+
+// An embedded profile that cannot be read whole is told apart from none, as the viewer does: a
+// JPEG holding one of its three segments, a TIFF whose profile declares 2 GB.
+TEST_F(StandInColorMatch, ADamagedEmbeddedProfileIsShownAsDamaged) {
+  const fs::path folder = StandInTestFolder("standin-colormatch-damaged");
+  const std::string profile = ReadBytes("/usr/share/color/icc/sRGB.icc");
+  std::ofstream(folder / "one of three.jpg", std::ios::binary) << JpegWithChunks(profile, {1}, 3);
+  std::string tiff = ReadBytes(kData / "Gray.tif");
+  const size_t entry = TiffEntry(tiff, 34675);
+  ASSERT_NE(entry, 0u);
+  Put32(tiff, entry + 4, 0x80000000u, true);
+  std::ofstream(folder / "2 GB.tif", std::ios::binary) << tiff;
+  for (const char* name : {"one of three.jpg", "2 GB.tif"}) {
+    SCOPED_TRACE(name);
+    Send(12301, 0, (folder / name).string());
+    EXPECT_TRUE(host.Of(1017).empty());
+    EXPECT_EQ(host.Of(12303).at(0).text, "Damaged profile");
+  }
+  fs::remove_all(folder);
 }
 
 TEST_F(StandInColorMatch, StartNeedsAnImageAndATargetProfile) {
@@ -414,11 +498,15 @@ TEST_F(StandInColorMatch, UnknownIntentsAreRefusedWithTheCurrentOne) {
 
 TEST_F(StandInColorMatch, APictureIsNeverLargerThanTheProgramTakes) {
   const fs::path folder = StandInTestFolder("standin-wide");
-  std::string psd = ReadBytes(kData / "Layers.psd");
-  Put32(psd, 14, 20, false);      // height
-  Put32(psd, 18, 300000, false);  // width
-  std::ofstream(folder / "wide.psd", std::ios::binary) << psd;
-  Send(12301, 0, (folder / "wide.psd").string());
+  // A TIFF's size, unlike a PSD's, does not measure its picture data.
+  std::string tiff = ReadBytes(kData / "Gray.tif");
+  const size_t width = TiffEntry(tiff, 256), height = TiffEntry(tiff, 257);
+  ASSERT_TRUE(width && height);
+  Put16(tiff, width + 2, 4, true);  // a long
+  Put32(tiff, width + 8, 300000, true);
+  Put16(tiff, height + 8, 20, true);
+  std::ofstream(folder / "wide.tif", std::ios::binary) << tiff;
+  Send(12301, 0, (folder / "wide.tif").string());
   VoStandInImage::Size picture;
   ASSERT_TRUE(task.GetPicture(&picture));
   EXPECT_EQ(picture.width, VoStandInImage::kMaxSide);
