@@ -256,6 +256,7 @@ private:
 
   void Save(VoStandInTaskHost& host, VoCommId handle, const VoStandInRequest& request) {
     const VoString linkName = request.text.IsEmpty() ? name : request.text;
+    if (!CheckFileName(host, handle, linkName, "The device link")) return;
     // The page sends 0 for both "Auto" and "Medium"; the library makes 0 a medium link.
     static const char* const kSizes[] = {"Very Large", "Large", "Small"};
     const char* sizeName = size >= -3 && size <= -1 ? kSizes[size + 3] : "Medium";

@@ -150,6 +150,7 @@ private:
       return;
     }
     const VoString saved = request.text.IsEmpty() ? name : request.text;
+    if (!CheckFileName(host, handle, saved, "The edited device link")) return;
     VoString text;
     text.Format("Edited device link saved as %s (exceptions 0x%X, range %d).", saved.GetCString(),
                 static_cast<unsigned>(exceptions), range);

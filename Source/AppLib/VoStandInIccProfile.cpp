@@ -10,12 +10,20 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <string>
 
 namespace {
 
 constexpr uint32_t kHeaderSize = VoStandInIccProfile::kHeaderSize;
 constexpr uint32_t kTagEntrySize = 12;
+// LittleCMS refuses a profile of more tags.
+constexpr uint32_t kMaxTags = 100;
+// A tag row shows the start of a text's first line.
+constexpr uint32_t kRowTextBytes = 256;
+// Records of a multi-language text looked at: a few dozen languages are many.
+constexpr uint32_t kMaxTextRecords = 1024;
 
 constexpr uint32_t Sig(const char (&s)[5]) {
   return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 |
@@ -115,8 +123,10 @@ uint64_t NeededTagSize(uint32_t type, const uint8_t* data, uint32_t size) {
 
 struct VoStandInIccProfile::Profile {
   cmsHPROFILE handle = nullptr;
+  int file = -1;  // the file the bytes not held are read from
   ~Profile() {
     if (handle) cmsCloseProfile(handle);
+    if (file >= 0) close(file);
   }
 };
 
@@ -135,67 +145,64 @@ VoString VoStandInIccProfile::SignatureText(uint32_t signature) {
   return VoString(text, 4);
 }
 
-bool VoStandInIccProfile::Load(const std::string& path, VoString* error) {
-  std::vector<uint8_t> data;
-  return ReadFileBytes(path, &data, error) && Read(std::move(data), error);
-}
+namespace {
 
-bool VoStandInIccProfile::ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes,
-                                        VoString* error) {
-  bytes->clear();
-  // Not blocking: a named pipe would wait for a writer.
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (file < 0) {
-    error->Format("it cannot be opened (%s)", strerror(errno));
-    return false;
-  }
-  struct Closer {
-    int file;
-    ~Closer() { close(file); }
-  } closer{file};
-  // Reads exactly the count at the offset; false at the end of the file or on an error.
-  auto readAt = [&](uint8_t* into, size_t count, off_t offset) {
-    while (count > 0) {
-      const ssize_t got = pread(file, into, count, offset);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) return false;
-      into += got;
-      count -= static_cast<size_t>(got);
-      offset += got;
-    }
-    return true;
-  };
-  struct stat info {};
-  if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
-    *error = "it cannot be read";
-    return false;
-  }
-  const uint64_t size = static_cast<uint64_t>(info.st_size);
-  if (size > kMaxFileSize) {
-    *error = "it is too large for an ICC profile";
-    return false;
-  }
-  uint8_t header[kHeaderSize];
-  if (size >= kHeaderSize + 4 && !readAt(header, sizeof header, 0)) {
-    *error = "it cannot be read";
-    return false;
-  }
-  if (!CheckHeader(header, size, error)) return false;
-  // Bytes after the profile's own end are no part of it.
-  bytes->resize(BigEndian32(header));
-  if (!readAt(bytes->data(), bytes->size(), 0)) {
-    bytes->clear();
-    bytes->shrink_to_fit();
-    *error = "it cannot be read";
-    return false;
+// Reads exactly the count at the offset; false at the end of the file or on an error.
+bool ReadFileAt(int file, uint8_t* into, size_t count, off_t offset) {
+  while (count > 0) {
+    const ssize_t got = pread(file, into, count, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    into += got;
+    count -= static_cast<size_t>(got);
+    offset += got;
   }
   return true;
+}
+
+}  // namespace
+
+bool VoStandInIccProfile::Load(const std::string& path, VoString* error) {
+  bytes.clear();
+  tags.clear();
+  size = 0;
+  profile = std::make_unique<Profile>();
+  // Not blocking: a named pipe would wait for a writer.
+  profile->file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (profile->file < 0) {
+    error->Format("it cannot be opened (%s)", strerror(errno));
+    profile.reset();
+    return false;
+  }
+  struct stat info {};
+  const bool regular = fstat(profile->file, &info) == 0 && S_ISREG(info.st_mode);
+  const uint64_t fileSize = regular ? static_cast<uint64_t>(info.st_size) : 0;
+  bool good = regular;
+  if (good && fileSize > kMaxFileSize) {
+    *error = "it is too large for an ICC profile";
+    good = false;
+  } else if (good) {
+    // The header, the tag table and the small tags of most profiles in one read; the header's
+    // checks come first, so that a huge file that is no profile costs nothing more.
+    bytes.resize(std::min<uint64_t>(fileSize, kHeldBytes));
+    good = ReadFileAt(profile->file, bytes.data(), bytes.size(), 0);
+    if (!good) *error = "it cannot be read";
+  } else {
+    *error = "it cannot be read";
+  }
+  if (good && Check(error)) return true;
+  bytes.clear();
+  tags.clear();
+  size = 0;
+  profile.reset();
+  return false;
 }
 
 bool VoStandInIccProfile::Read(std::vector<uint8_t> data, VoString* error) {
   bytes = std::move(data);
   tags.clear();
-  profile.reset();
+  size = 0;
+  profile = std::make_unique<Profile>();
   if (Check(error)) return true;
   bytes.clear();
   tags.clear();
@@ -203,40 +210,77 @@ bool VoStandInIccProfile::Read(std::vector<uint8_t> data, VoString* error) {
   return false;
 }
 
+bool VoStandInIccProfile::ReadBytes(uint32_t offset, uint32_t count, uint8_t* into) const {
+  if (uint64_t{offset} + count > size) return false;
+  if (uint64_t{offset} + count <= bytes.size()) {
+    if (count) memcpy(into, bytes.data() + offset, count);
+    return true;
+  }
+  return profile && profile->file >= 0 && ReadFileAt(profile->file, into, count, offset);
+}
+
 uint32_t VoStandInIccProfile::ReadUInt32(uint32_t offset) const {
-  if (uint64_t{offset} + 4 > bytes.size()) return 0;
-  return BigEndian32(&bytes[offset]);
+  uint8_t word[4];
+  return ReadBytes(offset, 4, word) ? BigEndian32(word) : 0;
 }
 
 bool VoStandInIccProfile::Check(VoString* error) {
-  if (!CheckHeader(bytes.data(), bytes.size(), error)) return false;
-  const uint32_t declared = ReadUInt32(0);
+  // The size the file or the memory holds: the header's checks compare the declared size to it.
+  uint64_t available = bytes.size();
+  if (profile->file >= 0) {
+    struct stat info {};
+    available = fstat(profile->file, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+  }
+  if (!CheckHeader(bytes.data(), available, error)) return false;
+  size = BigEndian32(bytes.data());
   // Bytes after the profile's own end are no part of it.
-  bytes.resize(declared);
+  if (bytes.size() > size) bytes.resize(size);
   const uint32_t count = ReadUInt32(kHeaderSize);
-  if (kHeaderSize + 4 + uint64_t{count} * kTagEntrySize > declared) {
+  if (kHeaderSize + 4 + uint64_t{count} * kTagEntrySize > size) {
     error->Format("it is damaged: its table of %u tags runs past its end", count);
     return false;
   }
+  // LittleCMS reads no table of more tags; a longer one is not read either.
+  if (count > kMaxTags) {
+    *error = "it is damaged: LittleCMS cannot read it";
+    return false;
+  }
+  std::vector<uint8_t> table(count * kTagEntrySize);
+  if (!ReadBytes(kHeaderSize + 4, static_cast<uint32_t>(table.size()), table.data())) {
+    *error = "it cannot be read";
+    return false;
+  }
   for (uint32_t i = 0; i < count; ++i) {
-    const uint32_t entry = kHeaderSize + 4 + i * kTagEntrySize;
-    Tag tag{ReadUInt32(entry), 0, ReadUInt32(entry + 4), ReadUInt32(entry + 8)};
-    if (uint64_t{tag.offset} + tag.size > declared) {
+    const uint8_t* entry = table.data() + i * kTagEntrySize;
+    Tag tag{BigEndian32(entry), 0, BigEndian32(entry + 4), BigEndian32(entry + 8)};
+    if (uint64_t{tag.offset} + tag.size > size) {
       error->Format("it is damaged: its tag \"%s\" lies past its end",
                     SignatureText(tag.signature).GetCString());
       return false;
     }
-    if (tag.size >= 4) tag.type = ReadUInt32(tag.offset);
+    // The type and the counts the checks need.
+    uint8_t start[12] = {};
+    if (!ReadBytes(tag.offset, std::min<uint32_t>(tag.size, sizeof start), start)) {
+      *error = "it cannot be read";
+      return false;
+    }
+    if (tag.size >= 4) tag.type = BigEndian32(start);
     // LittleCMS reads a tag's counted contents from the whole profile, past the tag's end.
-    if (NeededTagSize(tag.type, bytes.data() + tag.offset, tag.size) > tag.size) {
+    if (NeededTagSize(tag.type, start, tag.size) > tag.size) {
       error->Format("it is damaged: its tag \"%s\" is too short for its contents",
                     SignatureText(tag.signature).GetCString());
       return false;
     }
     tags.push_back(tag);
   }
-  profile = std::make_unique<Profile>();
-  profile->handle = cmsOpenProfileFromMem(bytes.data(), declared);
+  if (profile->file >= 0) {
+    // LittleCMS opens the file this object holds open (the same one, whatever the path names by
+    // now) and reads a tag only when asked for it.
+    const std::string self = "/proc/self/fd/" + std::to_string(profile->file);
+    profile->handle = cmsOpenProfileFromFile(self.c_str(), "r");
+  } else {
+    profile->handle = cmsOpenProfileFromMem(bytes.data(), size);
+  }
   if (!profile->handle) {
     *error = "it is damaged: LittleCMS cannot read it";
     return false;
@@ -265,25 +309,166 @@ const void* VoStandInIccProfile::ReadTag(int index) const {
   return cmsReadTag(profile->handle, static_cast<cmsTagSignature>(tags[index].signature));
 }
 
+bool VoStandInIccProfile::IsReadable(uint32_t signature, uint32_t type) {
+  static std::mutex guard;
+  static std::map<uint64_t, bool> known;
+  const uint64_t key = uint64_t{signature} << 32 | type;
+  std::lock_guard<std::mutex> lock(guard);
+  if (auto found = known.find(key); found != known.end()) return found->second;
+  // Asked of LittleCMS with a profile holding an empty tag of the type under the signature.
+  uint8_t probe[kHeaderSize + 4 + kTagEntrySize + 16] = {};
+  auto put = [&](size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) probe[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+  };
+  const uint32_t body = kHeaderSize + 4 + kTagEntrySize;
+  put(0, sizeof probe);
+  probe[8] = 2;
+  probe[9] = 0x10;
+  put(12, Sig("mntr"));
+  put(16, Sig("RGB "));
+  put(20, Sig("XYZ "));
+  put(36, Sig("acsp"));
+  put(kHeaderSize, 1);
+  put(kHeaderSize + 4, signature);
+  put(kHeaderSize + 8, body);
+  put(body, type);
+  // A text of one NUL; a description of one NUL; multi-language text of no records of 12 bytes.
+  uint32_t bodySize = 16;
+  if (type == Sig("text")) bodySize = 9;
+  if (type == Sig("desc")) put(body + 8, 1), bodySize = 13;
+  if (type == Sig("mluc")) put(body + 12, 12);
+  put(kHeaderSize + 12, bodySize);
+  bool readable = false;
+  if (cmsHPROFILE handle = cmsOpenProfileFromMem(probe, sizeof probe)) {
+    readable = cmsReadTag(handle, static_cast<cmsTagSignature>(signature)) != nullptr;
+    cmsCloseProfile(handle);
+  }
+  known[key] = readable;
+  return readable;
+}
+
+bool VoStandInIccProfile::FindText(int index, TextPlace* place) const {
+  if (index < 0 || index >= static_cast<int>(tags.size())) return false;
+  const Tag& tag = tags[index];
+  if (!IsTextType(tag.type) || !IsReadable(tag.signature, tag.type)) return false;
+  // Where LittleCMS finds the text, and what it refuses.
+  if (tag.type == Sig("text")) {
+    if (tag.size < 8) return false;
+    *place = {tag.offset + 8, tag.size - 8, false};
+    return true;
+  }
+  if (tag.size < 12) return false;
+  const uint32_t count = ReadUInt32(tag.offset + 8);
+  if (tag.type == Sig("desc")) {
+    if (count > tag.size - 12) return false;
+    *place = {tag.offset + 12, count, false};
+    return true;
+  }
+  // Multi-language text: the record for US English, else the first English one, else the first.
+  if (tag.size < 16 || ReadUInt32(tag.offset + 12) != 12 || count > (tag.size - 16) / 12) return false;
+  const uint32_t scanned = std::min(count, kMaxTextRecords);
+  std::vector<uint8_t> records(size_t{scanned} * 12);
+  if (!ReadBytes(tag.offset + 16, static_cast<uint32_t>(records.size()), records.data())) return false;
+  const uint8_t* chosen = nullptr;
+  const uint8_t* english = nullptr;
+  for (uint32_t i = 0; i < scanned; ++i) {
+    const uint8_t* record = records.data() + i * 12;
+    const uint32_t length = BigEndian32(record + 4), offset = BigEndian32(record + 8);
+    if ((offset & 1) || offset < 16 + 12 * uint64_t{count} || uint64_t{offset} + length > tag.size) return false;
+    if (record[0] != 'e' || record[1] != 'n') continue;
+    if (!english) english = record;
+    if (!chosen && record[2] == 'U' && record[3] == 'S') chosen = record;
+  }
+  if (!chosen) chosen = english ? english : records.empty() ? nullptr : records.data();
+  *place = chosen ? TextPlace{tag.offset + BigEndian32(chosen + 8), BigEndian32(chosen + 4), true}
+                  : TextPlace{tag.offset, 0, true};
+  return true;
+}
+
 VoStandInIccProfile::Kind VoStandInIccProfile::GetKind(int index) const {
   if (index < 0 || index >= static_cast<int>(tags.size())) return Kind::Data;
   const uint32_t type = tags[index].type;
-  if ((IsTextType(type) || IsCurveType(type)) && ReadTag(index))
-    return IsTextType(type) ? Kind::Text : Kind::Curve;
-  return Kind::Data;
+  TextPlace place;
+  if (IsTextType(type)) return FindText(index, &place) ? Kind::Text : Kind::Data;
+  return IsCurveType(type) && ReadTag(index) ? Kind::Curve : Kind::Data;
 }
 
-VoString VoStandInIccProfile::GetText(int index) const {
-  if (GetKind(index) != Kind::Text) return VoString();
-  const auto* mlu = static_cast<const cmsMLU*>(ReadTag(index));
-  const cmsUInt32Number size = cmsMLUgetWide(mlu, "en", "US", nullptr, 0);
-  if (size < sizeof(wchar_t)) return VoString();
-  std::vector<wchar_t> wide(size / sizeof(wchar_t));
-  cmsMLUgetWide(mlu, "en", "US", wide.data(), size);
-  const size_t length = wcsnlen(wide.data(), wide.size());
-  VoString text;
-  text.FromUnicode(wide.data(), static_cast<int>(length * sizeof(wchar_t)), sizeof(wchar_t));
-  return text;
+VoString VoStandInIccProfile::GetText(int index, uint32_t maxBytes, uint64_t* leftOut) const {
+  if (leftOut) *leftOut = 0;
+  TextPlace place;
+  if (!FindText(index, &place)) return VoString();
+  // Each character of the tag takes a byte of UTF-8 at least: one more than maxBytes tells
+  // whether the text goes on.
+  const uint32_t unit = place.wide ? 2 : 1;
+  const uint32_t read = static_cast<uint32_t>(std::min<uint64_t>(place.length, (uint64_t{maxBytes} + 1) * unit));
+  std::vector<uint8_t> raw(read);
+  if (!ReadBytes(place.offset, read, raw.data())) return VoString();
+  std::string text;
+  text.reserve(std::min(read, maxBytes));
+  uint32_t at = 0;
+  bool ended = false;  // at the text's terminating NUL
+  while (at + unit <= read) {
+    uint32_t code = place.wide ? uint32_t(raw[at]) << 8 | raw[at + 1] : raw[at];
+    uint32_t taken = unit;
+    if (place.wide && code >= 0xD800 && code < 0xE000) {
+      const uint32_t low = at + 4 <= read ? uint32_t(raw[at + 2]) << 8 | raw[at + 3] : 0;
+      if (code < 0xDC00 && low >= 0xDC00 && low < 0xE000) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        taken = 4;
+      } else {
+        code = 0xFFFD;
+      }
+    }
+    if (code == 0) {
+      ended = true;
+      break;
+    }
+    char utf8[4];
+    size_t length = 0;
+    if (code < 0x80) {
+      utf8[length++] = static_cast<char>(code);
+    } else if (code < 0x800) {
+      utf8[length++] = static_cast<char>(0xC0 | code >> 6);
+      utf8[length++] = static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      utf8[length++] = static_cast<char>(0xE0 | code >> 12);
+      utf8[length++] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      utf8[length++] = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      utf8[length++] = static_cast<char>(0xF0 | code >> 18);
+      utf8[length++] = static_cast<char>(0x80 | (code >> 12 & 0x3F));
+      utf8[length++] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      utf8[length++] = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    if (text.size() + length > maxBytes) break;
+    text.append(utf8, length);
+    at += taken;
+  }
+  if (leftOut && !ended) *leftOut = place.length / unit * unit - at;
+  return VoString(text.data(), static_cast<int32_t>(text.size()));
+}
+
+VoString VoStandInIccProfile::GetShownText(int index) const {
+  // Room for the line on what is left out.
+  constexpr uint32_t kNoteBytes = 64;
+  constexpr int32_t kMaxLines = kMaxShownTextBytes / kMinAverageLineBytes;
+  uint64_t leftOut = 0;
+  VoString text = GetText(index, kMaxShownTextBytes - kNoteBytes, &leftOut);
+  const char* start = text.GetCString();
+  const char* end = start + text.GetLength();
+  const char* line = start;
+  for (int32_t lines = 1; lines < kMaxLines && line; ++lines) {
+    line = static_cast<const char*>(memchr(line, '\n', static_cast<size_t>(end - line)));
+    if (line) ++line;
+  }
+  if (line && line < end) {
+    // The lines past the bound, but for the line that says so.
+    leftOut += static_cast<uint64_t>(end - line) + 1;
+    text = text.Left(static_cast<int32_t>(line - 1 - start));
+  }
+  if (leftOut == 0) return text;
+  VoString note;
+  return text + note.Format("\n... %llu more bytes not shown", static_cast<unsigned long long>(leftOut));
 }
 
 VoString VoStandInIccProfile::GetCurve(int index) const {
@@ -305,7 +490,7 @@ VoString VoStandInIccProfile::GetTagRow(int index) const {
   const Tag& tag = tags[index];
   VoString info;
   if (IsTextType(tag.type)) {
-    info = GetText(index);
+    info = GetText(index, kRowTextBytes);
     const int lineEnd = info.FindOneOf("\r\n");
     if (lineEnd >= 0) info = info.Left(lineEnd);
     if (info.GetLength() > 60) info = info.Left(57) + "...";
@@ -371,6 +556,8 @@ VoString VoStandInIccProfile::GetHexDump(int index) const {
   if (index < 0 || index >= static_cast<int>(tags.size())) return VoString();
   const Tag& tag = tags[index];
   const uint32_t shown = std::min(tag.size, kMaxDumpBytes);
+  std::vector<uint8_t> data(shown);
+  if (!ReadBytes(tag.offset, shown, data.data())) return VoString();
   // Written into one buffer: a dump of a megabyte is built in milliseconds.
   static const char kHex[] = "0123456789ABCDEF";
   std::string text;
@@ -383,7 +570,7 @@ VoString VoStandInIccProfile::GetHexDump(int index) const {
     line[58] = ' ';
     for (uint32_t i = 0; i < 16; ++i) {
       if (row + i < shown) {
-        const uint8_t byte = bytes[tag.offset + row + i];
+        const uint8_t byte = data[row + i];
         hex[3 * i] = kHex[byte >> 4];
         hex[3 * i + 1] = kHex[byte & 15];
         chars[i] = byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.';

@@ -1,7 +1,10 @@
 // VoStandInIccProfile: one ICC profile file as the stand-in library shows it in the profile
 // viewer. The file's structure (header, tag table, every tag's place) is checked here before
 // LittleCMS reads it, so that a damaged file is refused as a whole instead of showing some of its
-// tags; LittleCMS then decodes the texts and curves of the tags.
+// tags. A file is read as far as it is shown: its header, tag table and small tags at once, any
+// other tag's bytes only when asked for, and a text only as far as it is shown (a profile may
+// carry a tag of a hundred megabytes). LittleCMS reads the curves, tables and transforms it is
+// asked for from the open file; the texts are decoded here.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,12 @@ public:
   static constexpr uint32_t kMaxDumpBytes = (kMaxShownTextBytes - 64) / kDumpLineBytes * 16;
   // Points of one curve as the viewer charts it.
   static constexpr int kCurvePoints = 256;
+  // A text read for a list cell or a one-line field: a little more than one shows, so that one
+  // longer shows cut.
+  static constexpr uint32_t kListedTextBytes = kMaxLabelBytes + 4;
+  // The bytes read at once from a file: the header, the tag table and the small tags of most
+  // profiles.
+  static constexpr uint32_t kHeldBytes = uint32_t(64) << 10;
 
   struct Tag {
     uint32_t signature = 0;
@@ -38,16 +47,13 @@ public:
   VoStandInIccProfile& operator=(VoStandInIccProfile&&) noexcept;
 
   // False with the reason (one sentence, without the file's name) when the file cannot be read,
-  // is no ICC profile or is damaged.
+  // is no ICC profile or is damaged. The file stays open while this object holds it.
   bool Load(const std::string& path, VoString* error);
+  // The same for a profile in memory.
   bool Read(std::vector<uint8_t> data, VoString* error);
-  // The bytes of the profile the file holds: its header is read and checked first, then only
-  // the size it declares, so that a huge file that is no profile costs neither time nor memory.
-  // False with the reason as Load gives it.
-  static bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes, VoString* error);
 
   const std::vector<Tag>& GetTags() const { return tags; }
-  uint32_t GetSize() const { return static_cast<uint32_t>(bytes.size()); }
+  uint32_t GetSize() const { return size; }
   // "2.1.0" from the header.
   VoString GetVersion() const;
 
@@ -57,8 +63,13 @@ public:
   VoString GetHeaderText() const;
   // How the viewer shows the tag: as text, as curves or as data (hex dump).
   Kind GetKind(int index) const;
-  // The tag's text (text, description and multi-language tags); empty for other tags.
-  VoString GetText(int index) const;
+  // The tag's text (text, description and multi-language tags) up to maxBytes of UTF-8, cut
+  // before a character that would pass them; empty for other tags. leftOut: the bytes of the
+  // tag's text not read or cut (as the tag holds them), 0 for a whole text.
+  VoString GetText(int index, uint32_t maxBytes = kMaxShownTextBytes, uint64_t* leftOut = nullptr) const;
+  // The text as the viewer shows it: whole when a text field shows it whole, else as much as
+  // fits and a last line saying how many bytes of the tag are not shown.
+  VoString GetShownText(int index) const;
   // The tag's curve as the viewer's curve message text: the point count, then the curve's value
   // (0..1) at x = i / count for each point; empty for a tag without a curve.
   VoString GetCurve(int index) const;
@@ -72,14 +83,27 @@ public:
   int FindTag(uint32_t signature) const;
   // The big-endian number at the offset; 0 past the end.
   uint32_t ReadUInt32(uint32_t offset) const;
+  // The count bytes at the offset into the buffer; false past the profile's end or when the
+  // file cannot be read.
+  bool ReadBytes(uint32_t offset, uint32_t count, uint8_t* into) const;
   // The LittleCMS profile (a cmsHPROFILE) while this object lives; null before a good Load.
   void* GetHandle() const;
 
 private:
   bool Check(VoString* error);
   const void* ReadTag(int index) const;
+  // Whether LittleCMS reads a tag of this signature and type, known without reading the tag.
+  static bool IsReadable(uint32_t signature, uint32_t type);
+  // Where the text of a text tag lies: its bytes, in UTF-16 (wide) or one byte a character.
+  struct TextPlace {
+    uint32_t offset = 0, length = 0;
+    bool wide = false;
+  };
+  // False for a tag whose text LittleCMS would not read.
+  bool FindText(int index, TextPlace* place) const;
 
-  std::vector<uint8_t> bytes;
+  std::vector<uint8_t> bytes;  // the profile's first bytes, all of it when it came from memory
+  uint32_t size = 0;           // the size the header declares
   std::vector<Tag> tags;
   struct Profile;
   std::unique_ptr<Profile> profile;

@@ -67,6 +67,7 @@ public:
       return;
     case kMsgDeviceLinkSave: {
       const VoString linkName = request.text.IsEmpty() ? name : request.text;
+      if (!CheckFileName(host, handle, linkName, "The ink-saving link")) return;
       SendStatus(host, handle, kKindInfo,
                  VoString().Format("Ink-saving link \"%s\" saved (ICC v%d).", linkName.GetCString(), format));
       return;

@@ -119,6 +119,8 @@ public:
         SendStatus(host, handle, kKindError, "Load the measurement data first.");
         return;
       }
+      if (!CheckFileName(host, handle, request.text.IsEmpty() ? name : request.text, "The linearization device link"))
+        return;
       SendStatus(host, handle, kKindInfo,
                  "Linearization device link saved as " + (request.text.IsEmpty() ? name : request.text) + ".");
       return;

@@ -498,6 +498,7 @@ private:
       SendStatus(host, handle, kKindError, "Name the profile before saving it.");
       return;
     }
+    if (!CheckFileName(host, handle, name, "The printer profile")) return;
     std::string text = std::string("Printer profile saved as ") + name.GetCString() + ".icc";
     std::string also;
     for (const FollowUp& followUp : kFollowUps) {

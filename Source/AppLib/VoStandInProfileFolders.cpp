@@ -155,10 +155,9 @@ bool VoStandInProfileFolders::Read(const std::string& path, VoStandInProfile* pr
   profile->path = path.c_str();
   profile->colorSpace = cmsGetColorSpace(handle);
   profile->deviceClass = cmsGetDeviceClass(handle);
-  char description[256] = {};
-  cmsUInt32Number length = cmsGetProfileInfoASCII(handle, cmsInfoDescription, "en", "US",
-                                                  description, sizeof description);
-  VoString name = length > 0 ? VoString(description).Trim(" \t\r\n") : VoString();
+  // As far as a list shows it: a description may be a hundred megabytes.
+  const VoString name =
+      file.GetText(file.FindTag(cmsSigProfileDescriptionTag), VoStandInIccProfile::kListedTextBytes).Trim(" \t\r\n");
   profile->name = name.IsEmpty() ? VoString(fs::path(path).filename().string().c_str()) : name;
   return true;
 }

@@ -261,11 +261,11 @@ VoString VoStandInProfileInfo::GetFileName() const {
 }
 
 VoString VoStandInProfileInfo::GetDescription() const {
-  return profile.GetText(profile.FindTag(Sig("desc"))).Trim(" \t\r\n");
+  return profile.GetText(profile.FindTag(Sig("desc")), VoStandInIccProfile::kListedTextBytes).Trim(" \t\r\n");
 }
 
 VoString VoStandInProfileInfo::GetCopyright() const {
-  return profile.GetText(profile.FindTag(Sig("cprt"))).Trim(" \t\r\n");
+  return profile.GetText(profile.FindTag(Sig("cprt")), VoStandInIccProfile::kListedTextBytes).Trim(" \t\r\n");
 }
 
 VoString VoStandInProfileInfo::GetName() const {

@@ -145,7 +145,7 @@ void VoStandInProfiles::ShowTag(VoCommId handle, Viewer& viewer, int64_t tag) {
       viewer.hexDumps ? VoStandInIccProfile::Kind::Data : viewer.profile.GetKind(index);
   switch (kind) {
     case VoStandInIccProfile::Kind::Text:
-      send(kMsgTextDump, ShowPanel(handle, viewer, PanelText), 0, viewer.profile.GetText(index));
+      send(kMsgTextDump, ShowPanel(handle, viewer, PanelText), 0, viewer.profile.GetShownText(index));
       break;
     case VoStandInIccProfile::Kind::Curve: {
       const VoCommId panel = ShowPanel(handle, viewer, PanelGraph);

@@ -1,10 +1,41 @@
 #include "VoStandInTask.h"
 
 #include <lcms2.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "VoStandInProfileFolders.h"
 
 void VoStandInTask::SendStatus(VoStandInTaskHost& host, VoCommId handle, int kind,
                                const VoString& text) {
   host.Send(kMsgMessageOfKind, handle, kind, 0, text);
+}
+
+bool VoStandInTask::CheckFileName(VoStandInTaskHost& host, VoCommId handle, const VoString& name, const char* what) {
+  if (name.FindChar('/') >= 0) {
+    SendStatus(host, handle, kKindError, VoString(what) + " was not saved: a file name cannot hold \"/\".");
+    return false;
+  }
+  const std::vector<std::string> folders = VoStandInProfileFolders::GetFolders();
+  // The folder's file system decides; one not made yet is on its nearest existing parent's.
+  std::filesystem::path folder = folders.empty() ? std::filesystem::path("/") : std::filesystem::path(folders.front());
+  std::error_code missing;
+  while (!std::filesystem::exists(folder, missing) && folder.has_parent_path() && folder != folder.parent_path())
+    folder = folder.parent_path();
+  errno = 0;
+  const long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+  // -1 without an error: no bound; a folder that cannot be asked is taken as Linux's usual one.
+  const long bound = longest > 0 ? longest : errno ? 255 : -1;
+  const int32_t bytes = name.GetLength() + 4;
+  if (bound < 0 || bytes <= bound) return true;
+  VoString why;
+  why.Format("%s was not saved: its file name would be %d bytes long, and the file system of \"%s\" takes names "
+             "of at most %ld bytes. Choose a shorter name.",
+             what, bytes, folder.c_str(), bound);
+  SendStatus(host, handle, kKindError, why);
+  return false;
 }
 
 void VoStandInTask::SendCurrentPatch(VoStandInTaskHost& host, VoCommId handle, int64_t index, size_t count,

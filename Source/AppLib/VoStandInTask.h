@@ -68,6 +68,11 @@ public:
   // A line in the information row of the task's pages: kind 1000 information, 1001 alert, 1002
   // error.
   static void SendStatus(VoStandInTaskHost& host, VoCommId handle, int kind, const VoString& text);
+  // Whether the name, with the ".icc" the library adds, is one the file system of the colour
+  // folder (the first profile folder) keeps; otherwise false, with the reason on the page as an
+  // error line starting with what: a name of more bytes than the folder's file system takes, or
+  // one holding "/", is refused rather than reported saved.
+  static bool CheckFileName(VoStandInTaskHost& host, VoCommId handle, const VoString& name, const char* what);
   // The patch counter of a data page after the pointer moved onto patch `index` of `count` (-1:
   // off the grid, shown as 0): one text "n / N" (whole) or its two parts, as the page takes it.
   static void SendCurrentPatch(VoStandInTaskHost& host, VoCommId handle, int64_t index, size_t count,

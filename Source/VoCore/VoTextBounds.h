@@ -8,3 +8,9 @@
 // of real printer profiles fits. A multi-line field
 // without wrapping lays out a megabyte of short lines in well under half a second.
 constexpr int32_t kMaxShownTextBytes = int32_t(4) << 20;
+// A label, list cell or one-line field shows this much of one library text (more is cut with
+// "..."): the library need read no more of a text it sends to one.
+constexpr int32_t kMaxLabelBytes = 4096;
+// A multi-line field shows as many lines as its bytes hold of this length on average. A hex
+// dump's lines are 70 bytes and more; GTK takes about 3 us a line of a text view.
+constexpr int32_t kMinAverageLineBytes = 32;

@@ -26,11 +26,10 @@ wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer)
 wxString ToWxString(std::string_view text);
 wxString ToWxString(const VoString& text);
 inline wxString ToWxString(const char* text) { return ToWxString(std::string_view(text ? text : "")); }
-// A text for a label, button, list cell or list item: cut (with "...") at kMaxLabelBytes, and
-// TABs past kMaxLabelTabs shown as spaces. No control shows more on one line, and the toolkit
-// lays out a line of many TABs in quadratic time (4,096 of them take a fifth of a second), so a
-// megabyte from the library would freeze the window.
-constexpr int32_t kMaxLabelBytes = 4096;
+// A text for a label, button, list cell or list item: cut (with "...") at kMaxLabelBytes
+// (VoTextBounds.h), and TABs past kMaxLabelTabs shown as spaces. No control shows more on one
+// line, and the toolkit lays out a line of many TABs in quadratic time (4,096 of them take a fifth
+// of a second), so a megabyte from the library would freeze the window.
 constexpr int32_t kMaxLabelTabs = 64;
 // An item of a drop-down list or list box: the toolkit measures every item for the list's size.
 // The item keeps the library's whole text beside it (select by text and reading it back use that).
@@ -53,8 +52,6 @@ inline wxString ToWxLabel(const VoString& text) { return ToWxString(ClipLabelTex
 // toolkit's layout. Only the fields that show a whole document (the viewer's dumps, the globals
 // text) take kMaxShownTextBytes.
 constexpr int32_t kMaxTextBytes = int32_t(64) << 10;
-// A hex dump's lines are 70 bytes and more; GTK takes about 3 us a line of a text view.
-constexpr int32_t kMinAverageLineBytes = 32;
 // A text for a multi-line text field: each line cut at kMaxLabelBytes and its TABs past
 // kMaxLabelTabs shown as spaces, like a label's, and where maxBytes / kMinAverageLineBytes lines
 // or maxBytes end, a line saying how many bytes are not shown. The text itself when within all the

@@ -194,6 +194,49 @@ TEST_F(StandInPrinter, SaveReportsTheNameAndTheFollowUps) {
   }
 }
 
+// A name the file system of the colour folder refuses (255 bytes at most with ".icc" on Linux's
+// file systems; "/" never) is refused with the reason rather than reported saved.
+TEST_F(StandInPrinter, NamesTheFileSystemRefusesAreNotReportedSaved) {
+  fs::create_directories(folder / "icc");
+  setenv("VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").c_str(), 1);
+  Ask(4123, 0, (kData / "SmallPress.ti3").string());
+  auto colour = [](int count) {
+    std::string name;
+    for (int i = 0; i < count; ++i) name += "\xE8\x89\xB2";  // U+8272, three bytes
+    return name;
+  };
+  const std::string refused = "The printer profile was not saved: its file name would be %d bytes long, and the "
+                              "file system of \"" + (folder / "icc").string() +
+                              "\" takes names of at most 255 bytes. Choose a shorter name.";
+  auto tooLong = [&](int bytes) {
+    char text[1024];
+    snprintf(text, sizeof text, refused.c_str(), bytes);
+    return std::string(text);
+  };
+  const struct {
+    std::string name;
+    int64_t kind;
+    std::string status;
+  } kCases[] = {
+      {colour(83), 1000, "Printer profile saved as " + colour(83) + ".icc (total ink 300%, black ink 280%)."},
+      {std::string(251, 'n'), 1000,
+       "Printer profile saved as " + std::string(251, 'n') + ".icc (total ink 300%, black ink 280%)."},
+      {std::string(252, 'n'), 1002, tooLong(256)},
+      {colour(84), 1002, tooLong(256)},
+      {colour(170), 1002, tooLong(514)},
+      {"Press/Matte", 1002, "The printer profile was not saved: a file name cannot hold \"/\"."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name.size());
+    host.sent.clear();
+    Ask(4137, 0, c.name, 0);
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0].param, c.kind);
+    EXPECT_EQ(host.sent[0].text, c.status);
+  }
+  unsetenv("VO_APPLIB_PROFILE_FOLDERS");
+}
+
 TEST_F(StandInPrinter, ReferencesAnswerTheirSelectionAndTheAutomaticMatch) {
   fs::create_directories(folder / "icc");
   std::string printerProfile = ReadBytes("/usr/share/color/icc/sRGB.icc");

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "VoStandInProfileInfo.h"
 #include "VoStandInProfileMgrTask.h"
+#include "VoHugeProfile.h"
 #include "VoStandInRecordingHost.h"
 #include "VoStandInTestFolder.h"
 
@@ -509,4 +511,28 @@ TEST_F(StandInProfileMgrTest, AnEmptiedSelectionTakesTheDetailsAway) {
   Mark();
   Send(5303, -1);
   EXPECT_TRUE(Of(5313).empty()) << "nothing left to take away";
+}
+
+// Two profiles of a hundred megabytes, one in a copyright text and one in a private tag: the list
+// and the details of each read what they show, the copyright as far as its field shows it.
+TEST_F(StandInProfileMgrTest, HugeTagsAreNotReadForTheListOrTheDetails) {
+  constexpr uint64_t kPayload = uint64_t(100) << 20;
+  const fs::path profiles = folder / "profiles";
+  fs::remove_all(profiles);
+  fs::create_directories(profiles);
+  ASSERT_TRUE(WriteHugeProfile((profiles / "text.icc").string(), "cprt", HugeTextStart(), kPayload, "c"));
+  ASSERT_TRUE(WriteHugeProfile((profiles / "private.icc").string(), "zzzz", std::string("zzzz\0\0\0\0", 8), kPayload));
+  const uint64_t before = BytesReadSoFar();
+  Send(12152);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"sRGB\tDisplay\tRGB\tXYZ", "sRGB\tDisplay\tRGB\tXYZ"}));
+  std::set<std::string> copyrights;
+  for (int row : {0, 1}) {
+    Mark();
+    Send(5303, row);
+    copyrights.insert(Header().at(19));
+    EXPECT_FALSE(Of(11144).empty()) << "the gamut is shown";
+  }
+  EXPECT_LT(BytesReadSoFar() - before, uint64_t(1) << 20);
+  EXPECT_EQ(copyrights, (std::set<std::string>{"no copyright, use freely",
+                                               std::string(VoStandInIccProfile::kListedTextBytes, 'c')}));
 }

@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "VoHugeProfile.h"
 #include "VoStandInIccProfile.h"
+#include "VoStandInProfileFolders.h"
+#include "VoStandInProfileInfo.h"
 #include "VoStandInProfiles.h"
 
 namespace fs = std::filesystem;
@@ -269,14 +272,11 @@ TEST(StandInIccProfile, HugeFilesAndPipesAreJudgedWithoutReadingThem) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    std::vector<uint8_t> bytes;
     VoString error;
-    EXPECT_EQ(VoStandInIccProfile::ReadFileBytes(c.path, &bytes, &error), !*c.reason);
-    EXPECT_STREQ(error.GetCString(), c.reason);
-    EXPECT_EQ(bytes.size(), c.bytes);
-    EXPECT_LE(bytes.capacity(), good.size()) << "never more than the profile's own bytes";
     VoStandInIccProfile profile;
     EXPECT_EQ(profile.Load(c.path, &error), !*c.reason);
+    EXPECT_STREQ(error.GetCString(), c.reason);
+    EXPECT_EQ(profile.GetSize(), c.bytes) << "never more than the profile's own bytes";
   }
   fs::remove_all(folder);
 }
@@ -459,6 +459,123 @@ TEST_F(StandInProfiles, ACommandLineFileIsAProfileByItsContentsNotItsName) {
     EXPECT_EQ(answer[0].id, 1017);
     EXPECT_EQ(answer[0].param, 1002);
     EXPECT_EQ(answer[0].text, c.message);
+  }
+  fs::remove_all(folder);
+}
+
+
+// Profiles with a tag of many megabytes, a text or a private tag: the lists, the profile
+// manager's details and the viewer read the header, the tag table and what they show of a tag,
+// never the whole tag; the viewer shows the text as a text field shows a longer one.
+TEST_F(StandInProfiles, HugeTagsAreReadOnlyAsFarAsTheyAreShown) {
+  const fs::path folder = fs::temp_directory_path() / ("standin-hugetags-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  constexpr uint64_t kPayload = uint64_t(24) << 20;
+  const std::string text = (folder / "text.icc").string(), secret = (folder / "private.icc").string();
+  ASSERT_TRUE(WriteHugeProfile(text, "cprt", HugeTextStart(), kPayload, "A"));
+  ASSERT_TRUE(WriteHugeProfile(secret, "zzzz", std::string("zzzz\0\0\0\0", 8), kPayload));
+
+  uint64_t before = BytesReadSoFar();
+  EXPECT_EQ(VoStandInProfileFolders::Scan({folder.string()}).size(), 2u);
+  for (const std::string& path : {text, secret}) {
+    SCOPED_TRACE(path);
+    VoStandInProfileInfo info;
+    VoString error;
+    ASSERT_TRUE(info.Load(path, &error)) << error.GetCString();
+    EXPECT_STREQ(info.GetRow().GetCString(), "sRGB\tDisplay\tRGB\tXYZ");
+    EXPECT_EQ(info.GetHeaderFields().size(), 16u);
+    EXPECT_FALSE(info.GetCurveScript(0).IsEmpty());
+    EXPECT_TRUE(info.HasGamut());
+    const std::string copyright = info.GetCopyright().GetCString();
+    if (path == text)
+      EXPECT_EQ(copyright, std::string(VoStandInIccProfile::kListedTextBytes, 'A')) << "more than a field shows";
+  }
+  EXPECT_LT(BytesReadSoFar() - before, uint64_t(1) << 20) << "the lists and the details";
+
+  before = BytesReadSoFar();
+  std::string shownText, shownDump, row;
+  for (const std::string& path : {text, secret}) {
+    profiles.Handle(6, path.c_str(), 0, 0);
+    std::vector<Sent> opened = Take();
+    const VoCommId viewer = opened[0].param;
+    for (const Sent& sent : opened)
+      if (path == text && sent.id == 4986 && sent.text.rfind("cprt\t", 0) == 0) row = sent.text;
+    VoStandInIccProfile profile;
+    VoString error;
+    ASSERT_TRUE(profile.Load(path, &error));
+    const int huge = TagIndex(profile, path == text ? "cprt" : "zzzz");
+    for (int64_t hexDumps : {0, 1}) {
+      profiles.Handle(4994, "", hexDumps, viewer);
+      for (int i = 0; i < static_cast<int>(profile.GetTags().size()); ++i) {
+        profiles.Handle(4987, "", i, viewer);
+        for (const Sent& sent : Take()) {
+          if (i == huge && sent.id == 4991) shownText = sent.text;
+          if (i == huge && sent.id == 4989 && path == secret) shownDump = sent.text;
+        }
+      }
+    }
+  }
+  EXPECT_LT(BytesReadSoFar() - before, uint64_t(12) << 20) << "the viewers";
+  const uint32_t shown = kMaxShownTextBytes - 64;
+  EXPECT_EQ(shownText, std::string(shown, 'A') + "\n... " + std::to_string(kPayload - shown) + " more bytes not shown");
+  EXPECT_EQ(row.substr(row.rfind('\t') + 1), std::string(57, 'A') + "...");
+  char more[64];
+  snprintf(more, sizeof more, "... %llu more bytes\n",
+           static_cast<unsigned long long>(kPayload + 8 - VoStandInIccProfile::kMaxDumpBytes));
+  EXPECT_EQ(shownDump.substr(shownDump.rfind('\n', shownDump.size() - 2) + 1), more);
+  fs::remove_all(folder);
+}
+
+// A text of more lines than a field shows, or more bytes, shows its start and a line saying how
+// many bytes of the tag it leaves out; a multi-language text is cut between characters.
+TEST(StandInIccProfile, TextsPastAFieldsBoundsShowAsTheFieldShowsThem) {
+  const fs::path folder = fs::temp_directory_path() / ("standin-longtexts-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  constexpr int32_t kLines = kMaxShownTextBytes / kMinAverageLineBytes;
+  // One record of US English at byte 28 of the tag, its length the payload's.
+  auto multiLanguage = [](uint32_t length) {
+    std::string start("mluc\0\0\0\0\0\0\0\1\0\0\0\x0C" "enUS\0\0\0\0\0\0\0\x1C", 28);
+    for (int i = 0; i < 4; ++i) start[20 + i] = static_cast<char>(length >> (24 - 8 * i));
+    return start;
+  };
+  constexpr uint32_t kWide = 6u << 20;
+  const uint32_t shownWide = (kMaxShownTextBytes - 64) / 3;
+  std::string hanzi;
+  for (uint32_t i = 0; i < shownWide; ++i) hanzi += "\xE8\x89\xB2";  // U+8272
+  std::string lines;
+  for (int i = 0; i < kLines - 1; ++i) lines += i ? "\nab" : "ab";
+  const struct {
+    const char* what;
+    std::string start, pattern;
+    uint64_t payload;
+    std::string shown;
+  } kCases[] = {
+      {"short lines", HugeTextStart(), "ab\n", 600000,
+       lines + "\n... " + std::to_string(600000 - 3 * (kLines - 1) + 1) + " more bytes not shown"},
+      {"UTF-16", multiLanguage(kWide), "\x82\x72", kWide,
+       hanzi + "\n... " + std::to_string(kWide - 2 * shownWide) + " more bytes not shown"},
+      {"within the bounds", HugeTextStart(), "abc\n", 4000, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (folder / "long.icc").string();
+    ASSERT_TRUE(WriteHugeProfile(path, "cprt", c.start, c.payload, c.pattern));
+    VoStandInIccProfile profile;
+    VoString error;
+    ASSERT_TRUE(profile.Load(path, &error)) << error.GetCString();
+    const int cprt = TagIndex(profile, "cprt");
+    EXPECT_EQ(profile.GetKind(cprt), VoStandInIccProfile::Kind::Text);
+    const std::string shown = profile.GetShownText(cprt).GetCString();
+    if (c.shown.empty()) {
+      std::string whole;
+      while (whole.size() < c.payload) whole += c.pattern;
+      EXPECT_EQ(shown, whole) << "whole";
+    } else {
+      EXPECT_EQ(shown.size(), c.shown.size());
+      EXPECT_TRUE(shown == c.shown) << shown.substr(shown.size() - 64);
+    }
   }
   fs::remove_all(folder);
 }

@@ -116,6 +116,50 @@ TEST_F(MainWindowFields, NameFieldsRefuseWhatNoFileNameHoldsAndStopAt160Characte
   }
 }
 
+// A name stops where its file, with the ".icc" the library adds, would pass the 255 bytes Linux
+// file systems keep in a name, and never inside a character: 170 CJK characters (three bytes
+// each) typed one by one keep 83 of them, a paste keeps the characters that fit, and what follows
+// the caret stays.
+TEST_F(MainWindowFields, NameFieldsStopWhereTheFileNameWouldPass255Bytes) {
+  const wxString colour = wxString::FromUTF8("\xE8\x89\xB2");  // U+8272
+  for (int id : {10554, 10610, 10349, 10434, 10393}) {
+    SCOPED_TRACE(id);
+    wxTextCtrl* name = Field(id);
+    name->ChangeValue("");
+    for (int i = 0; i < 170; ++i) {
+      wxKeyEvent key(wxEVT_CHAR);
+      key.m_uniChar = colour[0].GetValue();
+      key.SetEventObject(name);
+      name->GetEventHandler()->ProcessEvent(key);
+      name->WriteText(colour);
+    }
+    EXPECT_EQ(name->GetValue(), wxString(colour[0], 83)) << name->GetValue().utf8_string().size() << " bytes";
+
+    auto colours = [](int count) {
+      std::string text;
+      for (int i = 0; i < count; ++i) text += "\xE8\x89\xB2";
+      return text;
+    };
+    // Within the 160 characters the toolkit's own limit counts.
+    const struct {
+      std::string start;
+      long caret;
+      std::string pasted, result;
+    } kPastes[] = {
+        {"Proof ", 6, colours(100), "Proof " + colours(81)},
+        {"aaaaa" + colours(79), 5, colours(4), "aaaaa" + colours(82)},
+        {colours(83) + "ab", 85, "c", colours(83) + "ab"},
+        {"Proof", 5, " 2024", "Proof 2024"},
+    };
+    for (const auto& paste : kPastes) {
+      name->ChangeValue(wxString::FromUTF8(paste.start));
+      name->SetInsertionPoint(paste.caret);
+      name->WriteText(wxString::FromUTF8(paste.pasted));
+      EXPECT_EQ(name->GetValue().utf8_string(), paste.result) << paste.start.substr(0, 8);
+    }
+  }
+}
+
 TEST_F(MainWindowFields, ColorantFieldsTakeLabTriplesAndSomeFieldsWaitForTheirChannels) {
   // The colorant tables belong to the profile manager's page; where it has them they take Lab.
   // A Lab validator copies into its field as a plain one with the Lab expression.

@@ -3,6 +3,7 @@
 // memory of the last text per control.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "VoString.h"
@@ -17,6 +18,9 @@ VoString FitTextToWidth(const VoString& text, int width,
 // its longest length in characters.
 constexpr const char* kConfigurationNameRefused = "<>:\"/\\|?*";
 constexpr int kConfigurationNameMaxLength = 60;
+// The most bytes of UTF-8 a name field takes: the longest name Linux file systems keep (255 bytes)
+// less the ".icc" the library adds.
+constexpr size_t kFileNameMaxBytes = 255 - 4;
 // The name offered for a configuration: the last " (edited)", then the last " (imported)" taken out.
 VoString CleanConfigurationName(const VoString& proposed);
 

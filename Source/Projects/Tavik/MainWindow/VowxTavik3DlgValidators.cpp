@@ -9,6 +9,8 @@
 #include "VowxIntegerValidator.h"
 #include "VowxRegExValidator.h"
 #include "VowxTavik3Dlg.h"
+#include "VowxTextByteLimit.h"
+#include "VoTavikTexts.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ const FieldRule kFieldRules[] = {
     {{2101, 2102, 2103, 2104, 2105, 2106, 2107, 2108, 2301, 2302, 2303, 2304, 2305, 2306, 2307, 2308}, Rule::LabTriple},
 };
 
-// Characters no file name may hold, and the longest name a name field takes.
+// Characters no file name may hold, and the most characters a name field takes (its bytes are
+// bounded too).
 constexpr const char* kFileNameRefused = "<>:\"/\\|?*";
 constexpr int kFileNameMaxLength = 160;
 
@@ -85,7 +88,10 @@ void Attach(wxWindow* window, Rule rule) {
     wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
     validator.SetCharExcludes(kFileNameRefused);
     field.SetValidator(validator);
-    if (auto* text = dynamic_cast<wxTextCtrl*>(field.GetWindow())) text->SetMaxLength(kFileNameMaxLength);
+    if (auto* text = dynamic_cast<wxTextCtrl*>(field.GetWindow())) {
+      text->SetMaxLength(kFileNameMaxLength);
+      VowxTextByteLimit::Attach(text, kFileNameMaxBytes);
+    }
     return;
   }
   }

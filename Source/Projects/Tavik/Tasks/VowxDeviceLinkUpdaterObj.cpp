@@ -12,6 +12,8 @@
 #include "VowxMessageIds.h"
 #include "VowxPopupMenu.h"
 #include "VowxPrefs.h"
+#include "VoTavikTexts.h"
+#include "VowxTextByteLimit.h"
 #include "VowxUIHelpers.h"
 
 namespace {
@@ -110,6 +112,7 @@ void VowxDeviceLinkUpdaterObj::InitPanel(wxWindow* page) {
   VowxControlAccess templateText(panel, TemplateText);
   templateText.SetValidator(validator);
   templateText.SetMax(kTemplateMaxLength);
+  VowxTextByteLimit::Attach(dynamic_cast<wxTextCtrl*>(templateText.GetWindow()), kFileNameMaxBytes);
   VowxControlAccess(panel, OldProfile).EnableIfNotEmpty();
   VowxControlAccess(panel, NewProfile).EnableIfNotEmpty();
 

@@ -111,6 +111,14 @@ TEST_F(UpdaterPage, BuiltPageHasItsGridTextsAndSendsItemsOnlyToItsContext) {
   EXPECT_EQ(VoUtf8(validator->GetCharExcludes()), "<>:\"/\\|?*");
   EXPECT_FALSE(validator->IsValid("a?b").empty());
   EXPECT_TRUE(validator->IsValid("$NAME_v2 (copy)").empty());
+  // Like a name field, the template stops where a file name would pass 255 bytes with ".icc".
+  auto* templateText = wxDynamicCast(panel->FindWindow(10033), wxTextCtrl);
+  ASSERT_NE(templateText, nullptr);
+  templateText->ChangeValue("");
+  std::string colours;
+  for (int i = 0; i < 100; ++i) colours += "\xE8\x89\xB2";  // three bytes each
+  templateText->WriteText(wxString::FromUTF8(colours));
+  EXPECT_EQ(templateText->GetValue().utf8_string(), colours.substr(0, 83 * 3));
   EXPECT_LT(panel->FindWindow(10035)->GetFont().GetPointSize(), panel->FindWindow(10032)->GetFont().GetPointSize());
 
   // A page built before the context is known sends nothing; once it is known, a naming choice
