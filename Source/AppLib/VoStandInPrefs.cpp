@@ -113,6 +113,14 @@ bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
+  // No text holds more: such a file is set aside at the next save, as a malformed one is.
+  auto tooLarge = [this](size_t size) {
+    if (size < static_cast<size_t>(INT_MAX)) return false;
+    DebugPrint(0, "Preferences %s: too large to read\n", path.c_str());
+    damaged = true;
+    return true;
+  };
+  if (tooLarge(static_cast<size_t>(info.st_size))) return true;
   // Read in one piece: a file of tens of megabytes is no reason for copies.
   std::string bytes(static_cast<size_t>(info.st_size), '\0');
   file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -123,11 +131,7 @@ bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout
     rest << file.rdbuf();
     bytes += rest.str();
   }
-  if (bytes.size() >= static_cast<size_t>(INT_MAX)) {
-    DebugPrint(0, "Preferences %s: too large to read\n", path.c_str());
-    damaged = true;
-    return true;
-  }
+  if (tooLarge(bytes.size())) return true;
   const VoString content(bytes.data(), static_cast<int>(bytes.size()));
   try {
     if (layout)
