@@ -7,12 +7,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
+#include "VoDataBaseLayout.h"
 #include "VoDebug.h"
 #include "VoError.h"
 
@@ -83,6 +87,8 @@ void SyncFolder(const std::string& path) {
 
 }  // namespace
 
+VoStandInPrefs::VoStandInPrefs(const std::string& path) : path(path) { values.Attach(new VoDataBase); }
+
 std::string VoStandInPrefs::GetDefaultPath(const char* fileName) {
   std::string folder;
   if (const char* config = getenv("XDG_CONFIG_HOME"); config && *config == '/') {
@@ -98,24 +104,45 @@ std::string VoStandInPrefs::GetDefaultPath(const char* fileName) {
 void VoStandInPrefs::SetDefaults() {
   // The program asks the user once whether to check for updates; a fresh install does not
   // check at all until the user switches it on.
-  values.AddEntry("UpdateCheck/UpdateIntervalEnabled", "0");
+  values->AddEntry("UpdateCheck/UpdateIntervalEnabled", "0");
 }
 
-bool VoStandInPrefs::ReadFile(VoDataBase& into) {
+bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout* layout) {
   // A folder in the file's place opens but holds no preferences.
   struct stat info;
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
-  std::ostringstream text;
-  text << file.rdbuf();
-  std::string bytes = text.str();
+  // No text holds more: such a file is set aside at the next save, as a malformed one is.
+  auto tooLarge = [this](size_t size) {
+    if (size < static_cast<size_t>(INT_MAX)) return false;
+    DebugPrint(0, "Preferences %s: too large to read\n", path.c_str());
+    damaged = true;
+    return true;
+  };
+  if (tooLarge(static_cast<size_t>(info.st_size))) return true;
+  // Read in one piece: a file of tens of megabytes is no reason for copies.
+  std::string bytes(static_cast<size_t>(info.st_size), '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  if (file) {
+    // It grew since: the rest too.
+    std::ostringstream rest;
+    rest << file.rdbuf();
+    bytes += rest.str();
+  }
+  if (tooLarge(bytes.size())) return true;
+  const VoString content(bytes.data(), static_cast<int>(bytes.size()));
   try {
-    into.SetText(VoString(bytes.data(), static_cast<int>(bytes.size())));
+    if (layout)
+      layout->Read(into, content);
+    else
+      into.SetText(content);
   } catch (const VoError& error) {
     DebugPrint(0, "Preferences %s: %s (kept what was read)\n", path.c_str(), error.GetMessage());
     damaged = true;
   }
+  if (text) *text = content;
   return true;
 }
 
@@ -139,11 +166,12 @@ void VoStandInPrefs::RemoveStaleTemporaries() const {
 }
 
 void VoStandInPrefs::Load() {
-  values.RemoveAll();
+  values.Attach(new VoDataBase);
+  index.Reset();
   changedKeys.clear();
   dirty = false;
   damaged = false;
-  if (!ReadFile(values)) SetDefaults();
+  if (!ReadFile(*values)) SetDefaults();
   RemoveStaleTemporaries();
 }
 
@@ -178,32 +206,72 @@ bool VoStandInPrefs::WriteReplacing(const std::string& path, const VoString& tex
   return false;
 }
 
+VoString VoStandInPrefs::MergeChanges(VoRef<VoDataBase>& base, const VoString* text,
+                                      const VoDataBaseLayout& layout) const {
+  std::vector<std::pair<VoString, VoString>> changes;
+  for (const std::string& key : changedKeys) {
+    const VoString name(key.data(), static_cast<int>(key.size()));
+    changes.emplace_back(name, Get(name));
+  }
+  auto holdsChanges = [&changes](const VoDataBase& db) {
+    VoDataBaseKeyIndex keys;
+    for (const auto& [key, value] : changes) {
+      const int32_t i = keys.Find(db, key);
+      // Byte for byte: a value read on past a NUL compares equal as a C string.
+      if (i < 0 || db.GetValue(i).GetLength() != value.GetLength() ||
+          memcmp(db.GetValue(i).GetCString(), value.GetCString(), static_cast<size_t>(value.GetLength())) != 0)
+        return false;
+    }
+    return true;
+  };
+  const VoString lineEnd = base->GetLineEnd().IsEmpty() ? VoString("\r\n") : base->GetLineEnd();
+  if (text) {
+    try {
+      const VoString spliced = layout.SetValues(*text, changes, lineEnd);
+      VoRef<VoDataBase> check;
+      check.Attach(new VoDataBase);
+      check->SetText(spliced);
+      if (holdsChanges(*check)) {
+        base = check;
+        return spliced;
+      }
+    } catch (const VoError& error) {
+      DebugPrint(1, "Preferences %s written whole: %s\n", path.c_str(), error.GetMessage());
+    }
+  }
+  VoDataBaseKeyIndex keys;
+  for (const auto& [key, value] : changes) {
+    if (const int32_t i = keys.Find(*base, key); i >= 0)
+      base->GetEntry(i).value = value;
+    else
+      base->AddEntry(key, value);
+  }
+  return base->GetText();
+}
+
 bool VoStandInPrefs::Save() {
   if (!dirty) return true;
   MakeParentFolders(path);
   FolderLock lock(FolderOf(path));
   // What others saved since this program read the file stays; only the keys changed here go over
-  // it. A file that cannot be read is written from what this program holds.
-  VoDataBase onDisk;
+  // it, where they stand in the file. A file that cannot be read is written from what this
+  // program holds, and one that did not read whole is written anew.
+  VoRef<VoDataBase> merged;
+  merged.Attach(new VoDataBase);
+  VoString text;
+  VoDataBaseLayout layout;
   damaged = false;
-  const bool read = ReadFile(onDisk);
-  VoDataBase merged(read ? onDisk : values);
-  for (const std::string& key : changedKeys) {
-    const VoString name(key.data(), static_cast<int>(key.size()));
-    const VoString value = Get(name);
-    if (int32_t index = merged.FindKey(name); index >= 0)
-      merged.GetEntry(index).value = value;
-    else
-      merged.AddEntry(name, value);
-  }
+  const bool read = ReadFile(*merged, &text, &layout);
+  if (!read) merged.Attach(new VoDataBase(*values));
+  const VoString written = MergeChanges(merged, read && !damaged ? &text : nullptr, layout);
   // What could not be read is kept beside the new file instead of being overwritten.
-  if (!WriteReplacing(path, merged.GetText(), damaged ? path + ".damaged" : std::string())) {
+  if (!WriteReplacing(path, written, damaged ? path + ".damaged" : std::string())) {
     error = std::strerror(errno);
     DebugPrint(0, "Preferences %s not saved: %s\n", path.c_str(), error.c_str());
     return false;
   }
-  values.RemoveAll();
-  for (int32_t i = 0; i < merged.GetCount(); ++i) values.AddEntry(merged.GetKey(i), merged.GetValue(i));
+  values = merged;
+  index.Reset();
   changedKeys.clear();
   error.clear();
   dirty = false;
@@ -212,16 +280,16 @@ bool VoStandInPrefs::Save() {
 }
 
 VoString VoStandInPrefs::Get(const VoString& key) const {
-  int32_t index = values.FindKey(key);
-  return index < 0 ? VoString() : values.GetValue(index);
+  const int32_t i = index.Find(*values, key);
+  return i < 0 ? VoString() : values->GetValue(i);
 }
 
 void VoStandInPrefs::Set(const VoString& key, const VoString& value) {
-  int32_t index = values.FindKey(key);
-  if (index < 0) {
-    values.AddEntry(key, value);
-  } else if (values.GetValue(index) != value) {
-    values.GetEntry(index).value = value;
+  const int32_t i = index.Find(*values, key);
+  if (i < 0) {
+    values->AddEntry(key, value);
+  } else if (values->GetValue(i) != value) {
+    values->GetEntry(i).value = value;
   } else {
     return;
   }

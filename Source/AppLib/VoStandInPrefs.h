@@ -1,22 +1,27 @@
 // VoStandInPrefs: the preferences the stand-in library keeps for the program, one flat
 // key/value list stored as data-base text. A save writes a temporary file beside the real one
 // and renames it over, so a crash mid-save leaves the previous file whole. Several programs may
-// share the file: a save writes only the keys this one changed over what the file holds then.
+// share the file: a save writes only the keys this one changed over what the file holds then,
+// each where it stands, so that what the user wrote there (comments, order, layout) stays.
 #pragma once
 
 #include <set>
 #include <string>
 
 #include "VoDataBase.h"
+#include "VoDataBaseKeyIndex.h"
 #include "VoString.h"
+
+class VoDataBaseLayout;
 
 class VoStandInPrefs {
 public:
   // The file lives at path; nothing is read until Load.
-  explicit VoStandInPrefs(const std::string& path = std::string()) : path(path) {}
+  explicit VoStandInPrefs(const std::string& path = std::string());
 
   // Reads the file; a missing file gives the first-run defaults, a malformed one keeps what
-  // it parsed, and the next Save keeps the malformed file as "<file>.damaged". Temporary files
+  // it parsed, and the next Save writes the file anew, keeping the malformed one as
+  // "<file>.damaged". Temporary files
   // left by saves of programs that are gone are removed.
   void Load();
   // When something changed since the last load or save, writes the changed keys over the file
@@ -36,7 +41,7 @@ public:
   // $XDG_CONFIG_HOME (or ~/.config), "Tavik", then the file name.
   static std::string GetDefaultPath(const char* fileName);
   // The preferences as the file holds them.
-  VoString GetText() const { return values.GetText(); }
+  VoString GetText() const { return values->GetText(); }
   // Writes the text to a temporary file beside path and renames it over, first linking the old
   // file as keepAs unless that is empty; false (errno set) with the old file untouched when any
   // step fails.
@@ -44,12 +49,19 @@ public:
 
 private:
   void SetDefaults();
-  // The file's entries now; false when it cannot be read. Sets damaged for a malformed file.
-  bool ReadFile(VoDataBase& into);
+  // The file's entries now, with its text and where its entries lie when asked for; false when
+  // it cannot be read. Sets damaged for a malformed file.
+  bool ReadFile(VoDataBase& into, VoString* text = nullptr, VoDataBaseLayout* layout = nullptr);
+  // The text to save: the file's text as read (when given) with the changed keys set where they
+  // stand, provided it reads back so; else the base with the changed keys set, written whole. The
+  // base becomes what the text holds.
+  VoString MergeChanges(VoRef<VoDataBase>& base, const VoString* text, const VoDataBaseLayout& layout) const;
   void RemoveStaleTemporaries() const;
 
   std::string path;
-  VoDataBase values;
+  VoRef<VoDataBase> values;
+  // The program asks for its keys one by one, in a file that may hold hundreds of thousands.
+  mutable VoDataBaseKeyIndex index;
   std::set<std::string> changedKeys;
   std::string error;
   bool dirty = false;

@@ -24,12 +24,18 @@ VoDataBase* NewDataBase() { return new VoDataBase; }
 VoDataBase::VoDataBase(const VoDataBase& other)
     : VoObject(other), entries(other.entries), lineEnd(other.lineEnd), info(other.info) {}
 
+void VoDataBase::Append(const VoDataBaseEntry& entry) {
+  const int32_t count = entries.GetCount();
+  if (count >= entries.GetGrowLimit() && entries.GetMinGrow() < count / 2) entries.SetMinGrow(count / 2);
+  entries.Add(entry);
+}
+
 void VoDataBase::AddEntry(const VoString& key, const VoString& value, VoDataBase* child) {
   VoDataBaseEntry entry;
   entry.key = key;
   entry.value = value;
   entry.child = child;
-  entries.Add(entry);
+  Append(entry);
 }
 
 int32_t VoDataBase::FindKey(const VoString& key) const {

@@ -96,6 +96,9 @@ public:
 
 private:
   VoDataBase* Resolve(const VoString& path) const;
+  // Appends the entry; a long table grows by half of itself at a time, so that filling one
+  // costs time in step with its length.
+  void Append(const VoDataBaseEntry& entry);
 
   VoArray<VoDataBaseEntry> entries;
   VoString lineEnd;

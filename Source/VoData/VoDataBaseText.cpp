@@ -1,7 +1,11 @@
 // The text form of VoDataBase: the writer and the reader.
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "VoDataBase.h"
 #include "VoDataBaseLayout.h"
@@ -326,7 +330,7 @@ size_t VoDataBaseText::ParseEntry(VoDataBase& db, size_t start) {
   VoDataBaseEntry entry;
   entry.key = key;
   entry.value = value;
-  db.entries.Add(entry);
+  db.Append(entry);
   return e < n ? e : n;
 }
 
@@ -394,6 +398,66 @@ VoString VoDataBase::GetText() const {
 void VoDataBase::SetText(const VoString& text) { VoDataBaseText::Read(*this, text); }
 
 void VoDataBaseLayout::Read(VoDataBase& db, const VoString& text) { VoDataBaseText::Read(db, text, this); }
+
+namespace {
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+bool VoDataBaseLayout::StartsLine(const VoString& text, size_t at) {
+  const char* s = text.GetCString();
+  while (at > 0 && (s[at - 1] == ' ' || s[at - 1] == '\t')) --at;
+  return at == 0 || IsLineEnd(s[at - 1]);
+}
+
+bool VoDataBaseLayout::EndsLine(const VoString& text, size_t at) {
+  const char* s = text.GetCString();
+  const size_t size = static_cast<size_t>(text.GetLength());
+  while (at < size && (s[at] == ' ' || s[at] == '\t')) ++at;
+  return at == size || IsLineEnd(s[at]);
+}
+
+VoString VoDataBaseLayout::SetValues(const VoString& text, const std::vector<std::pair<VoString, VoString>>& values,
+                                     const VoString& lineEnd) const {
+  const char* source = text.GetCString();
+  const size_t size = static_cast<size_t>(text.GetLength());
+  auto view = [](const VoString& s) { return std::string_view(s.GetCString(), static_cast<size_t>(s.GetLength())); };
+  auto entryText = [](const std::pair<VoString, VoString>& value) {
+    VoDataBase entry;
+    entry.AddEntry(value.first, value.second);
+    return entry.ToText(0, VoString());
+  };
+  std::unordered_map<std::string_view, size_t> wanted;
+  for (size_t i = 0; i < values.size(); ++i) wanted.emplace(view(values[i].first), i);
+  std::vector<bool> placed(values.size());
+  std::string result;
+  result.reserve(size);
+  size_t from = 0;
+  for (const Entry& at : entries) {
+    const auto it = wanted.find(view(at.key));
+    if (it == wanted.end() || placed[it->second]) continue;
+    placed[it->second] = true;
+    result.append(source + from, at.begin - from);
+    result.append(view(entryText(values[it->second])));
+    // Whatever followed the old entry on its line stays apart from the new one.
+    if (!EndsLine(text, at.end)) result.append(view(lineEnd));
+    from = at.end;
+  }
+  const size_t end = std::max(std::min(tail, size), from);
+  result.append(source + from, end - from);
+  bool first = true;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (placed[i]) continue;
+    if (first && !StartsLine(text, end)) result.append(view(lineEnd));
+    first = false;
+    result.append(view(entryText(values[i])));
+    result.append(view(lineEnd));
+  }
+  result.append(source + end, size - end);
+  if (result.size() >= static_cast<size_t>(INT_MAX)) VO_THROW(ErrTooLarge);
+  return VoString(result.data(), static_cast<int>(result.size()));
+}
 
 void VoDataBase::ReadFile(const VoFileSpec& spec) {
   VoString text;

@@ -108,20 +108,11 @@ bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 VoString Splice(const VoString& text, const VoDataBaseLayout& layout, const KeyChange& change, const VoString& lineEnd) {
   const std::string source(text.GetCString(), static_cast<size_t>(text.GetLength()));
   std::string result = source;
-  // Whether only blanks stand between the line's start and `at`, and between `at` and the line's end.
-  auto aloneBefore = [&](size_t at) {
-    while (at > 0 && (source[at - 1] == ' ' || source[at - 1] == '\t')) --at;
-    return at == 0 || IsLineEnd(source[at - 1]);
-  };
-  auto aloneAfter = [&](size_t at) {
-    while (at < source.size() && (source[at] == ' ' || source[at] == '\t')) ++at;
-    return at == source.size() || IsLineEnd(source[at]);
-  };
   if (change.remove) {
     for (auto it = layout.entries.rbegin(); it != layout.entries.rend(); ++it) {
       if (it->key != change.key) continue;
       size_t from = it->begin, to = it->blockEnd;
-      if (aloneBefore(from) && aloneAfter(to)) {
+      if (VoDataBaseLayout::StartsLine(text, from) && VoDataBaseLayout::EndsLine(text, to)) {
         while (from > 0 && !IsLineEnd(source[from - 1])) --from;
         while (to < source.size() && !IsLineEnd(source[to])) ++to;
         // One line end: CR LF or LF CR count as one.
@@ -134,20 +125,7 @@ VoString Splice(const VoString& text, const VoDataBaseLayout& layout, const KeyC
     }
     return VoString(result.c_str(), static_cast<int>(result.size()));
   }
-  VoDataBase entry;
-  entry.AddEntry(change.key, change.value);
-  const VoString entryText = entry.ToText(0, VoString());
-  std::string written(entryText.GetCString(), static_cast<size_t>(entryText.GetLength()));
-  for (const VoDataBaseLayout::Entry& at : layout.entries) {
-    if (at.key != change.key) continue;
-    // Whatever followed the old entry on its line stays apart from the new one.
-    if (!aloneAfter(at.end)) written += lineEnd.GetCString();
-    result.replace(at.begin, at.end - at.begin, written);
-    return VoString(result.c_str(), static_cast<int>(result.size()));
-  }
-  const size_t tail = std::min(layout.tail, source.size());
-  result.insert(tail, (aloneBefore(tail) ? std::string() : std::string(lineEnd.GetCString())) + written + lineEnd.GetCString());
-  return VoString(result.c_str(), static_cast<int>(result.size()));
+  return layout.SetValues(text, {{VoString(change.key), change.value}}, lineEnd);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "VoStringDB.h"
 
+#include <cstring>
+
 #include "VoError.h"
 #include "VoFile.h"
 #include "VoLanguage.h"
@@ -16,6 +18,13 @@ VoString PathOf(const VoString& key, const char* code) {
   return path;
 }
 
+// A key that is one component of a path: found among the top-level keys as it stands.
+bool IsPlainKey(const VoString& key) {
+  const char* bytes = key.GetCString();
+  const size_t length = static_cast<size_t>(key.GetLength());
+  return length > 0 && !memchr(bytes, '/', length) && !memchr(bytes, '\\', length);
+}
+
 }  // namespace
 
 VoStringDB::VoStringDB() : languageCode("eng") { strings.Attach(new VoDataBase()); }
@@ -25,7 +34,8 @@ VoStringDB::VoStringDB(const VoStringDB& other)
       languageIndex(other.languageIndex),
       file(other.file),
       modified(other.modified),
-      scrambled(other.scrambled) {
+      scrambled(other.scrambled),
+      index(other.index) {
   strings.Attach(new VoDataBase(*other.strings));
 }
 
@@ -37,6 +47,7 @@ VoStringDB& VoStringDB::operator=(const VoStringDB& other) {
     modified = other.modified;
     scrambled = other.scrambled;
     strings.Attach(new VoDataBase(*other.strings));
+    index = other.index;
   }
   return *this;
 }
@@ -53,8 +64,8 @@ VoString VoStringDB::Lookup(const VoString& key, const VoString& defaultText, bo
 
   VoString found;
   try {
-    found = strings->GetString(PathOf(key, languageCode.GetCString()), "");
-    if (found.IsEmpty()) found = strings->GetString(PathOf(key, "eng"), "");
+    found = Find(key, languageCode.GetCString());
+    if (found.IsEmpty()) found = Find(key, "eng");
   } catch (const VoError&) {
     found = VoString();
   }
@@ -63,6 +74,15 @@ VoString VoStringDB::Lookup(const VoString& key, const VoString& defaultText, bo
   if (record) {
     modified = true;
     try {
+      if (IsPlainKey(key) && index.Find(*strings, key) < 0) {
+        // A new key is appended whole, as the paths below would make it.
+        VoRef<VoDataBase> texts;
+        texts.Attach(new VoDataBase);
+        for (const char* code : kRecordedLanguages) texts->AddEntry(code, "");
+        texts->AddEntry("eng", defaultText);
+        strings->AddEntry(key, VoString(), texts.Get());
+        return defaultText;
+      }
       for (const char* code : kRecordedLanguages) strings->SetString(PathOf(key, code), "");
       strings->SetString(PathOf(key, "eng"), defaultText);
     } catch (const VoError&) {
@@ -88,9 +108,18 @@ void VoStringDB::SetText(const VoString& text, const VoString& lineEnd) {
   VoString plain = text;
   scrambled = plain.Unscramble();
   plain = plain.ConvertLineEnds(lineEnd);
+  index.Reset();
   strings->SetText(plain);
   strings->SetInfo("Type", "StringDB");
   modified = false;
+}
+
+VoString VoStringDB::Find(const VoString& key, const char* code) {
+  if (!IsPlainKey(key)) return strings->GetString(PathOf(key, code), "");
+  const int32_t i = index.Find(*strings, key);
+  const VoDataBase* texts = i < 0 ? nullptr : strings->GetChild(i);
+  const int32_t found = texts ? texts->FindKey(code) : -1;
+  return found < 0 ? VoString() : texts->GetValue(found);
 }
 
 VoString VoStringDB::GetInfo(const VoString& key, const VoString& defaultText) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VoDataBase.h"
+#include "VoDataBaseKeyIndex.h"
 #include "VoFileSpec.h"
 #include "VoObject.h"
 #include "VoString.h"
@@ -35,10 +36,15 @@ public:
   const VoDataBase& GetStrings() const { return *strings; }
 
 private:
+  // The text of the key's entry for that language code, as the path "<key>/<code>" reads it.
+  VoString Find(const VoString& key, const char* code);
+
   VoString languageCode;
   int languageIndex = 0;
   VoFileSpec file;
   bool modified = false;
   bool scrambled = false;
   VoRef<VoDataBase> strings;
+  // A language file holds hundreds of thousands of keys, looked up one by one.
+  VoDataBaseKeyIndex index;
 };

@@ -84,6 +84,8 @@ bool VoString::Unscramble() {
   if (n < 4) return false;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(GetCString()) + n - 4;
   uint32_t tag = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+  // No check tag ends a plain text: its bytes are not unscrambled and hashed for nothing.
+  if ((tag & ~kTagKeep) != kTagSet) return false;
   VoString body = Mid(0, n - 4);
   VoEncryption scrambler;
   scrambler.SetMode(1);

@@ -75,6 +75,61 @@ TEST_F(StandInPrefsTest, ValuesSurviveARestart) {
   EXPECT_EQ(files, 1) << "no temporary file is left behind";
 }
 
+TEST_F(StandInPrefsTest, WhatTheUserWroteInTheFileSurvivesASave) {
+  // Comments, blank lines, a block comment, the order and layout of the keys and a key given
+  // twice stay; a changed key changes where it stands (its first entry), a new one comes last.
+  struct Case {
+    const char* name;
+    std::string before;
+    std::vector<std::pair<const char*, const char*>> set;
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {"comments and blank lines",
+       "# My settings: keep the dark theme\r\n\r\nGUI/frame = 0 0 800 600\r\n"
+       "  # the printer I use\r\nLastPrinter = \"Epson 1\"\r\n#{\r\nOld = 1\r\n#}\r\n# end\r\n",
+       {{"LastPrinter", "Canon 2"}, {"NewKey", "v"}},
+       "# My settings: keep the dark theme\r\n\r\nGUI/frame = 0 0 800 600\r\n"
+       "  # the printer I use\r\nLastPrinter = \"Canon 2\"\r\n#{\r\nOld = 1\r\n#}\r\n# end\r\nNewKey = v\r\n"},
+      {"line ends of the file, no end at its end",
+       "A = 1\n# about B\nB = 2", {{"A", "one"}, {"C", "3"}}, "A = one\n# about B\nB = 2\nC = 3\n"},
+      {"a key given twice", "K = 1\n# again\nK = 2\n", {{"K", "x"}}, "K = x\n# again\nK = 2\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << c.before;
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    for (const auto& [key, value] : c.set) prefs.Set(key, value);
+    ASSERT_TRUE(prefs.Save()) << c.name;
+    EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+    for (const auto& [key, value] : c.set) EXPECT_EQ(prefs.Get(key), value) << c.name;
+  }
+}
+
+TEST_F(StandInPrefsTest, ALongFileAnswersEveryKeyAsWritten) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::string text = "Twice = first\n";
+  for (int i = 0; i < 5000; ++i) text += "Key" + std::to_string(i) + " = " + std::to_string(i * 7) + "\n";
+  std::ofstream(path, std::ios::binary) << text + "Twice = second\n";
+  VoStandInPrefs prefs(path);
+  prefs.Load();
+  for (int i = 0; i < 5000; i += 499) EXPECT_EQ(prefs.Get(("Key" + std::to_string(i)).c_str()), std::to_string(i * 7).c_str());
+  EXPECT_EQ(prefs.Get("Twice"), "first");
+  EXPECT_TRUE(prefs.Get("Key5000").IsEmpty());
+  prefs.Set("Key5000", "new");
+  prefs.Set("Key17", "changed");
+  EXPECT_EQ(prefs.Get("Key5000"), "new");
+  ASSERT_TRUE(prefs.Save());
+  VoStandInPrefs again(path);
+  again.Load();
+  EXPECT_EQ(again.Get("Key5000"), "new");
+  EXPECT_EQ(again.Get("Key17"), "changed");
+  EXPECT_EQ(again.Get("Key4999"), std::to_string(4999 * 7).c_str());
+  EXPECT_EQ(again.Get("Twice"), "first");
+}
+
 TEST_F(StandInPrefsTest, ACrashWhileSavingLeavesThePreviousFileWhole) {
   {
     VoStandInPrefs prefs(path);

@@ -67,10 +67,7 @@ TEST(TavikChrome, PreferencesThatCannotBeSavedAreReportedAndTheFolderInTheirPlac
   ASSERT_TRUE(run.exited) << Describe(run);
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
   ASSERT_GE(Find(run, {"Received", "1012"}), 0) << Describe(run);
-  std::vector<std::string> errors;
-  for (const std::string& dialog : run.dialogs)
-    if (dialog.rfind("Error\t", 0) == 0) errors.push_back(dialog);
-  EXPECT_EQ(errors, (std::vector<std::string>{"Error\tThe preferences could not be saved to \"" + file.string() +
+  EXPECT_EQ(DialogsTitled(run, "Error"), (std::vector<std::string>{"Error\tThe preferences could not be saved to \"" + file.string() +
                                               "\": Is a directory. They stay in effect until the program ends."}))
       << Describe(run);
   EXPECT_TRUE(fs::is_directory(file / "inside"));

@@ -201,6 +201,14 @@ inline int Find(const ProgramRun& run, const std::vector<std::string>& fields, i
   return -1;
 }
 
+// The dialogs of that title the run showed, as "<title> TAB <message>".
+inline std::vector<std::string> DialogsTitled(const ProgramRun& run, const std::string& title) {
+  std::vector<std::string> found;
+  for (const std::string& dialog : run.dialogs)
+    if (dialog.rfind(title + "\t", 0) == 0) found.push_back(dialog);
+  return found;
+}
+
 inline std::string Describe(const ProgramRun& run) {
   std::string text = "exited " + std::to_string(run.exited) + " code " +
                      std::to_string(run.exitCode) + " signal " + std::to_string(run.signal) +

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "VoDataBase.h"
+#include "VoDataBaseKeyIndex.h"
+#include "VoDataBaseLayout.h"
 #include "VoDebug.h"
 #include "VoError.h"
 #include "VoFileSpec.h"
@@ -382,4 +384,50 @@ TEST(VoDataBaseText, ReadFileParsesAndTraces) {
   } catch (const VoError& e) {
     EXPECT_EQ(e.code, ErrFileNotOpen);
   }
+}
+
+// ---- Key index and layout ----
+
+TEST(VoDataBaseKeyIndex, FindsWhatFindKeyFinds) {
+  // Short tables are walked, long ones hashed: both give the first entry of a key.
+  for (int count : {3, 32, 33, 5000}) {
+    auto db = NewDb();
+    for (int i = 0; i < count; ++i) db->AddEntry(VoString(("k" + std::to_string(i)).c_str()), "v");
+    db->AddEntry("k1", "again");
+    db->AddEntry("", "empty key");
+    VoDataBaseKeyIndex index;
+    for (const char* key : {"k0", "k1", "k2", "", "k", "missing", "k2 "})
+      EXPECT_EQ(index.Find(*db, key), db->FindKey(key)) << count << " " << key;
+    // Appended entries are found; after the entries are replaced, Reset starts again.
+    db->AddEntry("late", "x");
+    EXPECT_EQ(index.Find(*db, "late"), db->GetCount() - 1) << count;
+    db->RemoveAll();
+    db->AddEntry("other", "y");
+    index.Reset();
+    EXPECT_EQ(index.Find(*db, "other"), 0) << count;
+    EXPECT_EQ(index.Find(*db, "k0"), -1) << count;
+  }
+}
+
+TEST(VoDataBaseLayout, SetValuesChangesOnlyTheKeysEntries) {
+  const std::string text =
+      "# mine\nA = 1\n\n  B = \"two words\"  # after B\n#{\nOld = 9\n#}\nC = 3\n{\n\tsub = 1\n}\nA = again\n# last\n";
+  auto db = NewDb();
+  VoDataBaseLayout layout;
+  layout.Read(*db, VoString(text.data(), int(text.size())));
+  const VoString result = layout.SetValues(VoString(text.data(), int(text.size())),
+                                           {{"C", "30"}, {"New", "a b"}, {"A", "x\"y"}, {"B", "2"}}, "\n");
+  EXPECT_EQ(Str(result),
+            "# mine\nA = \"x\\\"y\"\n\n  B = 2\n  # after B\n#{\nOld = 9\n#}\nC = 30\n{\n\tsub = 1\n}\nA = again\n# last\n"
+            "New = \"a b\"\n");
+  auto back = Parse(Str(result));
+  EXPECT_EQ(Str(back->GetString("A")), "x\"y");
+  EXPECT_EQ(Str(back->GetString("C/sub")), "1");
+  EXPECT_EQ(Str(back->GetString("New")), "a b");
+
+  // A text wrapped in braces takes a new key inside them.
+  const std::string wrapped = "{\n\tA = 1\n}\n";
+  layout.Read(*db, VoString(wrapped.data(), int(wrapped.size())));
+  EXPECT_EQ(Str(layout.SetValues(VoString(wrapped.data(), int(wrapped.size())), {{"B", "2"}}, "\n")),
+            "{\n\tA = 1\nB = 2\n}\n");
 }

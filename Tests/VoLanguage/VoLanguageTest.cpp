@@ -117,6 +117,38 @@ TEST_F(LanguageTest, RecordsMissingKeysOnceWithTheFirstDefault) {
   EXPECT_EQ(missing.GetStrings().GetCount(), before);
 }
 
+TEST_F(LanguageTest, ALongFileAnswersEveryKeyAsAShortOneDoes) {
+  std::string text = "Twice =\n{\n\teng = first\n}\nMenu =\n{\n\tSave =\n\t{\n\t\teng = \"Save it\"\n\t}\n}\n";
+  for (int i = 0; i < 3000; ++i)
+    text += "Text" + std::to_string(i) + " =\n{\n\teng = E" + std::to_string(i) + "\n\tger = G" + std::to_string(i) + "\n}\n";
+  text += "Twice =\n{\n\teng = second\n}\nGermanOnly =\n{\n\tger = Nur deutsch\n}\n";
+  VoLanguage language;
+  language.AddStringDB(text.c_str(), true);
+  language.SetLanguage(1);
+  const char* const cases[][2] = {
+      {"Text0", "G0"},       {"Text2999", "G2999"}, {"Twice", "first"}, {"Menu/Save", "Save it"},
+      {"Menu", "default"},   {"Text3000", "default"}, {"GermanOnly", "Nur deutsch"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Get(language, c[0], "default"), c[1]) << c[0];
+  language.SetLanguage(0);
+  EXPECT_EQ(Get(language, "Text17"), "E17");
+  EXPECT_EQ(Get(language, "GermanOnly", "default"), "default");
+
+  // Many keys recorded as missing: each answers its first default, once recorded.
+  for (int i = 0; i < 200; ++i) {
+    const std::string key = "Missing" + std::to_string(i);
+    EXPECT_EQ(Get(language, key.c_str(), ("D" + std::to_string(i)).c_str(), true), "D" + std::to_string(i));
+  }
+  for (int i = 0; i < 200; i += 37) {
+    const std::string key = "Missing" + std::to_string(i);
+    EXPECT_EQ(Get(language, key.c_str(), "later", true), "D" + std::to_string(i)) << key;
+  }
+  const VoStringDB& missing = language.GetStringDB(language.GetMissingStringsIndex());
+  EXPECT_EQ(missing.GetCount(), 200);
+  EXPECT_STREQ(missing.GetStrings().GetString("Missing5/jap", "?").GetCString(), "");
+  EXPECT_STREQ(missing.GetStrings().GetString("Missing5/eng", "?").GetCString(), "D5");
+}
+
 TEST_F(LanguageTest, TestLanguageShowsKeysBetweenDashes) {
   VoLanguage language;
   language.AddStringDB(kBaseText, true);
