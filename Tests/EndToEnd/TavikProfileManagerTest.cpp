@@ -100,7 +100,16 @@ TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
   reportOnce(10039, enabled);
   command("click 10039");
   command("select 10036 " + std::to_string(std::max(srgb, 0)));
-  reportOnce(10048, enabled);
+  // Compared once the library has heard of the selection again.
+  auto selections = [&](int row) {
+    int times = 0;
+    for (const std::string& line : SplitLines(ReadFile(folder / "journal.txt"))) {
+      const std::vector<std::string> f = SplitTabs(line);
+      times += f.size() > 4 && f[1] == "Received" && f[2] == "5303" && f[4] == std::to_string(row);
+    }
+    return times;
+  };
+  reportOnce(10048, [&](const auto& report) { return enabled(report) && selections(srgb) >= 2; });
   command("click 10048");
   reportOnce(10037, [&](const auto&) { return ReadFile(folder / "dialogs.txt").find("Gamut Comparison\t") != std::string::npos; });
   command("quit");

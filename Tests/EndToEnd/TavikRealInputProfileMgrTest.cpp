@@ -129,13 +129,16 @@ TEST_P(TavikRealInputProfileMgr, AGestureMadeWhileTheLibraryWorksReachesItOnceIt
       << "the details show \"" << session.Text(kDescription) << "\", not \"" << names[later] << "\"";
   session.Settle();
   const std::vector<Message> selections = Since(session.Received(), before, "5303");
-  ASSERT_EQ(selections.size(), 2u) << Show(selections);
-  EXPECT_EQ(selections[1][1], handle);
-  EXPECT_EQ(selections[1][2], std::to_string(later));
+  EXPECT_EQ(selections.size(), 2u) << Show(selections);
+  if (selections.size() == 2) {
+    EXPECT_EQ(selections[1][1], handle);
+    EXPECT_EQ(selections[1][2], std::to_string(later));
+  }
   EXPECT_EQ(session.Text(kCount), found + ", 1 selected");
 
   // The filter's sixth class is Abstract: one profile of them.
-  before = whileBusy(first, [&] { session.Command("select 10023 5"); });
+  // Busy with a row of its own, whatever became of the gesture before.
+  before = whileBusy(2, [&] { session.Command("select 10023 5"); });
   EXPECT_TRUE(session.WaitFor([&] { return session.Text(kCount) == found + ", 1 listed"; })) << session.Text(kCount);
   session.Settle();
   const std::vector<Message> filters = Since(session.Received(), before, "5307");
