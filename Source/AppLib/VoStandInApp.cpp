@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include <unistd.h>
 
@@ -65,6 +66,10 @@ public:
 private:
   VoLanguage texts;
 };
+
+// The longest VO_APPLIB_BUSY time, and the share of it between two idle messages to the program.
+constexpr long long kMaxBusyMs = 24LL * 3600 * 1000;
+constexpr auto kBusyShare = std::chrono::milliseconds(50);
 
 // A scenario that keeps answering answers stops here.
 constexpr int kMaxDepth = 16;
@@ -127,6 +132,20 @@ void VoStandInApp::Start() {
   tasks.push_back(CreateStandInLinearisationTask());
   tasks.push_back(CreateStandInGlobalsTask());
   storm.ConfigureFromEnvironment();
+  busyId = -1;
+  busyMs = 0;
+  if (const char* busy = getenv(kBusyVariable); busy && *busy) {
+    char* end = nullptr;
+    const long id = strtol(busy, &end, 10);
+    const long long ms = *end == ':' ? strtoll(end + 1, &end, 10) : -1;
+    // A day at most: a slip of the finger must not hang a test run for ever.
+    if (*end || id < 0 || id > INT32_MAX || ms < 0 || ms > kMaxBusyMs) {
+      DebugPrint(0, "%s=%s is no <id>:<milliseconds>; ignored\n", kBusyVariable, busy);
+    } else {
+      busyId = static_cast<int32_t>(id);
+      busyMs = ms;
+    }
+  }
   for (int32_t id : kContextIds) storm.NoteHandle(GetTaskHandle(id));
 }
 
@@ -277,6 +296,15 @@ void VoStandInApp::SaveSupportData(const VoString& path, VoCommId target) {
   SendToUI(kMsgMessageOfKind, target, VoStandInTask::kKindInfo, 0, "Support data saved to " + path);
 }
 
+void VoStandInApp::TakeTime(int32_t id) {
+  if (id != busyId) return;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyMs);
+  for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kBusyShare, end - now));
+    SendToUI(kMsgIdle, 0, 0, 0, VoString());
+  }
+}
+
 void VoStandInApp::HandleIdle() {
   // The batch context is never asked for: it is announced once the main window listens.
   if (tickCount == 0)
@@ -349,6 +377,7 @@ int32_t VoStandInApp::CallApp(int32_t id, int64_t value, const char* text, int64
   }
   ++depth;
   try {
+    TakeTime(id);
     if (id == kMsgIdle) {
       HandleIdle();
     } else if (id == kMsgPreference) {

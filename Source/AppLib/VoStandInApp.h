@@ -26,6 +26,9 @@ public:
   static constexpr const char* kJournalVariable = "VO_APPLIB_JOURNAL";
   // Set, the library launches nothing: what it would open with the shell is only journalled.
   static constexpr const char* kNoLaunchVariable = "VO_APPLIB_NO_LAUNCH";
+  // "<id>:<milliseconds>": the library takes that long over each message of that id, letting the
+  // program repaint (its idle message) as it works, as the real library does over a long job.
+  static constexpr const char* kBusyVariable = "VO_APPLIB_BUSY";
   // Message ids the library itself answers or sends.
   static constexpr int32_t kMsgIdle = 0;
   static constexpr int32_t kMsgPreference = 1013;
@@ -83,11 +86,15 @@ private:
   void FillImage(const VoString& text, int64_t param, VoCommId target);
   // Saves the preferences the user committed; a failure is shown once until a save succeeds.
   void SaveCommittedPrefs();
+  // The time VO_APPLIB_BUSY asks for over a message of its id.
+  void TakeTime(int32_t id);
 
   VoAppCallFunc callUI = nullptr;
   bool started = false;
   int depth = 0;         // nesting of CallApp through callbacks of the program
   int64_t tickCount = 0;
+  int32_t busyId = -1;      // VO_APPLIB_BUSY's message id; -1 for none
+  int64_t busyMs = 0;
   std::vector<VoCommId> imageAnswers;  // images whose size answer is being delivered
   std::string libraryName;  // "VoAppLib" or "ForvaApp"
   std::string libraryFolder;

@@ -165,6 +165,10 @@ void VowxFilteredComboBox::RefillList() {
   AddVisibleRows(0);
   refilling = false;
   FitShownList();
+  // Entries the library sends after the user began typing (a busy machine fills the list late, or
+  // refills it while the pause runs) drop down as the pause in typing would have dropped them.
+  if (model.IsFilterActive() && GetVisibleCount() > 0 && !IsPopupShown() && !filterTimer.IsRunning())
+    filterTimer.Start(kDropDownDelayMs, wxTIMER_CONTINUOUS);
 }
 
 // The toolkit sizes the list's window only when it drops down: an open list whose rows changed

@@ -59,6 +59,25 @@ void StartNativeWindowAtItsSize(wxTopLevelWindow* window) {
 
 }  // namespace
 
+bool VowxFrame::KeepsRealizedFocus() {
+#ifdef __WXGTK__
+  using GetFocus = void* (*)(void*);
+  using SetFocus = void (*)(void*, void*);
+  using IsRealized = int (*)(void*);
+  static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+  static const auto setFocus = reinterpret_cast<SetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_set_focus"));
+  static const auto isRealized = reinterpret_cast<IsRealized>(dlsym(RTLD_DEFAULT, "gtk_widget_get_realized"));
+  void* window = GetHandle();
+  if (!getFocus || !setFocus || !isRealized || !window) return true;
+  void* focus = getFocus(window);
+  if (!focus || isRealized(focus)) return true;
+  setFocus(window, nullptr);
+  return false;
+#else
+  return true;
+#endif
+}
+
 bool VowxFrame::Show(bool show) {
   if (show && !IsShown()) StartNativeWindowAtItsSize(this);
   return wxFrame::Show(show);

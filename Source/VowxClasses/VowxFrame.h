@@ -46,6 +46,12 @@ public:
   wxWindow* FindControl(int id);
   void ForgetControls() { controlsById.clear(); }
 
+  // Whether the toolkit's keyboard focus of this window may take a key: it lies on a control the
+  // toolkit has realised, or on none. A control built in a hidden page while another window had
+  // the keyboard can hold it unrealised, and GTK refuses the next key sent there with a critical
+  // message: such a focus is dropped and false returned.
+  bool KeepsRealizedFocus();
+
 protected:
   wxDECLARE_EVENT_TABLE();
 

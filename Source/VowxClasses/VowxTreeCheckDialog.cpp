@@ -5,6 +5,7 @@
 
 #include "VowxControlAccess.h"
 #include "VowxUIHelpers.h"
+#include "VowxUserEvents.h"
 
 wxBEGIN_EVENT_TABLE(VowxTreeCheckDialog, VowxDialog)
   EVT_TEXT(wxID_ANY, VowxTreeCheckDialog::OnCommand)
@@ -95,7 +96,7 @@ void VowxTreeCheckDialog::OnCommand(wxCommandEvent& event) {
 
 void VowxTreeCheckDialog::OnTreeSelChanged(wxTreeEvent& event) {
   // A selection set by a message handler is the library's own: not reported back.
-  if (VoCommObject::GetBroadcastDepth() > 0) return;
+  if (!ActNowOrWhenFree(this, this, &VowxTreeCheckDialog::OnTreeSelChanged, event)) return;
   if (!event.GetItem().IsOk()) return;
   Send(MsgTreeItemSelected, 0, pathPrefix + TreeItemPath(treeCtrl, event.GetItem()));
 }

@@ -24,16 +24,20 @@
 #include <utility>
 #include <vector>
 
+#include "VoCommObject.h"
 #include "VoError.h"
 #include "VoLanguage.h"
 #include "VoMonitorMgr.h"
 #include "VoFileSpec.h"
 #include "VoStringTools.h"
 #include "VoSystem.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
 bool gYieldRunning = false;
+// The broadcast depth the running yield began at: what it hands out is no handler's own doing.
+int32_t gYieldDepth = 0;
 constexpr int kYieldShareMs = 50;
 
 VowxFileDialogRunner& FileDialogRunner() {
@@ -881,8 +885,14 @@ void GuardedYield() {
   if (gYieldRunning) return;
   // The flag is cleared even when an event handler throws, or ticks would stop for good.
   struct Running {
-    Running() { gYieldRunning = true; }
-    ~Running() { gYieldRunning = false; }
+    Running() {
+      gYieldRunning = true;
+      gYieldDepth = VoCommObject::GetBroadcastDepth();
+    }
+    ~Running() {
+      gYieldRunning = false;
+      gYieldDepth = 0;
+    }
   } running;
   if (!wxTheApp) return;
   wxEventLoopBase* loop = wxEventLoopBase::GetActive();
@@ -901,6 +911,8 @@ void GuardedYield() {
 }
 
 bool IsGuardedYieldRunning() { return gYieldRunning; }
+
+int32_t GetYieldBroadcastDepth() { return gYieldRunning ? gYieldDepth : 0; }
 
 wxSizer* VoFinishLayout(wxWindow* parent, wxSizer* top, bool fit, bool setSizer) {
   if (setSizer) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <functional>
 #include <map>
 
 #include "VoProgramRun.h"
@@ -39,29 +42,77 @@ TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
   const size_t freeProfiles = InstallProfiles(folder / "icc");
   ASSERT_EQ(freeProfiles, 14u) << "icc-profiles-free as Debian ships it";
   const fs::path commands = folder / "commands.txt";
-  std::ofstream(commands) << "show 19\nwait 4\nreport 10036\nreport 10037\n";
+  std::ofstream(commands) << "show 19\n";
   auto append = [&](const std::string& text) { std::ofstream(commands, std::ios::app) << text; };
 
   ProgramRun run;
+  std::atomic<bool> ended = false;
   std::thread program([&] {
     run = RunProgram(folder, VO_BIN_DIR, ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt"), {}, 180,
                      {{"TAVIK_COMMAND_FILE", commands.string()},
                       {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()},
                       {"XDG_DATA_HOME", (folder / "data").string()}});
+    ended = true;
   });
-  CommandLog log(folder / "commands.txt.log");
+  CommandLog log(folder / "commands.txt.log", &ended);
+  int written = 1;
+  auto command = [&](const std::string& line) {
+    append(line + "\n");
+    return log.Wait(++written);
+  };
+  // The control's report once it shows what the next step needs, asked again at every tick: the
+  // library sends the list at its own pace, slower still while the program builds its pages. After
+  // four minutes, or once the program is gone, the last report.
+  auto reportOnce = [&](int id, const std::function<bool(const std::vector<std::string>&)>& shows) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    std::vector<std::string> report = command("report " + std::to_string(id));
+    while (!report.empty() && !shows(report) && std::chrono::steady_clock::now() < deadline &&
+           !command("wait 0").empty())
+      report = command("report " + std::to_string(id));
+    return report;
+  };
+  auto enabled = [](const std::vector<std::string>& report) { return report.size() > 2 && report[2] == "1"; };
+  auto holds = [](size_t at, const std::string& text) {
+    return [at, text](const std::vector<std::string>& report) { return report.size() > at && report[at] == text; };
+  };
 
   // The list: every profile once, the damaged copy among them, and the count.
-  const std::vector<std::vector<std::string>> rows = Rows(log.Wait(3));
-  const std::string count = log.Wait(4).size() > 4 ? log.Wait(4)[4] : "";
+  const std::vector<std::vector<std::string>> rows =
+      Rows(reportOnce(10036, [&](const auto& report) { return Rows(report).size() == freeProfiles + 1; }));
+  const std::vector<std::string> counted = reportOnce(10037, holds(4, "Profiles: 15 found"));
+  const std::string count = counted.size() > 4 ? counted[4] : "";
   const int srgb = RowNamed(rows, "sRGB"), adobe = RowNamed(rows, "Compatible with Adobe RGB (1998)"),
             damaged = RowNamed(rows, "Truncated.icc");
   // Select sRGB, then filter the Abstract class (the filter's sixth item) and back, then take the
   // Adobe profile as the reference and compare sRGB with it.
-  append("select 10036 " + std::to_string(std::max(srgb, 0)) + "\nwait 4\nreport 10008\nreport 10009\n" +
-         "select 10023 5\nwait 4\nreport 10036\nreport 10037\nselect 10023 0\nwait 4\n" +
-         "select 10036 " + std::to_string(std::max(adobe, 0)) + "\nwait 4\nclick 10039\nwait 2\n" +
-         "select 10036 " + std::to_string(std::max(srgb, 0)) + "\nwait 4\nclick 10048\nwait 4\nquit\n");
+  command("select 10036 " + std::to_string(std::max(srgb, 0)));
+  const std::vector<std::vector<std::string>> header = Rows(reportOnce(10008, [](const auto& report) {
+    return RowNamed(Rows(report), "Device Class") >= 0;
+  }));
+  const std::vector<std::string> curves = reportOnce(10009, holds(6, "All Channels | Red | Green | Blue"));
+  command("select 10023 5");
+  const std::vector<std::vector<std::string>> abstract =
+      Rows(reportOnce(10036, [](const auto& report) { return Rows(report).size() == 1; }));
+  const std::vector<std::string> narrowed = reportOnce(10037, holds(4, "Profiles: 15 found, 1 listed"));
+  command("select 10023 0");
+  reportOnce(10036, [&](const auto& report) { return Rows(report).size() == freeProfiles + 1; });
+  command("select 10036 " + std::to_string(std::max(adobe, 0)));
+  reportOnce(10039, enabled);
+  command("click 10039");
+  command("select 10036 " + std::to_string(std::max(srgb, 0)));
+  // Compared once the library has heard of the selection again.
+  auto selections = [&](int row) {
+    int times = 0;
+    for (const std::string& line : SplitLines(ReadFile(folder / "journal.txt"))) {
+      const std::vector<std::string> f = SplitTabs(line);
+      times += f.size() > 4 && f[1] == "Received" && f[2] == "5303" && f[4] == std::to_string(row);
+    }
+    return times;
+  };
+  reportOnce(10048, [&](const auto& report) { return enabled(report) && selections(srgb) >= 2; });
+  command("click 10048");
+  reportOnce(10037, [&](const auto&) { return ReadFile(folder / "dialogs.txt").find("Gamut Comparison\t") != std::string::npos; });
+  command("quit");
   program.join();
   ASSERT_TRUE(run.exited) << Describe(run);
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
@@ -85,7 +136,6 @@ TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
   ASSERT_GE(selected, 0) << "the page's events reach the profile manager\n" << Describe(run);
 
   // The sRGB profile: its class, colour space and connection space, its curves and its gamut.
-  const std::vector<std::vector<std::string>> header = Rows(log.Wait(7));
   const std::map<std::string, std::string> fields = [&] {
     std::map<std::string, std::string> map;
     for (const auto& row : header)
@@ -99,7 +149,7 @@ TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
   EXPECT_EQ(field("Device Class"), "Display");
   EXPECT_EQ(field("Color Space"), "RGB");
   EXPECT_EQ(field("PCS"), "XYZ");
-  EXPECT_EQ(log.Wait(8).at(6), "All Channels | Red | Green | Blue");
+  EXPECT_EQ(curves.size() > 6 ? curves[6] : "", "All Channels | Red | Green | Blue");
   const int curve = Find(run, {"Sent", "4331", handle}, selected);
   ASSERT_GT(curve, selected);
   EXPECT_NE(run.journal[Find(run, {"Sent", "4331", handle}, curve + 1)].fields[5].find(" l 1.0000 1.0000"),
@@ -109,8 +159,8 @@ TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
   EXPECT_EQ(run.journal[gamut].fields[5].size(), 48u * (17 * 17 * 17 - 15 * 15 * 15)) << "the RGB cube's faces";
 
   // Filtering by class narrows the list.
-  EXPECT_EQ(Rows(log.Wait(11)), (std::vector<std::vector<std::string>>{{"CineLogCurve", "Abstract", "Lab", "Lab"}}));
-  EXPECT_EQ(log.Wait(12).at(4), "Profiles: 15 found, 1 listed");
+  EXPECT_EQ(abstract, (std::vector<std::vector<std::string>>{{"CineLogCurve", "Abstract", "Lab", "Lab"}}));
+  EXPECT_EQ(narrowed.size() > 4 ? narrowed[4] : "", "Profiles: 15 found, 1 listed");
 
   // The comparison shows both volumes and a verdict.
   EXPECT_GE(Find(run, {"Received", "5336", handle, std::to_string(adobe)}), 0) << Describe(run);

@@ -4,6 +4,8 @@
 // the page must show the count, the buttons and the details of what is selected.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "VoRealInput.h"
 
 namespace {
@@ -82,6 +84,67 @@ TEST_P(TavikRealInputProfileMgr, EveryGestureOnTheRowsReachesTheLibraryAndThePag
     // The page as the gesture left it, to look at.
     session.Command("screenshot " + (session.Folder() / (std::to_string(&gesture - kGestures) + ".png")).string());
   }
+  session.Quit();
+}
+
+// While the library takes its time over a selection (it lets the page repaint as it works), the
+// user clicks another profile, or picks a class filter: each reaches the library once it is free,
+// exactly once, and the page shows what the library answers.
+TEST_P(TavikRealInputProfileMgr, AGestureMadeWhileTheLibraryWorksReachesItOnceItIsFree) {
+  RealInputSession session("RealInputProfileMgrBusy", GetParam());
+  session.SetVariable("VO_APPLIB_BUSY", "5303:3000");
+  ASSERT_TRUE(session.Start());
+  session.Command("show 19");
+  ASSERT_TRUE(session.WaitFor([&] { return session.Locate(kList, 4).has_value(); })) << "no rows listed";
+  const std::string handle = session.Handle(5300);
+  ASSERT_FALSE(handle.empty());
+  std::vector<std::string> names;
+  std::vector<ScreenRect> rows;
+  for (int row = 0;; ++row) {
+    std::string name;
+    const std::optional<ScreenRect> at = session.Locate(kList, row, &name);
+    if (!at) break;
+    names.push_back(name);
+    rows.push_back(*at);
+  }
+  ASSERT_GE(rows.size(), 4u) << "rows in view";
+  const int first = 1, later = 3;
+  const std::string found = session.Text(kCount);
+
+  // Busy with a click, as the journal shows, the library meets the user's next gesture.
+  auto whileBusy = [&](int row, const std::function<void()>& gesture) {
+    const size_t before = session.Received().size();
+    session.Hands().Click(rows[static_cast<size_t>(row)]);
+    const std::string told = std::to_string(row);
+    EXPECT_TRUE(session.WaitFor([&] {
+      const std::vector<Message> selections = Since(session.Received(), before, "5303");
+      return !selections.empty() && selections[0][2] == told;
+    })) << "the first click reached no library";
+    gesture();
+    return before;
+  };
+
+  size_t before = whileBusy(first, [&] { session.Hands().Click(rows[static_cast<size_t>(later)]); });
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(kDescription) == names[later]; }))
+      << "the details show \"" << session.Text(kDescription) << "\", not \"" << names[later] << "\"";
+  session.Settle();
+  const std::vector<Message> selections = Since(session.Received(), before, "5303");
+  EXPECT_EQ(selections.size(), 2u) << Show(selections);
+  if (selections.size() == 2) {
+    EXPECT_EQ(selections[1][1], handle);
+    EXPECT_EQ(selections[1][2], std::to_string(later));
+  }
+  EXPECT_EQ(session.Text(kCount), found + ", 1 selected");
+
+  // The filter's sixth class is Abstract: one profile of them.
+  // Busy with a row of its own, whatever became of the gesture before.
+  before = whileBusy(2, [&] { session.Command("select 10023 5"); });
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(kCount) == found + ", 1 listed"; })) << session.Text(kCount);
+  session.Settle();
+  const std::vector<Message> filters = Since(session.Received(), before, "5307");
+  ASSERT_EQ(filters.size(), 1u) << Show(filters);
+  EXPECT_EQ(filters[0][1], handle);
+  EXPECT_EQ(filters[0][2], "5");
   session.Quit();
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +119,9 @@ inline bool MakeOEMProgramFolder(const fs::path& to) {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// The least time a program run gets before it counts as hung.
+constexpr int kMinDeadlineSeconds = 480;
+
 // Fails the running test on each complaint of the toolkit the program printed.
 inline void ExpectNoToolkitComplaints(const std::string& output) {
   for (const std::string& line : VoToolkitComplaints(output))
@@ -162,24 +166,30 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(deadlineSeconds);
+  // The deadline only ends a program that hangs: the sanitized program beside a CPU hog takes
+  // many times what the caller's figure allows on an idle machine.
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(std::max(deadlineSeconds, kMinDeadlineSeconds));
   int status = 0;
+  bool killed = false;
   while (waitpid(child, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
-      run.output = ReadFile(output);
-      ExpectNoToolkitComplaints(run.output);
-      return run;
+      killed = true;
+      break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  run.exited = true;
-  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  // A killed program's journal and dialogs tell where it hung.
+  run.exited = !killed;
+  if (!killed && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  if (!killed && WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   for (const std::string& line : SplitLines(ReadFile(journal))) {
     std::vector<std::string> fields = SplitTabs(line);
     JournalLine entry;
+    // The last line of a killed program may have been cut anywhere.
+    if (fields.front().empty() || fields.front().find_first_not_of("0123456789") != std::string::npos) continue;
     entry.ms = std::stoll(fields.front());
     entry.fields.assign(fields.begin() + 1, fields.end());
     run.journal.push_back(entry);
@@ -227,21 +237,30 @@ inline std::string Describe(const ProgramRun& run) {
 // shows and add the commands that follow.
 class CommandLog {
 public:
-  explicit CommandLog(fs::path file) : file(std::move(file)) {}
-  // The fields after the line number of that command line, waiting up to a minute for it.
+  // `ended`, when given, tells that the program has ended: a wait for a line ends with it.
+  explicit CommandLog(fs::path file, const std::atomic<bool>* ended = nullptr,
+                      std::chrono::seconds patience = std::chrono::minutes(5))
+      : file(std::move(file)), ended(ended), patience(patience) {}
+  // The fields after the line number of that command line, waiting for it up to the patience
+  // given: the sanitized program on a loaded machine may take minutes to start and build its pages.
   std::vector<std::string> Wait(int number) const {
-    for (int i = 0; i < 3000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+      // Read before the end is noted: the program's last lines are written before it ends.
+      const bool over = (ended && *ended) || std::chrono::steady_clock::now() > deadline;
       for (const std::string& line : SplitLines(ReadFile(file))) {
         std::vector<std::string> fields = SplitTabs(line);
         if (std::stoi(fields[0]) == number) return std::vector<std::string>(fields.begin() + 1, fields.end());
       }
+      if (over) return {};
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return {};
   }
 
 private:
   fs::path file;
+  const std::atomic<bool>* ended;
+  std::chrono::seconds patience;
 };
 
 // The rows of a list as the report gives them: its items, each "cell\tcell..." unescaped.

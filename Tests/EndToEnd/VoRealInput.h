@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
@@ -75,7 +77,7 @@ public:
       : edition(edition),
         folder(ScratchFolder(name + EditionName(edition, "NoWm"))),
         scenario(scenario.empty() ? ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt") : scenario),
-        log(folder / "commands.txt.log") {}
+        log(folder / "commands.txt.log", &ended, std::chrono::minutes(10)) {}
 
   ~RealInputSession() {
     if (running.valid()) Quit();
@@ -86,6 +88,8 @@ public:
   void LeaveDialogsToTheHands() { dialogsByHand = true; }
   // The display's screen, "<width>x<height>", for a Start after.
   void SetScreen(std::string size) { screen = std::move(size); }
+  // A variable of the program's environment (the stand-in's switches), for a Start after.
+  void SetVariable(std::string name, std::string value) { variables.emplace_back(std::move(name), std::move(value)); }
 
   // The display, the hands and the program (given those arguments), up to the main window
   // carrying out commands; false (with a failure reported) when any of them is missing.
@@ -122,8 +126,12 @@ public:
                                      {"TAVIK_COMMAND_FILE", (folder / "commands.txt").string()},
                                      {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}};
     if (dialogsByHand) environment.emplace_back("TAVIK_DIALOG_LOG", "");
+    environment.insert(environment.end(), variables.begin(), variables.end());
+    ended = false;
     running = std::async(std::launch::async, [this, program, environment, arguments] {
-      return RunProgram(folder, program, scenario, arguments, 590, environment);
+      ProgramRun run = RunProgram(folder, program, scenario, arguments, 590, environment);
+      ended = true;
+      return run;
     });
     if (Command("wait 0").empty()) {
       ADD_FAILURE() << "the program carries out no commands";
@@ -141,13 +149,7 @@ public:
     ++written;
     // A loaded machine may take minutes to start the sanitized program: the wait ends early only
     // when the program is gone.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-      std::vector<std::string> result = log.Wait(written);
-      if (!result.empty() ||
-          running.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        return result;
-    }
-    return {};
+    return log.Wait(written);
   }
 
   // Lets the program handle what the hands did: the X events reach it before the later ticks
@@ -166,15 +168,16 @@ public:
     return ScreenRect{std::stoi(result[2]), std::stoi(result[3]), std::stoi(result[4]), std::stoi(result[5])};
   }
 
-  // Until the condition holds, asked again every other tick, for up to 240 of the program's ticks
-  // (a minute when it is idle; a loaded machine slows the ticks and the deadline with them).
+  // Until the condition holds, asked again at every tick of the program, for up to four minutes.
+  // The program's ticks keep their pace on a loaded machine while what it waits for does not (the
+  // sanitized program beside a CPU hog takes ten times as long): a count of ticks is no deadline.
   template <typename Condition>
   bool WaitFor(Condition condition) {
-    for (int attempt = 0; attempt < 120; ++attempt) {
-      if (condition()) return true;
-      if (Command("wait 0").empty()) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline || Command("wait 0").empty()) return condition();
     }
-    return condition();
+    return true;
   }
 
   // The report's fields: found, enabled, shown, text, count, items.
@@ -229,10 +232,12 @@ private:
   RealInputEdition edition;
   fs::path folder;
   std::string scenario;
+  std::atomic<bool> ended = false;
   CommandLog log;
   int written = 0;
   bool dialogsByHand = false;
   std::string screen = "1600x1200";
+  Environment variables;
   std::unique_ptr<PrivateDisplay> display;
   std::unique_ptr<XInput> input;
   std::future<ProgramRun> running;

@@ -30,7 +30,7 @@ int IgnoreGoneWindows(Display*, XErrorEvent* error) {
 }
 
 // Generous: a loaded machine starts a server slowly, and nothing here measures it.
-constexpr auto kStartDeadline = std::chrono::seconds(60);
+constexpr auto kStartDeadline = std::chrono::minutes(3);
 
 void Stop(pid_t& child) {
   if (child <= 0) return;

@@ -112,7 +112,9 @@ TEST(ColorPane3D, SpinsOnAQuickReleaseAndStopsAfterAMinute) {
   ASSERT_TRUE(v.pane->IsSpinning());
   const float before = v.pane->GetModel().GetRotation()[1];
   now += 60001;
-  for (int i = 0; i < 200 && v.pane->IsSpinning(); ++i) {
+  // The spin's timer ends it; a loaded machine may take far longer than its interval.
+  const wxLongLong end = wxGetLocalTimeMillis() + 60000;
+  while (v.pane->IsSpinning() && wxGetLocalTimeMillis() < end) {
     wxMilliSleep(10);
     VoPumpEvents();
   }

@@ -131,6 +131,34 @@ TEST_F(ComboTest, TypingFiltersTheListAndDropsItDownOnTheTimer) {
   EXPECT_EQ(Rows(combo), (std::vector<std::string>{"--[ Printers ]--"})) << "headings always stay";
 }
 
+// On a busy machine the library's entries come after the user typed, or its refill empties the
+// list while the pause runs: the list drops down once there are rows to show.
+TEST_F(ComboTest, EntriesArrivingAfterTheTypingDropTheListDown) {
+  auto* combo = MakeFiltered({});
+  Type(combo, "I");
+  EXPECT_FALSE(combo->GetFilterTimer().IsRunning()) << "nothing to show yet";
+  combo->Append("ISO Coated v2");
+  combo->Append("Proof");
+  EXPECT_EQ(Rows(combo), (std::vector<std::string>{"ISO Coated v2"}));
+  ASSERT_TRUE(combo->GetFilterTimer().IsRunning());
+
+  // The pause ends while the library has emptied the list for its refill.
+  combo->Clear();
+  wxTimerEvent tick(combo->GetFilterTimer());
+  combo->OnTimer(tick);
+  EXPECT_FALSE(combo->IsPopupShown());
+  VoArray<VoString> entries;
+  entries.Add("ISO Coated v2");
+  entries.Add("ISO Uncoated");
+  combo->ReplaceEntries(entries);
+  ASSERT_TRUE(combo->GetFilterTimer().IsRunning());
+  combo->OnTimer(tick);
+  EXPECT_TRUE(combo->IsPopupShown());
+  EXPECT_EQ(Rows(combo), (std::vector<std::string>{"ISO Coated v2", "ISO Uncoated"}));
+  combo->Dismiss();
+  VoPumpEvents();
+}
+
 TEST_F(ComboTest, ChoosingAFilteredRowReportsItsFullIndex) {
   auto* combo = MakeFiltered({"Alpha", "Beta", "--[ G ]--", "Gamma", "Beta two"});
   Type(combo, "beta");

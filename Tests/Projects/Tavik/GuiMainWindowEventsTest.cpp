@@ -32,9 +32,10 @@ protected:
     size.SetEventObject(window);
     window->GetEventHandler()->ProcessEvent(size);
   }
-  // Lets the layout timer run out.
+  // Lets the layout timer run out: a loaded machine may take many times its delay.
   void WaitForLayout() {
-    for (int i = 0; i < 40 && window->GetLayoutTimer().IsRunning(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (window->GetLayoutTimer().IsRunning() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       VoPumpEvents();
     }

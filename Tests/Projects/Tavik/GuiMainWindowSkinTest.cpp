@@ -27,21 +27,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000) {
-  for (int waited = 0; waited < milliseconds; waited += 10) {
+// A minute: the sanitized build on a loaded machine takes many times an idle machine's second.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000) {
+  const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+  while (wxGetLocalTimeMillis() < end) {
     VoPumpEvents();
     if (done()) return true;
     wxMilliSleep(10);
   }
   return done();
-}
-
-// Windows just shown or raised are mapped and painted by the X server a little later.
-void LetTheScreenSettle() {
-  for (int i = 0; i < 10; ++i) {
-    VoPumpEvents();
-    wxMilliSleep(10);
-  }
 }
 
 wxColour PixelAt(const wxBitmap& bitmap, int x, int y) {
@@ -130,30 +124,29 @@ TEST_F(MainWindowSkin, AtStartUpTheSliderOpensInFrontOfTheWindowAndSoDoesItsInfo
   VowxTavik3SlidePanel* slider = window->GetSlidePanel();
   ASSERT_NE(slider, nullptr);
   ASSERT_TRUE(WaitFor([&] { return IsOpen(slider) && slider->IsShown(); })) << "state " << slider->GetState();
-  // The steps after opening give the focus back to the window, which comes to the front.
-  LetTheScreenSettle();
-
-  // What the screen shows where the slider's footer is: the footer, not the window behind it.
+  // What the screen shows where the slider's footer is: the footer, not the window behind it. The
+  // steps after opening give the focus back to the window, which comes to the front; the server
+  // maps and paints both when it gets to it.
   wxWindow* footer = slider->GetFooter();
   ASSERT_NE(footer, nullptr);
   const wxRect footerArea = footer->GetScreenRect();
-  const wxImage screen = CaptureScreenArea(footerArea);
-  ASSERT_TRUE(screen.IsOk());
-  EXPECT_TRUE(VoPixelNear(screen, 2, footerArea.height / 2, wxColour(0, 43, 71)));
+  EXPECT_TRUE(WaitFor([&] {
+    const wxImage screen = CaptureScreenArea(footerArea);
+    return screen.IsOk() && VoPixelNear(screen, 2, footerArea.height / 2, wxColour(0, 43, 71));
+  })) << "the footer is not in front of the window";
 
   MoveTo(slider, CentreOf(slider, 10208));
   VowxTavik3SliderInfoPanel* info = slider->GetInfoPanel();
   ASSERT_TRUE(info->IsShown());
-  LetTheScreenSettle();
   const wxRect infoArea = info->GetScreenRect();
   const wxImage picture = info->GetBackgroundBitmap().ConvertToImage();
-  const wxImage shown = CaptureScreenArea(infoArea);
-  ASSERT_TRUE(shown.IsOk());
   const wxPoint spot(20, 20);
-  EXPECT_TRUE(VoPixelNear(shown, spot.x, spot.y,
-                          wxColour(picture.GetRed(spot.x, spot.y), picture.GetGreen(spot.x, spot.y),
-                                   picture.GetBlue(spot.x, spot.y))))
-      << "the information's picture, in front of the window";
+  EXPECT_TRUE(WaitFor([&] {
+    const wxImage shown = CaptureScreenArea(infoArea);
+    return shown.IsOk() && VoPixelNear(shown, spot.x, spot.y,
+                                       wxColour(picture.GetRed(spot.x, spot.y), picture.GetGreen(spot.x, spot.y),
+                                                picture.GetBlue(spot.x, spot.y)));
+  })) << "the information's picture, in front of the window";
   slider->FadeInfoPanel(false, 25);
 }
 

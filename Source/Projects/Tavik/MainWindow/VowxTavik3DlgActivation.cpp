@@ -9,6 +9,7 @@
 #include "VowxControlAccess.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik3SlidePanel.h"
+#include "VowxUserEvents.h"
 
 // After the toolkit's headers: Xlib defines names such as None and Status as macros.
 #include <X11/Xlib.h>
@@ -144,9 +145,14 @@ void VowxTavik3Dlg::NoteDeactivation(wxWindow* window) {
 void VowxTavik3Dlg::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) {
+    // Before the toolkit hands the window's focus the keyboard: a control of a page built while
+    // the window was inactive may hold that focus unrealised.
+    if (!KeepsRealizedFocus()) FocusPage();
     const bool fromOutside = awayFromProgram;
     awayFromProgram = false;
-    if (fromOutside && (!slidePanel || !slidePanel->IsActive())) RefreshListsKeepingNote();
+    // Coming back while the library works (its yield hands out the activation), the lists are
+    // asked for once it is done.
+    if (fromOutside && (!slidePanel || !slidePanel->IsActive())) RunWhenFree(this, [this] { RefreshListsKeepingNote(); });
     if (slidePanel && GetCurrentPage() != TavikPage::Home && slidePanel->IsShownOnScreen()) slidePanel->Slide(false);
   } else if (slidePanel && !IsShownOnScreen()) {
     slidePanel->Slide(false);

@@ -502,6 +502,12 @@ void VowxTavik3Dlg::BuildPage(int page) {
   SetUpBuiltPage(page);
   // The language's texts replaced the layout's own after it was laid out.
   if (page < TavikPage::Batch) VoLayOutNested(panel);
+  // The toolkit may have put the window's own focus on a new control while another window had the
+  // keyboard, out of sight of FindFocus: the window's next key would go to a control never realised.
+  if (!KeepsRealizedFocus() && IsActive()) {
+    FocusPage();
+    return;
+  }
   wxWindow* now = FindFocus();
   if (!now || now->IsShownOnScreen() || wxGetTopLevelParent(now) != this) return;
   if (focus && focus->IsShownOnScreen())

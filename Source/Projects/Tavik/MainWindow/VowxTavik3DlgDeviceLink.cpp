@@ -19,6 +19,7 @@
 #include "VowxMessageIds.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -414,8 +415,9 @@ void VowxTavik3Dlg::ShowBlackGenerationPreview(const VoString& text) {
 // Commands
 
 void VowxTavik3Dlg::OnDeviceLinkCommand(wxCommandEvent& event) {
-  // A control changed by a library message is not echoed back to the library.
-  if (VoCommObject::GetBroadcastDepth() > 0) return;
+  // A control changed by a library message is not echoed back to the library; the user's change
+  // made meanwhile is sent once the program is free.
+  if (!ActNowOrWhenFree(this, this, &VowxTavik3Dlg::OnDeviceLinkCommand, event)) return;
   const int id = event.GetId();
   const VoCommId target = taskHandles[DeviceLinkTask];
   auto control = [this](int cid) { return VowxControlAccess(this, cid); };

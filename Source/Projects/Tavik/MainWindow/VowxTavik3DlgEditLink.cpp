@@ -9,6 +9,7 @@
 #include "VowxControlAccess.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -113,8 +114,9 @@ void VowxTavik3Dlg::HandleEditLinkMessage(const VoCommMessage& message) {
 // Commands
 
 void VowxTavik3Dlg::OnEditLinkCommand(wxCommandEvent& event) {
-  // A control changed by a library message is not echoed back to the library.
-  if (VoCommObject::GetBroadcastDepth() > 0) return;
+  // A control changed by a library message is not echoed back to the library; the user's change
+  // made meanwhile is sent once the program is free.
+  if (!ActNowOrWhenFree(this, this, &VowxTavik3Dlg::OnEditLinkCommand, event)) return;
   const int id = event.GetId();
   const VoCommId target = taskHandles[EditLinkTask];
   auto control = [this](int cid) { return VowxControlAccess(this, cid); };

@@ -12,6 +12,7 @@
 #include "VowxTavik3CustomExceptionsDlg.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -251,8 +252,9 @@ void VowxTavik3Dlg::OnInkSavingCommand(wxCommandEvent& event) {
 }
 
 void VowxTavik3Dlg::SendInkSavingLimit(int id) {
-  // The library's own settings of these controls are not sent back.
-  if (VoCommObject::GetBroadcastDepth() > 0) return;
+  // The library's own settings of these controls are not sent back; the user's are, once the
+  // program is free.
+  if (!ActNowOrWhenFree(this, [this, id] { SendInkSavingLimit(id); })) return;
   auto control = [this](int cid) { return VowxControlAccess(this, cid); };
   VowxControlAccess mode = control(kLimitMode);
   int limit = control(kLimitSlider).GetInt();

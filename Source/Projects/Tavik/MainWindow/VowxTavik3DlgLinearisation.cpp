@@ -13,6 +13,7 @@
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
 #include "VowxUIHelpers.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -119,8 +120,9 @@ void VowxTavik3Dlg::HandleLinearizationMessage(const VoCommMessage& message) {
 // Commands
 
 void VowxTavik3Dlg::OnLinearisationCommand(wxCommandEvent& event) {
-  // A control changed by a library message is not echoed back to the library.
-  if (VoCommObject::GetBroadcastDepth() > 0) return;
+  // A control changed by a library message is not echoed back to the library; the user's change
+  // made meanwhile is sent once the program is free.
+  if (!ActNowOrWhenFree(this, this, &VowxTavik3Dlg::OnLinearisationCommand, event)) return;
   const int id = event.GetId();
   const VoCommId target = taskHandles[LinearisationTask];
   auto control = [this](int cid) { return VowxControlAccess(this, cid); };

@@ -20,6 +20,7 @@
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik_wdr.h"
 #include "VowxUIHelpers.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -452,8 +453,9 @@ void VowxTavik3Dlg::ShowGrayBalance(const VoString& text) {
 // Commands
 
 void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
-  // A control changed by a library message is not echoed back to the library.
-  if (VoCommObject::GetBroadcastDepth() > 0) return;
+  // A control changed by a library message is not echoed back to the library; the user's change
+  // made meanwhile is sent once the program is free.
+  if (!ActNowOrWhenFree(this, this, &VowxTavik3Dlg::OnPrinterCommand, event)) return;
   const int id = event.GetId();
   const VoCommId target = taskHandles[PrinterTask];
   auto control = [this](int cid) { return VowxControlAccess(this, cid); };

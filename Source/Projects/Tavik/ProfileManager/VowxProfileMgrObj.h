@@ -140,6 +140,9 @@ private:
   void ChooseSampleFile();
   bool IsPlaceholder(const VoString& text) const;
 
+  // Whether the list's selection differs from what the count shows or the library was told.
+  bool IsSelectionUntold() const;
+
   // Context menu.
   void ShowContextMenu(const wxPoint& at);
   void OnColorantPageSize(wxSizeEvent& event);

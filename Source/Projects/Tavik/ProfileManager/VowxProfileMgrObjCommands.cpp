@@ -18,6 +18,7 @@
 #include "VowxRegExValidator.h"
 #include "VowxUIHelpers.h"
 #include "VowxVirtualListCtrl.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -115,8 +116,9 @@ int ColorantTag(int id) { return id >= 2200 ? kTagColorantOut : kTagColorantIn; 
 }  // namespace
 
 void VowxProfileMgrObj::OnCommand(wxCommandEvent& event) {
-  // Control changes made while a library message is handled are no user's doing.
-  if (!panel || GetBroadcastDepth() != 0) return;
+  // Control changes made while a library message is handled are no user's doing; what the user
+  // did meanwhile is carried out once the program is free.
+  if (!panel || !ActNowOrWhenFree(panel, this, &VowxProfileMgrObj::OnCommand, event)) return;
   const int id = event.GetId();
   if (id >= kFirstPopupId && id <= kLastPopupId) {
     chosenPopupItem = id - kFirstPopupId;

@@ -12,6 +12,7 @@
 #include "VowxProfileMgrObj.h"
 #include "VowxUIHelpers.h"
 #include "VowxVirtualListCtrl.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -23,12 +24,16 @@ bool IsOEMEdition() {
 }  // namespace
 
 void VowxProfileMgrObj::OnListEvent(wxListEvent& event) {
-  // A selection the library makes while its message is handled is never reported back to it.
-  if (!panel || GetBroadcastDepth() != 0) return;
+  if (!panel) return;
   const wxEventType type = event.GetEventType();
+  // The idle step reports the selection once the program is free, and only where it differs from
+  // the one the library holds: a selection the library made is never reported back to it.
   if ((type == wxEVT_LIST_ITEM_SELECTED || type == wxEVT_LIST_ITEM_DESELECTED) && event.GetId() == 10036) {
     selectionChanged = true;
-  } else if (!pendingRightClick && type == wxEVT_LIST_ITEM_RIGHT_CLICK) {
+    return;
+  }
+  if (!ActNowOrWhenFree(panel, this, &VowxProfileMgrObj::OnListEvent, event)) return;
+  if (!pendingRightClick && type == wxEVT_LIST_ITEM_RIGHT_CLICK) {
     SendSingleSelection();
     pendingRightClick.reset(static_cast<wxListEvent*>(event.Clone()));
   } else if (type == wxEVT_LIST_COL_END_DRAG) {
@@ -37,10 +42,11 @@ void VowxProfileMgrObj::OnListEvent(wxListEvent& event) {
 }
 
 void VowxProfileMgrObj::OnIdle() {
-  if (GetBroadcastDepth() != 0) return;
+  if (IsProgramBusy()) return;
   // A virtual list changes its selection without an event for some gestures (a range taken with
-  // Shift, a plain click inside a selection): the count shows it.
-  if (profileList && profileList->GetSelectedItemCount() != selectedCount) selectionChanged = true;
+  // Shift, a plain click inside a selection), and a library message handled before this step may
+  // have shown the count already: what the list holds against what the library was told shows it.
+  if (IsSelectionUntold()) selectionChanged = true;
   // A right click selects its row after reporting itself: the row goes out before the menu opens.
   const std::unique_ptr<wxListEvent> rightClick = std::move(pendingRightClick);
   if (selectionChanged) {
@@ -51,6 +57,16 @@ void VowxProfileMgrObj::OnIdle() {
     SendSingleSelection();
   }
   if (rightClick && rightClick->GetId() == 10036 && profileList) ShowContextMenu(rightClick->GetPoint());
+}
+
+bool VowxProfileMgrObj::IsSelectionUntold() const {
+  if (!profileList) return false;
+  const int count = profileList->GetSelectedItemCount();
+  if (count != selectedCount) return true;
+  // Several rows leave the details where they are.
+  if (count > 1) return false;
+  const long row = count == 1 ? profileList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) : -1;
+  return row != reportedRow;
 }
 
 void VowxProfileMgrObj::ShowContextMenu(const wxPoint& at) {

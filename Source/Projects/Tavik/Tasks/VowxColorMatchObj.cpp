@@ -14,6 +14,7 @@
 #include "VowxFilteredComboBox.h"
 #include "VowxMessageIds.h"
 #include "VowxUIHelpers.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void VowxColorMatchObj::SendToContext(int32_t id, int64_t param, const VoString&
 
 void VowxColorMatchObj::OnCommand(wxCommandEvent& event) {
   // Controls changed by a library message's own handling say nothing back.
-  if (VoCommObject::GetBroadcastDepth() > 0) return;
+  if (!ActNowOrWhenFree(mainWindow, this, &VowxColorMatchObj::OnCommand, event)) return;
   const int id = event.GetId();
   if (id == kLoadId) {
     ChooseImage();

@@ -15,6 +15,7 @@
 #include "VoTavikTexts.h"
 #include "VowxTextByteLimit.h"
 #include "VowxUIHelpers.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -361,7 +362,9 @@ void VowxDeviceLinkUpdaterObj::SetInfoText(const VoString& text) {
 }
 
 void VowxDeviceLinkUpdaterObj::OnCommand(wxCommandEvent& event) {
-  if (GetBroadcastDepth() > 0 && !(reportingTemplate && event.GetId() == TemplateText)) return;
+  if (!(reportingTemplate && event.GetId() == TemplateText) &&
+      !ActNowOrWhenFree(panel, this, &VowxDeviceLinkUpdaterObj::OnCommand, event))
+    return;
   VoString index;
   switch (event.GetId()) {
   case kShowFullPathsId: {
@@ -426,10 +429,11 @@ bool VowxDeviceLinkUpdaterObj::CheckSelectedRows(bool on) {
 }
 
 void VowxDeviceLinkUpdaterObj::OnGridClick(wxGridEvent& event) {
-  if (!grid || event.GetCol() != ColumnCheck || GetBroadcastDepth() > 0) {
+  if (!grid || event.GetCol() != ColumnCheck || IsLibraryChange()) {
     event.Skip();
     return;
   }
+  if (!ActNowOrWhenFree(panel, this, &VowxDeviceLinkUpdaterObj::OnGridClick, event)) return;
   const int row = event.GetRow();
   const bool checked = IsRowChecked(row);
   if (!grid->IsInSelection(row, ColumnCheck)) {
@@ -453,7 +457,7 @@ void VowxDeviceLinkUpdaterObj::OnSelectLink(wxCommandEvent& event) {
     return;
   }
   // Handled even without a grid: a skipped link would open its label as an address.
-  if (!grid || GetBroadcastDepth() > 0) return;
+  if (!grid || !ActNowOrWhenFree(panel, this, &VowxDeviceLinkUpdaterObj::OnSelectLink, event)) return;
   if (id == SelectNone) grid->ClearSelection();
   for (int row = 0; row < table.GetNumberRows(); ++row) {
     const bool on = id == SelectAll || (id == SelectInvert && !IsRowChecked(row));

@@ -6,6 +6,7 @@
 #include "VowxControlAccess.h"
 #include "VowxGlobals_wdr.h"
 #include "VowxUIHelpers.h"
+#include "VowxUserEvents.h"
 
 wxBEGIN_EVENT_TABLE(VowxGlobalsDlg, VowxDialog)
   EVT_BUTTON(wxID_ANY, VowxGlobalsDlg::OnCommand)
@@ -81,7 +82,7 @@ void VowxGlobalsDlg::HandleMessage(const VoCommMessage& message) {
 
 void VowxGlobalsDlg::OnCommand(wxCommandEvent& event) {
   // Controls changed while a library message is handled are not the user's changes.
-  if (GetBroadcastDepth() > 0) return;
+  if (!ActNowOrWhenFree(this, this, &VowxGlobalsDlg::OnCommand, event)) return;
   const struct {
     int id;
     int message;

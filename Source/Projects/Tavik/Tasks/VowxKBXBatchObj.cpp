@@ -8,6 +8,7 @@
 #include "VowxICCCreatorDlg_wdr.h"
 #include "VowxPopupMenu.h"
 #include "VowxUIHelpers.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void VowxKBXBatchObj::DisableButtons() {
 }
 
 void VowxKBXBatchObj::OnCommand(wxCommandEvent& event) {
-  if (GetBroadcastDepth() > 0) return;
+  if (!ActNowOrWhenFree(panel, this, &VowxKBXBatchObj::OnCommand, event)) return;
   int code = event.GetId();
   for (const VoBatchActionInfo& action : GetBatchActions()) {
     const wxButton* button = GetActionButton(action.code);
@@ -201,7 +202,7 @@ void VowxKBXBatchObj::OnListEvent(wxListEvent& event) {
     return;
   }
   if (type != wxEVT_LIST_ITEM_SELECTED && type != wxEVT_LIST_ITEM_DESELECTED) return;
-  if (GetBroadcastDepth() > 0) return;
+  if (!ActNowOrWhenFree(panel, this, &VowxKBXBatchObj::OnListEvent, event)) return;
   VoArray<int> jobs;
   for (long row = jobList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
        row = jobList->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))

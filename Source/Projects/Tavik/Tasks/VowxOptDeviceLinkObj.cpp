@@ -11,6 +11,7 @@
 #include "VowxICCCreatorDlg_wdr.h"
 #include "VowxPrefs.h"
 #include "VowxUIHelpers.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void VowxOptDeviceLinkObj::SetContext(VoCommId handle) {
 }
 
 void VowxOptDeviceLinkObj::OnCommand(wxCommandEvent& event) {
-  if (GetBroadcastDepth() > 0) return;
+  if (!ActNowOrWhenFree(panel, this, &VowxOptDeviceLinkObj::OnCommand, event)) return;
   switch (event.GetId()) {
   case LinkChoice:
     SendToApp(VoCommMessage(Msg::kFileA, GetCommId()));
