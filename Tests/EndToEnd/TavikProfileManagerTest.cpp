@@ -62,9 +62,10 @@ TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
   };
   // The control's report once it shows what the next step needs, asked again at every tick: the
   // library sends the list at its own pace, slower still while the program builds its pages. After
-  // four minutes, or once the program is gone, the last report.
-  auto reportOnce = [&](int id, const std::function<bool(const std::vector<std::string>&)>& shows) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+  // the patience given (four minutes), or once the program is gone, the last report.
+  auto reportOnce = [&](int id, const std::function<bool(const std::vector<std::string>&)>& shows,
+                        std::chrono::seconds patience = std::chrono::minutes(4)) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     std::vector<std::string> report = command("report " + std::to_string(id));
     while (!report.empty() && !shows(report) && std::chrono::steady_clock::now() < deadline &&
            !command("wait 0").empty())
@@ -85,7 +86,21 @@ TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
             damaged = RowNamed(rows, "Truncated.icc");
   // Select sRGB, then filter the Abstract class (the filter's sixth item) and back, then take the
   // Adobe profile as the reference and compare sRGB with it.
-  command("select 10036 " + std::to_string(std::max(srgb, 0)));
+  // Compared once the library has heard of the selection again.
+  auto selections = [&](int row) {
+    int times = 0;
+    for (const std::string& line : SplitLines(ReadFile(folder / "journal.txt"))) {
+      const std::vector<std::string> f = SplitTabs(line);
+      times += f.size() > 4 && f[1] == "Received" && f[2] == "5303" && f[4] == std::to_string(row);
+    }
+    return times;
+  };
+  // The library may send the list once more after the page asked for it, which takes the
+  // selection with the old rows: the user clicks again, as they would.
+  for (int click = 0; click < 3 && selections(srgb) == 0; ++click) {
+    command("select 10036 " + std::to_string(std::max(srgb, 0)));
+    reportOnce(10037, [&](const auto&) { return selections(srgb) > 0; }, std::chrono::minutes(click < 2 ? 1 : 4));
+  }
   const std::vector<std::vector<std::string>> header = Rows(reportOnce(10008, [](const auto& report) {
     return RowNamed(Rows(report), "Device Class") >= 0;
   }));
@@ -100,15 +115,6 @@ TEST(TavikProfileManager, ListsInspectsFiltersAndComparesTheFreeProfiles) {
   reportOnce(10039, enabled);
   command("click 10039");
   command("select 10036 " + std::to_string(std::max(srgb, 0)));
-  // Compared once the library has heard of the selection again.
-  auto selections = [&](int row) {
-    int times = 0;
-    for (const std::string& line : SplitLines(ReadFile(folder / "journal.txt"))) {
-      const std::vector<std::string> f = SplitTabs(line);
-      times += f.size() > 4 && f[1] == "Received" && f[2] == "5303" && f[4] == std::to_string(row);
-    }
-    return times;
-  };
   reportOnce(10048, [&](const auto& report) { return enabled(report) && selections(srgb) >= 2; });
   command("click 10048");
   reportOnce(10037, [&](const auto&) { return ReadFile(folder / "dialogs.txt").find("Gamut Comparison\t") != std::string::npos; });
