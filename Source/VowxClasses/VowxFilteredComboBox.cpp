@@ -388,7 +388,9 @@ void VowxFilteredComboBox::OnKey(wxKeyEvent& event) {
   }
   event.Skip();
   if (key == WXK_BACK || key == WXK_DELETE) return;
-  if (modifiers == wxMOD_CONTROL && (key == 24 || key == 3)) return;  // Ctrl+X, Ctrl+C
+  // Keys with Ctrl or Alt are the field's own (select all, copy, cut) or the menu bar's: they type
+  // nothing, and the field goes on showing the chosen entry. Only a paste brings a filter.
+  if ((modifiers & (wxMOD_CONTROL | wxMOD_ALT)) && !(modifiers == wxMOD_CONTROL && key == WXK_CONTROL_V)) return;
   // The first character typed replaces what the field showed.
   if (!model.IsFilterActive()) BeginTyping();
   SetFiltering(!model.GetFilterText().IsEmpty());

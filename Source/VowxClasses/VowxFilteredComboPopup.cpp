@@ -24,8 +24,10 @@ wxString VowxFilteredComboPopup::GetRowText(int index) const {
 void VowxFilteredComboPopup::SelectItem(int index, bool send) {
   VowxFilteredComboBox* combo = GetFilteredCombo();
   const wxString text = GetRowText(index);
+  // No row, or a heading: nothing is chosen, and the box goes on showing its chosen entry (or the
+  // typed filter). The entry stays remembered though the filter hides its row.
   if (text.empty() || (combo && VowxFilterModel::IsSeparatorText(FromWxString(text)))) {
-    if (combo) combo->SelectVisible(combo->GetModel().FullToVisible(combo->GetModel().GetSelection()));
+    if (combo) combo->SelectEntry(combo->GetChosenEntry());
     return;
   }
   if (send && combo) {

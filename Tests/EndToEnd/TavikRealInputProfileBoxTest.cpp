@@ -453,4 +453,245 @@ TEST_P(TavikRealInputDroppedList, TabClosesTheDroppedListChoosingNothingAndMoves
   session.Quit();
 }
 
+
+// ---- Every filtered box: Return on no row, and keys with Ctrl or Alt ----
+
+// The filtered boxes the walks above leave out.
+const FilteredBox kOtherFilteredBoxes[] = {
+    {"device link destination", {"show 1"}, 10241, 4233, nullptr, IndexIn::Param, true},
+    {"colour match second profile", {"show 14"}, 10638, 12305, nullptr, IndexIn::Param, false},
+    {"updater new profile", {"show 20"}, 10027, 9184, "3", IndexIn::Text, false},
+    {"link editor target", {"show 4"}, 10405, 4051, nullptr, IndexIn::Param, false},
+};
+
+std::vector<FilteredBox> EveryFilteredBox() {
+  std::vector<FilteredBox> boxes(std::begin(kFilteredBoxes), std::end(kFilteredBoxes));
+  boxes.insert(boxes.end(), std::begin(kOtherFilteredBoxes), std::end(kOtherFilteredBoxes));
+  return boxes;
+}
+
+// "device link source": "DeviceLinkSource".
+std::string CamelName(const char* name) {
+  std::string camel;
+  bool upper = true;
+  for (const char* c = name; *c; ++c) {
+    if (*c == ' ') {
+      upper = true;
+      continue;
+    }
+    camel += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+    upper = false;
+  }
+  return camel;
+}
+
+std::string BoxTestName(const ::testing::TestParamInfo<EditionWalk<FilteredBox>>& info) {
+  return CamelName(info.param.task.name) + info.param.edition.name;
+}
+
+bool IsHeading(const std::string& entry) {
+  return entry.rfind("--[", 0) == 0 || entry.rfind("- ", 0) == 0 || entry.find("----") != std::string::npos;
+}
+
+// The entries (not headings) a filter lists, in the list's order.
+std::vector<std::string> Listed(const std::vector<std::string>& entries, const std::string& filter) {
+  std::vector<std::string> rows;
+  for (const std::string& entry : entries)
+    if (!IsHeading(entry) && Lower(entry).find(filter) != std::string::npos) rows.push_back(entry);
+  return rows;
+}
+
+// A filter of letters and digits that lists some entries, none of those left out.
+std::optional<std::string> FilterLeavingOut(const std::vector<std::string>& entries,
+                                            const std::vector<std::string>& leftOut) {
+  for (const size_t length : {3u, 4u, 5u, 2u, 6u})
+    for (const std::string& entry : entries) {
+      const std::string lower = Lower(entry);
+      for (size_t at = 0; at + length <= lower.size(); ++at) {
+        const std::string filter = lower.substr(at, length);
+        if (!std::all_of(filter.begin(), filter.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+          continue;
+        const std::vector<std::string> rows = Listed(entries, filter);
+        if (!rows.empty() && std::none_of(rows.begin(), rows.end(), [&](const std::string& row) {
+              return std::find(leftOut.begin(), leftOut.end(), row) != leftOut.end();
+            }))
+          return filter;
+      }
+    }
+  return std::nullopt;
+}
+
+// A click into the box's text, until it has the keyboard: the maker's splash screen may take the
+// first click, and a letter typed then would go to another box.
+bool ClickIntoBox(RealInputSession& session, int box) {
+  const std::optional<ScreenRect> field = session.Locate(box);
+  for (int attempt = 0; field && attempt < 3; ++attempt) {
+    session.Hands().Click(field->x + std::min(40, field->width / 3), field->CenterY());
+    session.Settle();
+    if (Focus(session).control.id == box) return true;
+  }
+  return false;
+}
+
+// The filter typed into the box as a user does: a click into it, the first letter, and once the
+// list has dropped down the rest into the list. False (with the reason) when a step fails.
+bool TypeIntoBox(RealInputSession& session, int box, const std::string& filter, std::string* why) {
+  if (!ClickIntoBox(session, box)) {
+    *why = "the box never has the keyboard";
+    return false;
+  }
+  session.Hands().Type(filter.substr(0, 1));
+  if (!session.WaitFor([&] { return session.Text(box) == filter.substr(0, 1); })) {
+    *why = "the box shows \"" + session.Text(box) + "\" after \"" + filter.substr(0, 1) + "\"";
+    return false;
+  }
+  if (!session.WaitFor([&] { return session.Locate(box, 0).has_value(); })) {
+    *why = "the list never dropped down";
+    return false;
+  }
+  session.Hands().Type(filter.substr(1), 150);
+  if (!session.WaitFor([&] { return session.Text(box) == filter; })) {
+    *why = "the box shows \"" + session.Text(box) + "\" after typing \"" + filter + "\"";
+    return false;
+  }
+  return true;
+}
+
+// An entry chosen by keys, neither the first of the list nor those left out: a filter typed, Down
+// and Return. The entry, once the library got its choice and the box shows it; none (with the
+// reason) when a step fails.
+std::optional<std::string> ChooseByKeys(RealInputSession& session, const FilteredBox& box,
+                                        const std::vector<std::string>& entries, std::vector<std::string> leftOut,
+                                        std::string* why) {
+  const std::vector<std::string> all = Listed(entries, "");
+  if (!all.empty()) leftOut.push_back(all.front());
+  const std::optional<std::string> filter = FilterLeavingOut(entries, leftOut);
+  if (!filter) {
+    *why = "no filter leaves out the first and the shown entry of " + std::to_string(entries.size());
+    return std::nullopt;
+  }
+  const std::string chosen = Listed(entries, *filter).front();
+  const size_t before = session.Received().size();
+  if (!TypeIntoBox(session, box.id, *filter, why)) return std::nullopt;
+  session.Hands().Key("Down");
+  session.Hands().Key("Return");
+  if (!session.WaitFor([&] { return !ChoicesSince(session, before, box).empty(); })) {
+    *why = "Return chose nothing";
+    return std::nullopt;
+  }
+  session.Settle();
+  session.Settle();
+  const std::vector<Message> sent = ChoicesSince(session, before, box);
+  const std::string index = std::to_string(std::find(entries.begin(), entries.end(), chosen) - entries.begin());
+  if (sent.size() != 1 || Field(sent[0], box.index) != index || session.Text(box.id) != chosen) {
+    *why = "\"" + chosen + "\" (entry " + index + ") chosen, the box shows \"" + session.Text(box.id) + "\", sent:" + Show(sent);
+    return std::nullopt;
+  }
+  return chosen;
+}
+
+// Next's state: whether it is shown and enabled.
+std::string NextState(RealInputSession& session) {
+  const std::vector<std::string> report = session.Report(kNextButton);
+  return report.size() > 2 ? "shown " + report[2] + ", enabled " + report[1] : "missing";
+}
+
+// The box's page shown, and its whole list once the library has filled it: the same over a tick.
+std::vector<std::string> ShowFilledList(RealInputSession& session, const FilteredBox& box) {
+  for (const std::string& command : box.show) session.Command(command);
+  std::vector<std::string> entries, before;
+  session.WaitFor([&] {
+    before = entries;
+    session.Settle();
+    entries = WholeList(session.Report(box.id));
+    return !entries.empty() && entries == before;
+  });
+  return entries;
+}
+
+class TavikRealInputEveryFilteredBox : public ::testing::TestWithParam<EditionWalk<FilteredBox>> {};
+
+// Typed "Knee", Down and Return choose a profile; a filter that hides it and Return on the list
+// with no row marked choose nothing and leave the filter shown; Tab or Escape out of the box then
+// show the profile the library holds, and Next as that profile allows.
+TEST_P(TavikRealInputEveryFilteredBox, ReturnWithNoRowMarkedChoosesNothingAndLeavingShowsTheEntryTheLibraryHolds) {
+  const FilteredBox& box = GetParam().task;
+  RealInputSession session("RealInputProfileReturn" + CamelName(box.name), GetParam().edition);
+  ASSERT_TRUE(session.Start());
+  const std::vector<std::string> entries = ShowFilledList(session, box);
+  ASSERT_FALSE(entries.empty());
+  // The profile chosen by keys is neither the one shown nor the first of the list.
+  std::string why;
+  const std::optional<std::string> chosen = ChooseByKeys(session, box, entries, {session.Text(box.id)}, &why);
+  ASSERT_TRUE(chosen) << why;
+  const std::optional<std::string> hide = FilterLeavingOut(entries, {*chosen});
+  ASSERT_TRUE(hide) << "no filter hides \"" << *chosen << "\"";
+  const std::string next = NextState(session);
+
+  for (const std::string leave : {"Tab", "Escape"}) {
+    SCOPED_TRACE(leave);
+    const size_t mark = session.Received().size();
+    ASSERT_TRUE(TypeIntoBox(session, box.id, *hide, &why)) << why;
+    session.Hands().Key("Return");
+    session.Settle();
+    session.Settle();
+    EXPECT_EQ(session.Text(box.id), *hide) << "Return on no row: the field no longer shows the filter";
+    EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
+    session.Hands().Key(leave);
+    EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == *chosen; }))
+        << "the box shows \"" << session.Text(box.id) << "\" while the library holds \"" << *chosen << "\"";
+    EXPECT_TRUE(session.WaitFor([&] { return NextState(session) == next; }))
+        << "Next " << NextState(session) << ", with the profile chosen " << next;
+    session.Settle();
+    EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
+  }
+  session.Quit();
+}
+
+// With the box's keyboard, Ctrl+A selects the field's text and Ctrl+C copies it, Alt+T goes to
+// the menu bar: the field goes on showing the profile the library holds, nothing is sent, Next
+// stays as it was. Ctrl+V then pastes the copied name as the filter.
+TEST_P(TavikRealInputEveryFilteredBox, KeysWithCtrlOrAltLeaveTheEntryTheLibraryHoldsShown) {
+  const FilteredBox& box = GetParam().task;
+  RealInputSession session("RealInputProfileCtrl" + CamelName(box.name), GetParam().edition);
+  ASSERT_TRUE(session.Start());
+  const std::vector<std::string> entries = ShowFilledList(session, box);
+  ASSERT_FALSE(entries.empty());
+  std::string held = session.Text(box.id);
+  // A box the library leaves without a profile gets one first.
+  if (held.empty()) {
+    std::string why;
+    const std::optional<std::string> chosen = ChooseByKeys(session, box, entries, {}, &why);
+    ASSERT_TRUE(chosen) << why;
+    held = *chosen;
+  }
+  const std::string next = NextState(session);
+  const size_t before = session.Received().size();
+  ASSERT_TRUE(ClickIntoBox(session, box.id)) << "the box never has the keyboard";
+  for (const std::string chord : {"ctrl+a", "ctrl+c", "alt+t"}) {
+    SCOPED_TRACE(chord);
+    session.Hands().Key(chord);
+    session.Settle();
+    EXPECT_EQ(session.Text(box.id), held);
+    // The menu the key may have opened closes.
+    if (chord == "alt+t") session.Hands().Key("Escape");
+    session.Settle();
+    EXPECT_EQ(session.Text(box.id), held);
+    EXPECT_EQ(NextState(session), next);
+  }
+  EXPECT_TRUE(ChoicesSince(session, before, box).empty()) << Show(ChoicesSince(session, before, box));
+  // What Ctrl+A and Ctrl+C took is the profile's name: pasted, it is the filter that lists it.
+  session.Hands().Key("ctrl+v");
+  std::string text;
+  EXPECT_TRUE(session.WaitFor([&] { return (text = session.Text(box.id)) == held && session.Locate(box.id, 0); }))
+      << "after Ctrl+V the box shows \"" << text << "\"" << (session.Locate(box.id, 0) ? "" : " and no list");
+  session.Hands().Key("Escape");
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == held && NextState(session) == next; }));
+  EXPECT_TRUE(ChoicesSince(session, before, box).empty()) << Show(ChoicesSince(session, before, box));
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TavikRealInputEveryFilteredBox, ::testing::ValuesIn(InBothEditions(EveryFilteredBox())),
+                         BoxTestName);
+
 }  // namespace

@@ -49,6 +49,7 @@ protected:
     event.m_keyCode = code;
     event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
     event.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+    event.m_altDown = (modifiers & wxMOD_ALT) != 0;
     event.SetEventObject(window);
     window->GetEventHandler()->ProcessEvent(event);
   }
@@ -253,6 +254,45 @@ TEST_F(ComboTest, CopyAndCutDoNotStartFilteringOtherKeysDo) {
   EXPECT_EQ(VoUtf8(combo->GetValue()), "Beta");
   Key(combo, wxEVT_CHAR, 'a');
   EXPECT_EQ(VoUtf8(combo->GetValue()), "") << "the first typed character replaces the shown text";
+}
+
+TEST_F(ComboTest, KeysWithCtrlOrAltTypeNoFilterAndPasteDoes) {
+  auto* combo = MakeFiltered({"Alpha", "Beta"});
+  combo->SelectEntry(1);
+  const struct {
+    int code, modifiers;
+  } keys[] = {{WXK_CONTROL_A, wxMOD_CONTROL}, {WXK_CONTROL_C, wxMOD_CONTROL}, {'t', wxMOD_ALT},
+              {'T', wxMOD_ALT | wxMOD_SHIFT}, {WXK_CONTROL_A, wxMOD_CONTROL | wxMOD_ALT}, {'5', wxMOD_CONTROL}};
+  for (const auto& key : keys) {
+    Key(combo, wxEVT_CHAR, key.code, key.modifiers);
+    EXPECT_EQ(VoUtf8(combo->GetValue()), "Beta") << key.code << " with " << key.modifiers;
+    EXPECT_FALSE(combo->GetModel().IsFilterActive()) << key.code << " with " << key.modifiers;
+  }
+  EXPECT_EQ(combo->GetChosenEntry(), 1);
+  Key(combo, wxEVT_CHAR, WXK_CONTROL_V, wxMOD_CONTROL);
+  EXPECT_EQ(VoUtf8(combo->GetValue()), "") << "a paste replaces the shown text";
+}
+
+// Return on a dropped-down list that marks no row (the chosen entry filtered out) chooses
+// nothing: the typed filter stays, the chosen entry stays remembered and comes back on Escape.
+TEST_F(ComboTest, ReturnOnAListWithNoRowMarkedChoosesNothing) {
+  auto* combo = MakeFiltered({"Alpha", "Beta", "Gamma", "Delta"});
+  combo->SelectEntry(2);
+  Type(combo, "lt");
+  ASSERT_EQ(Rows(combo), (std::vector<std::string>{"Delta"}));
+  combo->Popup();
+  VowxFilteredComboPopup* popup = combo->GetFilteredPopup();
+  ASSERT_EQ(popup->GetShownRow(), wxNOT_FOUND);
+  Key(popup->GetControl(), wxEVT_KEY_DOWN, WXK_RETURN);
+  VoPumpEvents();
+  EXPECT_EQ(chosen.count, 0);
+  EXPECT_EQ(VoUtf8(combo->GetValue()), "lt");
+  EXPECT_EQ(combo->GetChosenEntry(), 2);
+  Key(popup->GetControl(), wxEVT_KEY_DOWN, WXK_ESCAPE);
+  VoPumpEvents();
+  EXPECT_EQ(VoUtf8(combo->GetValue()), "Gamma");
+  EXPECT_EQ(combo->GetChosenEntry(), 2);
+  EXPECT_EQ(chosen.count, 0);
 }
 
 TEST_F(ComboTest, PasteReplacesTheFilter) {
