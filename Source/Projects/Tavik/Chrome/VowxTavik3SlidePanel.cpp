@@ -74,6 +74,7 @@ VowxTavik3SlidePanel::VowxTavik3SlidePanel(wxWindow* parent, wxWindowID id)
   infoPanel = new VowxTavik3SliderInfoPanel(this, wxID_ANY, wxPoint(150, 100));
   infoPanel->Init();
   Bind(wxEVT_MOVE, &VowxTavik3SlidePanel::OnMove, this);
+  Bind(wxEVT_CHAR_HOOK, &VowxTavik3SlidePanel::OnCharHook, this);
 }
 
 VowxTavik3SlidePanel::~VowxTavik3SlidePanel() = default;
@@ -118,6 +119,9 @@ wxSizer* VowxTavik3SlidePanel::CreateContent(wxWindow* panel) {
     grid->Add(makeLink(kPrefsLinkId, "Preferences"), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     box->Add(grid, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     footer->SetSizer(box, true);
+    // Made before the tasks, the footer's links come after them for Tab, as they are shown.
+    wxWindow* last = GetChildren().empty() ? nullptr : GetChildren().back();
+    if (last && last != footer && !last->IsTopLevel()) footer->MoveAfterInTabOrder(last);
   }
   return sizer;
 }
@@ -165,6 +169,24 @@ void VowxTavik3SlidePanel::OnMouse(wxMouseEvent& event) {
   }
   FadeInfoPanel(show, 25);
   Raise();
+}
+
+void VowxTavik3SlidePanel::OnCharHook(wxKeyEvent& event) {
+  auto* mainWindow = dynamic_cast<wxTopLevelWindow*>(GetParent());
+  if (!mainWindow) {
+    event.Skip();
+    return;
+  }
+  if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
+    ReleaseKeyboard();
+    mainWindow->Raise();
+    if (!FocusFirstTabStop(mainWindow)) mainWindow->SetFocus();
+    return;
+  }
+  const int key = event.GetKeyCode();
+  const bool menuKey = (event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT)) != 0 || (key >= WXK_F1 && key <= WXK_F24);
+  if (menuKey && ActivateKeyInWindow(mainWindow)) return;
+  event.Skip();
 }
 
 void VowxTavik3SlidePanel::OnMove(wxMoveEvent& event) {
