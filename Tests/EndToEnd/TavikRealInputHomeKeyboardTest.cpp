@@ -51,13 +51,18 @@ TEST(TavikRealInputHomeKeyboard, TheKeyboardStartsInTheSliderAndWorksItAndTheMai
     return InSlider(start) && start.control.id == kFirstTask;
   })) << "the keyboard starts on " << start.Name();
   ASSERT_TRUE(InSlider(start));
+  // The window manager has made the slider the active window (the main window's title is not the
+  // active one): the keys below go to it.
+  EXPECT_TRUE(session.WaitFor([&] { return session.Hands().ActiveWindowTitle().empty() && InSlider(Focus(session)); }))
+      << "the active window is \"" << session.Hands().ActiveWindowTitle() << "\"";
+  // The home page as the user sees it at start, the slider over it.
+  session.Command("screenshot " + (session.Folder() / "home-start-focus.png").string());
   // The focus ring: the first task's picture with the keyboard on it, and once Tab moved it on.
   session.Command("window TaskSlider");
   const std::optional<ScreenRect> first = session.Locate(kFirstTask);
   ASSERT_TRUE(first);
   session.Settle();
   const ScreenPixels focused = session.Hands().Capture(*first);
-  session.Command("screenshot " + (session.Folder() / "home-start-focus.png").string());
   Stop next = Press(session, "Tab", start);
   EXPECT_EQ(next.control.id, kSecondTask) << next.Name();
   session.Settle();
@@ -67,7 +72,8 @@ TEST(TavikRealInputHomeKeyboard, TheKeyboardStartsInTheSliderAndWorksItAndTheMai
 
   // Tab goes round the slider: every task and both links, then the first task again.
   std::vector<Stop> stops = {start, next};
-  for (int i = 0; i < 20 && !(stops.back() == start); ++i) stops.push_back(Press(session, "Tab", stops.back()));
+  for (int i = 0; i < 20 && stops.size() > 1 && !(stops.back() == start); ++i)
+    stops.push_back(Press(session, "Tab", stops.back()));
   const std::string order = Describe(stops);
   ASSERT_EQ(stops.back(), start) << "Tab never comes back to the first task:" << order;
   stops.pop_back();

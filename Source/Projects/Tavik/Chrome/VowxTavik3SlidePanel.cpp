@@ -60,10 +60,20 @@ void SetLabelFont(wxWindow* window, int percent, int pointSize) {
                   wxEmptyString);
 }
 
+// The slider's links: the generic control, as GTK's own ignores the skin's link colours; a class
+// of their own tells them apart from any control in the window's lists.
+class VowxSliderLink : public wxGenericHyperlinkCtrl {
+public:
+  using wxGenericHyperlinkCtrl::wxGenericHyperlinkCtrl;
+  wxDECLARE_CLASS(VowxSliderLink);
+};
+
 // The fade level of the info panels, shared by every slide panel.
 wxByte fadeLevel = 0;
 
 } // namespace
+
+wxIMPLEMENT_CLASS(VowxSliderLink, wxControl);
 
 VowxTavik3SlidePanel::VowxTavik3SlidePanel(wxWindow* parent, wxWindowID id)
     : VowxSliderPanel(parent, id, kStepMilliseconds, kSlideMilliseconds) {
@@ -106,8 +116,7 @@ wxSizer* VowxTavik3SlidePanel::CreateContent(wxWindow* panel) {
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* grid = new wxGridSizer(1, 0, 0, 0);
     auto makeLink = [&](int id, const char* key) {
-      // The generic control: GTK's own link ignores the skin's link colours.
-      auto* link = new wxGenericHyperlinkCtrl(footer, id, ToWxString(Translate(key)), wxEmptyString, wxDefaultPosition,
+      auto* link = new VowxSliderLink(footer, id, ToWxString(Translate(key)), wxEmptyString, wxDefaultPosition,
                                        wxDefaultSize, wxHL_ALIGN_CENTRE | wxBORDER_NONE);
       link->SetBackgroundColour(footerColour);
       link->SetNormalColour(linkColour);

@@ -192,6 +192,9 @@ void VowxTavik3Dlg::SetFocus() {
   // Under GTK, focusing a control of a window without the keyboard brings the window forward: the
   // program's own focus moves (a slide panel closing, a page built when idle) must not take the
   // keyboard from the program the user went on to.
+  // Nor the task slider's: on the home page the keyboard belongs there (a page built when idle
+  // would bring the window forward over it).
+  if (slidePanel && slidePanel->KeepsKeyboard() && GetCurrentPage() == TavikPage::Home) return;
   if (!IsKeyboardElsewhere()) FocusPage();
 }
 
@@ -234,6 +237,13 @@ bool VowxTavik3Dlg::TabIntoSlidePanel(const wxKeyEvent& event) {
   // Only a key pressed in the window itself (the slider's own keys come by here as well).
   auto* from = dynamic_cast<wxWindow*>(event.GetEventObject());
   if (from && wxGetTopLevelParent(from) != this) return false;
+  // The keyboard belongs in the slider, and the window only came to the front for a moment (the
+  // window manager's late answer to its coming up): the key goes on in the slider.
+  if (slidePanel->KeepsKeyboard()) {
+    slidePanel->Raise();
+    FocusFirstTabStop(slidePanel, !event.ShiftDown());
+    return true;
+  }
   // The window's own controls first: Tab enters the panel where it would go round to the window's
   // first control again, or where the window holds nothing that takes the keyboard.
   if (FocusNextTabStop(this, !event.ShiftDown())) return true;
