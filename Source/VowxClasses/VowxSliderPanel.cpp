@@ -68,6 +68,7 @@ void VowxSliderPanel::Slide(bool open) {
       timer.Stop();
     return;
   }
+  if (!open) ReleaseKeyboard();
   if (!open && state == Closed) {
     requestedShown = false;
     return;
@@ -127,6 +128,9 @@ void VowxSliderPanel::OnTimer(wxTimerEvent&) {
     Move(ComputePosition());
   }
   Show(state != Closed);
+  // The window the panel slides out of is covered while it is out: no keyboard stop nobody sees.
+  if (owner && !owner->IsTopLevel()) owner->SetCanFocus(state == Closed);
+  if (keyboardPending && state == Open && IsProgramActive()) TakePendingKeyboard();
   if (focusParentPending) {
     if (GetParent()) GetParent()->SetFocus();
     focusParentPending = false;
@@ -176,3 +180,32 @@ void VowxSliderPanel::OnHyperlink(wxHyperlinkEvent& event) {
 }
 
 void VowxSliderPanel::OnMouse(wxMouseEvent&) { lastActivity = Now(); }
+
+bool VowxSliderPanel::IsProgramActive() {
+  // The keyboard comes over only while the program has it: the user may have gone elsewhere.
+  auto* top = dynamic_cast<wxTopLevelWindow*>(GetParent() ? wxGetTopLevelParent(GetParent()) : nullptr);
+  return (top && top->IsActive()) || wxTopLevelWindow::IsActive();
+}
+
+void VowxSliderPanel::RequestKeyboard() {
+  keyboardPending = keepsKeyboard = true;
+  focusParentPending = false;
+  if (state == Open && IsProgramActive()) TakePendingKeyboard();
+}
+
+bool VowxSliderPanel::TakePendingKeyboard() {
+  if (!keepsKeyboard || state != Open || !IsShown()) return false;
+  // Activated as a click on it would; the control that had the keyboard in it has it again.
+  if (!wxTopLevelWindow::IsActive()) Raise();
+  if (!keyboardPending) return true;
+  keyboardPending = false;
+  // Freshly asked: its first control in Tab order shows the focus.
+  for (wxWindow* child : GetChildren()) {
+    if (!child->IsTopLevel() && child->CanAcceptFocusFromKeyboard()) {
+      child->SetFocusFromKbd();
+      return true;
+    }
+  }
+  SetFocus();
+  return true;
+}

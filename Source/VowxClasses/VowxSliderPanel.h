@@ -23,6 +23,16 @@ public:
   virtual void OnParentSize(wxSizeEvent& event);
   virtual wxPoint ComputePosition();
   virtual void RequestParentFocus() { focusParentPending = true; }
+  // Asks the panel to take the keyboard, on its first control, once it is open while the program
+  // has the keyboard (at once when it is open). From then on the keyboard belongs in the panel:
+  // TakePendingKeyboard brings it back (where it was in the panel) when the window the panel
+  // slides out of comes to the front, until the panel closes or ReleaseKeyboard.
+  void RequestKeyboard();
+  void KeepKeyboard() { keepsKeyboard = true; }
+  void ReleaseKeyboard() { keyboardPending = keepsKeyboard = false; }
+  bool KeepsKeyboard() const { return keepsKeyboard; }
+  // Brings the keyboard to the panel when it is open and it belongs there: true when it did.
+  bool TakePendingKeyboard();
   // Moves the panel beside its parent when the place changed since this panel last moved.
   virtual void FollowParent(wxEvent& event);
   virtual void OnCommand(wxCommandEvent& event);
@@ -36,6 +46,9 @@ public:
   wxSizer* GetContent() const { return content; }
 
 protected:
+  // Whether the window the panel slides out of, or the panel, has the keyboard.
+  bool IsProgramActive();
+
   wxSizer* content = nullptr;
   int maxAlpha = 240;
   int duration;
@@ -44,6 +57,8 @@ protected:
   bool animationEnabled = true;
   bool requestedShown = false;
   bool focusParentPending = false;
+  bool keyboardPending = false;  // the keyboard goes to the first control once the panel is open
+  bool keepsKeyboard = false;    // the keyboard belongs in the panel
   int alpha = 0;  // transparency of the last step (the display may not show it)
   wxPoint lastFollowPosition{wxDefaultCoord, wxDefaultCoord};
 

@@ -7,8 +7,10 @@ wxBEGIN_EVENT_TABLE(VowxSliderPanelFooter, wxWindow)
   EVT_SIZE(VowxSliderPanelFooter::OnSize)
 wxEND_EVENT_TABLE()
 
-VowxSliderPanelFooter::VowxSliderPanelFooter(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : wxWindow(parent, id, wxDefaultPosition, size, 0, "panel") {}
+VowxSliderPanelFooter::VowxSliderPanelFooter(wxWindow* parent, wxWindowID id, const wxSize& size) {
+  Create(parent, id, wxDefaultPosition, size, 0, "panel");
+  m_container.DisableSelfFocus();
+}
 
 void VowxSliderPanelFooter::Draw(wxDC& dc, const wxSize& size) {
   const wxColour back = LookupColour("SliderFooterBGColor", "0 43 71");

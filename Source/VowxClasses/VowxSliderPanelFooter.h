@@ -1,12 +1,12 @@
-// Plain coloured bar at the bottom of a slide-out panel.
+// Plain coloured bar at the bottom of a slide-out panel, holding its links.
 #pragma once
 
+#include <wx/containr.h>
 #include <wx/wx.h>
 
-class VowxSliderPanelFooter : public wxWindow {
+// Tab goes through it to the links it holds; the bar itself is no stop, which nobody would see.
+class VowxSliderPanelFooter : public wxNavigationEnabled<wxWindow> {
 public:
-  // Only drawn: Tab passes it by to the controls, which a focus stop nobody sees would hide.
-  bool AcceptsFocus() const override { return false; }
   VowxSliderPanelFooter(wxWindow* parent, wxWindowID id, const wxSize& size);
 
   void Draw(wxDC& dc, const wxSize& size);

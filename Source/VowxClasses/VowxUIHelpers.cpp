@@ -1016,3 +1016,43 @@ bool FocusFirstTabStop(wxWindow* window, bool forward) {
   constexpr int kTabForward = 0, kTabBackward = 1;  // GTK_DIR_TAB_FORWARD, GTK_DIR_TAB_BACKWARD
   return childFocus && window && window->GetHandle() && childFocus(window->GetHandle(), forward ? kTabForward : kTabBackward);
 }
+
+bool FocusNextTabStop(wxWindow* window, bool forward) {
+  using ChildFocus = int (*)(void*, int);
+  using BinChild = void* (*)(void*);
+  static const auto childFocus = reinterpret_cast<ChildFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_child_focus"));
+  static const auto binChild = reinterpret_cast<BinChild>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+  constexpr int kTabForward = 0, kTabBackward = 1;  // GTK_DIR_TAB_FORWARD, GTK_DIR_TAB_BACKWARD
+  if (!childFocus || !binChild || !window || !window->GetHandle()) return false;
+  wxWindow* focus = wxWindow::FindFocus();
+  if (!focus || focus == window || !window->IsDescendant(focus)) return false;
+  // A top-level window's own focus step goes round to its first control; the box inside it stops
+  // at the end.
+  void* widget = window->IsTopLevel() ? binChild(window->GetHandle()) : window->GetHandle();
+  return widget && childFocus(widget, forward ? kTabForward : kTabBackward);
+}
+
+bool ActivateKeyInWindow(wxTopLevelWindow* window) {
+#ifdef __WXGTK__
+  using CurrentEvent = void* (*)();
+  using EventType = int (*)(const void*);
+  using FreeEvent = void (*)(void*);
+  using ActivateKey = int (*)(void*, void*);
+  static const auto currentEvent = reinterpret_cast<CurrentEvent>(dlsym(RTLD_DEFAULT, "gtk_get_current_event"));
+  static const auto eventType = reinterpret_cast<EventType>(dlsym(RTLD_DEFAULT, "gdk_event_get_event_type"));
+  static const auto freeEvent = reinterpret_cast<FreeEvent>(dlsym(RTLD_DEFAULT, "gdk_event_free"));
+  static const auto activateKey = reinterpret_cast<ActivateKey>(dlsym(RTLD_DEFAULT, "gtk_window_activate_key"));
+  constexpr int kKeyPress = 8;  // GDK_KEY_PRESS
+  if (!currentEvent || !eventType || !freeEvent || !activateKey || !window || !window->GetHandle()) return false;
+  void* event = currentEvent();
+  if (!event) return false;
+  // The window's accelerators, its mnemonics and, failing those, F10 for its menu bar: the steps
+  // the toolkit takes for a key pressed in it.
+  const bool taken = eventType(event) == kKeyPress && window->IsEnabled() && activateKey(window->GetHandle(), event);
+  freeEvent(event);
+  return taken;
+#else
+  (void)window;
+  return false;
+#endif
+}

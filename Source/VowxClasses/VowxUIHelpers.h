@@ -209,6 +209,14 @@ void KeepScrollbarsShown(wxWindow* window);
 // would reach, the way Tab enters it (the chosen one of radio buttons, the button of a choice);
 // false when there is none.
 bool FocusFirstTabStop(wxWindow* window, bool forward = true);
+// Moves the keyboard on to the next (or previous) control of the window that Tab reaches; false,
+// moving nothing, where Tab would go round to the start again or nothing in the window has it.
+bool FocusNextTabStop(wxWindow* window, bool forward = true);
+
+// Lets the top-level window take the key being pressed now as its own menu bar would where the
+// keyboard is in it: its menu shortcuts, the menus' Alt letters and F10. A floating window beside
+// it passes such keys on. False when the window has no use for the key.
+bool ActivateKeyInWindow(wxTopLevelWindow* window);
 
 // F1 raises the help command (wxID_HELP) in the window.
 void SetHelpAccelerator(wxTopLevelWindow* window);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "VoRealInput.h"
 
@@ -145,6 +146,90 @@ TEST_P(TavikRealInputProfileMgr, AGestureMadeWhileTheLibraryWorksReachesItOnceIt
   ASSERT_EQ(filters.size(), 1u) << Show(filters);
   EXPECT_EQ(filters[0][1], handle);
   EXPECT_EQ(filters[0][2], "5");
+// The pixels of the field's inside (its frame left out) whose every channel is below the bound:
+// below 90 only the text's normal colour paints them (a greyed text or a hint none); below 220 any
+// text does, on the field's white.
+int PixelsBelow(RealInputSession& session, const ScreenRect& field, uint32_t bound) {
+  const ScreenRect inside{field.x + 4, field.y + 4, field.width - 8, field.height - 8};
+  const ScreenPixels pixels = session.Hands().Capture(inside);
+  int count = 0;
+  for (uint32_t pixel : pixels.pixels)
+    count += ((pixel >> 16) & 0xff) < bound && ((pixel >> 8) & 0xff) < bound && (pixel & 0xff) < bound;
+  return count;
+}
+
+// The free search's clear icon, then typing, with or without a click into the field first: the
+// field holds and the library hears exactly what was typed after the clearing, in the text's
+// normal colour; the placeholder is no part of it.
+TEST_P(TavikRealInputProfileMgr, TypingAfterTheClearIconSearchesForWhatWasTyped) {
+  constexpr int kKind = 10032, kField = 10034, kClear = 10035;
+  // The text cursor of a field of one line: a stroke as tall as its text, with its smoothing.
+  constexpr int kCursorPixels = 40;
+  RealInputSession session("RealInputProfileSearch", GetParam());
+  ASSERT_TRUE(session.Start());
+  session.Command("show 19");
+  ASSERT_TRUE(session.WaitFor([&] { return session.Locate(kList, 0).has_value(); })) << "no rows listed";
+  const std::string handle = session.Handle(5300);
+  const std::vector<std::string> kinds = session.Report(kKind);
+  ASSERT_GE(kinds.size(), 6u);
+  int name = -1;
+  {
+    std::istringstream items(kinds[5]);
+    int index = 0;
+    for (std::string item; std::getline(items, item, '|'); ++index)
+      if (item.find("Name") != std::string::npos && name < 0) name = index;
+  }
+  ASSERT_GE(name, 1) << "no search for \"Name\" among " << kinds[5];
+  session.Command("select " + std::to_string(kKind) + " " + std::to_string(name));
+  ASSERT_TRUE(session.WaitFor([&] { return session.Enabled(kField); }));
+  const std::optional<ScreenRect> field = session.Locate(kField);
+  const std::optional<ScreenRect> clear = session.Locate(kClear);
+  ASSERT_TRUE(field && clear);
+
+  // The last search the library heard since `from`, with its kind.
+  auto searched = [&](size_t from) {
+    const std::vector<Message> searches = Since(session.Received(), from, "5310");
+    return searches.empty() ? std::string("<none>") : searches.back()[4] + " (kind " + searches.back()[2] + ")";
+  };
+  const std::string kind = " (kind " + std::to_string(name) + ")";
+  session.Hands().Click(field->x + field->width / 3, field->CenterY());
+  session.Settle();
+  size_t from = session.Received().size();
+  session.Hands().Type("sRGB");
+  ASSERT_TRUE(session.WaitFor([&] { return searched(from) == "sRGB" + kind; })) << searched(from);
+
+  for (bool clickFirst : {false, true}) {
+    SCOPED_TRACE(clickFirst ? "a click into the field before typing" : "typing straight after the clear icon");
+    from = session.Received().size();
+    session.Hands().Click(*clear);
+    ASSERT_TRUE(session.WaitFor([&] { return !Since(session.Received(), from, "5312").empty(); }))
+        << "the clear icon sent no reset";
+    EXPECT_TRUE(session.WaitFor([&] { return session.Text(kField).empty(); })) << session.Text(kField);
+    const Stop focus = Focus(session);
+    EXPECT_EQ(focus.control.id, kField) << "the clear icon took the keyboard: " << focus.Name();
+    // With the keyboard in it, the empty field shows no placeholder: at most its text cursor.
+    EXPECT_LT(PixelsBelow(session, *field, 220), kCursorPixels);
+    if (clickFirst) {
+      session.Hands().Click(field->x + field->width / 3, field->CenterY());
+      session.Settle();
+    }
+    from = session.Received().size();
+    session.Hands().Type("ITU");
+    EXPECT_TRUE(session.WaitFor([&] { return searched(from) == "ITU" + kind; })) << searched(from);
+    EXPECT_EQ(session.Text(kField), "ITU");
+    EXPECT_GT(PixelsBelow(session, *field, 90), 10) << "the typed text is not shown in the normal colour";
+    if (clickFirst)
+      session.Command("screenshot " + (session.Folder() / "search-after-clear.png").string());
+  }
+  // Without the keyboard, the empty field shows its placeholder: grey, not the text's colour.
+  session.Hands().Click(*clear);
+  session.Settle();
+  session.Hands().Key("Tab");
+  EXPECT_TRUE(session.WaitFor([&] { return Focus(session).control.id != kField; }));
+  session.Settle();
+  EXPECT_EQ(session.Text(kField), "");
+  EXPECT_GT(PixelsBelow(session, *field, 220), kCursorPixels) << "no placeholder shows";
+  EXPECT_EQ(PixelsBelow(session, *field, 90), 0) << "the placeholder shows in the text's colour";
   session.Quit();
 }
 

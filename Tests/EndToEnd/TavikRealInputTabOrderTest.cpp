@@ -141,8 +141,11 @@ TEST_P(TavikRealInputTabOrder, TabVisitsEveryShownControlOfEveryPageAndTabAndNot
     session.Settle();
     const std::string where = "page " + shown[2];
     if (shown[2] == "0") {
-      // The home page's tasks are in the slide panel, a window of its own: Tab takes the keyboard
-      // there and goes round its controls. The user's click on the rule brings it back.
+      // The home page's tasks are in the slide panel, a window of its own: showing the page puts
+      // the keyboard there, and Tab goes round its controls. The user's click on the rule brings
+      // it back.
+      ASSERT_TRUE(session.WaitFor([&] { return Focus(session).window == "TaskSlider"; }))
+          << "the home page leaves the keyboard on " << Focus(session).Name();
       const Stop into = Press(session, "Tab", Focus(session));
       EXPECT_EQ(into.window, "TaskSlider") << "Tab on the home page reaches " << into.Name();
       if (into.window == "TaskSlider") {

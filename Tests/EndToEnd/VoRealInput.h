@@ -327,7 +327,7 @@ inline const std::set<std::string> kKeyboardClasses = {
     "wxRadioBox",     "wxChoice",       "wxComboBox",     "wxComboCtrl",    "wxOwnerDrawnComboBox",
     "VowxFilteredComboBox", "VowxComboBox", "wxTextCtrl", "wxSlider",       "wxSpinCtrl",     "wxSpinCtrlDouble", "wxSpinButton",
     "wxNotebook",     "wxListCtrl",     "wxListView",     "wxListBox",      "wxCheckListBox",
-    "wxGridWindow",   "wxGrid",   "wxHyperlinkCtrl", "wxTreeCtrl",     "wxSearchCtrl",   "VowxCustomButton",
+    "wxGridWindow",   "wxGrid",   "wxHyperlinkCtrl", "VowxSliderLink", "wxTreeCtrl",     "wxSearchCtrl",   "VowxCustomButton",
     "VowxBitmapButtonBase", "VowxBitmapButton", "VowxCustomToggleButton", "VowxColorButton"};
 
 struct Control {

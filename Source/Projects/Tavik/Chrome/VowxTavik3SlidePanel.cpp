@@ -60,10 +60,20 @@ void SetLabelFont(wxWindow* window, int percent, int pointSize) {
                   wxEmptyString);
 }
 
+// The slider's links: the generic control, as GTK's own ignores the skin's link colours; a class
+// of their own tells them apart from any control in the window's lists.
+class VowxSliderLink : public wxGenericHyperlinkCtrl {
+public:
+  using wxGenericHyperlinkCtrl::wxGenericHyperlinkCtrl;
+  wxDECLARE_CLASS(VowxSliderLink);
+};
+
 // The fade level of the info panels, shared by every slide panel.
 wxByte fadeLevel = 0;
 
 } // namespace
+
+wxIMPLEMENT_CLASS(VowxSliderLink, wxControl);
 
 VowxTavik3SlidePanel::VowxTavik3SlidePanel(wxWindow* parent, wxWindowID id)
     : VowxSliderPanel(parent, id, kStepMilliseconds, kSlideMilliseconds) {
@@ -74,6 +84,7 @@ VowxTavik3SlidePanel::VowxTavik3SlidePanel(wxWindow* parent, wxWindowID id)
   infoPanel = new VowxTavik3SliderInfoPanel(this, wxID_ANY, wxPoint(150, 100));
   infoPanel->Init();
   Bind(wxEVT_MOVE, &VowxTavik3SlidePanel::OnMove, this);
+  Bind(wxEVT_CHAR_HOOK, &VowxTavik3SlidePanel::OnCharHook, this);
 }
 
 VowxTavik3SlidePanel::~VowxTavik3SlidePanel() = default;
@@ -105,8 +116,7 @@ wxSizer* VowxTavik3SlidePanel::CreateContent(wxWindow* panel) {
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* grid = new wxGridSizer(1, 0, 0, 0);
     auto makeLink = [&](int id, const char* key) {
-      // The generic control: GTK's own link ignores the skin's link colours.
-      auto* link = new wxGenericHyperlinkCtrl(footer, id, ToWxString(Translate(key)), wxEmptyString, wxDefaultPosition,
+      auto* link = new VowxSliderLink(footer, id, ToWxString(Translate(key)), wxEmptyString, wxDefaultPosition,
                                        wxDefaultSize, wxHL_ALIGN_CENTRE | wxBORDER_NONE);
       link->SetBackgroundColour(footerColour);
       link->SetNormalColour(linkColour);
@@ -118,6 +128,9 @@ wxSizer* VowxTavik3SlidePanel::CreateContent(wxWindow* panel) {
     grid->Add(makeLink(kPrefsLinkId, "Preferences"), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     box->Add(grid, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     footer->SetSizer(box, true);
+    // Made before the tasks, the footer's links come after them for Tab, as they are shown.
+    wxWindow* last = GetChildren().empty() ? nullptr : GetChildren().back();
+    if (last && last != footer && !last->IsTopLevel()) footer->MoveAfterInTabOrder(last);
   }
   return sizer;
 }
@@ -165,6 +178,24 @@ void VowxTavik3SlidePanel::OnMouse(wxMouseEvent& event) {
   }
   FadeInfoPanel(show, 25);
   Raise();
+}
+
+void VowxTavik3SlidePanel::OnCharHook(wxKeyEvent& event) {
+  auto* mainWindow = dynamic_cast<wxTopLevelWindow*>(GetParent());
+  if (!mainWindow) {
+    event.Skip();
+    return;
+  }
+  if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
+    ReleaseKeyboard();
+    mainWindow->Raise();
+    if (!FocusFirstTabStop(mainWindow)) mainWindow->SetFocus();
+    return;
+  }
+  const int key = event.GetKeyCode();
+  const bool menuKey = (event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT)) != 0 || (key >= WXK_F1 && key <= WXK_F24);
+  if (menuKey && ActivateKeyInWindow(mainWindow)) return;
+  event.Skip();
 }
 
 void VowxTavik3SlidePanel::OnMove(wxMoveEvent& event) {

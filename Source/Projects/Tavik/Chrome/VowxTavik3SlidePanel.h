@@ -39,6 +39,9 @@ public:
 
 private:
   void OnMove(wxMoveEvent& event);
+  // The keyboard in the slider: Escape gives it back to the main window; the main window's menu
+  // keys (shortcuts, Alt letters, F10) work as they do there.
+  void OnCharHook(wxKeyEvent& event);
 
   VowxSliderPanelFooter* footer = nullptr;
   VowxTavik3SliderInfoPanel* infoPanel = nullptr;

@@ -114,7 +114,6 @@ wxBEGIN_EVENT_TABLE(VowxTavik3Dlg, VowxFrame)
   EVT_LIST_ITEM_DESELECTED(10103, VowxTavik3Dlg::OnListEvent)
   EVT_LIST_ITEM_RIGHT_CLICK(10103, VowxTavik3Dlg::OnListEvent)
   EVT_WINDOW_CREATE(VowxTavik3Dlg::OnCreate)
-  EVT_CHILD_FOCUS(VowxTavik3Dlg::OnChildFocus)
   EVT_LIST_ITEM_SELECTED(10036, VowxTavik3Dlg::OnListEvent)
   EVT_LIST_ITEM_DESELECTED(10036, VowxTavik3Dlg::OnListEvent)
   EVT_LIST_ITEM_RIGHT_CLICK(10036, VowxTavik3Dlg::OnListEvent)
@@ -179,6 +178,12 @@ bool VowxTavik3Dlg::IsForMe(const VoCommMessage& message) const {
 int VowxTavik3Dlg::GetCurrentPage() const { return book ? book->GetSelection() : -1; }
 
 void VowxTavik3Dlg::TakeKeyboard() {
+  // The home page is worked in the task slider: it takes the keyboard once it is open and the
+  // window has come up. Raising the window as well would take it back from the slider later.
+  if (slidePanel && slidePanel->IsShown() && GetCurrentPage() == TavikPage::Home) {
+    slidePanel->RequestKeyboard();
+    return;
+  }
   Raise();
   FocusPage();
 }
@@ -187,6 +192,9 @@ void VowxTavik3Dlg::SetFocus() {
   // Under GTK, focusing a control of a window without the keyboard brings the window forward: the
   // program's own focus moves (a slide panel closing, a page built when idle) must not take the
   // keyboard from the program the user went on to.
+  // Nor the task slider's: on the home page the keyboard belongs there (a page built when idle
+  // would bring the window forward over it).
+  if (slidePanel && slidePanel->KeepsKeyboard() && GetCurrentPage() == TavikPage::Home) return;
   if (!IsKeyboardElsewhere()) FocusPage();
 }
 
@@ -226,9 +234,21 @@ void VowxTavik3Dlg::FocusFirstControl() {
 bool VowxTavik3Dlg::TabIntoSlidePanel(const wxKeyEvent& event) {
   if (event.GetKeyCode() != WXK_TAB || (event.GetModifiers() & ~wxMOD_SHIFT) != 0) return false;
   if (GetCurrentPage() != TavikPage::Home || !slidePanel || !slidePanel->IsShown()) return false;
-  // Only where the window itself holds nothing that takes the keyboard.
-  if (wxWindow* focus = FindFocus(); focus && focus != this && wxGetTopLevelParent(focus) == this) return false;
+  // Only a key pressed in the window itself (the slider's own keys come by here as well).
+  auto* from = dynamic_cast<wxWindow*>(event.GetEventObject());
+  if (from && wxGetTopLevelParent(from) != this) return false;
+  // The keyboard belongs in the slider, and the window only came to the front for a moment (the
+  // window manager's late answer to its coming up): the key goes on in the slider.
+  if (slidePanel->KeepsKeyboard()) {
+    slidePanel->Raise();
+    FocusFirstTabStop(slidePanel, !event.ShiftDown());
+    return true;
+  }
+  // The window's own controls first: Tab enters the panel where it would go round to the window's
+  // first control again, or where the window holds nothing that takes the keyboard.
+  if (FocusNextTabStop(this, !event.ShiftDown())) return true;
   // Shown, the panel is activated as a click on it would; Tab then goes round its own controls.
+  slidePanel->KeepKeyboard();
   slidePanel->Raise();
   FocusFirstTabStop(slidePanel, !event.ShiftDown());
   return true;
@@ -256,10 +276,15 @@ bool CheckSliderEnabled(wxWindow* window, int id, const char* name) {
   return false;
 }
 
+ShowSlidePanelAgain::ShowSlidePanelAgain(VowxTavik3SlidePanel* panel)
+    : panel(panel), hadKeyboard(panel && panel->wxTopLevelWindow::IsActive()) {}
+
 ShowSlidePanelAgain::~ShowSlidePanelAgain() {
   if (!panel) return;
   panel->SetAnimationEnabled(true);
   // A closed panel stays hidden: shown, the toolkit's smallest frame would stay as a strip over
   // the page's edge.
   panel->Show(panel->GetState() != VowxSliderPanelBase::Closed);
+  // The keyboard went to the main window while the panel was hidden: it comes back.
+  if (hadKeyboard && panel->GetState() == VowxSliderPanelBase::Open) panel->RequestKeyboard();
 }

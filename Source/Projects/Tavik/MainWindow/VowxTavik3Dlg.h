@@ -265,7 +265,6 @@ protected:
   void OnCheckForUpdate(wxCommandEvent& event);
   void OnIconize(wxIconizeEvent& event);
   void OnMaximize(wxMaximizeEvent& event);
-  void OnChildFocus(wxChildFocusEvent& event);
   void OnProfileFilter(wxCommandEvent& event);
   void OnListEvent(wxListEvent& event);
   void OnGridClick(wxGridEvent& event);
@@ -287,8 +286,9 @@ private:
   // Gives the keyboard to the first control of the page just shown, unless it is with another
   // program or with a dialog of this one.
   void FocusFirstControl();
-  // On the home page, whose tasks are in the slide panel, a window of its own, Tab (and Shift+Tab)
-  // takes the keyboard to the panel's first (last) control; true when it did.
+  // On the home page, whose tasks are in the slide panel, a window of its own, Tab (Shift+Tab)
+  // goes through the window's own controls and from its last (first) one to the panel's first
+  // (last) control; true when it moved the keyboard.
   bool TabIntoSlidePanel(const wxKeyEvent& event);
   void RefreshListsKeepingNote();
   std::unique_ptr<wxEventFilter> activationWatch;
@@ -539,11 +539,12 @@ void ApplyFreezeText(wxWindow* choice, const VoString& text, bool& frozeHere);
 // Shows the slide panel again when the guard ends (around modal steps that hide it).
 class ShowSlidePanelAgain {
 public:
-  explicit ShowSlidePanelAgain(VowxTavik3SlidePanel* panel) : panel(panel) {}
+  explicit ShowSlidePanelAgain(VowxTavik3SlidePanel* panel);
   ~ShowSlidePanelAgain();
   ShowSlidePanelAgain(const ShowSlidePanelAgain&) = delete;
   ShowSlidePanelAgain& operator=(const ShowSlidePanelAgain&) = delete;
 
 private:
   VowxTavik3SlidePanel* panel;
+  bool hadKeyboard;  // the panel had the keyboard when the guard began
 };

@@ -66,20 +66,25 @@ bool VowxTavik3Dlg::IsKeyboardElsewhere() {
 
 namespace {
 
-// Sees every window of the program lose the keyboard: a dialog of the program may be left for
-// another program too.
+// Sees every window of the program lose the keyboard (a dialog of the program may be left for
+// another program too), and the user's clicks.
 class VowxActivationWatch : public wxEventFilter {
 public:
-  explicit VowxActivationWatch(std::function<void(wxWindow*)> onDeactivate) : onDeactivate(std::move(onDeactivate)) {}
+  VowxActivationWatch(std::function<void(wxWindow*)> onDeactivate, std::function<void(wxWindow*)> onUserInput)
+      : onDeactivate(std::move(onDeactivate)), onUserInput(std::move(onUserInput)) {}
 
   int FilterEvent(wxEvent& event) override {
-    if (event.GetEventType() == wxEVT_ACTIVATE && !static_cast<wxActivateEvent&>(event).GetActive())
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_ACTIVATE && !static_cast<wxActivateEvent&>(event).GetActive())
       onDeactivate(wxDynamicCast(event.GetEventObject(), wxWindow));
+    else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN)
+      onUserInput(wxDynamicCast(event.GetEventObject(), wxWindow));
     return Event_Skip;
   }
 
 private:
   std::function<void(wxWindow*)> onDeactivate;
+  std::function<void(wxWindow*)> onUserInput;
 };
 
 // The entries of every list in the window (its own dialogs and pop-ups left out), list by list.
@@ -125,7 +130,12 @@ void VowxTavik3Dlg::RefreshListsKeepingNote() {
 }
 
 void VowxTavik3Dlg::WatchActivations() {
-  activationWatch = std::make_unique<VowxActivationWatch>([this](wxWindow* window) { NoteDeactivation(window); });
+  // A click in the window (not in the slider) takes the keyboard out of the task slider.
+  activationWatch = std::make_unique<VowxActivationWatch>([this](wxWindow* window) { NoteDeactivation(window); },
+                                                          [this](wxWindow* window) {
+                                                            if (slidePanel && window && wxGetTopLevelParent(window) == this)
+                                                              slidePanel->ReleaseKeyboard();
+                                                          });
   wxEvtHandler::AddFilter(activationWatch.get());
 }
 
@@ -154,6 +164,12 @@ void VowxTavik3Dlg::OnActivate(wxActivateEvent& event) {
     // asked for once it is done.
     if (fromOutside && (!slidePanel || !slidePanel->IsActive())) RunWhenFree(this, [this] { RefreshListsKeepingNote(); });
     if (slidePanel && GetCurrentPage() != TavikPage::Home && slidePanel->IsShownOnScreen()) slidePanel->Slide(false);
+    // On the home page the keyboard belongs in the task slider (unless the user left it with
+    // Escape or a click here): the window coming to the front gives it back, after the slider
+    // opened before the window was, or when the user comes back from another program. Not while
+    // a button is down: that is the user's click into the window.
+    if (slidePanel && GetCurrentPage() == TavikPage::Home && !wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+      slidePanel->TakePendingKeyboard();
   } else if (slidePanel && !IsShownOnScreen()) {
     slidePanel->Slide(false);
   }

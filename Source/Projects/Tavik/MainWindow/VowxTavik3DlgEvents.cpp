@@ -93,11 +93,6 @@ void VowxTavik3Dlg::OnInternalIdle() {
   batch->OnIdle();
 }
 
-void VowxTavik3Dlg::OnChildFocus(wxChildFocusEvent& event) {
-  event.Skip();
-  profileMgr->OnFilterFocus(event);
-}
-
 void VowxTavik3Dlg::OnListEvent(wxListEvent& event) {
   const int page = GetCurrentPage();
   if (page == TavikPage::Batch)

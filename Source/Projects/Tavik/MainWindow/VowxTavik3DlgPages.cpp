@@ -131,7 +131,12 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
   Refresh();
   // A user who chose the page (by shortcut, menu, the task slider, Next or Back) works on from
   // its first control; the control focused before is on a hidden page now, or is Next.
-  if (page != TavikPage::Home) FocusFirstControl();
+  if (page != TavikPage::Home) {
+    // Chosen from inside the task slider, which slides away now: the keyboard comes back at once,
+    // not when the slider is gone, so that no key typed meanwhile goes to it.
+    if (slidePanel && slidePanel->wxTopLevelWindow::IsActive()) Raise();
+    FocusFirstControl();
+  }
 }
 
 void VowxTavik3Dlg::RequestContext(int id) {
@@ -155,7 +160,8 @@ void VowxTavik3Dlg::EnterPage(int page) {
   switch (GetPageTask(page)) {
   case VoTavikTask::Home:
     SetInfoText(VoString(), -1, true);
-    if (slidePanel) slidePanel->RequestParentFocus();
+    // The home page is worked in the task slider: the keyboard starts on its first task.
+    if (slidePanel) slidePanel->RequestKeyboard();
     return;
   case VoTavikTask::DeviceLink:
     if (request && !taskHandles[DeviceLinkTask]) RequestContext(request);

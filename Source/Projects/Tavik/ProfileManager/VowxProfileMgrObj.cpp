@@ -34,7 +34,6 @@ const struct {
     {10025, "dDCSCaption"},
     {10028, "dPCSCaption"},
     {10031, "dOtherCaption"},
-    {10034, "dOtherFilterValue"},
     {10024, "dInverseChkBx"},
     {10027, "dInverseChkBx"},
     {10030, "dInverseChkBx"},
@@ -195,8 +194,10 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
 
   activeFilterColour = wxColour(0, 128, 0);
   inactiveFilterColour = wxColour(128, 128, 128);
-  for (int id : {10022, 10025, 10028, 10031, 10034})
+  for (int id : {10022, 10025, 10028, 10031})
     VowxControlAccess(panel, id).SetForegroundColour(inactiveFilterColour, 0, 0, wxFONTWEIGHT_NORMAL);
+  // The free filter starts empty: its placeholder is the field's hint (LocalizePanel).
+  VowxControlAccess(panel, 10034).ChangeString(VoString());
   for (int id : {10045, 10044}) VowxControlAccess(panel, id).SetForegroundColour(kLabelGrey, 0, 0, wxFONTWEIGHT_NORMAL);
   for (int id : {10147, 10064, 10077}) VowxControlAccess(panel, id).SetForegroundColour(kLabelGrey, 8, 0, 0);
   VowxControlAccess(panel, 10037).SetForegroundColour(inactiveFilterColour, 8, 0, wxFONTWEIGHT_NORMAL);
@@ -255,6 +256,10 @@ void VowxProfileMgrObj::LocalizePanel() {
   for (const auto& group : kLocalizedGroups)
     if (*group.sizer) VowxControlAccess(*group.sizer).SetString(VoString(), group.key);
 
+  // The toolkit's hint: shown only while the field is empty and without the keyboard, never part
+  // of its text, and typed text keeps the field's own colour.
+  if (auto* field = wxDynamicCast(panel->FindWindow(10034), wxTextCtrl))
+    field->SetHint(ToWxString(Translate("dOtherFilterValue", "dOtherFilterValue")));
   VowxControlAccess(panel, 10035).SetToolTip(VoString(), "Reset Filter");
   // "Show File..." replaces the builder's "Reveal...".
   const struct {
@@ -410,7 +415,6 @@ void VowxProfileMgrObj::CommitFilterText() {
   if (!panel || !filterTextPending) return;
   filterTextPending = false;
   const VoString text = VowxControlAccess(panel, 10034).GetString();
-  if (IsPlaceholder(text)) return;
   Send(MsgFilterSearch, VowxControlAccess(panel, 10032).GetInt(), text, VowxControlAccess(panel, 10033).GetInt());
 }
 
@@ -443,13 +447,11 @@ void VowxProfileMgrObj::UpdateCountText() {
 void VowxProfileMgrObj::ResetFreeFilter() {
   if (!panel) return;
   Send(MsgFilterReset);
-  for (int id : {10031, 10034})
-    VowxControlAccess(panel, id).SetForegroundColour(inactiveFilterColour, 0, 0, wxFONTWEIGHT_NORMAL);
-  VowxControlAccess(panel, 10034).ChangeString(Translate("dOtherFilterValue", "dOtherFilterValue"));
-}
-
-bool VowxProfileMgrObj::IsPlaceholder(const VoString& text) const {
-  return text == Translate("dOtherFilterValue", "dOtherFilterValue");
+  // What was typed before the reset is gone with it: the timer sends nothing of it.
+  filterTextPending = false;
+  VowxControlAccess(panel, 10031).SetForegroundColour(inactiveFilterColour, 0, 0, wxFONTWEIGHT_NORMAL);
+  // Emptied, the field shows its hint again once the keyboard leaves it.
+  VowxControlAccess(panel, 10034).ChangeString(VoString());
 }
 
 void VowxProfileMgrObj::Send(int id, int64_t param, const VoString& text, int64_t value) const {

@@ -8,7 +8,7 @@
 // The class is split by concern, one file each:
 //   VowxProfileMgrObj.cpp          binding, localisation, persistence, layout, counts
 //   VowxProfileMgrObjMessages.cpp  the library's messages
-//   VowxProfileMgrObjCommands.cpp  commands, popup menus and the free filter's placeholder
+//   VowxProfileMgrObjCommands.cpp  commands and popup menus
 //   VowxProfileMgrObjEvents.cpp    list events, the idle step, the context menu, size and timer
 // The rules that need no toolkit live in VoProfileMgrRules and VoGamutComparison.
 #pragma once
@@ -72,7 +72,6 @@ public:
 
   // The user's actions, forwarded by the main window.
   void OnCommand(wxCommandEvent& event);
-  void OnFilterFocus(wxChildFocusEvent& event);
   // Keeps a change of the profile list's selection or a right click for the idle step.
   void OnListEvent(wxListEvent& event);
   void OnIdle();
@@ -138,7 +137,6 @@ private:
   std::vector<VoString> GetPopupItems(int button) const;
   void RunPopup(int button);
   void ChooseSampleFile();
-  bool IsPlaceholder(const VoString& text) const;
 
   // Whether the list's selection differs from what the count shows or the library was told.
   bool IsSelectionUntold() const;

@@ -1,5 +1,4 @@
-// The user's commands on the profile-manager page, the page's small popup menus and the free
-// filter's placeholder.
+// The user's commands on the profile-manager page and the page's small popup menus.
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 
@@ -267,8 +266,7 @@ void VowxProfileMgrObj::AskAndSend(int message, int command) {
 }
 
 void VowxProfileMgrObj::SendSearchFilter() {
-  VoString text = VowxControlAccess(panel, 10034).GetString();
-  if (IsPlaceholder(text)) text = VoString();
+  const VoString text = VowxControlAccess(panel, 10034).GetString();
   Send(MsgFilterSearch, VowxControlAccess(panel, 10032).GetInt(), text, VowxControlAccess(panel, 10033).GetInt());
 }
 
@@ -332,20 +330,3 @@ void VowxProfileMgrObj::ChooseSampleFile() {
   Send(MsgGamutSample, 1, ToVoPath(paths[0]), 0);
 }
 
-void VowxProfileMgrObj::OnFilterFocus(wxChildFocusEvent& event) {
-  if (!panel) return;
-  wxWindow* field = panel->FindWindow(10034);
-  VowxControlAccess filter(panel, 10034);
-  // The event names the focused window or one of its parents.
-  const bool entering = field && (event.GetWindow() == field || wxWindow::FindFocus() == field);
-  if (entering) {
-    if (IsPlaceholder(filter.GetString())) {
-      filter.SetForegroundColour(*wxBLACK, 0, 0, wxFONTWEIGHT_NORMAL);
-      filter.ChangeString(VoString());
-    }
-  } else if (field && filter.GetString().IsEmpty()) {
-    filter.SetForegroundColour(inactiveFilterColour, 0, 0, wxFONTWEIGHT_NORMAL);
-    filter.ChangeString(Translate("dOtherFilterValue", "dOtherFilterValue"));
-  }
-  event.Skip();
-}

@@ -267,7 +267,7 @@ void VowxProfileMgrObj::ShowSearchChoice(int kind) {
   UpdateControlStates();
   VowxControlAccess(panel, 10033).Enable(kind > 0);
   const VoString searched = VowxControlAccess(panel, 10034).GetString();
-  const bool active = kind >= 1 && !searched.IsEmpty() && !IsPlaceholder(searched);
+  const bool active = kind >= 1 && !searched.IsEmpty();
   VowxControlAccess(panel, 10031)
       .SetForegroundColour(active ? activeFilterColour : inactiveFilterColour, 0, 0, wxFONTWEIGHT_NORMAL);
 }

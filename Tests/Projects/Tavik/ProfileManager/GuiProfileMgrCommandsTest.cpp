@@ -214,19 +214,22 @@ TEST(ProfileMgrCommands, FiltersAndTheFreeText) {
   EXPECT_EQ(Lines(host), Lines_({"5310 task 7 1 sRGB", "5310 task 7 1 sRGB"})) << "the check box, then the timer";
   EXPECT_FALSE(host.object->IsFilterTextPending());
 
-  // The placeholder is never sent by the timer.
+  // The placeholder is only the field's hint: its words typed are a search like any other.
   host.library.Clear();
   host.Type(10034, Placeholder());
   host.object->OnLayoutTimer();
-  EXPECT_EQ(Lines(host), Lines_());
+  EXPECT_EQ(Lines(host), Lines_({"5310 task 7 1 " + Placeholder()}));
 
   host.Type(10034, "Adobe");
   host.library.Clear();
   host.Click(10035);
   EXPECT_EQ(Lines(host), Lines_({"5312 task 0 0 "}));
-  EXPECT_EQ(host.Text(10034), Placeholder());
+  EXPECT_EQ(host.Text(10034), "") << "emptied: the hint shows, no text of it";
   host.object->OnLayoutTimer();
   EXPECT_EQ(Lines(host), Lines_({"5312 task 0 0 "})) << "the reset text is no change of the filter";
+  host.Type(10034, "ITU");
+  host.object->OnLayoutTimer();
+  EXPECT_EQ(Lines(host), Lines_({"5312 task 0 0 ", "5310 task 7 1 ITU"})) << "what is typed after the reset, alone";
 }
 
 TEST(ProfileMgrCommands, FieldsGeneralWorkflowAndCurves) {
@@ -439,26 +442,17 @@ TEST(ProfileMgrCommands, NothingIsSentWhileALibraryMessageIsHandled) {
   reentry->Release();
 }
 
-TEST(ProfileMgrCommands, FreeFilterPlaceholderFollowsTheFocus) {
+TEST(ProfileMgrCommands, FreeFilterPlaceholderIsTheFieldsHint) {
   ProfileMgrHost host;
-  host.object->OnLayoutTimer();
-  auto focus = [&](int id) {
-    wxChildFocusEvent event(host.Get<wxWindow>(id));
-    host.object->OnFilterFocus(event);
-  };
-  EXPECT_EQ(host.Text(10034), Placeholder());
-  focus(10034);
+  auto* field = host.Get<wxTextCtrl>(10034);
+  const wxColour normal = field->GetForegroundColour();
+  EXPECT_EQ(VoUtf8(field->GetHint()), Placeholder());
   EXPECT_EQ(host.Text(10034), "");
-  EXPECT_EQ(host.Get<wxWindow>(10034)->GetForegroundColour(), *wxBLACK);
-  focus(10009);
-  EXPECT_EQ(host.Text(10034), Placeholder()) << "an empty field shows the placeholder again";
-  EXPECT_EQ(host.Get<wxWindow>(10034)->GetForegroundColour(), wxColour(128, 128, 128));
-  focus(10034);
-  host.Control(10034).ChangeString("Fogra");
-  focus(10009);
-  EXPECT_EQ(host.Text(10034), "Fogra");
-  EXPECT_FALSE(host.object->IsFilterTextPending()) << "no change report";
-  EXPECT_EQ(host.library.Count(MsgFilterSearch), 0);
+  host.Type(10034, "Fogra");
+  host.Click(10035);
+  EXPECT_EQ(host.Text(10034), "");
+  EXPECT_EQ(VoUtf8(field->GetHint()), Placeholder()) << "the reset keeps the hint";
+  EXPECT_EQ(field->GetForegroundColour(), normal) << "the reset greys no text typed after it";
 }
 
 TEST(ProfileMgrEvents, SelectionsAreReportedOncePerIdleStep) {
@@ -660,7 +654,7 @@ TEST(ProfileMgrLanguage, TheShippedFilesHoldEveryTextOfThePage) {
       FileChooser files(std::nullopt);
       host.Click(10063);
       host.Click(10075);
-      EXPECT_EQ(host.Text(10034), placeholder);
+      EXPECT_EQ(VoUtf8(host.Get<wxTextCtrl>(10034)->GetHint()), placeholder);
     }
     VoProfileMenuFlags flags = {};
     flags.fill(true);

@@ -21,8 +21,9 @@ namespace {
 const wxColour kActive(0, 128, 0);
 const wxColour kInactive(128, 128, 128);
 
-// The free filter's placeholder: without a translation the builder's "-" stays and becomes it.
+// The free filter's placeholder, the field's hint (the key without a translation).
 std::string Placeholder() { return VoLanguage::Instance()->GetString("dOtherFilterValue", "dOtherFilterValue").GetCString(); }
+std::string Hint(ProfileMgrHost& host) { return VoUtf8(host.Get<wxTextCtrl>(10034)->GetHint()); }
 
 std::string Script(VowxGraphPane* chart) { return chart ? chart->GetScript() : "<no chart>"; }
 
@@ -92,9 +93,10 @@ TEST(ProfileMgrBinding, BindsLocalisesAndAsksForTheSelection) {
             "Calculates the gamut size and compares it to the reference profile.");
   EXPECT_EQ(VoUtf8(host.Get<wxWindow>(10024)->GetToolTipText()), "Invert the selection");
   EXPECT_EQ(host.Text(10037), "-") << "until the library sends counts";
-  EXPECT_EQ(host.Text(10034), "-") << "the builder's text, kept as the placeholder";
-  EXPECT_EQ(Placeholder(), "-");
-  for (int id : {10022, 10031, 10034, 10037}) EXPECT_EQ(host.Get<wxWindow>(id)->GetForegroundColour(), kInactive);
+  EXPECT_EQ(host.Text(10034), "") << "the builder's text is no search";
+  EXPECT_EQ(Hint(host), Placeholder());
+  for (int id : {10022, 10031, 10037}) EXPECT_EQ(host.Get<wxWindow>(id)->GetForegroundColour(), kInactive);
+  EXPECT_NE(host.Get<wxWindow>(10034)->GetForegroundColour(), kInactive) << "what the user types is not greyed";
   EXPECT_EQ(host.Get<wxWindow>(10045)->GetForegroundColour(), wxColour(50, 50, 50));
   EXPECT_EQ(host.Get<wxWindow>(10147)->GetFont().GetPointSize(), 8);
 
@@ -433,7 +435,8 @@ TEST(ProfileMgrMessages, Filters) {
   // 5312 resets the free text and is answered.
   host.library.Clear();
   host.Receive(MsgFilterReset);
-  EXPECT_EQ(host.Text(10034), Placeholder());
+  EXPECT_EQ(host.Text(10034), "");
+  EXPECT_EQ(Hint(host), Placeholder());
   ASSERT_EQ(host.library.Count(MsgFilterReset), 1);
   EXPECT_EQ(host.Sent(MsgFilterReset)[0].target, kProfileMgrHandle);
   EXPECT_EQ(host.library.Count(MsgFilterSearch), 0) << "the placeholder is no search";

@@ -34,7 +34,6 @@ public:
     for (wxEventType type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_RIGHT_CLICK,
                              wxEVT_LIST_COL_END_DRAG})
       frame->Bind(wxEventTypeTag<wxListEvent>(type), [this](wxListEvent& event) { object->OnListEvent(event); });
-    frame->Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) { object->OnFilterFocus(event); });
     frame->Show();
     frame->Layout();
     if (bind) object->InitPanel(page);

@@ -1,0 +1,130 @@
+// The maker's home page worked with the keyboard alone from the program's start, no click first:
+// the keyboard starts on the task slider's first task with its focus ring shown, Tab goes round
+// every control of the slider (its links included), the main window's menu keys work from inside
+// the slider, and Escape gives the keyboard back to the main window, from where Tab comes back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "VoRealInput.h"
+
+namespace {
+
+using namespace vo_e2e;
+
+constexpr int kFirstTask = 10203, kSecondTask = 10205;
+constexpr int kHomeLink = 25008, kPrefsLink = 25009;
+// The ten task buttons, in the order they are shown.
+const std::set<int> kTasks = {10203, 10205, 10208, 10210, 10212, 10219, 10221, 10223, 10214, 10217};
+// A control each of the pages the keys below lead to: colour match, the printer task's first page.
+constexpr int kColorMatchControl = 10630, kPrinterControl = 10445;
+
+// The pixels of the control (in the slider) that differ between two pictures of it, counted apart
+// on its ring (the band 1 to 5 pixels inside its edge, where the focus mark is drawn) and inside.
+struct Difference {
+  int ring = 0, inside = 0;
+};
+Difference Compare(const ScreenPixels& a, const ScreenPixels& b) {
+  Difference difference;
+  if (a.width != b.width || a.height != b.height) return {-1, -1};
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (a.At(x, y) == b.At(x, y)) continue;
+      const int edge = std::min({x, y, a.width - 1 - x, a.height - 1 - y});
+      (edge >= 1 && edge <= 5 ? difference.ring : difference.inside)++;
+    }
+  }
+  return difference;
+}
+
+bool InSlider(const Stop& stop) { return stop.window == "TaskSlider"; }
+
+TEST(TavikRealInputHomeKeyboard, TheKeyboardStartsInTheSliderAndWorksItAndTheMainWindow) {
+  RealInputSession session("RealInputHomeKeyboard", {"Maker", false});
+  ASSERT_TRUE(session.Start());
+
+  // No click: where the program puts the keyboard at start.
+  Stop start;
+  EXPECT_TRUE(session.WaitFor([&] {
+    start = Focus(session);
+    return InSlider(start) && start.control.id == kFirstTask;
+  })) << "the keyboard starts on " << start.Name();
+  ASSERT_TRUE(InSlider(start));
+  // The window manager has made the slider the active window (the main window's title is not the
+  // active one): the keys below go to it.
+  EXPECT_TRUE(session.WaitFor([&] { return session.Hands().ActiveWindowTitle().empty() && InSlider(Focus(session)); }))
+      << "the active window is \"" << session.Hands().ActiveWindowTitle() << "\"";
+  // The home page as the user sees it at start, the slider over it.
+  session.Command("screenshot " + (session.Folder() / "home-start-focus.png").string());
+  // The focus ring: the first task's picture with the keyboard on it, and once Tab moved it on.
+  session.Command("window TaskSlider");
+  const std::optional<ScreenRect> first = session.Locate(kFirstTask);
+  ASSERT_TRUE(first);
+  session.Settle();
+  const ScreenPixels focused = session.Hands().Capture(*first);
+  Stop next = Press(session, "Tab", start);
+  EXPECT_EQ(next.control.id, kSecondTask) << next.Name();
+  session.Settle();
+  const Difference ring = Compare(focused, session.Hands().Capture(*first));
+  EXPECT_GT(ring.ring, 20) << "no focus ring shows on the first task";
+  EXPECT_LT(ring.inside, ring.ring) << "the task's picture changes, not its ring";
+
+  // Tab goes round the slider: every task and both links, then the first task again.
+  std::vector<Stop> stops = {start, next};
+  for (int i = 0; i < 20 && stops.size() > 1 && !(stops.back() == start); ++i)
+    stops.push_back(Press(session, "Tab", stops.back()));
+  const std::string order = Describe(stops);
+  ASSERT_EQ(stops.back(), start) << "Tab never comes back to the first task:" << order;
+  stops.pop_back();
+  std::set<int> visited;
+  for (const Stop& stop : stops) {
+    EXPECT_TRUE(InSlider(stop) && stop.shown && stop.enabled) << stop.Name() << order;
+    visited.insert(stop.control.id);
+  }
+  std::set<int> expected = kTasks;
+  expected.insert({kHomeLink, kPrefsLink});
+  EXPECT_EQ(visited, expected) << order;
+  EXPECT_EQ(visited.size(), stops.size()) << "a stop twice:" << order;
+  EXPECT_EQ(Press(session, "shift+Tab", start).Name(), stops.back().Name()) << "Shift+Tab from the first task";
+  Press(session, "Tab", stops.back());
+
+  // Escape: the main window has the keyboard, on a control it shows; Tab comes back to the slider.
+  session.Command("window");
+  Stop back = Press(session, "Escape", start);
+  EXPECT_FALSE(InSlider(back)) << "Escape leaves the keyboard on " << back.Name();
+  EXPECT_FALSE(back.window.empty());
+  std::vector<Stop> round = {back};
+  for (int i = 0; i < 6 && !InSlider(round.back()); ++i) {
+    EXPECT_TRUE(round.back().shown) << round.back().Name() << " has the keyboard, not shown";
+    round.push_back(Press(session, "Tab", round.back()));
+  }
+  EXPECT_TRUE(InSlider(round.back())) << "Tab from the main window never reaches the slider:" << Describe(round);
+
+  // A shortcut from inside the slider: Ctrl+8 opens the colour match as in the main window.
+  ASSERT_TRUE(session.WaitFor([&] { return InSlider(Focus(session)); }));
+  session.Hands().Key("ctrl+8");
+  EXPECT_TRUE(session.WaitFor([&] { return session.Shown(kColorMatchControl); })) << "Ctrl+8 in the slider";
+  EXPECT_TRUE(session.WaitFor([&] { return !InSlider(Focus(session)) && Focus(session).shown; }))
+      << "the page's control has the keyboard: " << Focus(session).Name();
+
+  // Back home by the same keys: Ctrl+0, and the keyboard is on the first task again.
+  session.Hands().Key("ctrl+0");
+  Stop home;
+  EXPECT_TRUE(session.WaitFor([&] {
+    home = Focus(session);
+    return InSlider(home) && home.control.id == kFirstTask;
+  })) << "back on the home page the keyboard is on " << home.Name();
+
+  // F10 from inside the slider opens the main window's menu bar: its first menu's second entry
+  // (after the home page) is the printer task.
+  session.Hands().Key("F10");
+  session.Settle();
+  session.Hands().Key("Down");
+  session.Hands().Key("Down");
+  session.Hands().Key("Return");
+  EXPECT_TRUE(session.WaitFor([&] { return session.Shown(kPrinterControl); })) << "F10 opened no menu to choose from";
+  session.Quit();
+}
+
+}  // namespace
