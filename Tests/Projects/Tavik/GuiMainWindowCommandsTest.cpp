@@ -650,10 +650,11 @@ TEST_F(MainWindowCommands, EveryMenuEntryOnEveryPageSendsOnlyWhatTheWindowSends)
         const std::vector<VoFakeCall> sent = library.Calls(id);
         for (const VoFakeCall& call : sent) EXPECT_EQ(call.target, VoCommId()) << "to a task's handle";
         // The home page hands the window's commands to the library by their ids, Globals... as 0.
-        if (id == MsgOpenGlobals)
+        if (id == MsgOpenGlobals) {
           EXPECT_EQ(sent.size(), 1u);
-        else if (page != TavikPage::Home)
+        } else if (page != TavikPage::Home) {
           EXPECT_EQ(sent.size(), 0u);
+        }
       }
     }
     VoDestroyTopLevelWindows();
