@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "VoAppLibrary.h"
 #include "VoDebug.h"
 #include "VoError.h"
 #include "VoLanguage.h"
@@ -44,9 +45,11 @@ bool IsToolsEntry(int64_t id) {
 }
 
 // A text of the program's strings in the library's folder (the program's), else the default.
+// Strings of the other edition are none of this one's: the OEM edition may be started with its
+// own strings in the working directory, and the maker's then lie beside the program.
 class VoProgramTexts {
 public:
-  explicit VoProgramTexts(const std::string& folder) {
+  VoProgramTexts(const std::string& folder, bool oemEdition) {
     // The program reads the same files: its own strings, or a partner's in their place.
     for (const char* name : {"ApplicationStrings-UTF8.txt", "CustomStrings-UTF8.txt"}) {
       const std::string path = folder + "/" + name;
@@ -58,13 +61,20 @@ public:
       } catch (const VoError& error) {
         DebugPrint(0, "The program's texts %s not read: %s\n", path.c_str(), error.GetMessage());
       }
-      return;
+      break;
     }
+    // The program's own rule: the internal name, else the application's name.
+    VoString internalName = Get("AppNameInternal", "");
+    if (internalName.IsEmpty()) internalName = Get("Application", "Tavik5");
+    ours = IsOEMEditionName(internalName) == oemEdition;
   }
-  VoString Get(const char* key, const char* defaultText) { return texts.GetString(key, defaultText, false); }
+  VoString Get(const char* key, const char* defaultText) {
+    return ours ? texts.GetString(key, defaultText, false) : VoString(defaultText);
+  }
 
 private:
   VoLanguage texts;
+  bool ours = true;
 };
 
 // The longest VO_APPLIB_BUSY time, and the share of it between two idle messages to the program.
@@ -95,7 +105,10 @@ VoStandInApp& VoStandInApp::Instance() {
   return app;
 }
 
-VoStandInApp::VoStandInApp() { FindLibraryFile(&libraryName, &libraryFolder); }
+VoStandInApp::VoStandInApp() {
+  FindLibraryFile(&libraryName, &libraryFolder);
+  oemEdition = libraryName == "ForvaApp";
+}
 
 VoCommId VoStandInApp::GetTaskHandle(int32_t contextId) {
   for (int32_t id : kContextIds)
@@ -172,6 +185,8 @@ VoStandInTask* VoStandInApp::FindTask(VoCommId target) {
 int32_t VoStandInApp::Init(const char* appName) {
   Start();
   journal.WriteEvent("AppInit", appName ? appName : "", libraryName.c_str());
+  // The program names its edition as it chose this library by it.
+  if (appName && *appName) oemEdition = IsOEMEditionName(appName);
   return 1;
 }
 
@@ -267,10 +282,11 @@ void VoStandInApp::SaveCommittedPrefs() {
                prefs.GetError().c_str() + ". They stay in effect until the program ends.");
 }
 
+VoString VoStandInApp::GetProductName() const { return oemEdition ? "Ravensholt Forva" : "Tavik 5"; }
+
 void VoStandInApp::ShowAbout(VoCommId target) {
-  VoProgramTexts texts(libraryFolder);
-  const bool oem = libraryName == "ForvaApp";
-  VoString about = texts.Get("AppNameFull", oem ? "Ravensholt Forva" : "Tavik 5") + "\nVersion " +
+  VoProgramTexts texts(libraryFolder, oemEdition);
+  VoString about = texts.Get("AppNameFull", GetProductName().GetCString()) + "\nVersion " +
                    texts.Get("AppVersion", "5.0") + " (build " + texts.Get("AppVersionRelease", "32004") + ")";
   const VoString copyright = texts.Get("AppCopyright", "");
   if (!copyright.IsEmpty()) about += "\n" + copyright;
@@ -278,8 +294,8 @@ void VoStandInApp::ShowAbout(VoCommId target) {
 }
 
 void VoStandInApp::SaveSupportData(const VoString& path, VoCommId target) {
-  VoProgramTexts texts(libraryFolder);
-  VoString data = texts.Get("AppNameFull", "Tavik 5") + " support data\nProgram version: " +
+  VoProgramTexts texts(libraryFolder, oemEdition);
+  VoString data = texts.Get("AppNameFull", GetProductName().GetCString()) + " support data\nProgram version: " +
                   texts.Get("AppVersion", "5.0") + " (build " + texts.Get("AppVersionRelease", "32004") + ")\n";
   data += VoString("Library: ") + libraryFolder.c_str() + "/" + libraryName.c_str() + "\n";
   const std::vector<std::string> folders = VoStandInProfileFolders::GetFolders();

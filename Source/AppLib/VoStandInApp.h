@@ -75,6 +75,8 @@ private:
   void SendAll(const VoStandInMessages& messages, int32_t repliedId, VoCommId requestTarget = 0);
   void HandlePreference(const VoString& text, int64_t param, VoCommId target);
   void HandleIdle();
+  // The edition's name where the program's strings name none for it.
+  VoString GetProductName() const;
   // The library's about box: the program's name, version and rights, as a message box.
   void ShowAbout(VoCommId target);
   // Writes what a support request needs (versions, folders, profiles found, preferences) to the
@@ -97,6 +99,7 @@ private:
   int64_t busyMs = 0;
   std::vector<VoCommId> imageAnswers;  // images whose size answer is being delivered
   std::string libraryName;  // "VoAppLib" or "ForvaApp"
+  bool oemEdition = false;   // by the library's name until the program names its edition
   std::string libraryFolder;
   VoStandInPrefs prefs;
   bool prefsFailureShown = false;

@@ -89,6 +89,11 @@ void SetUIReceiver(VoAppCallFunc receiver) {
   b.entries.setUICommFunc(CallUIReceiver);
 }
 
+bool IsOEMEditionName(const VoString& internalName) {
+  const VoString lower = internalName.ToLower();
+  return lower.Find("ravensholt", 0, true) >= 0 || lower.Find("forva", 0, true) >= 0;
+}
+
 const char* GetAppLibraryFileName(bool oemEdition) { return oemEdition ? "ForvaApp.so" : "VoAppLib.so"; }
 
 VoString GetAppLibraryTarget(const char* fileName) {

@@ -42,6 +42,8 @@ int32_t CallUIReceiver(int32_t id, int64_t value, const char* text, int64_t para
 // when the library has no SetUICommFunc.
 void SetUIReceiver(VoAppCallFunc receiver);
 
+// True when the internal name names the OEM edition ("Ravensholt" or "Forva", any case).
+bool IsOEMEditionName(const VoString& internalName);
 // The library file of the edition: "VoAppLib.so" or "ForvaApp.so".
 const char* GetAppLibraryFileName(bool oemEdition);
 // The file to load for a library file name: the first line of "<name>.link" when that file

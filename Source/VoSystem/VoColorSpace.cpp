@@ -35,6 +35,22 @@ uint32_t GetColorSpaceClass(uint32_t signature) {
 
 bool IsKnownColorSpace(uint32_t signature) { return GetColorSpaceClass(signature) != 0; }
 
+bool IsSignatureText(const VoString& text) {
+  if (text.GetLength() != 4) return false;
+  const char* bytes = text.GetCString();
+  bool padding = false;
+  for (int i = 0; i < 4; ++i) {
+    const char c = bytes[i];
+    if (c == ' ') {
+      padding = true;
+      continue;
+    }
+    if (c < '!' || c > '~' || padding) return false;
+  }
+  // Four blanks name nothing.
+  return bytes[0] != ' ';
+}
+
 VoString GetColorSpaceName(uint32_t signature) {
   switch (signature) {
     case 0: return "NoSpace";

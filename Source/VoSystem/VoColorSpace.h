@@ -21,5 +21,8 @@ constexpr uint32_t kColorClassNormalised = VoSignature('n', 'm', 0, 0);
 uint32_t GetColorSpaceClass(uint32_t signature);
 bool IsKnownColorSpace(uint32_t signature);
 VoString GetColorSpaceName(uint32_t signature);
+// Whether a typed text is a signature as ICC profiles hold one: four bytes of printable ASCII,
+// blanks only as padding at the end ("desc", "Lab "); a multi-byte character is no such byte.
+bool IsSignatureText(const VoString& text);
 // The name of a black-point or balance mode; "Auto" for 0 and every unknown mode.
 VoString GetBlackPointModeName(int mode);

@@ -646,18 +646,31 @@ int RunFileDialog(wxFileDialog& dialog, wxArrayString& paths) {
 
 void SetFileDialogRunner(VowxFileDialogRunner runner) { FileDialogRunner() = std::move(runner); }
 
-VoString ChooseFileToOpen(wxWindow* parent, const char* kind, const wxString& message, const wxString& wildcard) {
+namespace {
+
+std::string& LastChooserFolder(const char* kind) {
   static std::map<std::string, std::string> lastFolders;
-  std::string& lastFolder = lastFolders[kind];
-  wxFileDialog dialog(parent, message, ToWxString(GetChooserStartFolder(lastFolder)), wxString(), wildcard, wxFD_OPEN,
-                      wxDefaultPosition, wxDefaultSize, "filedlg");
+  return lastFolders[kind];
+}
+
+}  // namespace
+
+wxString GetChooserFolder(const char* kind) { return ToWxString(GetChooserStartFolder(LastChooserFolder(kind))); }
+
+void RememberChooserFolder(const char* kind, const VoString& path) {
+  if (const int slash = path.ReverseFindChar('/'); slash >= 0)
+    LastChooserFolder(kind) = slash ? path.Left(slash).GetCString() : "/";
+}
+
+VoString ChooseFileToOpen(wxWindow* parent, const char* kind, const wxString& message, const wxString& wildcard) {
+  wxFileDialog dialog(parent, message, GetChooserFolder(kind), wxString(), wildcard, wxFD_OPEN, wxDefaultPosition,
+                      wxDefaultSize, "filedlg");
   // Not every toolkit port passes the name on.
   dialog.SetName("filedlg");
   wxArrayString paths;
   if (RunFileDialog(dialog, paths) != wxID_OK || paths.empty()) return VoString();
   const VoString path = ToVoPath(paths[0]);
-  if (const int slash = path.ReverseFindChar('/'); slash >= 0)
-    lastFolder = slash ? path.Left(slash).GetCString() : "/";
+  RememberChooserFolder(kind, path);
   return path;
 }
 

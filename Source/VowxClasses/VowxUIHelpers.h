@@ -154,6 +154,10 @@ void SetFileDialogRunner(VowxFileDialogRunner runner);
 // opens in the folder a file of that kind was last chosen from in this run, else in the user's
 // documents or home folder. The chosen path, empty when the user cancels.
 VoString ChooseFileToOpen(wxWindow* parent, const char* kind, const wxString& message, const wxString& wildcard);
+// The folder a chooser of that kind opens in, by the same rule; and the chosen file's folder
+// remembered for the next chooser of its kind.
+wxString GetChooserFolder(const char* kind);
+void RememberChooserFolder(const char* kind, const VoString& path);
 // The same seam for the toolkit's folder chooser: on OK path holds the chosen folder.
 int RunDirDialog(wxDirDialog& dialog, wxString& path);
 using VowxDirDialogRunner = std::function<int(wxDirDialog& dialog, wxString& path)>;

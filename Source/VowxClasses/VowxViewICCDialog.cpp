@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "VoColorSpace.h"
 #include "VowxBook.h"
 #include "VowxFileDropTarget.h"
 #include "VowxMenuTools.h"
@@ -216,7 +217,14 @@ void VowxViewICCDialog::EditSignature() {
   const VoString answer = FromWxString(
       wxGetTextFromUser("Enter Signature", "hallo", wxEmptyString, this, wxDefaultCoord,
                         wxDefaultCoord, true));
-  if (!answer.IsEmpty()) Send(MsgViewerEditSignature, number - 1, answer);
+  if (answer.IsEmpty()) return;
+  // The library would write whatever it gets into the profile's tag table.
+  if (!IsSignatureText(answer)) {
+    ShowMessageDialog(this, "A tag signature is four ASCII characters, such as \"desc\".", "Enter Signature",
+                      wxOK | wxICON_INFORMATION);
+    return;
+  }
+  Send(MsgViewerEditSignature, number - 1, answer);
 }
 
 void VowxViewICCDialog::OnMenu(wxCommandEvent& event) {

@@ -55,7 +55,7 @@ protected:
     fs::remove_all(folder);
   }
 
-  void Load(const char* name = "VoAppLib.so") {
+  void Load(const char* name = "VoAppLib.so", const char* appName = "Tavik5") {
     handle = dlopen((std::string(VO_BIN_DIR) + "/" + name).c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle, nullptr) << dlerror();
     appInit = reinterpret_cast<InitFunc>(dlsym(handle, "AppInit"));
@@ -65,7 +65,7 @@ protected:
     ASSERT_TRUE(appInit && appDeInit && setUICommFunc && callApp);
     libraryCallApp = callApp;
     setUICommFunc(Receiver);
-    appInit("Tavik5");
+    appInit(appName);
   }
   void Unload() {
     if (!handle) return;
@@ -370,6 +370,38 @@ TEST_F(StandInLibraryTest, SupportDataGoToTheChosenFileWithANote) {
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].param, 1002);
   EXPECT_EQ(received[0].text, "Support data not saved to " + nowhere + ": Not a directory");
+}
+
+// The OEM edition's library names the partner's product, also where the maker's strings lie
+// beside the program (the OEM edition started with its own strings in the working directory);
+// strings of the OEM edition beside it name it themselves.
+TEST_F(StandInLibraryTest, TheOEMEditionsSupportDataAndAboutNameThePartnersProduct) {
+  struct Case {
+    const char* library;
+    const char* internalName;
+    const char* firstLine;
+    const char* about;
+  } cases[] = {
+      {"ForvaApp.so", "Forva Tavik", "Ravensholt Forva support data", "Ravensholt Forva\nVersion 5.0 (build 32004)"},
+      {"ForvaApp.so", "", "Ravensholt Forva support data", "Ravensholt Forva\nVersion 5.0 (build 32004)"},
+      {"VoAppLib.so", "Tavik5", "Tavik 5 support data", "Tavik 5\nVersion 5.0 (build 32004)\n\u00a9 2026 Harvenwold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.library) + " " + c.internalName);
+    Load(c.library, c.internalName);
+    const fs::path file = folder / "support.txt";
+    received.clear();
+    callApp(34, 0, file.c_str(), 0, 1001);
+    std::ifstream in(file);
+    std::string firstLine;
+    std::getline(in, firstLine);
+    EXPECT_EQ(firstLine, c.firstLine);
+    received.clear();
+    callApp(9000, 0, "", 0, 0);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].text, c.about) << "the maker's rights are not the partner's";
+    Unload();
+  }
 }
 
 TEST_F(StandInLibraryTest, JournalRecordsEveryEventInOrder) {

@@ -45,3 +45,17 @@ TEST(ColorSpace, BlackPointModeNames) {
   for (int mode = 0; mode <= 8; ++mode) EXPECT_STREQ(GetBlackPointModeName(mode).GetCString(), names[mode]) << mode;
   EXPECT_STREQ(GetBlackPointModeName(-1).GetCString(), "Auto");
 }
+
+TEST(ColorSpace, SignatureTexts) {
+  struct {
+    const char* text;
+    bool signature;
+  } cases[] = {
+      {"desc", true},  {"A2B0", true},       {"Lab ", true},   {"gr  ", true},  {"a~!}", true},
+      {"", false},     {"abc", false},       {"abcde", false}, {"toolongsig", false},
+      {" abc", false}, {"a bc", false},      {"    ", false},  {"ab\tc", false}, {"ab\x7f" "c", false},
+      // Four characters, but not four bytes of ASCII: "é" and "€" are two and three bytes.
+      {"d\xc3\xa9sc", false}, {"\xe2\x82\xac", false}, {"d\xc3\xa9s", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSignatureText(c.text), c.signature) << "\"" << c.text << "\"";
+}

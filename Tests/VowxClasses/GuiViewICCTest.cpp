@@ -547,6 +547,41 @@ TEST_F(Viewer, EditingASignatureAsksAndSendsTheAnswer) {
   EXPECT_TRUE(IsCall(sent[0], MsgIdleTick, kViewer));
 }
 
+// A tag signature is four bytes of printable ASCII; anything else gets a note and goes nowhere.
+TEST_F(Viewer, ASignatureOfAnyOtherLengthIsRefusedWithANote) {
+  for (const char* row : {"desc", "wtpt"}) ToViewer(MsgViewerTagList, 0, row);
+  SelectRows({2});
+  auto activate = [&] {
+    wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, IdViewICCTagList);
+    event.m_itemIndex = 2;
+    List()->GetEventHandler()->ProcessEvent(event);
+  };
+  auto answer = [](const char* text) {
+    return VoExpectDialog<wxTextEntryDialog>([=](wxTextEntryDialog* dialog) {
+      dialog->SetValue(wxString::FromUTF8(text));
+      return wxID_OK;
+    });
+  };
+  // "d\xc3\xa9sc" is four characters but five bytes; "\xe2\x82\xac" one character of three.
+  for (const char* refused : {"toolongsig", "abc", "abcde", " abc", "a bc", "d\xc3\xa9sc", "\xe2\x82\xac"}) {
+    SCOPED_TRACE(refused);
+    library.Clear();
+    VoSeenMessageBox note;
+    wxTEST_DIALOG(activate(), answer(refused), VoExpectMessageBox(wxID_OK, &note));
+    EXPECT_EQ(note.message, "A tag signature is four ASCII characters, such as \"desc\".");
+    EXPECT_EQ(note.parent, viewer);
+    EXPECT_EQ(Sent().size(), 0u) << "nothing goes out";
+  }
+  for (const char* taken : {"dscm", "Lab "}) {
+    SCOPED_TRACE(taken);
+    library.Clear();
+    wxTEST_DIALOG(activate(), answer(taken));
+    const std::vector<VoFakeCall> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(IsCall(sent[0], MsgViewerEditSignature, kViewer, 1, taken));
+  }
+}
+
 TEST_F(Viewer, DroppedFilesAreSentToTheViewersHandle) {
   auto* target = dynamic_cast<VowxFileDropTarget*>(viewer->GetDropTarget());
   ASSERT_NE(target, nullptr);

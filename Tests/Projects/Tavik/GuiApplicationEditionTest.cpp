@@ -1,5 +1,7 @@
 // The edition as start-up reads it from the language data: the internal name, the OEM edition's
 // profile signature, and the names the main window and the report folder show afterwards.
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -29,6 +31,30 @@ protected:
     app->ReadEdition();
   }
 };
+
+// The class the desktop knows a shown window by (the second part of its WM_CLASS), read from the
+// X server through the toolkit's own libraries.
+std::string WindowClass(wxWindow* window) {
+  struct ClassHint {  // Xlib's XClassHint
+    char* name;
+    char* windowClass;
+  };
+  const auto widgetWindow = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  const auto xid = reinterpret_cast<unsigned long (*)(void*)>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+  const auto defaultDisplay = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+  const auto xDisplay = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gdk_x11_display_get_xdisplay"));
+  const auto classHint = reinterpret_cast<int (*)(void*, unsigned long, ClassHint*)>(dlsym(RTLD_DEFAULT, "XGetClassHint"));
+  const auto xFree = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "XFree"));
+  if (!widgetWindow || !xid || !defaultDisplay || !xDisplay || !classHint || !xFree) return "<no X11 functions>";
+  void* gdkWindow = widgetWindow(window->GetHandle());
+  if (!gdkWindow) return "<not realized>";
+  ClassHint hint{};
+  if (!classHint(xDisplay(defaultDisplay()), xid(gdkWindow), &hint)) return "<no class>";
+  const std::string found = hint.windowClass ? hint.windowClass : "";
+  if (hint.name) xFree(hint.name);
+  if (hint.windowClass) xFree(hint.windowClass);
+  return found;
+}
 
 } // namespace
 
@@ -101,5 +127,36 @@ TEST_F(ApplicationEdition, TheOEMSignatureLeavesTheLaterNamesTheirDefaults) {
     const std::string ending = std::string("/") + c.reportFolder + "/Reports/";
     EXPECT_EQ(folder.substr(folder.size() - std::min(folder.size(), ending.size())), ending) << folder;
     VoDestroyTopLevelWindows();
+  }
+}
+
+// A task switcher names a window by its class, which the toolkit takes from the application's
+// display name, by default the program's file name: the OEM edition's windows carry the
+// partner's product name, as the title does; the maker's keep the program's.
+TEST_F(ApplicationEdition, TheOEMWindowsCarryThePartnersNameAsTheirClass) {
+  const wxString harnessName = wxTheApp->GetAppDisplayName();
+  const struct {
+    Strings strings;
+    const char* name;  // null: the toolkit's default
+  } cases[] = {
+      {{{"AppNameInternal", "Forva Tavik"}}, "Ravensholt Forva"},
+      {{{"AppNameInternal", "Forva Tavik"}, {"AppNameFull", "Partner Suite"}}, "Partner Suite"},
+      {{{"AppNameFull", "Tavik 5"}}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name ? c.name : "maker");
+    VoProgramApp app;
+    const wxString before = app->GetAppDisplayName();
+    ReadEdition(app, c.strings);
+    EXPECT_EQ(app->GetAppDisplayName(), c.name ? wxString::FromUTF8(c.name) : before);
+    // The program's application object is the toolkit's one in the program; here the harness's is.
+    if (c.name) wxTheApp->SetAppDisplayName(app->GetAppDisplayName());
+    VowxApp::Instance()->GetDataBase()->SetBool("RavensholtOEM", c.name != nullptr);
+    app->CreateMainWindow();
+    ASSERT_TRUE(app->GetMainWindow());
+    VoPumpEvents();
+    EXPECT_EQ(WindowClass(app->GetMainWindow()), c.name ? c.name : VoUtf8(harnessName));
+    VoDestroyTopLevelWindows();
+    wxTheApp->SetAppDisplayName(harnessName);
   }
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "VoFileSpec.h"
 #include "VoLibrary.h"
 #include "VoMainWindowFixture.h"
 #include "VoModuleMgr.h"
@@ -470,6 +471,35 @@ TEST_F(MainWindowCommands, SupportDataGoesWhereTheUserSaysAndAnExistingFileIsOnl
   fs::remove_all(folder);
 }
 
+// The support data's chooser opens like every other chooser: in the folder the user saved to
+// last, else in their documents or home folder; never in the program folder.
+TEST_F(MainWindowCommands, TheSupportDataChooserOpensInTheFolderLastUsed) {
+  const fs::path folder = fs::temp_directory_path() / ("vo-support-folder-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  std::vector<std::string> openedIn;
+  std::string answer;
+  SetFileDialogRunner([&](wxFileDialog& dialog, wxArrayString& paths) {
+    openedIn.push_back(VoUtf8(dialog.GetDirectory()));
+    // As the shown chooser does while it waits: GTK's chooser finishes loading its folder.
+    VoPumpEvents();
+    if (answer.empty()) return static_cast<int>(wxID_CANCEL);
+    paths.push_back(wxString::FromUTF8(answer));
+    return static_cast<int>(wxID_OK);
+  });
+  Open();
+  const std::string start = GetChooserStartFolder("");
+  ASSERT_FALSE(start.empty());
+  Menu(34);  // cancelled: nothing to remember
+  answer = (folder / "support.txt").string();
+  Menu(34);
+  answer.clear();
+  Menu(34);
+  fs::remove_all(folder);
+  Menu(34);  // the folder is gone
+  EXPECT_EQ(openedIn, (std::vector<std::string>{start, start, folder.string(), start}));
+  EXPECT_NE(openedIn[0], VoFileSpec::GetFolderPath(VoFolderProgram).GetCString());
+}
+
 TEST_F(MainWindowCommands, AboutAndTheUpdateCheckInTheMakersEdition) {
   std::vector<bool> checks;
   VowxTavik3Dlg::SetUpdateCheckRunner(
@@ -583,6 +613,53 @@ TEST_F(MainWindowCommands, PageHandlersGetTheCommandsOfTheirPagesAndTheHomePageF
   library.Clear();
   Click(20208);
   EXPECT_EQ(Sent(), std::vector<int>{});
+}
+
+// Every entry of the menu bar (the library's two Tools entries with them) chosen on every page of
+// both editions: what goes out with the entry's id is the window's own doing alone. A page object
+// (colour match, batch, profile manager, updater, optimiser) sent what it did not know with its
+// own handle: Globals... twice, the second time to the profile manager's handle.
+TEST_F(MainWindowCommands, EveryMenuEntryOnEveryPageSendsOnlyWhatTheWindowSends) {
+  SetFileDialogRunner([](wxFileDialog&, wxArrayString&) { return wxID_CANCEL; });
+  VowxTavik3Dlg::SetUpdateCheckRunner([](const VoString&, const VoString&, const VoString&, bool, wxWindow*) {});
+  for (const bool oem : {false, true}) {
+    SCOPED_TRACE(oem ? "OEM" : "maker");
+    Open(oem);
+    for (const int entry : {4270, static_cast<int>(MsgOpenGlobals)}) library.Send(MsgElementState, 0, entry, "1");
+    std::vector<int> ids;
+    for (wxMenu* menu : {window->GetMenuBar()->GetMenu(0), window->GetMenuBar()->GetMenu(1),
+                         window->GetMenuBar()->GetMenu(2)})
+      for (wxMenuItem* item : menu->GetMenuItems())
+        if (!item->IsSeparator()) ids.push_back(item->GetId());
+    ASSERT_NE(std::find(ids.begin(), ids.end(), MsgOpenGlobals), ids.end());
+    // The OEM edition's About, Support and update check belong to the partner's plug-in, which
+    // is not there: each says so.
+    const std::vector<int> partnerCommands = oem ? std::vector<int>{5014, 25006, 25003} : std::vector<int>{};
+    for (int page = 0; page < TavikPage::Count; ++page) {
+      for (const int id : ids) {
+        SCOPED_TRACE(testing::Message() << "page " << page << ", menu " << id);
+        if (Page() != page) window->ShowPage(page, 0);
+        library.Clear();
+        if (id == 25009) {
+          wxTEST_DIALOG(Menu(id), VoExpectDialog<VowxTavik3PrefsDlg>([](VowxTavik3PrefsDlg*) { return wxID_CLOSE; }));
+        } else if (std::find(partnerCommands.begin(), partnerCommands.end(), id) != partnerCommands.end()) {
+          wxTEST_DIALOG(Menu(id), VoExpectMessageBox(wxID_OK));
+        } else {
+          Menu(id);
+        }
+        const std::vector<VoFakeCall> sent = library.Calls(id);
+        for (const VoFakeCall& call : sent) EXPECT_EQ(call.target, VoCommId()) << "to a task's handle";
+        // The home page hands the window's commands to the library by their ids, Globals... as 0.
+        if (id == MsgOpenGlobals) {
+          EXPECT_EQ(sent.size(), 1u);
+        } else if (page != TavikPage::Home) {
+          EXPECT_EQ(sent.size(), 0u);
+        }
+      }
+    }
+    VoDestroyTopLevelWindows();
+  }
+  VowxTavik3Dlg::SetUpdateCheckRunner({});
 }
 
 TEST_F(MainWindowCommands, AChoiceNeverStopsOnAGroupHeading) {

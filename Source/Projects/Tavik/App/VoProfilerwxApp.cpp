@@ -73,10 +73,7 @@ VoCastBase* VoProfilerwxApp::Cast(const char* className) {
   return VowxApp::Cast(className);
 }
 
-bool VoProfilerwxApp::IsOEMName(const VoString& name) {
-  VoString lower = name.ToLower();
-  return lower.Find("ravensholt", 0, true) >= 0 || lower.Find("forva", 0, true) >= 0;
-}
+bool VoProfilerwxApp::IsOEMName(const VoString& name) { return IsOEMEditionName(name); }
 
 void VoProfilerwxApp::LoadLanguageFiles() {
   bool failed = false;
@@ -122,6 +119,10 @@ void VoProfilerwxApp::ReadEdition() {
                        text("AppCopyright");
   GetDataBase()->SetString("ProfileCopyright", copyright);
   GetDataBase()->SetString("ProfileCreator", "rVHL");
+  // The toolkit names each window's class (what a task switcher shows) and its own message
+  // boxes after the application's display name, by default the program's file name: the
+  // partner's product, as the window's title names it.
+  SetAppDisplayName(ToWxString(VoLanguage::Instance()->GetString("AppNameFull", "Ravensholt Forva", false)));
 }
 
 bool VoProfilerwxApp::LoadLibrary() {

@@ -459,8 +459,11 @@ private:
   // Menus and validators of the creation.
   void CreateMenus();
   void AttachValidators();
-  // The commands of the window as a whole; false when the command ends there.
-  bool RunWindowCommand(int id, int page);
+  // What becomes of a command after the window's own step: a page's control goes to the page's
+  // handler; the window's own menu and navigation commands go on to the window's task handlers
+  // and the home page's forwarding, never to a page object; some end with the window's step.
+  enum class CommandRoute { Page, Window, Done };
+  CommandRoute RunWindowCommand(int id, int page);
   void SkipSeparator(wxCommandEvent& event);
   // The toolkit tells one change of a value control more than once (a slider's track and change
   // events, a spin control's text and value events, a text replaced by deleting and inserting):
@@ -473,7 +476,7 @@ private:
     wxString value;
   };
   std::vector<SentValue> sentValues;
-  void DispatchToPage(int page, wxCommandEvent& event);
+  void DispatchToPage(int page, wxCommandEvent& event, CommandRoute route);
   void GoBack(int page);
   void ShowPageHelp(int page);
   void SendConfigurationMessage(int page, int id, int64_t value);

@@ -54,6 +54,7 @@ constexpr int kAboutMessage = 9000;
 constexpr int kCleanupConfigurations = 2010;
 constexpr int kColorMatchOpened = 12311;
 constexpr const char* kPartnerModule = "RVHLFrameworkPlugin";
+constexpr const char* kSupportDataKind = "support data";
 
 // Commands that switch to a page. Bit 0 of the page flags is the printer task's reprofiling.
 enum class Reprofiling { Keep, Clear, Set };
@@ -77,6 +78,18 @@ const PageJump kPageJumps[] = {
     {{10223}, TavikPage::Batch, Reprofiling::Keep, false},
     {{25008}, TavikPage::Home, Reprofiling::Keep, false},
 };
+
+// The tasks whose pages a page object of their own serves.
+bool HasPageObject(VoTavikTask task) {
+  switch (task) {
+  case VoTavikTask::ColorMatch:
+  case VoTavikTask::Batch:
+  case VoTavikTask::ProfileMgr:
+  case VoTavikTask::Updater:
+  case VoTavikTask::Optimiser: return true;
+  default: return false;
+  }
+}
 
 // Commands that open a fixed help topic.
 struct HelpCommand {
@@ -160,12 +173,13 @@ void VowxTavik3Dlg::OnCommand(wxCommandEvent& event) {
   const int id = event.GetId();
   recordHistory = id != kBackId;
   if (IsRepeatedValue(event)) return;
-  if (!RunWindowCommand(id, page)) return;
+  const CommandRoute route = RunWindowCommand(id, page);
+  if (route == CommandRoute::Done) return;
   SkipSeparator(event);
-  DispatchToPage(page, event);
+  DispatchToPage(page, event, route);
 }
 
-bool VowxTavik3Dlg::RunWindowCommand(int id, int page) {
+VowxTavik3Dlg::CommandRoute VowxTavik3Dlg::RunWindowCommand(int id, int page) {
   for (const PageJump& jump : kPageJumps) {
     if (!Contains(jump.ids, id)) continue;
     int flags = pageFlags;
@@ -174,36 +188,36 @@ bool VowxTavik3Dlg::RunWindowCommand(int id, int page) {
     ShowPage(jump.page, flags);
     if (jump.page == TavikPage::ColorMatch)
       SendToApp(VoCommMessage(kColorMatchOpened, colorMatch->GetCommId()));
-    return !jump.stop;
+    return jump.stop ? CommandRoute::Done : CommandRoute::Window;
   }
   for (const HelpCommand& help : kHelpCommands) {
     if (help.id != id) continue;
     ShowHelp(help.topic, VoString(), false);
-    return true;
+    return CommandRoute::Window;
   }
   switch (id) {
-  case kSaveSupportDataId: SaveSupportData(); return false;
-  case MsgOpenGlobals: SendToApp(VoCommMessage(MsgOpenGlobals)); return true;
-  case kHelpId: ShowPageHelp(page); return true;
-  case kAboutId: ShowAbout(); return false;
+  case kSaveSupportDataId: SaveSupportData(); return CommandRoute::Done;
+  case MsgOpenGlobals: SendToApp(VoCommMessage(MsgOpenGlobals)); return CommandRoute::Window;
+  case kHelpId: ShowPageHelp(page); return CommandRoute::Window;
+  case kAboutId: ShowAbout(); return CommandRoute::Done;
   case kPreferencesId:
-  case kPreferencesMenuId: OpenPreferences(); return true;
+  case kPreferencesMenuId: OpenPreferences(); return CommandRoute::Window;
   // The library asks for the file: import is value 5, export value 4.
-  case kImportConfigurationId: SendConfigurationMessage(page, id, 5); return true;
-  case kExportConfigurationId: SendConfigurationMessage(page, id, 4); return true;
-  case kCleanupConfigurationsId: SendConfigurationMessage(page, id, 0); return true;
+  case kImportConfigurationId: SendConfigurationMessage(page, id, 5); return CommandRoute::Window;
+  case kExportConfigurationId: SendConfigurationMessage(page, id, 4); return CommandRoute::Window;
+  case kCleanupConfigurationsId: SendConfigurationMessage(page, id, 0); return CommandRoute::Window;
   case kFilterTextId:
     // The profile manager applies its free filter once the typing pauses.
     layoutTimer.StartOnce(kFilterDelay);
-    return true;
-  case kBackId: GoBack(page); return false;
+    return CommandRoute::Page;
+  case kBackId: GoBack(page); return CommandRoute::Done;
   case kSliderButtonId:
     if (slidePanel) slidePanel->Slide(true);
-    return true;
+    return CommandRoute::Window;
   case kSupportId:
     if (IsOEM()) CallPartnerPlugin("6");
-    return false;
-  default: return true;
+    return CommandRoute::Done;
+  default: return CommandRoute::Page;
   }
 }
 
@@ -238,8 +252,12 @@ void VowxTavik3Dlg::SkipSeparator(wxCommandEvent& event) {
   event.SetString(items->GetString(entry));
 }
 
-void VowxTavik3Dlg::DispatchToPage(int page, wxCommandEvent& event) {
-  switch (GetPageTask(page)) {
+void VowxTavik3Dlg::DispatchToPage(int page, wxCommandEvent& event, CommandRoute route) {
+  const VoTavikTask task = GetPageTask(page);
+  // A page object sends on what it does not know with its own handle: the profile manager sent
+  // Globals... a second time, addressed to itself, and the library opened its chooser twice.
+  if (route == CommandRoute::Window && HasPageObject(task)) return;
+  switch (task) {
   case VoTavikTask::DeviceLink: OnDeviceLinkCommand(event); return;
   case VoTavikTask::EditLink: OnEditLinkCommand(event); return;
   case VoTavikTask::Printer: OnPrinterCommand(event); return;
@@ -247,9 +265,7 @@ void VowxTavik3Dlg::DispatchToPage(int page, wxCommandEvent& event) {
   case VoTavikTask::ColorMatch: colorMatch->OnCommand(event); return;
   case VoTavikTask::Linearisation: OnLinearisationCommand(event); return;
   case VoTavikTask::Batch: batch->OnCommand(event); return;
-  case VoTavikTask::ProfileMgr:
-    if (event.GetId() != kHelpId) profileMgr->OnCommand(event);
-    return;
+  case VoTavikTask::ProfileMgr: profileMgr->OnCommand(event); return;
   case VoTavikTask::Updater: linkUpdater->OnCommand(event); return;
   case VoTavikTask::Optimiser: linkOptimiser->OnCommand(event); return;
   case VoTavikTask::Home: break;
@@ -298,8 +314,11 @@ void VowxTavik3Dlg::SendConfigurationMessage(int page, int id, int64_t value) {
 
 void VowxTavik3Dlg::SaveSupportData() {
   const wxString title = ToWxString(Translate("Save support data", "Save support data"));
-  // Without the prompt of the file chooser: the question below is the same in every chooser.
-  wxFileDialog dialog(this, title, wxString(), ToWxString(Translate("SaveSupportData.txt", "SaveSupportData.txt")),
+  // Opens where the user saved the last one, as every chooser does: the program folder may not be
+  // theirs to write. Without the prompt of the file chooser: the question below is the same in
+  // every chooser.
+  wxFileDialog dialog(this, title, GetChooserFolder(kSupportDataKind),
+                      ToWxString(Translate("SaveSupportData.txt", "SaveSupportData.txt")),
                       ToWxString(Translate("Text files (*.txt)|*.txt", "Text files (*.txt)|*.txt")), wxFD_SAVE,
                       wxDefaultPosition, wxDefaultSize, "filedlg");
   // The chooser of this toolkit does not take the name from its constructor.
@@ -309,6 +328,7 @@ void VowxTavik3Dlg::SaveSupportData() {
     SlidePanelAside aside(slidePanel);
     wxArrayString paths;
     if (RunFileDialog(dialog, paths) == wxID_OK && !paths.empty()) path = ToVoPath(paths[0]);
+    RememberChooserFolder(kSupportDataKind, path);
     if (!path.IsEmpty() && FileExists(VoFileSpec(path))) {
       const VoString question =
           Translate("ReplaceSupportDataFile", "The file \"%1\" already exists. Do you want to replace it?")
