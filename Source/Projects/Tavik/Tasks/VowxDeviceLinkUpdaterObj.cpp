@@ -69,6 +69,7 @@ const Label kLabels[] = {
     {MakeCopy, nullptr, "DLUpdaterCreateCopyLabel", "Make a copy before overwriting"},
     {10032, nullptr, "DLUpdaterTemplateLabel", "Template"},
     {TemplateHint, nullptr, "DLUpdaterCreateCopyAppendInfoLabel", "If left empty a default template is used."},
+    {StartButton, nullptr, "eStartStr", "Start"},
 };
 
 } // namespace
