@@ -204,6 +204,10 @@ TEST_F(MainWindowTexts, ShippedLanguagesHoldEveryKeyOfTheWindowItsMenusAndItsPag
       LoadShippedLanguage(code);
       Open(oem);
       for (int page = 0; page < TavikPage::Count; ++page) window->ShowPage(page, page == TavikPage::ICCReprofiler ? 1 : 0);
+      // The ink-saving page's exceptions dialog and the batch list's state of a job not started.
+      VoString exceptions;
+      (new VowxTavik3CustomExceptionsDlg(window, &exceptions, true))->Destroy();
+      GetBatchStateText(0, VoString());
       std::string keys;
       for (const std::string& key : MissingKeys()) keys += "\n  " + key;
       EXPECT_TRUE(keys.empty()) << "keys without a text:" << keys;

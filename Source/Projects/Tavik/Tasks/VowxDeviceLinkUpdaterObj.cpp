@@ -69,7 +69,6 @@ const Label kLabels[] = {
     {MakeCopy, nullptr, "DLUpdaterCreateCopyLabel", "Make a copy before overwriting"},
     {10032, nullptr, "DLUpdaterTemplateLabel", "Template"},
     {TemplateHint, nullptr, "DLUpdaterCreateCopyAppendInfoLabel", "If left empty a default template is used."},
-    {StartButton, nullptr, "eStartStr", "Start"},
 };
 
 } // namespace
@@ -105,6 +104,8 @@ void VowxDeviceLinkUpdaterObj::InitPanel(wxWindow* page) {
     else
       VowxControlAccess(panel, label.id).SetString(text);
   }
+  // The run button names what it does in the state the task is in.
+  ApplyItem(UpdaterItemRun, running ? "1" : "0");
 
   wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
   validator.SetCharExcludes(kTemplateRefused);
