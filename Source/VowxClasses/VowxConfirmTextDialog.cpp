@@ -21,6 +21,7 @@ VowxConfirmTextDialog::VowxConfirmTextDialog(VoCommId commId, wxWindow* parent, 
   top->Add(new wxTextCtrl(this, IdRepeat, wxString(), wxDefaultPosition, wxSize(250, -1)), 0,
            wxEXPAND | wxALL, 10);
   if (wxSizer* buttons = CreateButtonSizer(wxOK | wxCANCEL)) top->Add(buttons, 0, wxEXPAND | wxALL, 10);
+  TranslateStockButtons(this);
   SetSizerAndFit(top);
 }
 

@@ -81,6 +81,7 @@ wxSizer* VowxRadioBoxDialog::CreateControls(wxWindow* parent,
       if (wxButton* button = dynamic_cast<wxButton*>(child))
         button->SetLabel(ToWxString(VoLanguage::Instance()->GetString(
             FromWxString(button->GetLabel()), FromWxString(button->GetLabel()))));
+    TranslateStockButtons(this);
   }
   SetSizer(top);
   top->SetSizeHints(this);

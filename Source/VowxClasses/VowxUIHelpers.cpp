@@ -565,15 +565,61 @@ wxColour LookupColour(const VoString& key, const VoString& defaultText) {
   return ParseColourText(VoLanguage::Instance()->GetString(key, defaultText, false), defaultText);
 }
 
+namespace {
+
+// The language keys of the stock buttons, each the English text.
+const std::pair<int, const char*> kStockButtonKeys[] = {
+    {wxID_OK, "OK"}, {wxID_CANCEL, "Cancel"}, {wxID_YES, "Yes"}, {wxID_NO, "No"}};
+
+// The translation of a stock button's key; empty where the language keeps the English text.
+wxString StockButtonText(int id) {
+  for (const auto& [stockId, key] : kStockButtonKeys) {
+    if (stockId != id) continue;
+    const VoString text = VoLanguage::Instance()->GetString(key, key, false);
+    return text == key ? wxString() : ToWxString(text);
+  }
+  return wxString();
+}
+
+// The message box's buttons in the program's language, where it has a text for each one shown.
+void TranslateMessageButtons(wxMessageDialogBase& dialog, long style) {
+  const wxString ok = StockButtonText(wxID_OK), cancel = StockButtonText(wxID_CANCEL);
+  const wxString yes = StockButtonText(wxID_YES), no = StockButtonText(wxID_NO);
+  if (style & wxYES_NO) {
+    if (yes.empty() || no.empty()) return;
+    if (!(style & wxCANCEL))
+      dialog.SetYesNoLabels(yes, no);
+    else if (!cancel.empty())
+      dialog.SetYesNoCancelLabels(yes, no, cancel);
+  } else if (style & wxCANCEL) {
+    if (!ok.empty() && !cancel.empty()) dialog.SetOKCancelLabels(ok, cancel);
+  } else if (!ok.empty()) {
+    dialog.SetOKLabel(ok);
+  }
+}
+
+}  // namespace
+
+void TranslateStockButtons(wxWindow* dialog) {
+  if (!dialog) return;
+  for (const auto& [id, key] : kStockButtonKeys) {
+    auto* button = wxDynamicCast(dialog->FindWindow(id), wxButton);
+    const wxString text = StockButtonText(id);
+    if (button && !text.empty()) button->SetLabel(text);
+  }
+}
+
 int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
                       long style, const wxPoint& position) {
   if (position.x == -1 && position.y == -1) {
     wxMessageDialog dialog(parent, ToWxString(ClipLabelText(message)), ToWxString(ClipLabelText(caption)), style);
+    TranslateMessageButtons(dialog, style);
     return dialog.ShowModal();
   }
   // The native box cannot be placed; the generic one is moved as it is shown, before the user
   // sees it (a coordinate of -1 keeps the toolkit's).
   wxGenericMessageDialog dialog(parent, ToWxString(ClipLabelText(message)), ToWxString(ClipLabelText(caption)), style);
+  TranslateMessageButtons(dialog, style);
   dialog.Bind(wxEVT_SHOW, [&dialog, position](wxShowEvent& event) {
     if (event.IsShown()) dialog.Move(position.x, position.y);
     event.Skip();

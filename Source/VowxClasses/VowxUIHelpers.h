@@ -114,6 +114,11 @@ wxColour LookupColour(const VoString& key, const VoString& defaultText);
 // The reading of one colour text alone (the same fallbacks, without a language look-up).
 wxColour ParseColourText(const VoString& text, const VoString& defaultText);
 
+// The buttons of the toolkit's own dialogs (OK, Cancel, Yes, No) in the program's language: the
+// toolkit labels them in the system's, which need not be the one the program shows, nor be
+// installed at all. A language that keeps the English text leaves the toolkit's label alone.
+void TranslateStockButtons(wxWindow* dialog);
+
 // Modal message box; returns the id of the button that closed it. Unless position is (-1, -1)
 // the box is placed with its top-left corner there (a coordinate of -1 keeps the toolkit's).
 // The message and caption are cut like labels.

@@ -1,13 +1,24 @@
 // The main window's texts: the shipped language files hold every key the window, its menus and
 // its pages look up; the localisation's rules without and with translations; the labels of the
 // "Further processing" groups.
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/radiobox.h>
+#include <wx/statbox.h>
+#include <wx/textdlg.h>
+
+#include <climits>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
+#include "VoBatchRules.h"
 #include "VoError.h"
 #include "VoMainWindowFixture.h"
 #include "VoStringDB.h"
+#include "VowxRadioBoxDialog.h"
+#include "VowxTavik3CustomExceptionsDlg.h"
 #include "VowxTavik_wdr.h"
 
 namespace {
@@ -57,7 +68,133 @@ std::string Item(wxWindow* window, int id, int index) {
 }
 std::string BoxTitle(wxSizer* sizer) { return Text(VowxControlAccess(sizer).GetString()); }
 
+// The shipped files whole, as the program loads them, in that language.
+void LoadShippedFiles(const char* code) {
+  VoLanguage* language = VoLanguage::Instance();
+  for (const char* name : kLanguageFiles) language->AddStringDB(ReadLanguageFile(name).c_str(), true);
+  language->ChooseLanguage(code);
+}
+
+// The English texts of the loaded files that German says otherwise: a control that shows one of
+// them in German has stayed English. A text that some key keeps in German as well ("Name",
+// "Auto") is German too.
+std::set<std::string> EnglishTextsGermanTranslates() {
+  std::set<std::string> translated, kept;
+  VoLanguage* language = VoLanguage::Instance();
+  for (int db = 0; db < language->GetStringDBCount(); ++db) {
+    const VoDataBase& strings = language->GetStringDB(db).GetStrings();
+    for (int i = 0; i < strings.GetCount(); ++i) {
+      const VoDataBase* texts = strings.GetChild(i);
+      if (!texts) continue;
+      const std::string english = Text(texts->GetString("eng")), german = Text(texts->GetString("ger"));
+      if (english.empty() || german.empty()) continue;
+      (english == german ? kept : translated).insert(english);
+    }
+  }
+  for (const std::string& text : kept) translated.erase(text);
+  return translated;
+}
+
+// Where a shown text stands and what it is.
+struct ShownText {
+  std::string where;
+  std::string text;
+};
+
+// The texts a window and the children it shows put on the screen: captions, the items of lists,
+// the tabs of notebooks and the headings of lists; every tab of a notebook, not only the one in
+// front. The profile list keeps its headings in every language; the separation modes and the
+// further black strategies are the library's to fill, in the user's language.
+void CollectShownTexts(wxWindow* window, const std::string& where, std::vector<ShownText>& texts) {
+  const int id = window->GetId();
+  const unsigned libraryItemsFrom = id == 10302 || id == 10515 ? 0 : id == 10304 ? 6 : UINT_MAX;
+  auto add = [&](const wxString& text, const std::string& what) {
+    if (!text.empty()) texts.push_back({where + what + " of " + std::to_string(id), VoUtf8(text)});
+  };
+  if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxButton*>(window) ||
+      dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window))
+    add(static_cast<wxControl*>(window)->GetLabelText(), "caption");
+  if (auto* box = dynamic_cast<wxStaticBox*>(window)) add(box->GetLabel(), "group title");
+  if (auto* radios = dynamic_cast<wxRadioBox*>(window)) add(radios->GetLabel(), "group title");
+  if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
+    for (unsigned i = 0; i < items->GetCount() && i < libraryItemsFrom; ++i)
+      add(items->GetString(i), "item " + std::to_string(i));
+  if (auto* list = dynamic_cast<wxListCtrl*>(window); list && list->InReportView() && id != 10036) {
+    for (int i = 0; i < list->GetColumnCount(); ++i) {
+      wxListItem column;
+      column.SetMask(wxLIST_MASK_TEXT);
+      if (list->GetColumn(i, column)) add(column.GetText(), "heading " + std::to_string(i));
+    }
+  }
+  if (auto* book = dynamic_cast<wxNotebook*>(window)) {
+    for (size_t i = 0; i < book->GetPageCount(); ++i) {
+      add(book->GetPageText(i), "tab " + std::to_string(i));
+      CollectShownTexts(book->GetPage(i), where, texts);
+    }
+    return;
+  }
+  if (auto* book = dynamic_cast<wxBookCtrlBase*>(window)) {
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+      CollectShownTexts(book->GetPage(i), where + "page " + std::to_string(i) + ": ", texts);
+    return;
+  }
+  for (wxWindow* child : window->GetChildren())
+    if (child->IsShown() && !child->IsTopLevel()) CollectShownTexts(child, where, texts);
+}
+
 }  // namespace
+
+TEST_F(MainWindowTexts, InGermanNoPageOrDialogShowsAnEnglishTextTheLanguageFilesTranslate) {
+  LoadShippedFiles("ger");
+  const std::set<std::string> english = EnglishTextsGermanTranslates();
+  ASSERT_TRUE(english.count("Gray Balance:")) << "the files' English texts";
+  std::vector<ShownText> texts;
+  for (bool oem : {false, true}) {
+    const std::string edition = oem ? "OEM edition, " : "maker's edition, ";
+    Open(oem);
+    for (int page = 0; page < TavikPage::Count; ++page) window->ShowPage(page, page == TavikPage::ICCReprofiler ? 1 : 0);
+    CollectShownTexts(window, edition, texts);
+
+    // The dialogs the pages open.
+    VoString exceptions;
+    auto* custom = new VowxTavik3CustomExceptionsDlg(window, &exceptions, true);
+    CollectShownTexts(custom, edition + "custom exceptions: ", texts);
+    custom->Destroy();
+    wxTEST_DIALOG(AskConfigurationName(window, "Coated"),
+                  VoExpectDialog<wxTextEntryDialog>([&](wxTextEntryDialog* dialog) {
+                    CollectShownTexts(dialog, edition + "configuration name: ", texts);
+                    return wxID_CANCEL;
+                  }));
+    VoDestroyTopLevelWindows();
+  }
+  // The library's choice request and the message boxes.
+  auto* choice =
+      new VowxRadioBoxDialog(nullptr, {"Title", "Text", "One", "Two"}, "Caption", 0, wxDefaultSize, wxDefaultPosition);
+  CollectShownTexts(choice, "choice request: ", texts);
+  choice->Destroy();
+  for (long buttons : {wxOK, wxOK | wxCANCEL, wxYES_NO, wxYES_NO | wxCANCEL}) {
+    wxTEST_DIALOG(ShowMessageDialog(nullptr, "Message", "Caption", buttons),
+                  VoExpectDialog<wxMessageDialogBase>([&](wxMessageDialogBase* box) {
+                    const std::string where = "message box " + std::to_string(buttons) + ": ";
+                    if (buttons & wxYES_NO) {
+                      texts.push_back({where + "yes", VoUtf8(box->GetYesLabel())});
+                      texts.push_back({where + "no", VoUtf8(box->GetNoLabel())});
+                    } else {
+                      texts.push_back({where + "ok", VoUtf8(box->GetOKLabel())});
+                    }
+                    if (buttons & wxCANCEL) texts.push_back({where + "cancel", VoUtf8(box->GetCancelLabel())});
+                    return wxID_CANCEL;
+                  }));
+  }
+  // The state of a batch job that has not started.
+  texts.push_back({"batch job waiting", GetBatchStateText(0, VoString()).GetCString()});
+
+  std::set<std::string> seen;
+  for (const ShownText& shown : texts) {
+    if (english.count(shown.text) && seen.insert(shown.where + shown.text).second)
+      ADD_FAILURE() << shown.where << " shows \"" << shown.text << "\"";
+  }
+}
 
 TEST_F(MainWindowTexts, ShippedLanguagesHoldEveryKeyOfTheWindowItsMenusAndItsPages) {
   for (const char* code : {"eng", "ger"}) {
@@ -67,6 +204,10 @@ TEST_F(MainWindowTexts, ShippedLanguagesHoldEveryKeyOfTheWindowItsMenusAndItsPag
       LoadShippedLanguage(code);
       Open(oem);
       for (int page = 0; page < TavikPage::Count; ++page) window->ShowPage(page, page == TavikPage::ICCReprofiler ? 1 : 0);
+      // The ink-saving page's exceptions dialog and the batch list's state of a job not started.
+      VoString exceptions;
+      (new VowxTavik3CustomExceptionsDlg(window, &exceptions, true))->Destroy();
+      GetBatchStateText(0, VoString());
       std::string keys;
       for (const std::string& key : MissingKeys()) keys += "\n  " + key;
       EXPECT_TRUE(keys.empty()) << "keys without a text:" << keys;

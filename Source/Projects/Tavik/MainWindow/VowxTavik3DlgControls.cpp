@@ -251,19 +251,19 @@ VoString AskConfigurationName(wxWindow* parent, const VoString& proposed) {
   validator.SetCharExcludes(kConfigurationNameRefused);
   dialog.SetTextValidator(validator);
   dialog.SetMaxLength(kConfigurationNameMaxLength);
+  TranslateStockButtons(&dialog);
   // The toolkit's field is narrower than the longer names the lists offer: it is made as wide as
   // the proposed name needs.
   for (wxWindow* child : dialog.GetChildren()) {
     auto* field = dynamic_cast<wxTextCtrl*>(child);
     if (!field) continue;
     const int needed = field->GetSizeFromTextSize(field->GetTextExtent(field->GetValue() + "MM")).x;
-    if (needed > field->GetSize().x) {
-      field->SetMinSize(wxSize(needed, -1));
-      dialog.GetSizer()->SetSizeHints(&dialog);
-      dialog.CentreOnParent();
-    }
+    if (needed > field->GetSize().x) field->SetMinSize(wxSize(needed, -1));
     break;
   }
+  // Fitted again for the field and for the buttons' texts in the program's language.
+  dialog.GetSizer()->SetSizeHints(&dialog);
+  dialog.CentreOnParent();
   if (dialog.ShowModal() != wxID_OK) return VoString();
   return ToVoPath(dialog.GetValue());
 }

@@ -107,6 +107,8 @@ void VowxDeviceLinkUpdaterObj::InitPanel(wxWindow* page) {
     else
       VowxControlAccess(panel, label.id).SetString(text);
   }
+  // The run button names what it does in the state the task is in.
+  ApplyItem(UpdaterItemRun, running ? "1" : "0");
 
   wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
   validator.SetCharExcludes(kTemplateRefused);

@@ -35,18 +35,38 @@ constexpr int32_t kPatchData = 4284;
 } // namespace Msg
 
 enum Control {
+  SaveCaption = 10009,
   LinkChoice = 10050,
   InfoText = 10057,
   SaveButton = 10060,
   LoadButton = 10061,
   MeasureButton = 10062,
+  LinkCaption = 10064,
   ClearButton = 10065,
   FilePath = 10066,
+  PatchCaption = 10067,
   PatchCounter = 10068,
   FitWidth = 10073,
   ShowReference = 10074,
   PatchGrid = 10075,
   Destination = 10077,
+};
+
+// The page's captions in the user's language, under the keys the other task pages use for the
+// same words.
+struct Caption {
+  int id;
+  const char* key;
+  const char* text;
+};
+const Caption kCaptions[] = {
+    {LoadButton, "LoadButton", "Load..."},
+    {MeasureButton, "MeasureButton", "Measure..."},
+    {LinkCaption, "OptDLProfileCaption", "DeviceLink-Profile:"},
+    {FilePath, "OptDLNoDataFile", "None"},
+    {PatchCaption, "ICCPatchLabel", "Patch"},
+    {SaveCaption, "OptDLSaveProfileCaption", "Optimized Profile:"},
+    {SaveButton, "DLSaveButton", "Save"},
 };
 
 struct ViewCheck {
@@ -87,6 +107,8 @@ void VowxOptDeviceLinkObj::InitPage(wxWindow* panelWindow, int pageNumber) {
   // A context given before the page was built is the grid's too.
   if (VowxCmpColorPatchesPane* grid = GetPatchGrid(); grid && GetCommId()) grid->SetCommId(GetCommId());
   InstallDropTargets();
+  for (const Caption& caption : kCaptions)
+    VowxControlAccess(panel, caption.id).SetString(Translate(caption.key, caption.text));
   VowxPrefs prefs;
   for (const ViewCheck& check : kViewChecks) {
     VowxControlAccess box(panel, check.id);

@@ -263,7 +263,15 @@ void Inspect(wxWindow* container, const wxRect& visible, std::vector<std::string
         page->Layout();
         SettleWindow(container);
         wxRect area = page->GetScreenRect().Intersect(ClientArea(book)).Intersect(visible);
-        if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(page)) area = ScrolledArea(page, scrolled, area);
+        if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(page)) {
+          area = ScrolledArea(page, scrolled, area);
+          // A tab may scroll down, never sideways: a scroll bar below it covers its last row and
+          // the user sees the right part of a row cut until they scroll.
+          if (page->GetVirtualSize().x > page->GetClientSize().x)
+            problems.push_back("scrolls sideways: " + where + "tab \"" + VoUtf8(book->GetPageText(i)) + "\" of " +
+                               Name(book) + " holds " + std::to_string(page->GetVirtualSize().x) + " pixels in " +
+                               std::to_string(page->GetClientSize().x));
+        }
         Inspect(page, area, problems, where + "tab \"" + VoUtf8(book->GetPageText(i)) + "\" of " + Name(book) + ": ");
       }
       if (selected != wxNOT_FOUND) book->ChangeSelection(selected);
@@ -430,14 +438,19 @@ void NarrowMonitor(VoArray<VoMonitorInfo>& monitors) {
 }
 
 // On a monitor smaller than the window's default size the window keeps inside the monitor, and
-// every control of every page stays inside the window or scrolls into it.
+// every control of every page stays inside the window or scrolls into it, in every shipped
+// language.
 TEST(PagesOnASmallMonitor, TheWindowKeepsInsideTheMonitorAndEveryControlStaysReachable) {
   VoFakeLibrary library;
   library.preferences["UpdateCheck/UpdateIntervalEnabled"] = "0";
   VoMonitorMgr::SetMonitorSource(&NarrowMonitor);
-  LoadLanguage("eng");
-  for (bool oem : {false, true}) {
-    SCOPED_TRACE(oem ? "oem" : "maker");
+  const struct {
+    const char* language;
+    bool oem;
+  } cases[] = {{"eng", false}, {"eng", true}, {"ger", false}, {"ger", true}};
+  for (const auto& [code, oem] : cases) {
+    SCOPED_TRACE(std::string(code) + (oem ? " oem" : " maker"));
+    LoadLanguage(code);
     VowxTavik3Dlg* window = OpenMainWindow(oem);
     window->Move(0, 0);
     SettleWindow(window);
@@ -539,3 +552,4 @@ TEST(PagesAtDefaultSize, Screenshots) {
     window->Destroy();
   }
 }
+
