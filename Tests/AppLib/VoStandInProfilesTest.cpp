@@ -488,8 +488,9 @@ TEST_F(StandInProfiles, HugeTagsAreReadOnlyAsFarAsTheyAreShown) {
     EXPECT_FALSE(info.GetCurveScript(0).IsEmpty());
     EXPECT_TRUE(info.HasGamut());
     const std::string copyright = info.GetCopyright().GetCString();
-    if (path == text)
+    if (path == text) {
       EXPECT_EQ(copyright, std::string(VoStandInIccProfile::kListedTextBytes, 'A')) << "more than a field shows";
+    }
   }
   EXPECT_LT(BytesReadSoFar() - before, uint64_t(1) << 20) << "the lists and the details";
 
