@@ -146,6 +146,9 @@ TEST_P(TavikRealInputProfileMgr, AGestureMadeWhileTheLibraryWorksReachesItOnceIt
   ASSERT_EQ(filters.size(), 1u) << Show(filters);
   EXPECT_EQ(filters[0][1], handle);
   EXPECT_EQ(filters[0][2], "5");
+  session.Quit();
+}
+
 // The pixels of the field's inside (its frame left out) whose every channel is below the bound:
 // below 90 only the text's normal colour paints them (a greyed text or a hint none); below 220 any
 // text does, on the field's white.
