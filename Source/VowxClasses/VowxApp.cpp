@@ -14,6 +14,7 @@
 #include "VoLanguage.h"
 #include "VowxDisplayMonitors.h"
 #include "VowxMessageIds.h"
+#include "VowxPopupMenu.h"
 #include "VowxRadioBoxDialog.h"
 #include "VowxUIHelpers.h"
 #include "VowxWinBase.h"
@@ -169,6 +170,12 @@ int VowxApp::FilterEvent(wxEvent& event) {
 int VowxApp::OnExit() {
   tickTimer.Stop();
   return wxApp::OnExit();
+}
+
+void VowxApp::ExitMainLoop() {
+  // The menu's loop runs inside the main one: the main loop ends only once it has returned.
+  CloseOpenPopupMenus();
+  wxApp::ExitMainLoop();
 }
 
 void VowxApp::PostMessage(const VoCommMessage& message) { postQueue.Add(message); }

@@ -49,6 +49,8 @@ public:
 
   bool OnInit() override;
   int OnExit() override;
+  // Whatever ends the program (the library, the last window gone) ends it with a pop-up menu open.
+  void ExitMainLoop() override;
   // Arrow keys in a radio box choose, as they do in the toolkit's own radio buttons.
   int FilterEvent(wxEvent& event) override;
   void HandleMessage(const VoCommMessage& message) override;

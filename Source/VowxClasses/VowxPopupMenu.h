@@ -14,6 +14,12 @@
 // toolkit sends it; a check entry changes its state first.
 void ShowPopupMenu(wxWindow* window, wxMenu& menu, const wxPoint& position = wxDefaultPosition);
 
+// Closes every menu ShowPopupMenu has open, as Escape would: nothing is chosen, and each showing
+// returns. A menu runs an event loop of its own until it closes, so a program asked to quit while
+// one is up (the library's quit arrives in that loop too) must close it first, or its main loop
+// never gets back control to end.
+void CloseOpenPopupMenus();
+
 // A chooser sees the menu in place of the user and returns the id of the entry to choose, or
 // wxID_NONE to close the menu without a choice; an entry that is missing, disabled or a separator
 // chooses nothing. An empty chooser restores the toolkit's menu.

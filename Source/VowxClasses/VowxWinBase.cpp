@@ -2,6 +2,7 @@
 
 #include "VowxApp.h"
 #include "VowxMessageIds.h"
+#include "VowxPopupMenu.h"
 #include "VowxUIHelpers.h"
 
 bool IsRequestMessage(int id) {
@@ -24,6 +25,9 @@ bool IsRequestMessage(int id) {
 }
 
 void VowxWinBase::RequestClose(wxCloseEvent& event) {
+  // A pop-up menu open over the window holds the library's answer (and the window's end) in its
+  // own loop until a user closes it; the close request closes it first.
+  CloseOpenPopupMenus();
   if (!GetCommId()) {
     Close();
     return;
@@ -68,6 +72,7 @@ bool VowxWinBase::HandleWindowMessage(const VoCommMessage& message, bool raise) 
   const int id = message.GetId();
   wxWindow* window = GetWindow();
   if (id == MsgClose || id == MsgCloseRequest) {
+    CloseOpenPopupMenus();
     Close();
   } else if (id == MsgSetTitle) {
     if (window) window->SetLabel(ToWxLabel(message.GetText()));
