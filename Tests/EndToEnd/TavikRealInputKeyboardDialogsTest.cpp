@@ -125,7 +125,7 @@ TEST_P(TavikRealInputKeyboardDialogs, ReturnAcceptsEscapeCancelsAndEachOpensCent
   session.LeaveDialogsToTheHands();
   ASSERT_TRUE(session.Start());
   XInput& hands = session.Hands();
-  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowRect().width > 0; }));
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, RealInputEdition{"Maker", false}));
   // The main window dragged by its title bar off the screen's centre, where a dialog centred on
   // the screen would seem centred on it too.
   const ScreenRect opened = hands.ActiveWindowRect();
@@ -253,6 +253,7 @@ TEST(TavikRealInputKeyboardDialogTabs, TabAndShiftTabVisitEveryControlOfEachDial
   session.LeaveDialogsToTheHands();
   ASSERT_TRUE(session.Start());
   XInput& hands = session.Hands();
+  // The dialogs open over whatever window has the keyboard at start.
   ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowRect().width > 0; }));
   for (const DialogCase& dialog : kDialogs) {
     ASSERT_NO_FATAL_FAILURE(Open(session, dialog));

@@ -232,7 +232,7 @@ TEST_P(TavikRealInputKeyboardTasks, FromTheShortcutToTheSaveByKeysAlone) {
   const KeyWalk walk = GetParam();
   RealInputSession session(std::string("RealInputKeyTask") + walk.task.name, walk.edition);
   ASSERT_TRUE(session.Start());
-  ASSERT_TRUE(session.WaitFor([&] { return !session.Hands().ActiveWindowTitle().empty(); }));
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, walk.edition));
   session.Hands().Key(walk.task.shortcut);
   session.Settle();
   for (const Step& step : walk.task.steps) {

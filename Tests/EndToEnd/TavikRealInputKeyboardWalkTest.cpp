@@ -44,7 +44,7 @@ TEST_P(TavikRealInputKeyboardWalk, PreferencesChangedAndKeptByKeysAlone) {
   session.LeaveDialogsToTheHands();
   ASSERT_TRUE(session.Start());
   XInput& hands = session.Hands();
-  ASSERT_TRUE(session.WaitFor([&] { return !hands.ActiveWindowTitle().empty(); }));
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, GetParam()));
   const std::string mainTitle = hands.ActiveWindowTitle();
 
   std::vector<std::string> kept;

@@ -376,6 +376,18 @@ inline Stop Focus(RealInputSession& session) {
   return stop;
 }
 
+// The program's start state as a user finds it, no click first: the maker's home page has given the
+// keyboard to its task slider, a window of its own, and Escape hands it to the main window; the OEM
+// edition's main window has it from the start. True once the main window is the active one.
+inline bool WaitForMainWindowKeyboard(RealInputSession& session, const RealInputEdition& edition) {
+  XInput& hands = session.Hands();
+  if (!edition.oem) {
+    if (!session.WaitFor([&] { return Focus(session).window == "TaskSlider"; })) return false;
+    hands.Key("Escape");
+  }
+  return session.WaitFor([&] { return !hands.ActiveWindowTitle().empty(); });
+}
+
 // The stop a key leads to from `from`; asked again once the program has surely handled the key
 // when the focus seems not to have moved.
 inline Stop Press(RealInputSession& session, const std::string& key, const Stop& from) {

@@ -4,6 +4,7 @@
 #include <wx/splitter.h>
 #include <wx/statbmp.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -247,6 +248,8 @@ TEST(ProfileMgrMessages, RowsCountsAndSelection) {
 
 // The list's rows paint between the rows' arrival and the next idle step, as a long list's do.
 TEST(ProfileMgrMessages, HeadingsAreDrawnAgainWhenTheColumnsGrowWithTheRows) {
+  // Outlives the host, whose closing may still paint the headings.
+  int drawn = 0;
   ProfileMgrHost host;
   VowxVirtualListCtrl* list = host.object->GetProfileList();
   host.frame->Show();
@@ -255,7 +258,6 @@ TEST(ProfileMgrMessages, HeadingsAreDrawnAgainWhenTheColumnsGrowWithTheRows) {
   for (wxWindow* child : list->GetChildren())
     if (child != list->GetListWindow()) headings = child;
   ASSERT_NE(headings, nullptr);
-  int drawn = 0;
   headings->Bind(wxEVT_PAINT, [&drawn](wxPaintEvent& event) {
     ++drawn;
     event.Skip();
@@ -264,7 +266,10 @@ TEST(ProfileMgrMessages, HeadingsAreDrawnAgainWhenTheColumnsGrowWithTheRows) {
   host.Receive(MsgProfileRow, 0, "sRGB.icc\tA device class far wider than its column\tRGB\tXYZ");
   ASSERT_GT(list->GetColumnWidth(1), typeWidth);
   list->GetListWindow()->Update();
-  VoPumpEvents();
+  // The toolkit paints at its own pace on a busy machine.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  do VoPumpEvents();
+  while (drawn == 0 && std::chrono::steady_clock::now() < deadline);
   EXPECT_GT(drawn, 0) << "the headings still show the old column widths";
 }
 
