@@ -1,6 +1,7 @@
 #include "VowxSliderPanel.h"
 
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@ wxBEGIN_EVENT_TABLE(VowxSliderPanel, VowxSliderPanelBase)
   EVT_BUTTON(wxID_ANY, VowxSliderPanel::OnCommand)
   EVT_HYPERLINK(wxID_ANY, VowxSliderPanel::OnHyperlink)
   EVT_MOUSE_EVENTS(VowxSliderPanel::OnMouse)
+  EVT_ACTIVATE(VowxSliderPanel::OnActivate)
 wxEND_EVENT_TABLE()
 
 VowxSliderPanel::VowxSliderPanel(wxWindow* parent, wxWindowID id, int stepInterval, int duration)
@@ -182,6 +184,15 @@ void VowxSliderPanel::OnHyperlink(wxHyperlinkEvent& event) {
 }
 
 void VowxSliderPanel::OnMouse(wxMouseEvent&) { lastActivity = Now(); }
+
+void VowxSliderPanel::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  // A loaded window system may carry out the panel's earlier request to come forward after the
+  // keyboard left it (Escape, or a page chosen by key while the panel opened): the keys typed next
+  // belong to the window it slides out of. A click on the panel brings it forward as meant.
+  if (!event.GetActive() || keepsKeyboard || !GetParent() || wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY)) return;
+  if (wxWindow* top = wxGetTopLevelParent(GetParent()); top && top->IsShown()) top->Raise();
+}
 
 bool VowxSliderPanel::IsProgramActive() {
   // The keyboard comes over only while the program has it: the user may have gone elsewhere.

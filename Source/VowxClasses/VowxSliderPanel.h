@@ -39,6 +39,7 @@ public:
   virtual void OnHyperlink(wxHyperlinkEvent& event);
   virtual void OnTimer(wxTimerEvent& event);
   virtual void OnMouse(wxMouseEvent& event);
+  void OnActivate(wxActivateEvent& event);
 
   int GetWidthStep() const { return widthStep; }
   int GetAlpha() const { return alpha; }

@@ -24,13 +24,13 @@ TEST_P(TavikRealInputProfileMgr, EveryGestureOnTheRowsReachesTheLibraryAndThePag
   ASSERT_TRUE(session.WaitFor([&] { return session.Locate(kList, 4).has_value(); })) << "no rows listed";
   const std::string handle = session.Handle(5300);
   ASSERT_FALSE(handle.empty());
-  std::vector<std::string> names(5);
+  std::vector<std::string> names;
   std::vector<ScreenRect> rows;
-  for (int row = 0; row < 5; ++row) {
-    const std::optional<ScreenRect> at = session.Locate(kList, row, &names[static_cast<size_t>(row)]);
-    ASSERT_TRUE(at.has_value()) << row;
-    rows.push_back(*at);
+  for (const ListRow& row : SettledRows(session, kList, 5)) {
+    names.push_back(row.text);
+    rows.push_back(row.at);
   }
+  ASSERT_EQ(rows.size(), 5u) << "rows in view";
   const std::string found = session.Text(kCount);
 
   const struct {
@@ -101,12 +101,9 @@ TEST_P(TavikRealInputProfileMgr, AGestureMadeWhileTheLibraryWorksReachesItOnceIt
   ASSERT_FALSE(handle.empty());
   std::vector<std::string> names;
   std::vector<ScreenRect> rows;
-  for (int row = 0;; ++row) {
-    std::string name;
-    const std::optional<ScreenRect> at = session.Locate(kList, row, &name);
-    if (!at) break;
-    names.push_back(name);
-    rows.push_back(*at);
+  for (const ListRow& row : SettledRows(session, kList, 100)) {
+    names.push_back(row.text);
+    rows.push_back(row.at);
   }
   ASSERT_GE(rows.size(), 4u) << "rows in view";
   const int first = 1, later = 3;

@@ -442,11 +442,16 @@ TEST_P(TavikRealInputStartKeys, MenuShortcutsWorkBeforeAnyClick) {
   const std::vector<std::pair<std::string, int>> shortcuts = {
       {"ctrl+9", 10036}, {"ctrl+3", 10238}, {"ctrl+1", 10458}, {"ctrl+5", 10605}, {"ctrl+4", 10403},
       {"ctrl+6", 10040}, {"ctrl+7", 10376}, {"ctrl+8", 10635}, {"ctrl+b", 10103}};
+  // Once a window of the program is the active one, as a user sees it: keys pressed before it
+  // reach no window.
+  ASSERT_TRUE(session.WaitFor([&] { return Focus(session).active; })) << "no window of the program is active";
   for (const auto& shortcut : shortcuts) {
     session.Hands().Key(shortcut.first);
     session.Settle();
     ASSERT_TRUE(session.WaitFor([&] { return session.Shown(shortcut.second); }))
-        << shortcut.first << " did not show the page of " << shortcut.second;
+        << shortcut.first << " did not show the page of " << shortcut.second << "; the keyboard is on "
+        << Focus(session).Name() << (Focus(session).active ? "" : " (its window not active)") << ", the active window is \""
+        << session.Hands().ActiveWindowTitle() << "\"";
   }
   session.Quit();
 }

@@ -261,6 +261,38 @@ inline bool TypeFilter(RealInputSession& session, int box, const std::string& fi
   return true;
 }
 
+// A list's row in view: where it lies and its text.
+struct ListRow {
+  ScreenRect at;
+  std::string text;
+  bool operator==(const ListRow&) const = default;
+};
+
+// The first rows in view of a list (at most `limit`), read again until two readings agree: the
+// page is still laid out while the library's answers come in, and a row located before it is
+// done may lie under another row when clicked. Empty when no row is shown.
+inline std::vector<ListRow> SettledRows(RealInputSession& session, int list, int limit) {
+  auto read = [&] {
+    std::vector<ListRow> rows;
+    for (int row = 0; row < limit; ++row) {
+      std::string text;
+      const std::optional<ScreenRect> at = session.Locate(list, row, &text);
+      if (!at) break;
+      rows.push_back({*at, text});
+    }
+    return rows;
+  };
+  std::vector<ListRow> rows = read();
+  session.WaitFor([&] {
+    session.Settle();
+    std::vector<ListRow> again = read();
+    const bool same = again == rows;
+    rows = std::move(again);
+    return same && !rows.empty();
+  });
+  return rows;
+}
+
 // The row of the dropped-down list that shows the entry: its number among the rows and where it
 // lies; none (with the reason) when no row shows it.
 inline std::optional<std::pair<int, ScreenRect>> DroppedRow(RealInputSession& session, int box, const std::string& entry,
@@ -360,6 +392,7 @@ struct Stop {
   Control control;
   std::string window;  // the top-level window's name; empty without focus
   bool shown = false, enabled = false;
+  bool active = false;  // whether that window is the active one: the toolkit names a focus before the window has it
   bool operator==(const Stop& other) const { return control == other.control && window == other.window; }
   std::string Name() const { return window.empty() ? "nothing" : control.Name() + " in " + window; }
 };
@@ -373,19 +406,32 @@ inline Stop Focus(RealInputSession& session) {
   stop.shown = f[4] == "1";
   stop.enabled = f[5] == "1";
   stop.window = f[6];
+  stop.active = f.size() > 8 && f[8] == "1";
   return stop;
 }
 
 // The program's start state as a user finds it, no click first: the maker's home page has given the
 // keyboard to its task slider, a window of its own, and Escape hands it to the main window; the OEM
-// edition's main window has it from the start. True once the main window is the active one.
+// edition's main window has it from the start. True once the main window is the active one and
+// holds the keyboard. A loaded window manager may carry out the program's requests to bring the
+// slider forward late, after an Escape (or the Escape reaches the main window before the slider is
+// active): as a user would, Escape again while the slider has the keyboard.
 inline bool WaitForMainWindowKeyboard(RealInputSession& session, const RealInputEdition& edition) {
   XInput& hands = session.Hands();
-  if (!edition.oem) {
-    if (!session.WaitFor([&] { return Focus(session).window == "TaskSlider"; })) return false;
-    hands.Key("Escape");
-  }
-  return session.WaitFor([&] { return !hands.ActiveWindowTitle().empty(); });
+  if (!edition.oem && !session.WaitFor([&] {
+        const Stop stop = Focus(session);
+        return stop.window == "TaskSlider" && stop.active;
+      }))
+    return false;
+  return session.WaitFor([&] {
+    const Stop stop = Focus(session);
+    if (stop.window == "TaskSlider" && stop.active) {
+      hands.Key("Escape");
+      session.Settle();
+      return false;
+    }
+    return stop.active && !stop.window.empty() && !hands.ActiveWindowTitle().empty();
+  });
 }
 
 // The stop a key leads to from `from`; asked again once the program has surely handled the key

@@ -44,6 +44,7 @@ struct ScreenRect {
   int CenterX() const { return x + width / 2; }
   int CenterY() const { return y + height / 2; }
   int Bottom() const { return y + height; }
+  bool operator==(const ScreenRect&) const = default;
 };
 
 // What the screen shows in a rectangle, row by row, each pixel 0xRRGGBB.

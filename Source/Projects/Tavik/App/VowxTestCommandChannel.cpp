@@ -761,7 +761,11 @@ VoString VowxTestCommandChannel::Focus() {
   VoString result;
   result.Format("ok\t%d\t%s\t%d\t%d\t", control->GetId(), FromWxString(control->GetClassInfo()->GetClassName()).GetCString(),
                 control->IsShownOnScreen() ? 1 : 0, control->IsEnabled() ? 1 : 0);
-  return result + Escape(top ? FromWxString(top->GetName()) : VoString()) + "\t" + Escape(FromWxString(control->GetLabel()));
+  // The toolkit names the focus it will give once its window is activated; keys reach it only
+  // when the window system has done so.
+  auto* topLevel = dynamic_cast<wxTopLevelWindow*>(top);
+  return result + Escape(top ? FromWxString(top->GetName()) : VoString()) + "\t" + Escape(FromWxString(control->GetLabel())) +
+         (topLevel && topLevel->IsActive() ? "\t1" : "\t0");
 }
 
 namespace {
