@@ -448,10 +448,11 @@ TEST_P(TavikRealInputStartKeys, MenuShortcutsWorkBeforeAnyClick) {
   for (const auto& shortcut : shortcuts) {
     session.Hands().Key(shortcut.first);
     session.Settle();
-    ASSERT_TRUE(session.WaitFor([&] { return session.Shown(shortcut.second); }))
-        << shortcut.first << " did not show the page of " << shortcut.second << "; the keyboard is on "
-        << Focus(session).Name() << (Focus(session).active ? "" : " (its window not active)") << ", the active window is \""
-        << session.Hands().ActiveWindowTitle() << "\"";
+    if (session.WaitFor([&] { return session.Shown(shortcut.second); })) continue;
+    const Stop keyboard = Focus(session);
+    FAIL() << shortcut.first << " did not show the page of " << shortcut.second << "; the keyboard is on "
+           << keyboard.Name() << (keyboard.active ? "" : " (its window not active)") << ", the active window is \""
+           << session.Hands().ActiveWindowTitle() << "\"";
   }
   session.Quit();
 }
