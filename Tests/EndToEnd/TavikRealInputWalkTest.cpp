@@ -237,6 +237,18 @@ std::optional<ScreenRect> LocateInView(RealInputSession& session, int id, int bo
   return std::nullopt;
 }
 
+// As a user types only once the caret shows: a loaded window manager may hand the clicked window
+// the keyboard well after the click.
+void AwaitKeyboard(RealInputSession& session, int id) {
+  Stop stop;
+  if (!session.WaitFor([&] {
+        stop = Focus(session);
+        return stop.control.id == id && stop.active;
+      }))
+    ADD_FAILURE() << "the click did not give " << id << " the keyboard; it is in " << stop.Name()
+                  << (stop.active ? "" : " (not active)");
+}
+
 // Carries out one gesture with the hands; false when its control is not there to touch.
 bool Perform(RealInputSession& session, const Gesture& gesture) {
   XInput& hands = session.Hands();
@@ -290,12 +302,12 @@ bool Perform(RealInputSession& session, const Gesture& gesture) {
     }
     case Act::Spin:
       hands.Click(at->x + std::min(12, at->width / 4), at->CenterY());
-      session.Settle();
+      AwaitKeyboard(session, gesture.id);
       press(gesture.arg);
       break;
     case Act::Field:
       hands.Click(*at);
-      session.Settle();
+      AwaitKeyboard(session, gesture.id);
       hands.Key("ctrl+a");
       hands.Type(gesture.arg);
       hands.Key("Tab");
