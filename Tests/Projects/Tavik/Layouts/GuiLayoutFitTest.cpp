@@ -20,6 +20,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -329,9 +330,11 @@ wxBitmap Grab(wxWindow* window) {
   return bitmap;
 }
 
+bool IsNote(const std::string& problem) { return problem.rfind("note:", 0) == 0; }
+
 void ExpectFits(const std::vector<std::string>& problems, const std::string& where) {
   for (const std::string& problem : problems) {
-    if (problem.rfind("note:", 0) != 0) {
+    if (!IsNote(problem)) {
       ADD_FAILURE() << where << ": " << problem;
     }
   }
@@ -400,7 +403,15 @@ void ExpectEveryPageFits(VowxTavik3Dlg* window) {
     const wxLongLong end = wxGetLocalTimeMillis() + 20000;
     while (page == TavikPage::ProfileMgr && window->GetProfileMgr()->IsLayoutPending() && wxGetLocalTimeMillis() < end)
       SettleWindow(window);
-    ExpectFits(PageProblems(window, book, page), "page " + std::to_string(page));
+    // The toolkit hides a notebook's tabs behind its arrows, or shows them, only when it next
+    // allocates the notebook, a frame or more after the window sized it: a problem counts once it
+    // has lasted until the deadline.
+    std::vector<std::string> problems = PageProblems(window, book, page);
+    while (!std::all_of(problems.begin(), problems.end(), IsNote) && wxGetLocalTimeMillis() < end) {
+      SettleWindow(window);
+      problems = PageProblems(window, book, page);
+    }
+    ExpectFits(problems, "page " + std::to_string(page));
   }
 }
 
