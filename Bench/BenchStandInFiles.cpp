@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
   if (m.count("BM_DamagedJpeg50MB"))
     printf("50 MB damaged JPEG: %.1f ms (target <= 500).\n", m["BM_DamagedJpeg50MB"]);
   for (const char* sparse : {"BM_SparseTiffOf2To30Strips", "BM_SparsePsdOf65535Channels"})
-    if (m.count(sparse)) printf("%s: %.1f ms (target <= 1000).\n", sparse + 3, m[sparse]);
+    if (m.count(sparse)) printf("%s: %.3f ms (target <= 1000).\n", sparse + 3, m[sparse]);
   if (m.count("BM_MeasurementOf50MBLine"))
     printf("50 MB line: %.1f ms in one step (target <= 100).\n", m["BM_MeasurementOf50MBLine"]);
   if (m.count("BM_RefreshProfileFolder") && m.count("BM_RefreshProfileFolderWithLinkToRoot"))

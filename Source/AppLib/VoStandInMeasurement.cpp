@@ -241,8 +241,7 @@ bool CgatsScanner::Line(std::string_view line) {
                                       static_cast<long long>(setCount)));
       // Each cell as a string: LittleCMS's own number reading takes "1e2" as a word joined to the
       // one before it; CellNumber reads the number. A string LittleCMS would not close where the
-      // cell ends (open to the line's end, or longer than it keeps) would take in what follows; a
-      // nul byte would end its text.
+      // cell ends (open to the line's end, or longer than it keeps) would take in what follows.
       for (size_t i = 0; i < cells; ++i) {
         const std::string_view cell = tokens[i];
         const bool quoted = cell.front() == '"' || cell.front() == '\'';
@@ -251,8 +250,6 @@ bool CgatsScanner::Line(std::string_view line) {
         if (cell.size() > kMaxCell + 2)
           return Fail(VoString().Format("Set %lld holds a value of more than %zu characters.",
                                         static_cast<long long>(rows), kMaxCell));
-        if (cell.find('\0') != std::string_view::npos)
-          return Fail(VoString().Format("Set %lld holds a byte that is no text.", static_cast<long long>(rows)));
         if (!quoted) out->push_back('"');
         out->append(cell);
         out->append(quoted ? " " : "\" ");
@@ -318,6 +315,12 @@ bool CgatsScanner::Scan(const std::string& path, std::string* text, VoString* fa
       if (carriage < at) carriage = next(at, '\r');
       const char* stop = std::min(feed, carriage);
       std::string_view line(at, static_cast<size_t>(stop - at));
+      // No text holds a nul byte (LittleCMS's would end at it): the holes of a sparse file under
+      // a comment are refused at their first byte, not read for gigabytes.
+      if (memchr(line.data(), '\0', line.size())) {
+        scanned = Fail("The file holds a nul byte: it is no measurement data.");
+        break;
+      }
       if (stop == end) {
         // A comment carries no data, whatever its length; any other line is kept to its end.
         if (!comment) {

@@ -216,7 +216,8 @@ TEST_F(StandInMeasurement, EncodingsAndCountsThatDoNotHoldAreNamed) {
       {"a value longer than LittleCMS keeps", ThreePatchesWithRow("100 0 0 0 55 -37.0 '" + std::string(1001, '5') + "'"),
        "Set 2 holds a value of more than 1000 characters."},
       {"a nul byte in a value", ThreePatchesWithRow(std::string("100 0 0 0 55 -37.0 \"-5\0\"", 24)),
-       "Set 2 holds a byte that is no text."},
+       "The file holds a nul byte: it is no measurement data."},
+      {"holes under a comment", "CGATS.17\n# " + std::string(1 << 20, '\0'), "The file holds a nul byte: it is no measurement data."},
       {"a sheet type of two words", "CGATS.17 NUMBER_OF_FIELDS\n" + plain.substr(plain.find('\n') + 1), ""},
   };
   for (const Case& c : cases) {
