@@ -1,11 +1,12 @@
 // The stand-in's readers given hostile files of real size, beside reading the same bytes: a 50 MB
 // damaged JPEG (its start marker, then fill bytes to the end), 200,000 tiny profile segments, a
 // JPEG of 50 MB picture data read to its end marker, a measurement file of one 50 MB line, 19,999
-// sets under a 50 MB comment block, and a list refresh of a profile folder with and without a
-// link to "/". The library reads inside the program's call on the UI thread, so each read is one
+// sets under a 50 MB comment block, a TIFF of 4 KB made sparse to 4 GB whose strip tables claim
+// 2^30 entries each, a sparse PSD claiming 65,535 channels of 16,384 rows, and a list refresh of a
+// profile folder with and without a link to "/". The library reads inside the program's call on the UI thread, so each read is one
 // step of the main loop. A second thread stays alive throughout, as in the program. Targets: the
 // damaged JPEG answered in at most 0.5 s, the long line in at most 100 ms (one step), the refresh
-// with the link at most 50 ms more than without it.
+// with the link at most 50 ms more than without it, each sparse picture refused within 1 s.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../Tests/AppLib/VoSparseImages.h"
 #include "BenchOtherThread.h"
 #include "VoStandInImageFile.h"
 #include "VoStandInMeasurement.h"
@@ -30,7 +32,7 @@ namespace {
 constexpr size_t kBig = 50u << 20;
 
 fs::path gFolder;
-fs::path gFillJpeg, gSegmentsJpeg, gPictureJpeg, gLongLine, gCommentBlock;
+fs::path gFillJpeg, gSegmentsJpeg, gPictureJpeg, gLongLine, gCommentBlock, gSparseTiff, gSparsePsd;
 fs::path gProfiles, gProfilesWithRoot;
 
 void Write(const fs::path& path, const std::string& bytes) {
@@ -71,6 +73,8 @@ bool MakeFiles() {
   std::string comments;
   while (comments.size() < kBig) comments += "# " + std::string(78, 'c') + "\n";
   Write(gCommentBlock = gFolder / "comments.txt", "CGATS.17\n" + comments + Rows(19999));
+  if (!WriteSparseTiff(gSparseTiff = gFolder / "sparse.tif") || !WriteSparsePsd(gSparsePsd = gFolder / "sparse.psd"))
+    return false;
 
   // A profile folder as a user has one: Debian's free profiles in two subfolders.
   gProfiles = gFolder / "icc";
@@ -119,6 +123,11 @@ BENCHMARK(BM_JpegOf200000TinySegments)->UseRealTime()->Unit(benchmark::kMillisec
 void BM_JpegOf50MBPictureData(benchmark::State& state) { ReadImage(state, gPictureJpeg, true); }
 BENCHMARK(BM_JpegOf50MBPictureData)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_SparseTiffOf2To30Strips(benchmark::State& state) { ReadImage(state, gSparseTiff, false); }
+BENCHMARK(BM_SparseTiffOf2To30Strips)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_SparsePsdOf65535Channels(benchmark::State& state) { ReadImage(state, gSparsePsd, false); }
+BENCHMARK(BM_SparsePsdOf65535Channels)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void ReadMeasurement(benchmark::State& state, const fs::path& path, size_t patches) {
   BenchOtherThread other;
   for (auto _ : state) {
@@ -163,7 +172,7 @@ public:
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (!MakeFiles()) {
-    fprintf(stderr, "BenchStandInFiles: no ICC profiles in /usr/share/color/icc, skipped\n");
+    fprintf(stderr, "BenchStandInFiles: no ICC profiles in /usr/share/color/icc or no room for sparse files, skipped\n");
     fs::remove_all(gFolder);
     return 0;
   }
@@ -174,6 +183,8 @@ int main(int argc, char** argv) {
   // Only what was run (a filter may leave some out).
   if (m.count("BM_DamagedJpeg50MB"))
     printf("50 MB damaged JPEG: %.1f ms (target <= 500).\n", m["BM_DamagedJpeg50MB"]);
+  for (const char* sparse : {"BM_SparseTiffOf2To30Strips", "BM_SparsePsdOf65535Channels"})
+    if (m.count(sparse)) printf("%s: %.3f ms (target <= 1000).\n", sparse + 3, m[sparse]);
   if (m.count("BM_MeasurementOf50MBLine"))
     printf("50 MB line: %.1f ms in one step (target <= 100).\n", m["BM_MeasurementOf50MBLine"]);
   if (m.count("BM_RefreshProfileFolder") && m.count("BM_RefreshProfileFolderWithLinkToRoot"))

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <string>
 
+#include "VoFile.h"
+
 namespace {
 
 constexpr uint32_t kHeaderSize = VoStandInIccProfile::kHeaderSize;
@@ -167,28 +169,26 @@ bool VoStandInIccProfile::Load(const std::string& path, VoString* error) {
   tags.clear();
   size = 0;
   profile = std::make_unique<Profile>();
-  // Not blocking: a named pipe would wait for a writer.
-  profile->file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (profile->file < 0) {
-    error->Format("it cannot be opened (%s)", strerror(errno));
+  uint64_t fileSize = 0;
+  const VoOpenResult opened = VoOpenFile(path.c_str(), O_RDONLY, &profile->file, &fileSize);
+  if (opened != VoOpenResult::Opened) {
+    if (opened == VoOpenResult::NoFile)
+      *error = "it is no file";
+    else
+      error->Format("it cannot be opened (%s)", strerror(errno));
     profile.reset();
     return false;
   }
-  struct stat info {};
-  const bool regular = fstat(profile->file, &info) == 0 && S_ISREG(info.st_mode);
-  const uint64_t fileSize = regular ? static_cast<uint64_t>(info.st_size) : 0;
-  bool good = regular;
-  if (good && fileSize > kMaxFileSize) {
+  bool good = true;
+  if (fileSize > kMaxFileSize) {
     *error = "it is too large for an ICC profile";
     good = false;
-  } else if (good) {
+  } else {
     // The header, the tag table and the small tags of most profiles in one read; the header's
     // checks come first, so that a huge file that is no profile costs nothing more.
     bytes.resize(std::min<uint64_t>(fileSize, kHeldBytes));
     good = ReadFileAt(profile->file, bytes.data(), bytes.size(), 0);
     if (!good) *error = "it cannot be read";
-  } else {
-    *error = "it cannot be read";
   }
   if (good && Check(error)) return true;
   bytes.clear();
@@ -196,6 +196,15 @@ bool VoStandInIccProfile::Load(const std::string& path, VoString* error) {
   size = 0;
   profile.reset();
   return false;
+}
+
+void* VoStandInIccProfile::OpenForLittleCms(const std::string& path) {
+  int file = -1;
+  if (VoOpenFile(path.c_str(), O_RDONLY, &file) != VoOpenResult::Opened) return nullptr;
+  // The file just checked, whatever the path names by now.
+  cmsHPROFILE handle = cmsOpenProfileFromFile(("/proc/self/fd/" + std::to_string(file)).c_str(), "r");
+  close(file);
+  return handle;
 }
 
 bool VoStandInIccProfile::Read(std::vector<uint8_t> data, VoString* error) {

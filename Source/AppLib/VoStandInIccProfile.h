@@ -49,6 +49,9 @@ public:
   // False with the reason (one sentence, without the file's name) when the file cannot be read,
   // is no ICC profile or is damaged. The file stays open while this object holds it.
   bool Load(const std::string& path, VoString* error);
+  // LittleCMS's handle (a cmsHPROFILE) of the profile file at the path, opened as Load opens it:
+  // no pipe or folder; null when it cannot be. The caller closes it.
+  static void* OpenForLittleCms(const std::string& path);
   // The same for a profile in memory.
   bool Read(std::vector<uint8_t> data, VoString* error);
 

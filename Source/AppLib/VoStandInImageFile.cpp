@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <lcms2.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include "VoFile.h"
 
 namespace {
 
@@ -143,24 +145,21 @@ const char* VoStandInImageFile::FormatName(Format format) {
 }
 
 bool VoStandInImageFile::Load(const std::string& path, VoString* error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(error, "The file cannot be opened.");
-  struct stat status {};
-  bool read = false;
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    Fail(error, "It is no file.");
-  } else {
-    Reader reader = [fd](uint64_t offset, size_t count, uint8_t* out) {
-      size_t done = 0;
-      while (done < count) {
-        const ssize_t got = pread(fd, out + done, count - done, static_cast<off_t>(offset + done));
-        if (got <= 0) return false;
-        done += static_cast<size_t>(got);
-      }
-      return true;
-    };
-    read = Read(reader, static_cast<uint64_t>(status.st_size), error);
-  }
+  int fd = -1;
+  uint64_t size = 0;
+  if (const VoOpenResult opened = VoOpenFile(path.c_str(), O_RDONLY, &fd, &size); opened != VoOpenResult::Opened)
+    return Fail(error, opened == VoOpenResult::NoFile ? "It is no file." : "The file cannot be opened.");
+  Reader reader = [fd](uint64_t offset, size_t count, uint8_t* out) {
+    size_t done = 0;
+    while (done < count) {
+      const ssize_t got = pread(fd, out + done, count - done, static_cast<off_t>(offset + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      done += static_cast<size_t>(got);
+    }
+    return true;
+  };
+  const bool read = Read(reader, size, error);
   close(fd);
   return read;
 }
@@ -264,6 +263,10 @@ bool VoStandInImageFile::ReadTiff(const Reader& reader, uint64_t fileSize, VoStr
     uint32_t type = 0, count = 0;
     uint64_t at = 0;
   } offsets, lengths;
+  // What the picture's grid needs: strips of rows, or tiles; one set per sample when the samples
+  // lie in planes of their own.
+  uint32_t rowsPerStrip = 0xFFFFFFFF, tileWidth = 0, tileLength = 0, samples = 1, planar = 1;
+  bool tiled = false;
   for (uint32_t i = 0; i < entries; ++i) {
     const uint64_t entry = directory + 2 + uint64_t(i) * 12;
     uint32_t tag = 0, type = 0, count = 0;
@@ -276,12 +279,20 @@ bool VoStandInImageFile::ReadTiff(const Reader& reader, uint64_t fileSize, VoStr
       if (count != 1 || !(type == 3 ? source.U16(entry + 8, &value) : type == 4 && source.U32(entry + 8, &value)))
         return Fail(error, "The TIFF file is damaged.");
       (tag == 256 ? width : height) = value;
+    } else if (tag == 277 || tag == 278 || tag == 284 || tag == 322 || tag == 323) {
+      // Left at its default when malformed: the tiles' size is then missing, and the defaults
+      // allow the fewest strips.
+      uint32_t value = 0;
+      if (count != 1 || !(type == 3 ? source.U16(entry + 8, &value) : type == 4 && source.U32(entry + 8, &value)))
+        continue;
+      (tag == 277 ? samples : tag == 278 ? rowsPerStrip : tag == 284 ? planar : tag == 322 ? tileWidth : tileLength) = value;
     } else if (tag == 273 || tag == 279 || tag == 324 || tag == 325) {
       uint32_t offset = 0;
       if (type != 3 && type != 4) return Fail(error, "The TIFF file is damaged.");
       const bool inEntry = uint64_t(count) * (type == 3 ? 2 : 4) <= 4;
       if (!inEntry && !source.U32(entry + 8, &offset)) return Fail(error, "The TIFF file is damaged.");
       (tag == 273 || tag == 324 ? offsets : lengths) = {type, count, inEntry ? entry + 8 : offset};
+      tiled = tiled || tag == 324 || tag == 325;
     } else if (tag == 34675) {
       uint32_t offset = 0;
       if ((type == 7 || type == 1) && count > 0 && count <= kMaxProfileSize) {
@@ -299,13 +310,35 @@ bool VoStandInImageFile::ReadTiff(const Reader& reader, uint64_t fileSize, VoStr
   };
   if (offsets.count != lengths.count || !holds(offsets) || !holds(lengths))
     return Fail(error, "The TIFF file is damaged.");
-  const auto value = [&source](const Values& values, uint32_t i, uint32_t* out) {
-    return values.type == 3 ? source.U16(values.at + uint64_t(i) * 2, out) : source.U32(values.at + uint64_t(i) * 4, out);
+  // A size past the bound is refused after this; the parts of one within it are counted.
+  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return true;
+  if (tiled && (tileWidth == 0 || tileLength == 0)) return Fail(error, "The TIFF file is damaged.");
+  const auto parts = [](uint64_t size, uint64_t part) { return (size + part - 1) / part; };
+  // No strip holds less than a row.
+  const uint64_t needed = (tiled ? parts(width, tileWidth) * parts(height, tileLength) : parts(height, std::max(rowsPerStrip, 1u))) *
+                          (planar == 2 ? samples : 1);
+  if (offsets.count > needed)
+    return Fail(error, tiled ? "The TIFF file lists more tiles than its picture has." : "The TIFF file lists more strips than its picture has.");
+  // The tables a block at a time: one read for thousands of entries.
+  constexpr uint32_t kBlock = 8192;
+  std::vector<uint8_t> offsetBytes, lengthBytes;
+  const auto value = [&source](const std::vector<uint8_t>& bytes, const Values& values, uint32_t i) {
+    const uint8_t* at = bytes.data() + size_t(i) * (values.type == 3 ? 2 : 4);
+    uint32_t number = 0;
+    for (int b = 0; b < (values.type == 3 ? 2 : 4); ++b)
+      number |= uint32_t(at[source.littleEndian ? b : (values.type == 3 ? 1 : 3) - b]) << (8 * b);
+    return number;
   };
-  for (uint32_t i = 0; i < offsets.count; ++i) {
-    uint32_t offset = 0, length = 0;
-    if (!value(offsets, i, &offset) || !value(lengths, i, &length) || !source.Holds(offset, length))
-      return Fail(error, "The TIFF file is cut off inside its picture data.");
+  for (uint32_t first = 0; first < offsets.count; first += kBlock) {
+    const uint32_t n = std::min(kBlock, offsets.count - first);
+    const auto block = [&source, first, n](const Values& values, std::vector<uint8_t>* bytes) {
+      const uint64_t size = values.type == 3 ? 2 : 4;
+      return source.Get(values.at + first * size, n * size, bytes);
+    };
+    if (!block(offsets, &offsetBytes) || !block(lengths, &lengthBytes)) return Fail(error, "The TIFF file is damaged.");
+    for (uint32_t i = 0; i < n; ++i)
+      if (!source.Holds(value(offsetBytes, offsets, i), value(lengthBytes, lengths, i)))
+        return Fail(error, "The TIFF file is cut off inside its picture data.");
   }
   return true;
 }
@@ -346,6 +379,10 @@ bool VoStandInImageFile::ReadPsd(const Reader& reader, uint64_t fileSize, VoStri
       !source.U16(12, &channels) || !source.U16(22, &depth) || channels == 0 ||
       (depth != 1 && depth != 8 && depth != 16 && depth != 32))
     return Fail(error, "The PSD file is damaged.");
+  if (channels > kMaxPsdChannels) {
+    if (error) error->Format("The PSD file claims %u channels; a PSD file holds at most %u.", channels, kMaxPsdChannels);
+    return false;
+  }
   const uint64_t picture = end + lengthSize + (uint64_t(layersHigh) << 32) + layersLength;
   const uint64_t rows = uint64_t(channels) * height;
   uint64_t bytes = 1;
@@ -356,11 +393,18 @@ bool VoStandInImageFile::ReadPsd(const Reader& reader, uint64_t fileSize, VoStri
     const uint64_t countSize = version == 1 ? 2 : 4;
     if (!source.Holds(picture + 2, rows * countSize)) return Fail(error, "The PSD file is cut off inside its picture data.");
     bytes = rows * countSize;
-    for (uint64_t row = 0; row < rows; ++row) {
-      uint32_t length = 0;
-      if (version == 1 ? !source.U16(picture + 2 + row * 2, &length) : !source.U32(picture + 2 + row * 4, &length))
+    // The table a block at a time: one read for thousands of rows.
+    std::vector<uint8_t> table;
+    constexpr uint64_t kBlockRows = 16384;
+    for (uint64_t first = 0; first < rows; first += kBlockRows) {
+      const uint64_t n = std::min(kBlockRows, rows - first);
+      if (!source.Get(picture + 2 + first * countSize, static_cast<size_t>(n * countSize), &table))
         return Fail(error, "The PSD file is damaged.");
-      bytes += length;
+      for (uint64_t row = 0; row < n; ++row) {
+        const uint8_t* at = table.data() + row * countSize;
+        bytes += version == 1 ? (uint32_t(at[0]) << 8 | at[1])
+                              : (uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3]);
+      }
     }
   }
   if (!source.Holds(picture + 2, bytes)) return Fail(error, "The PSD file is cut off inside its picture data.");

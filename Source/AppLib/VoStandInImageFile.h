@@ -22,6 +22,8 @@ public:
   static constexpr uint32_t kMaxProfileSize = 64u << 20;
   // Pictures of these formats are at most this wide and high.
   static constexpr uint32_t kMaxSide = 300000;
+  // A PSD file holds at most this many channels.
+  static constexpr uint32_t kMaxPsdChannels = 56;
 
   Format format = Format::None;
   uint32_t width = 0;

@@ -2,10 +2,11 @@
 
 #include <fcntl.h>
 #include <lcms2.h>
-#include <sys/stat.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "VoFile.h"
 
 namespace {
 
@@ -37,7 +40,10 @@ std::vector<int> Columns(cmsHANDLE it8, std::initializer_list<const char*> field
 }
 
 // The text LittleCMS is given: what it needs of a file's first table and nothing more, each
-// count checked against what the file holds, or false with the reason. LittleCMS keeps header
+// count checked against what the file holds, or false with the reason. Every word of it is made
+// or checked here: the counts as numbers written anew (a count LittleCMS reads differently, or
+// twice with another value, sizes its tables apart from what was checked), field names as words
+// its reader takes whole, and cells as quoted strings. LittleCMS keeps header
 // keywords in lists it searches for each one, seconds for ten thousand and hours for a 50 MB
 // header, takes seconds over megabytes of comments, and reads data cells as a stream, so a row
 // one cell short shifts every later value without a word. Only the sheet type, the counts, the
@@ -45,6 +51,11 @@ std::vector<int> Columns(cmsHANDLE it8, std::initializer_list<const char*> field
 // comment) is refused as soon as it is seen, before it is read whole.
 class CgatsScanner {
 public:
+  // LittleCMS keeps at most 127 characters of a word and 1023 of a quoted string; no real field
+  // name or value comes near these.
+  static constexpr size_t kMaxFieldName = 100;
+  static constexpr size_t kMaxCell = 1000;
+
   bool Scan(const std::string& path, std::string* text, VoString* failure);
 
 private:
@@ -54,6 +65,9 @@ private:
   static void Tokens(std::string_view line, std::vector<std::string_view>* tokens);
   // A count given in the header: a whole number, quoted or not; -1 when it is none.
   static int64_t Count(std::string_view value);
+  // A field name LittleCMS reads as one word and as no keyword of its own.
+  static bool IsFieldName(std::string_view name);
+  bool Keep(std::string_view keyword, std::string_view value);
   bool Line(std::string_view line);
   bool Fail(const VoString& reason) {
     error = reason;
@@ -65,7 +79,7 @@ private:
   std::string* out = nullptr;
   State state = State::SheetType;
   std::vector<std::string_view> tokens;
-  // The last value each keyword LittleCMS needs was given in the header, as written.
+  // The value each keyword LittleCMS needs was given in the header, as written.
   std::map<std::string, std::string, std::less<>> counts;
   std::vector<std::string> fields;
   int64_t fieldCount = 0, setCount = 0, rows = 0;
@@ -103,8 +117,34 @@ int64_t CgatsScanner::Count(std::string_view value) {
   return count;
 }
 
+bool CgatsScanner::IsFieldName(std::string_view name) {
+  // LittleCMS reads a word that starts with a digit, a sign or a point as a number, keeps at most
+  // 127 characters of one, and matches its keywords in any case.
+  if (name.empty() || name.size() > kMaxFieldName || (!std::isalpha(static_cast<unsigned char>(name[0])) && name[0] != '_'))
+    return false;
+  for (const char c : name)
+    if (c <= ' ' || c >= 127 || c == '#' || c == '"' || c == '\'') return false;
+  for (const std::string_view keyword : {"BEGIN_DATA", "BEGIN_DATA_FORMAT", "DATA_FORMAT_IDENTIFIER", "END_DATA",
+                                         "END_DATA_FORMAT", "KEYWORD"})
+    if (name.size() == keyword.size() && strncasecmp(name.data(), keyword.data(), name.size()) == 0) return false;
+  return true;
+}
+
+bool CgatsScanner::Keep(std::string_view keyword, std::string_view value) {
+  const auto [given, added] = counts.try_emplace(std::string(keyword), value);
+  if (added || given->second == value) return true;
+  const int64_t before = Count(given->second), now = Count(value);
+  if (before >= 0 && before == now) return true;
+  const auto shown = [](const std::string_view text) { return text.empty() ? std::string("nothing") : std::string(text.substr(0, 40)); };
+  return Fail(VoString().Format("The file gives %s twice, as %s and as %s.", std::string(keyword).c_str(),
+                                shown(given->second).c_str(), shown(value).c_str()));
+}
+
 void CgatsScanner::EmitCounts() {
-  for (const auto& [keyword, value] : counts) out->append(keyword).append(" ").append(value).append("\n");
+  // As numbers written anew: one LittleCMS cannot read is left out, and refused where it is needed.
+  for (const auto& [keyword, value] : counts)
+    if (const int64_t count = Count(value); count >= 0)
+      out->append(keyword).append(" ").append(std::to_string(count)).append("\n");
 }
 
 bool CgatsScanner::EndData() {
@@ -120,8 +160,9 @@ bool CgatsScanner::Line(std::string_view line) {
   const size_t start = line.find_first_not_of(" \t");
   if (start == std::string_view::npos || line[start] == '#') return true;
   if (state == State::SheetType) {
-    // LittleCMS takes the first line up to a TAB as the sheet type, and reads on after the TAB.
-    out->append(line.substr(0, line.find('\t', start))).append("\n");
+    // LittleCMS takes a first line of two words for a keyword and its value, and only one of a
+    // word for the sheet type, which nothing here reads: it is given one of its own.
+    out->append("CGATS.17\n");
     state = State::Header;
     return true;
   }
@@ -139,11 +180,15 @@ bool CgatsScanner::Line(std::string_view line) {
     const std::string_view keyword = tokens[0];
     next = 1;
     if (keyword == "NUMBER_OF_FIELDS" || keyword == "NUMBER_OF_SETS" || keyword == "STEPS_IN_PASS") {
-      counts[std::string(keyword)] = tokens.size() > 1 ? std::string(tokens[1]) : std::string();
+      if (!Keep(keyword, tokens.size() > 1 ? tokens[1] : std::string_view())) return false;
     } else if (keyword == "BEGIN_DATA_FORMAT") {
       const auto given = counts.find("NUMBER_OF_FIELDS");
       fieldCount = given == counts.end() ? -1 : Count(given->second);
       if (fieldCount < 1) return Fail("The file gives no NUMBER_OF_FIELDS before its data format.");
+      // Each field takes a value and a blank in a row of data.
+      if (fieldCount > static_cast<int64_t>(VoStandInMeasurement::kMaxLineLength / 2))
+        return Fail(VoString().Format("NUMBER_OF_FIELDS gives %lld fields, more than a row of data can hold.",
+                                      static_cast<long long>(fieldCount)));
       EmitCounts();
       out->append("BEGIN_DATA_FORMAT\n");
       fields.clear();
@@ -176,6 +221,9 @@ bool CgatsScanner::Line(std::string_view line) {
       if (static_cast<int64_t>(fields.size()) == fieldCount)
         return Fail(VoString().Format("NUMBER_OF_FIELDS gives %lld fields, but the data format names more.",
                                       static_cast<long long>(fieldCount)));
+      if (!IsFieldName(tokens[next]))
+        return Fail(VoString().Format("The data format names \"%s\", which is no field name.",
+                                      std::string(tokens[next].substr(0, 40)).c_str()));
       fields.emplace_back(tokens[next]);
     }
     return true;
@@ -192,11 +240,18 @@ bool CgatsScanner::Line(std::string_view line) {
         return Fail(VoString().Format("NUMBER_OF_SETS gives %lld sets, but the data hold more.",
                                       static_cast<long long>(setCount)));
       // Each cell as a string: LittleCMS's own number reading takes "1e2" as a word joined to the
-      // one before it; CellNumber reads the number.
+      // one before it; CellNumber reads the number. A string LittleCMS would not close where the
+      // cell ends (open to the line's end, or longer than it keeps) would take in what follows.
       for (size_t i = 0; i < cells; ++i) {
-        const bool quoted = tokens[i].front() == '"' || tokens[i].front() == '\'';
+        const std::string_view cell = tokens[i];
+        const bool quoted = cell.front() == '"' || cell.front() == '\'';
+        if (quoted && (cell.size() < 2 || cell.back() != cell.front()))
+          return Fail(VoString().Format("Set %lld opens a quotation that it does not close.", static_cast<long long>(rows)));
+        if (cell.size() > kMaxCell + 2)
+          return Fail(VoString().Format("Set %lld holds a value of more than %zu characters.",
+                                        static_cast<long long>(rows), kMaxCell));
         if (!quoted) out->push_back('"');
-        out->append(tokens[i]);
+        out->append(cell);
         out->append(quoted ? " " : "\" ");
       }
       out->push_back('\n');
@@ -209,15 +264,9 @@ bool CgatsScanner::Line(std::string_view line) {
 bool CgatsScanner::Scan(const std::string& path, std::string* text, VoString* failure) {
   out = text;
   out->clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *failure = "The file cannot be opened.";
-    return false;
-  }
-  struct stat status {};
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(fd);
-    *failure = "It is no file.";
+  int fd = -1;
+  if (const VoOpenResult opened = VoOpenFile(path.c_str(), O_RDONLY, &fd); opened != VoOpenResult::Opened) {
+    *failure = opened == VoOpenResult::NoFile ? "It is no file." : "The file cannot be opened.";
     return false;
   }
   std::string begun;  // a line that goes on in the next chunk
@@ -266,6 +315,12 @@ bool CgatsScanner::Scan(const std::string& path, std::string* text, VoString* fa
       if (carriage < at) carriage = next(at, '\r');
       const char* stop = std::min(feed, carriage);
       std::string_view line(at, static_cast<size_t>(stop - at));
+      // No text holds a nul byte (LittleCMS's would end at it): the holes of a sparse file under
+      // a comment are refused at their first byte, not read for gigabytes.
+      if (memchr(line.data(), '\0', line.size())) {
+        scanned = Fail("The file holds a nul byte: it is no measurement data.");
+        break;
+      }
       if (stop == end) {
         // A comment carries no data, whatever its length; any other line is kept to its end.
         if (!comment) {

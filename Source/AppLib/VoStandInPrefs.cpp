@@ -19,6 +19,7 @@
 #include "VoDataBaseLayout.h"
 #include "VoDebug.h"
 #include "VoError.h"
+#include "VoFile.h"
 
 namespace {
 
@@ -108,30 +109,34 @@ void VoStandInPrefs::SetDefaults() {
 }
 
 bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout* layout) {
-  // A folder in the file's place opens but holds no preferences.
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
+  // A folder or a pipe in the file's place holds no preferences.
+  int fd = -1;
+  uint64_t size = 0;
+  if (VoOpenFile(path.c_str(), O_RDONLY, &fd, &size) != VoOpenResult::Opened) return false;
   // No text holds more: such a file is set aside at the next save, as a malformed one is.
-  auto tooLarge = [this](size_t size) {
-    if (size < static_cast<size_t>(INT_MAX)) return false;
+  auto tooLarge = [this](uint64_t count) {
+    if (count < static_cast<uint64_t>(INT_MAX)) return false;
     DebugPrint(0, "Preferences %s: too large to read\n", path.c_str());
     damaged = true;
     return true;
   };
-  if (tooLarge(static_cast<size_t>(info.st_size))) return true;
-  // Read in one piece: a file of tens of megabytes is no reason for copies.
-  std::string bytes(static_cast<size_t>(info.st_size), '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(file.gcount()));
-  if (file) {
-    // It grew since: the rest too.
-    std::ostringstream rest;
-    rest << file.rdbuf();
-    bytes += rest.str();
+  std::string bytes;
+  bool large = tooLarge(size);
+  if (!large) {
+    // Read in one piece: a file of tens of megabytes is no reason for copies; what it grew by
+    // since, too.
+    bytes.resize(static_cast<size_t>(size));
+    size_t done = 0;
+    for (ssize_t got = 1; got > 0 && !(large = tooLarge(done));) {
+      if (done == bytes.size()) bytes.resize(done + (64 << 10));
+      got = read(fd, bytes.data() + done, bytes.size() - done);
+      if (got < 0 && errno == EINTR) got = 1;
+      else if (got > 0) done += static_cast<size_t>(got);
+    }
+    bytes.resize(done);
   }
-  if (tooLarge(bytes.size())) return true;
+  close(fd);
+  if (large) return true;
   const VoString content(bytes.data(), static_cast<int>(bytes.size()));
   try {
     if (layout)

@@ -451,7 +451,7 @@ private:
   // profile cannot be read or has other channels.
   static bool ReferenceLab(const VoString& path, const VoStandInPatch& patch, double lab[3]) {
     if (path.IsEmpty()) return false;
-    cmsHPROFILE profile = cmsOpenProfileFromFile(path.GetCString(), "r");
+    cmsHPROFILE profile = VoStandInIccProfile::OpenForLittleCms(path.GetCString());
     if (!profile) return false;
     const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
     cmsHTRANSFORM transform = nullptr;

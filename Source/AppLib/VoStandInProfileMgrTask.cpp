@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "VoDebug.h"
+#include "VoError.h"
 #include "VoFileSpec.h"
 #include "VoStandInProfileFolders.h"
 
@@ -97,8 +98,13 @@ fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suff
 }
 
 bool CopyFile(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  return !to.empty() && fs::copy_file(from, to, fs::copy_options::none, error) && !error;
+  if (to.empty()) return false;
+  try {
+    VoFileSpec(from.c_str()).CopyTo(VoFileSpec(to.c_str()));
+    return true;
+  } catch (const VoError&) {
+    return false;
+  }
 }
 
 // Moves the file into the user's trash (the freedesktop.org layout), with its record of where it
@@ -657,7 +663,7 @@ void VoStandInProfileMgrTask::SaveTexts(VoStandInTaskHost& host, VoCommId handle
     SendStates(host, handle);
     return;
   }
-  cmsHPROFILE profile = cmsOpenProfileFromFile(path.c_str(), "r");
+  cmsHPROFILE profile = VoStandInIccProfile::OpenForLittleCms(path);
   bool saved = false;
   if (profile) {
     const struct {

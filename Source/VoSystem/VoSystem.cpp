@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "VoError.h"
+#include "VoFile.h"
 
 extern char** environ;
 
@@ -369,11 +370,11 @@ void VoFileSpec::CopyTo(const VoFileSpec& target) const {
   auto fail = [&](int number) {
     ThrowSystemError(number, (VoString("CopyFile ") + Quoted(*this) + " " + Quoted(target)).GetCString());
   };
-  int in = open(from.GetCString(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) fail(errno);
+  int in = -1;
+  if (VoOpenFile(from.GetCString(), O_RDONLY, &in) != VoOpenResult::Opened) fail(errno);
   struct stat source {}, existing {};
-  if (fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
-    int number = errno ? errno : EISDIR;
+  if (fstat(in, &source) != 0) {
+    int number = errno;
     close(in);
     fail(number);
   }

@@ -1,10 +1,10 @@
 #include "Vo3DScript.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "VoDebug.h"
+#include "VoFile.h"
 #include "VoScriptReader.h"
 
 namespace {
@@ -24,11 +24,10 @@ struct Point {
 Vo3DScript::Vo3DScript(Vo3DRenderer& renderer) : m_gl(renderer), m_readFile(&Vo3DScript::ReadFile) {}
 
 bool Vo3DScript::ReadFile(const std::string& path, size_t maxBytes, std::string* text) {
-  // Non-blocking, so that a named pipe given as a path cannot stall the view.
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= maxBytes;
+  int fd = -1;
+  uint64_t size = 0;
+  if (VoOpenFile(path.c_str(), O_RDONLY, &fd, &size) != VoOpenResult::Opened) return false;
+  bool ok = size <= maxBytes;
   if (ok) {
     text->clear();
     char buf[65536];

@@ -17,25 +17,19 @@ namespace {
   throw VoError(ErrFileNotOpen, message.GetCString(), __FILE__, __LINE__, 0);
 }
 
-// Opens through a descriptor so that folders can be refused and update mode never truncates.
+// Opens through a descriptor so that only files open and update mode never truncates.
 FILE* OpenStream(const char* path, int32_t mode, int* error) {
-  int flags = O_CLOEXEC;
+  int flags = 0;
   const char* fmode = "rb";
   switch (mode) {
-    case VoFile::ModeRead: flags |= O_RDONLY; fmode = "rb"; break;
-    case VoFile::ModeWrite: flags |= O_WRONLY | O_CREAT | O_TRUNC; fmode = "wb"; break;
-    case VoFile::ModeUpdate: flags |= O_RDWR | O_CREAT; fmode = "r+b"; break;
+    case VoFile::ModeRead: flags = O_RDONLY; fmode = "rb"; break;
+    case VoFile::ModeWrite: flags = O_WRONLY | O_CREAT | O_TRUNC; fmode = "wb"; break;
+    case VoFile::ModeUpdate: flags = O_RDWR | O_CREAT; fmode = "r+b"; break;
     default: return nullptr;
   }
-  int fd = open(path, flags, 0666);
-  if (fd < 0) {
+  int fd = -1;
+  if (VoOpenFile(path, flags, &fd) != VoOpenResult::Opened) {
     *error = errno;
-    return nullptr;
-  }
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    close(fd);
-    *error = EISDIR;
     return nullptr;
   }
   FILE* f = fdopen(fd, fmode);
@@ -47,6 +41,24 @@ FILE* OpenStream(const char* path, int32_t mode, int* error) {
 }
 
 }  // namespace
+
+VoOpenResult VoOpenFile(const char* path, int flags, int* fd, uint64_t* size) {
+  *fd = open(path, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (*fd < 0) return VoOpenResult::CannotOpen;
+  struct stat st {};
+  const bool reading = (flags & O_ACCMODE) == O_RDONLY;
+  if (fstat(*fd, &st) != 0 || (reading ? !S_ISREG(st.st_mode) : S_ISDIR(st.st_mode))) {
+    const int reason = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    close(*fd);
+    *fd = -1;
+    errno = reason;
+    return VoOpenResult::NoFile;
+  }
+  // Later reads and writes wait as they would have.
+  fcntl(*fd, F_SETFL, fcntl(*fd, F_GETFL) & ~O_NONBLOCK);
+  if (size) *size = static_cast<uint64_t>(st.st_size);
+  return VoOpenResult::Opened;
+}
 
 VoFile::VoFile(const VoFileSpec& spec_, int32_t mode) : spec(spec_), openMode(mode) {}
 

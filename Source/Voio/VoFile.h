@@ -9,6 +9,17 @@
 #include "VoFileSpec.h"
 #include "VoStream.h"
 
+// What opening a file that a user or a folder names came to.
+enum class VoOpenResult { Opened, CannotOpen, NoFile };
+
+// Opens a path that a user or a folder gave with the open(2) flags: without waiting, since a
+// named pipe holds its opener until the other end comes. To read, only a regular file opens,
+// judged on the opened descriptor so that what is checked is what gets read; to write, anything
+// but a folder (a device such as /dev/null takes what is written). *fd is the descriptor,
+// blocking again, or -1 with errno set (EISDIR or EINVAL for what is no file); *size the file's
+// size.
+VoOpenResult VoOpenFile(const char* path, int flags, int* fd, uint64_t* size = nullptr);
+
 class VoFile : public VoStream {
 public:
   VO_DECLARE_CLASS(VoFile, VoStream)

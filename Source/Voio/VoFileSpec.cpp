@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "VoError.h"
+#include "VoFile.h"
 #include "VoSystem.h"
 
 namespace {
@@ -270,11 +271,8 @@ void VoFileSpec::SetFolder(int32_t kind) {
 
 bool FileExists(const VoFileSpec& spec) {
   if (!spec.HasFileName()) return false;
-  // Non-blocking, so that a named pipe is answered at once instead of waiting for a writer.
-  int fd = open(spec.GetOSPath().GetCString(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat st;
-  bool isFile = fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+  int fd = -1;
+  if (VoOpenFile(spec.GetOSPath().GetCString(), O_RDONLY, &fd) != VoOpenResult::Opened) return false;
   close(fd);
-  return isFile;
+  return true;
 }

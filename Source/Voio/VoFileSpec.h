@@ -89,6 +89,6 @@ protected:
   uint32_t creator = 0;
 };
 
-// True when the spec has a file name and names something that opens for reading and is not a
-// folder.
+// True when the spec has a file name and names a file that opens for reading (no folder, pipe
+// or device).
 bool FileExists(const VoFileSpec& spec);

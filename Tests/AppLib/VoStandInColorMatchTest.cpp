@@ -4,6 +4,8 @@
 // on the ticks, the end and a stop halfway.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "VoStandInColorMatchTask.h"
+#include "VoSparseImages.h"
 #include "VoStandInImageFile.h"
+#include "VoStandInPipe.h"
 #include "VoStandInRecordingHost.h"
 #include "VoStandInTestFolder.h"
 
@@ -118,6 +122,9 @@ TEST_F(StandInImageFile, WhatIsNoImageIsRefusedWithAReason) {
   std::string bigTiff = ReadBytes(kData / "Gray.tif");
   Put16(bigTiff, 2, 43, bigTiff[0] == 'I');
   std::ofstream(folder / "big.tif", std::ios::binary) << bigTiff;
+  const fs::path pipe = StandInPipe(folder / "pipe.jpg");
+  ASSERT_TRUE(WriteSparseTiff(folder / "sparse.tif"));
+  ASSERT_TRUE(WriteSparsePsd(folder / "sparse.psd"));
   struct Case {
     fs::path path;
     const char* reason;
@@ -128,14 +135,67 @@ TEST_F(StandInImageFile, WhatIsNoImageIsRefusedWithAReason) {
       {folder / "empty.jpg", "The file is no JPEG, TIFF or PSD image."},
       {folder / "big.tif", "BigTIFF files are not read."},
       {"/usr/share/color/icc/sRGB.icc", "The file is no JPEG, TIFF or PSD image."},
+      {pipe, "It is no file."},
+      // Tables of a billion entries over holes, answered from the picture's size.
+      {folder / "sparse.tif", "The TIFF file lists more strips than its picture has."},
+      {folder / "sparse.psd", "The PSD file claims 65535 channels; a PSD file holds at most 56."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string());
-    EXPECT_FALSE(image.Load(c.path.string(), &error));
+    EXPECT_FALSE(ReadWithinBound(pipe, [&] { return image.Load(c.path.string(), &error); }));
     EXPECT_EQ(std::string(error.GetCString()), c.reason);
     EXPECT_EQ(image.format, VoStandInImageFile::Format::None);
   }
   fs::remove_all(folder);
+}
+
+// The strip and tile counts are bounded by the picture's grid, never below it: one strip per row
+// of every plane reads, a strip more is refused; the tiles likewise.
+TEST_F(StandInImageFile, StripsAndTilesAreCountedAgainstThePictureGrid) {
+  using vo_sparse::Put;
+  // A 40 by 30 picture of 4 samples in planes of their own: its parts of a byte each after the
+  // directory, all in the file.
+  auto tiff = [](bool tiled, uint32_t parts) {
+    std::string bytes = "MM";
+    Put(bytes, 2, 42, 2, false);
+    Put(bytes, 4, 8, 4, false);
+    const uint32_t table = 256, data = table + 8 * parts;
+    std::vector<std::array<uint32_t, 4>> entries = {{256, 3, 1, 40}, {257, 3, 1, 30}, {277, 3, 1, 4}, {284, 3, 1, 2}};
+    if (tiled) entries.insert(entries.end(), {{322, 3, 1, 16}, {323, 3, 1, 16}});
+    else entries.push_back({278, 3, 1, 1});
+    entries.push_back({tiled ? 324u : 273u, 4, parts, table});
+    entries.push_back({tiled ? 325u : 279u, 4, parts, table + 4 * parts});
+    std::sort(entries.begin(), entries.end());
+    Put(bytes, 8, entries.size(), 2, false);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const auto& [tag, type, count, value] = entries[i];
+      Put(bytes, 10 + i * 12, tag, 2, false);
+      Put(bytes, 12 + i * 12, type, 2, false);
+      Put(bytes, 14 + i * 12, count, 4, false);
+      Put(bytes, 18 + i * 12, value, type == 3 ? 2 : 4, false);
+    }
+    for (uint32_t i = 0; i < parts; ++i) {
+      Put(bytes, table + 4 * i, data + i, 4, false);
+      Put(bytes, table + 4 * parts + 4 * i, 1, 4, false);
+    }
+    return bytes + std::string(parts, 'p');
+  };
+  const struct {
+    bool tiled;
+    uint32_t parts;
+    const char* reason;  // empty: read
+  } cases[] = {
+      {false, 30 * 4, ""},
+      {false, 30 * 4 + 1, "The TIFF file lists more strips than its picture has."},
+      {true, 3 * 2 * 4, ""},
+      {true, 3 * 2 * 4 + 1, "The TIFF file lists more tiles than its picture has."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.parts) + (c.tiled ? " tiles" : " strips"));
+    const bool read = ReadMemory(tiff(c.tiled, c.parts), &image, &error);
+    EXPECT_EQ(std::string(read ? "" : error.GetCString()), c.reason);
+    EXPECT_EQ(image.width, read ? 40u : 0u);
+  }
 }
 
 TEST_F(StandInImageFile, EveryShortenedCopyIsRefusedOrReadWithAWholeProfile) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VoStandInMeasurement.h"
+#include "VoStandInPipe.h"
 #include "VoStandInTestFolder.h"
 
 namespace fs = std::filesystem;
@@ -146,7 +147,9 @@ TEST_F(StandInMeasurement, HeaderKeywordsByTheHundredThousandAreReadInLinearTime
   EXPECT_DOUBLE_EQ(data.GetPatches()[2].lab[1], 74.0);
 }
 
-// A byte-order mark is read past; UTF-16 and counts the data do not keep are refused, saying why.
+// A byte-order mark is read past; UTF-16, counts the data do not keep, a count given twice, and
+// names or cells LittleCMS would read otherwise than they were checked are refused, saying why, as
+// is what is no file; nothing waits on a named pipe.
 TEST_F(StandInMeasurement, EncodingsAndCountsThatDoNotHoldAreNamed) {
   const std::string plain = ThreePatches("55");
   auto utf16 = [&plain](bool little, bool mark) {
@@ -158,6 +161,22 @@ TEST_F(StandInMeasurement, EncodingsAndCountsThatDoNotHoldAreNamed) {
   std::string moreFields = plain;
   moreFields.replace(moreFields.find("FIELDS 8"), 8, "FIELDS 9");
   const std::string utf16Refused = "The file is UTF-16 text: measurement data are read as ASCII or UTF-8 text.";
+  // LittleCMS sized its field names by the first count and read them by the second.
+  const std::string fieldsGivenAgain =
+      "CGATS.17\n"
+      "NUMBER_OF_FIELDS 7\n"
+      "BEGIN_DATA_FORMAT\n"
+      "SAMPLE_ID RGB_R RGB_G RGB_B LAB_L LAB_A LAB_B\n"
+      "END_DATA_FORMAT\n"
+      "NUMBER_OF_FIELDS 9\n"
+      "NUMBER_OF_SETS 1\n"
+      "BEGIN_DATA\n"
+      "1 100 100 100 96.0 0.3 -3.5\n"
+      "END_DATA\n";
+  auto named = [&plain](const std::string& field) {
+    return std::regex_replace(plain, std::regex("SAMPLE_ID"), field);
+  };
+  const fs::path pipe = StandInPipe(folder / "pipe.ti3");
   struct Case {
     const char* name;
     std::string text;
@@ -180,12 +199,45 @@ TEST_F(StandInMeasurement, EncodingsAndCountsThatDoNotHoldAreNamed) {
        "Set 2 holds 9 values, but NUMBER_OF_FIELDS gives 8."},
       {"quoted cells and a comment", ThreePatchesWithRow("\"100\" 0 0 '0' 55 -37.0 -50 # seven"), ""},
       {"more fields declared than named", moreFields, "NUMBER_OF_FIELDS gives 9 fields, but the data format names 8."},
+      {"fields given again with another count", fieldsGivenAgain, "The file gives NUMBER_OF_FIELDS twice, as 7 and as 9."},
+      {"sets given again with another count", std::regex_replace(plain, std::regex("BEGIN_DATA\n"), "NUMBER_OF_SETS 30\nBEGIN_DATA\n"),
+       "The file gives NUMBER_OF_SETS twice, as 3 and as 30."},
+      {"sets given again alike", std::regex_replace(plain, std::regex("BEGIN_DATA\n"), "NUMBER_OF_SETS \"3\"\nBEGIN_DATA\n"), ""},
+      {"steps given twice", std::regex_replace(plain, std::regex("NUMBER_OF_SETS"), "STEPS_IN_PASS 3\nSTEPS_IN_PASS\nNUMBER_OF_SETS"),
+       "The file gives STEPS_IN_PASS twice, as 3 and as nothing."},
+      {"fields beyond any row", std::regex_replace(plain, std::regex("FIELDS 8"), "FIELDS 40000"),
+       "NUMBER_OF_FIELDS gives 40000 fields, more than a row of data can hold."},
+      {"a keyword of LittleCMS as a field", named("end_data_format"),
+       "The data format names \"end_data_format\", which is no field name."},
+      {"an include as a field", named(".INCLUDE"), "The data format names \".INCLUDE\", which is no field name."},
+      {"a quoted field", named("\"SAMPLE_ID\""), "The data format names \"\"SAMPLE_ID\"\", which is no field name."},
+      {"a number as a field", named("1e2"), "The data format names \"1e2\", which is no field name."},
+      {"a quotation left open", ThreePatchesWithRow("100 0 0 0 55 -37.0 \"-50"), "Set 2 opens a quotation that it does not close."},
+      {"a value longer than LittleCMS keeps", ThreePatchesWithRow("100 0 0 0 55 -37.0 '" + std::string(1001, '5') + "'"),
+       "Set 2 holds a value of more than 1000 characters."},
+      {"a nul byte in a value", ThreePatchesWithRow(std::string("100 0 0 0 55 -37.0 \"-5\0\"", 24)),
+       "The file holds a nul byte: it is no measurement data."},
+      {"holes under a comment", "CGATS.17\n# " + std::string(1 << 20, '\0'), "The file holds a nul byte: it is no measurement data."},
+      {"a sheet type of two words", "CGATS.17 NUMBER_OF_FIELDS\n" + plain.substr(plain.find('\n') + 1), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bool read = ReadText(c.text);
     EXPECT_EQ(std::string(read ? "" : error.GetCString()), c.reason);
     EXPECT_EQ(data.GetPatches().size(), read ? 3u : 0u);
+  }
+  const struct {
+    fs::path path;
+    const char* reason;
+  } paths[] = {
+      {folder, "It is no file."},
+      {pipe, "It is no file."},
+      {folder / "missing.ti3", "The file cannot be opened."},
+  };
+  for (const auto& c : paths) {
+    SCOPED_TRACE(c.path);
+    EXPECT_FALSE(ReadWithinBound(pipe, [&] { return data.Read(c.path.string(), &error); }));
+    EXPECT_STREQ(error.GetCString(), c.reason);
   }
 }
 

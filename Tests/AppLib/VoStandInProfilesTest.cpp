@@ -16,6 +16,7 @@
 
 #include "VoHugeProfile.h"
 #include "VoStandInIccProfile.h"
+#include "VoStandInPipe.h"
 #include "VoStandInProfileFolders.h"
 #include "VoStandInProfileInfo.h"
 #include "VoStandInProfiles.h"
@@ -254,8 +255,7 @@ TEST(StandInIccProfile, HugeFilesAndPipesAreJudgedWithoutReadingThem) {
     fs::resize_file(path, size);
     return path.string();
   };
-  const std::string pipe = (folder / "pipe.icc").string();
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string pipe = StandInPipe(folder / "pipe.icc").string();
   constexpr uintmax_t kGigabyte = uintmax_t(1) << 30, kMegabyte = uintmax_t(1) << 20;
 
   const struct {
@@ -268,13 +268,14 @@ TEST(StandInIccProfile, HugeFilesAndPipesAreJudgedWithoutReadingThem) {
       {"10 GB of zeros", sparse("zeros.icc", 10 * kGigabyte, false), "it is too large for an ICC profile", 0},
       {"100 MB after a profile", sparse("padded.icc", 100 * kMegabyte, true), "", good.size()},
       {"100 MB of zeros", sparse("blank.icc", 100 * kMegabyte, false), "it is not an ICC profile", 0},
-      {"named pipe", pipe, "it cannot be read", 0},
+      {"named pipe", pipe, "it is no file", 0},
+      {"folder", folder.string(), "it is no file", 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     VoString error;
     VoStandInIccProfile profile;
-    EXPECT_EQ(profile.Load(c.path, &error), !*c.reason);
+    EXPECT_EQ(ReadWithinBound(pipe, [&] { return profile.Load(c.path, &error); }), !*c.reason);
     EXPECT_STREQ(error.GetCString(), c.reason);
     EXPECT_EQ(profile.GetSize(), c.bytes) << "never more than the profile's own bytes";
   }
