@@ -1,12 +1,14 @@
 // The preferences file, which the user may edit and other programs share: whatever it holds, a
 // save writes the changed keys so that they read back, keeps every other value the file gave,
-// and keeps a file that did not read whole, byte for byte, beside the new one.
+// and keeps a file that did not read whole, byte for byte, beside the new one. Seeds: preferences
+// as a save writes them and as a user edits them, and data-base texts of the reader's own target.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,7 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VoStandInPrefs prefs(path);
   prefs.Load();
   std::vector<std::pair<VoString, VoString>> kept;
-  for (int32_t i = 0; i < read.GetCount(); ++i) kept.emplace_back(read.GetKey(i), prefs.Get(read.GetKey(i)));
+  // A key holding a NUL byte is none the preferences hold: they leave such bytes out.
+  for (int32_t i = 0; i < read.GetCount(); ++i)
+    if (!memchr(read.GetKey(i).GetCString(), 0, size_t(read.GetKey(i).GetLength())))
+      kept.emplace_back(read.GetKey(i), prefs.Get(read.GetKey(i)));
 
   // One key the file may hold, changed, and one it does not, added.
   std::vector<std::pair<VoString, VoString>> changed = {{"Fuzz/Added", "a \"quoted\" {value}\twith\nlines"}};
@@ -80,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& change : changed) isChanged = isChanged || Same(change.first, key);
     if (!isChanged && whole) Require(Same(again.Get(key), value), "kept key", key);
   }
-  if (!whole) Require(ReadAll(path + ".damaged") == original, "damaged file kept");
+  // NUL bytes, which a text cannot hold, count as damage too.
+  if (!whole || original.find('\0') != std::string::npos)
+    Require(ReadAll(path + ".damaged") == original, "damaged file kept");
   return 0;
 }
