@@ -4,8 +4,6 @@
 // hex dump. The folder list's name of it is read as well.
 // Seeds: small profiles of Debian's icc-profiles-free (zlib licence; by Kai-Uwe Behrmann, Marti
 // Maria and the others its copyright file names), and copies we damaged ("damaged-*").
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,12 +12,12 @@
 #include <vector>
 
 #include "VoCurveText.h"
-#include "VoDebug.h"
 #include "VoStandInIccProfile.h"
 #include "VoStandInProfileFolders.h"
 #include "VoStandInProfiles.h"
 #include "VoTextBounds.h"
 #include "VoFuzzNoCaches.h"
+#include "VoFuzzStandIn.h"
 
 namespace {
 
@@ -66,24 +64,11 @@ bool IsShowableUtf8(const VoString& text) {
   return true;
 }
 
-// Says which rule the input broke, with the text that broke it, before the crash libFuzzer records.
-void Require(bool holds, const char* rule, const VoString& text = VoString()) {
-  if (holds) return;
-  fprintf(stderr, "%s: \"%.300s\"\n", rule, text.GetCString());
-  abort();
-}
-
-int32_t Count(const VoString& text, char c) {
-  int32_t n = 0;
-  for (int32_t i = 0; i < text.GetLength(); ++i) n += text.GetCString()[i] == c;
-  return n;
-}
-
 void CheckShown(const Sent& message, const VoStandInIccProfile& profile, int tag) {
   switch (message.id) {
     case kMsgTextDump:
       Require(IsShowableUtf8(message.text) && message.text.GetLength() <= kMaxShownTextBytes &&
-                  Count(message.text, '\n') <= kMaxShownTextBytes / kMinAverageLineBytes,
+                  CountOf(message.text, '\n') <= kMaxShownTextBytes / kMinAverageLineBytes,
               "text dump", message.text);
       break;
     case kMsgHexDump:
@@ -106,17 +91,7 @@ void CheckShown(const Sent& message, const VoStandInIccProfile& profile, int tag
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    SetChannelEnabled(-1, false);
-    return true;
-  }();
-  (void)quiet;
-  // The readers take a path: the bytes go to a file of this process's own.
-  static const std::string path = "/tmp/fuzz-standin-icc-" + std::to_string(getpid()) + ".icc";
-  FILE* file = fopen(path.c_str(), "wb");
-  if (!file) abort();
-  if (size > 0 && fwrite(data, 1, size, file) != size) abort();
-  fclose(file);
+  const std::string path = WriteFuzzInput("standin-icc", data, size);
 
   std::vector<Sent> sent;
   VoStandInProfiles viewers([&sent](int32_t id, VoCommId target, int64_t param, const VoString& text) {
@@ -151,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The tag list's rows: five cells, the last a short description on one line.
     if (message.id == kMsgTagList && !message.text.IsEmpty()) {
       ++rows;
-      Require(Count(message.text, '\t') == 4 && Count(message.text, '\n') == 0 && message.text.GetLength() <= 120 &&
+      Require(CountOf(message.text, '\t') == 4 && CountOf(message.text, '\n') == 0 && message.text.GetLength() <= 120 &&
                   IsShowableUtf8(message.text),
               "tag row", message.text);
     }

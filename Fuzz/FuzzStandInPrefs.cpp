@@ -2,8 +2,6 @@
 // save writes the changed keys so that they read back, keeps every other value the file gave,
 // and keeps a file that did not read whole, byte for byte, beside the new one. Seeds: preferences
 // as a save writes them and as a user edits them, and data-base texts of the reader's own target.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,18 +15,12 @@
 #include <vector>
 
 #include "VoDataBase.h"
-#include "VoDebug.h"
 #include "VoError.h"
 #include "VoStandInPrefs.h"
 #include "VoFuzzNoCaches.h"
+#include "VoFuzzStandIn.h"
 
 namespace {
-
-void Require(bool holds, const char* rule, const VoString& text = VoString()) {
-  if (holds) return;
-  fprintf(stderr, "%s: \"%.300s\"\n", rule, text.GetCString());
-  abort();
-}
 
 bool Same(const VoString& a, const VoString& b) {
   return a.GetLength() == b.GetLength() && memcmp(a.GetCString(), b.GetCString(), size_t(a.GetLength())) == 0;
@@ -42,13 +34,9 @@ std::string ReadAll(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    SetChannelEnabled(-1, false);
-    return true;
-  }();
-  (void)quiet;
+  // In a folder of its own: a save leaves the damaged file and, had it failed, temporaries beside it.
   namespace fs = std::filesystem;
-  static const std::string folder = "/tmp/fuzz-standin-prefs-" + std::to_string(getpid());
+  static const std::string folder = FuzzScratchPath("standin-prefs");
   static const std::string path = folder + "/Preferences.txt";
   fs::remove_all(folder);
   fs::create_directories(folder);

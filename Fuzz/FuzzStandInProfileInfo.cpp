@@ -3,7 +3,6 @@
 // each within its bounds; a description the user edits saves into a profile that reads back.
 // Seeds as for the viewer's target: icc-profiles-free profiles (zlib licence) and our own.
 #include <lcms2.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -13,23 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "VoDebug.h"
 #include "VoStandInProfileInfo.h"
 #include "VoFuzzNoCaches.h"
+#include "VoFuzzStandIn.h"
 
 namespace {
-
-void Require(bool holds, const char* rule, const VoString& text = VoString()) {
-  if (holds) return;
-  fprintf(stderr, "%s: \"%.300s\"\n", rule, text.GetCString());
-  abort();
-}
-
-int32_t Count(const VoString& text, char c) {
-  int32_t n = 0;
-  for (int32_t i = 0; i < text.GetLength(); ++i) n += text.GetCString()[i] == c;
-  return n;
-}
 
 // The manager's save of an edited description: LittleCMS writes the profile with the new text.
 // What it writes must read as a profile again, or the edit has damaged the user's file.
@@ -56,16 +43,7 @@ void SaveEditedDescription(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    SetChannelEnabled(-1, false);
-    return true;
-  }();
-  (void)quiet;
-  static const std::string path = "/tmp/fuzz-standin-profileinfo-" + std::to_string(getpid()) + ".icc";
-  FILE* file = fopen(path.c_str(), "wb");
-  if (!file) abort();
-  if (size > 0 && fwrite(data, 1, size, file) != size) abort();
-  fclose(file);
+  const std::string path = WriteFuzzInput("standin-profileinfo", data, size);
 
   VoStandInProfileInfo info;
   VoString error;
@@ -76,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const VoString row = info.GetRow();
-  Require(Count(row, '\t') == 3 && Count(row, '\n') == 0, "row", row);
+  Require(CountOf(row, '\t') == 3 && CountOf(row, '\n') == 0, "row", row);
   for (const VoString& text : {info.GetDescription(), info.GetCopyright()})
     Require(text.GetLength() <= int32_t{VoStandInIccProfile::kListedTextBytes}, "listed text", text);
 
