@@ -131,7 +131,8 @@ void VoDataBaseText::Write(const VoDataBase& db, Out& out, int depth, const VoSt
     out.append(static_cast<size_t>(depth), '\t');
     if (angle) out.append("<", 1);
     const VoString& key = e.key;
-    if (angle || key.IsEmpty() || key.GetCString()[0] == '#' || HasQuoteTrigger(key))
+    // A bare key starting like a comment, a block or the angle form would read back as that.
+    if (angle || key.IsEmpty() || memchr("#{}<", key.GetCString()[0], 4) || HasQuoteTrigger(key))
       AppendQuoted(out, key);
     else
       AppendBare(out, key);

@@ -232,13 +232,21 @@ TEST(VoDataBaseText, WriterFormsKeysValuesAndChildren) {
   db->AddEntry("", "");
   db->AddEntry("#hash", "a\\b");
   db->AddEntry("tab\tkey", "line\nbreak");
+  db->AddEntry("}", "1");
+  db->AddEntry("{a", "2");
+  db->AddEntry("<b", "3");
   EXPECT_EQ(Text(*db),
             "_DBInfo =\r\n{\r\n\tType = StringDB\r\n}\r\n"
             "Language = auto\r\n"
             "\"Main Window\" = \r\n{\r\n\tSize = \"800 600\"\r\n\tTitle = \"A \\\"quoted\\\" word\"\r\n}\r\n"
             "\"\" = \r\n"
             "\"#hash\" = a\\b\r\n"
-            "\"tab\tkey\" = \"line\nbreak\"\r\n");
+            "\"tab\tkey\" = \"line\nbreak\"\r\n"
+            "\"}\" = 1\r\n\"{a\" = 2\r\n\"<b\" = 3\r\n");
+  auto back = Parse(Text(*db));
+  ASSERT_EQ(back->GetCount(), db->GetCount());
+  EXPECT_EQ(Str(back->GetKey(back->GetCount() - 3)), "}");
+  EXPECT_EQ(Str(back->GetKey(back->GetCount() - 1)), "<b");
 }
 
 TEST(VoDataBaseText, NestedInfoIsIndentedWithItsData) {
