@@ -18,7 +18,9 @@
 inline std::string FuzzScratchPath(const char* target) {
   static bool quiet = (SetChannelEnabled(-1, false), true);
   (void)quiet;
-  return "/tmp/fuzz-" + std::string(target) + "-" + std::to_string(getpid());
+  // In memory where the system has it: a save syncs its file, which on a disk takes milliseconds.
+  const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  return std::string(folder) + "/fuzz-" + target + "-" + std::to_string(getpid());
 }
 
 // Writes the bytes to the target's scratch path, returns it.
