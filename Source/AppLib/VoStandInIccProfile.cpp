@@ -15,6 +15,7 @@
 #include <string>
 
 #include "VoFile.h"
+#include "VoStringTools.h"
 
 namespace {
 
@@ -502,7 +503,8 @@ VoString VoStandInIccProfile::GetTagRow(int index) const {
     info = GetText(index, kRowTextBytes);
     const int lineEnd = info.FindOneOf("\r\n");
     if (lineEnd >= 0) info = info.Left(lineEnd);
-    if (info.GetLength() > 60) info = info.Left(57) + "...";
+    // Cut between characters: the toolkit shows nothing of a cell that is no valid UTF-8.
+    info = AbbreviateText(info, 60);
   } else if (tag.type == Sig("curv") && tag.size >= 12) {
     const uint32_t points = ReadUInt32(tag.offset + 8);
     if (points == 0)

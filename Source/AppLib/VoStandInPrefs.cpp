@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -137,6 +138,14 @@ bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout
   }
   close(fd);
   if (large) return true;
+  // Preferences are text: NUL bytes are damage (the zeros a crash leaves in a file being written),
+  // and a value holding one would not read back once written. The text around them is read, and
+  // the file is set aside at the next save.
+  if (bytes.find('\0') != std::string::npos) {
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+    DebugPrint(0, "Preferences %s: NUL bytes left out\n", path.c_str());
+    damaged = true;
+  }
   const VoString content(bytes.data(), static_cast<int>(bytes.size()));
   try {
     if (layout)

@@ -95,12 +95,14 @@ public:
     const cmsUInt32Number format = cmsFormatterForColorspaceOfProfile(device, 4, TRUE);
     toLab.reset(cmsCreateTransform(device, format, lab.get(), TYPE_Lab_FLT, intent, cmsFLAGS_NOCACHE));
     toDevice.reset(cmsCreateTransform(lab.get(), TYPE_Lab_FLT, device, format, intent, cmsFLAGS_NOCACHE));
-    if (toLab && !toDevice) SampleCells();
   }
 
   bool IsUsable() const { return toLab != nullptr; }
   bool HasWayBack() const { return toDevice != nullptr; }
-  const VoGamutCells& GetSampledCells() const { return sampled; }
+  const VoGamutCells& GetSampledCells() const {
+    SampleCells();
+    return sampled;
+  }
 
   // Lab triples in, one flag each out.
   std::vector<uint8_t> Inside(const std::vector<float>& labs) const {
@@ -108,6 +110,7 @@ public:
     std::vector<uint8_t> inside(count, 0);
     if (!toLab) return inside;
     if (!toDevice) {
+      SampleCells();
       for (size_t i = 0; i < count; ++i) inside[i] = InSampledCell(&labs[3 * i]);
       return inside;
     }
@@ -150,7 +153,10 @@ private:
     return sampled.inside[static_cast<size_t>(VoGamutCells::Index(l, a, b))] != 0;
   }
 
-  void SampleCells() {
+  // Sampled when first asked for: whether a profile has a gamut, and its points, need none of
+  // the couple of hundred thousand device values.
+  void SampleCells() const {
+    if (!toLab || toDevice || !sampled.inside.empty()) return;
     sampled.inside.assign(VoGamutCells::kCount, 0);
     const std::vector<float> labs = ToLab(DeviceGrid(channels, StepsFor(channels, kSampledValues), false));
     for (size_t i = 0; i + 2 < labs.size(); i += 3) {
@@ -166,7 +172,7 @@ private:
   uint32_t space = 0;
   int channels = 0;
   float scale = 1;
-  VoGamutCells sampled;
+  mutable VoGamutCells sampled;
 };
 
 VoString Number(double value) { return VoString().Format("%.4f", value); }

@@ -131,7 +131,10 @@ void VoDataBaseText::Write(const VoDataBase& db, Out& out, int depth, const VoSt
     out.append(static_cast<size_t>(depth), '\t');
     if (angle) out.append("<", 1);
     const VoString& key = e.key;
-    if (angle || key.IsEmpty() || key.GetCString()[0] == '#' || HasQuoteTrigger(key))
+    // A bare key starting like a comment, a block, the angle form or a byte-order mark would read
+    // back as that.
+    const bool markFirst = key.GetLength() >= 3 && memcmp(key.GetCString(), "\xEF\xBB\xBF", 3) == 0;
+    if (angle || key.IsEmpty() || memchr("#{}<", key.GetCString()[0], 4) || markFirst || HasQuoteTrigger(key))
       AppendQuoted(out, key);
     else
       AppendBare(out, key);

@@ -193,6 +193,23 @@ TEST_F(StandInPrefsTest, AMalformedFileIsKeptAsideWhenFirstOverwritten) {
   EXPECT_EQ(again.Get("New"), "3");
 }
 
+TEST_F(StandInPrefsTest, NulBytesInTheFileLoseNoEntryAfterThem) {
+  fs::create_directories(fs::path(path).parent_path());
+  // Zeros as a crash leaves them, in a value that is written quoted, in a file that is malformed.
+  const std::string before("Good = 1\nSpaced = a \0\0 b\nLater = 2\nBroken line without equals\n", 62);
+  std::ofstream(path, std::ios::binary) << before;
+  VoStandInPrefs prefs(path);
+  prefs.Load();
+  prefs.Set("New", "3");
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadBytes(path + ".damaged"), before);
+  VoStandInPrefs again(path);
+  again.Load();
+  EXPECT_EQ(again.Get("Spaced"), "a  b");
+  EXPECT_EQ(again.Get("Later"), "2");
+  EXPECT_EQ(again.Get("New"), "3");
+}
+
 TEST_F(StandInPrefsTest, TwoProgramsOnOneFileKeepEachOthersChanges) {
   {
     VoStandInPrefs first(path);

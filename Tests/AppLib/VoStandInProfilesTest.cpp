@@ -582,4 +582,20 @@ TEST(StandInIccProfile, TextsPastAFieldsBoundsShowAsTheFieldShowsThem) {
   fs::remove_all(folder);
 }
 
+TEST(StandInIccProfile, ATagRowCutsALongTextBetweenCharacters) {
+  const fs::path folder = fs::temp_directory_path() / ("standin-rowtext-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::string path = (folder / "accents.icc").string();
+  // Latin-1 "é", two bytes of UTF-8: 57 bytes would end inside one.
+  ASSERT_TRUE(WriteHugeProfile(path, "cprt", HugeTextStart(), 200, "\xE9"));
+  VoStandInIccProfile profile;
+  VoString error;
+  ASSERT_TRUE(profile.Load(path, &error)) << error.GetCString();
+  const std::string row = profile.GetTagRow(TagIndex(profile, "cprt")).GetCString();
+  std::string shown;
+  for (int i = 0; i < 28; ++i) shown += "\xC3\xA9";
+  EXPECT_EQ(row.substr(row.rfind('\t') + 1), shown + "...");
+  fs::remove_all(folder);
+}
+
 }  // namespace

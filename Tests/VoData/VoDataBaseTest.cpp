@@ -232,13 +232,29 @@ TEST(VoDataBaseText, WriterFormsKeysValuesAndChildren) {
   db->AddEntry("", "");
   db->AddEntry("#hash", "a\\b");
   db->AddEntry("tab\tkey", "line\nbreak");
+  db->AddEntry("}", "1");
+  db->AddEntry("{a", "2");
+  db->AddEntry("<b", "3");
+  db->AddEntry("\xEF\xBB\xBF", "4");
   EXPECT_EQ(Text(*db),
             "_DBInfo =\r\n{\r\n\tType = StringDB\r\n}\r\n"
             "Language = auto\r\n"
             "\"Main Window\" = \r\n{\r\n\tSize = \"800 600\"\r\n\tTitle = \"A \\\"quoted\\\" word\"\r\n}\r\n"
             "\"\" = \r\n"
             "\"#hash\" = a\\b\r\n"
-            "\"tab\tkey\" = \"line\nbreak\"\r\n");
+            "\"tab\tkey\" = \"line\nbreak\"\r\n"
+            "\"}\" = 1\r\n\"{a\" = 2\r\n\"<b\" = 3\r\n\"\xEF\xBB\xBF\" = 4\r\n");
+  auto back = Parse(Text(*db));
+  ASSERT_EQ(back->GetCount(), db->GetCount());
+  EXPECT_EQ(Str(back->GetKey(back->GetCount() - 4)), "}");
+  EXPECT_EQ(Str(back->GetKey(back->GetCount() - 2)), "<b");
+  // Written first, the key is not taken for the text's byte-order mark.
+  auto first = NewDb();
+  first->AddEntry("\xEF\xBB\xBF", "4");
+  first->AddEntry("after", "5");
+  auto firstBack = Parse(Text(*first));
+  ASSERT_EQ(firstBack->GetCount(), 2);
+  EXPECT_EQ(Str(firstBack->GetKey(0)), "\xEF\xBB\xBF");
 }
 
 TEST(VoDataBaseText, NestedInfoIsIndentedWithItsData) {
