@@ -1,0 +1,100 @@
+// The real program on a full disk (a 200 KB tmpfs the test mounts and fills; the cases are
+// skipped where it cannot mount one): the profile manager's delete and save say why they failed
+// and lose nothing, and preferences that cannot be saved at exit are told once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "VoFullDisk.h"
+#include "VoPreferencesFailure.h"
+#include "VoRealInput.h"
+
+namespace {
+
+using namespace vo_e2e;
+
+constexpr int kList = 10036, kDescription = 10004, kDelete = 10038, kSave = 10042, kStatus = 10231;
+constexpr size_t kDiskBytes = 200 * 1024;
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::recursive_directory_iterator i(folder, error), end; !error && i != end; i.increment(error))
+    if (i->is_regular_file()) names.push_back(fs::relative(i->path(), folder).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+TEST(TavikFullDisk, TheProfileManagersDeleteAndSaveSayWhyAndLoseNothing) {
+  RealInputSession session("FullDiskProfileMgr", {"Maker", false});
+  const fs::path disk = session.Folder() / "disk";
+  VoFullDisk tmpfs(disk, kDiskBytes);
+  if (!tmpfs.IsMounted()) GTEST_SKIP() << "a full disk needs a tmpfs, which root mounts: " << tmpfs.Why();
+  const fs::path icc = disk / "icc", trash = disk / "data" / "Trash";
+  fs::create_directories(icc);
+  for (const char* name : {"sRGB.icc", "Gray.icc", "LStar-RGB.icc"})
+    fs::copy_file(fs::path("/usr/share/color/icc") / name, icc / name);
+  const std::string original = ReadFile(icc / "sRGB.icc");
+  tmpfs.Fill();
+  session.SetVariable("VO_APPLIB_PROFILE_FOLDERS", icc.string());
+  session.SetVariable("XDG_DATA_HOME", (disk / "data").string());
+  ASSERT_TRUE(session.Start());
+  session.Command("show 19");
+  int srgb = -1;
+  ASSERT_TRUE(session.WaitFor([&] { return (srgb = RowNamed(Rows(session.Command("report " + std::to_string(kList))), "sRGB")) >= 0; }))
+      << "sRGB is not listed";
+  // The library may send the list once more after the page asked for it, which takes a selection
+  // made meanwhile: the user clicks again, as they would.
+  ASSERT_TRUE(session.WaitFor([&] {
+    if (session.Text(kDescription) == "sRGB") return true;
+    session.Command("select " + std::to_string(kList) + " " + std::to_string(srgb));
+    return false;
+  })) << session.Text(kDescription);
+
+  // Delete: the row stays, and the information row tells why.
+  session.Command("click " + std::to_string(kDelete));
+  const std::string notMoved = "\"sRGB.icc\" could not be moved into the trash: No space left on device.";
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(kStatus) == notMoved; })) << session.Text(kStatus);
+  EXPECT_GE(RowNamed(Rows(session.Command("report " + std::to_string(kList))), "sRGB"), 0);
+
+  // Save of an edited description: told why, and the edit stays for another try.
+  session.Command("type " + std::to_string(kDescription) + " My own sRGB");
+  ASSERT_TRUE(session.WaitFor([&] { return session.Enabled(kSave); })) << "Save... is enabled by the edit";
+  session.Command("click " + std::to_string(kSave));
+  const std::string notSaved = "\"sRGB.icc\" could not be saved: No space left on device.";
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(kStatus) == notSaved; })) << session.Text(kStatus);
+  EXPECT_EQ(session.Text(kDescription), "My own sRGB");
+  EXPECT_TRUE(session.Enabled(kSave));
+  const ProgramRun run = session.Quit();
+  EXPECT_EQ(DialogsTitled(run, "Error"), std::vector<std::string>()) << Describe(run);
+
+  EXPECT_EQ(ReadFile(icc / "sRGB.icc"), original);
+  EXPECT_EQ(FilesIn(icc), (std::vector<std::string>{"Gray.icc", "LStar-RGB.icc", "sRGB.icc"}));
+  EXPECT_EQ(FilesIn(trash), std::vector<std::string>()) << "nothing of the move is left in the trash";
+}
+
+// The main window's place, written as it closes, cannot be saved: the user is told before the
+// program ends, once.
+TEST(TavikFullDisk, PreferencesThatCannotBeSavedAtExitAreToldOnce) {
+  RealInputSession session("FullDiskPreferences", {"Maker", false});
+  const fs::path config = session.Folder() / "disk";
+  VoFullDisk tmpfs(config, kDiskBytes);
+  if (!tmpfs.IsMounted()) GTEST_SKIP() << "a full disk needs a tmpfs, which root mounts: " << tmpfs.Why();
+  // The start-up's question about the update check answered in an earlier run: nothing is
+  // committed before the program ends.
+  const fs::path file = config / "Tavik" / "VoAppLib-Preferences.txt";
+  const std::string prefs = kAnsweredUpdateCheck;
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << prefs;
+  tmpfs.Fill();
+  session.SetVariable("XDG_CONFIG_HOME", config.string());
+  ASSERT_TRUE(session.Start());
+  const ProgramRun run = session.Quit();
+  EXPECT_EQ(DialogsTitled(run, "Error"), PreferencesNotSaved(file, "No space left on device")) << Describe(run);
+  ExpectToldAtExit(run);
+  EXPECT_EQ(ReadFile(file), prefs);
+  EXPECT_EQ(FilesIn(config), (std::vector<std::string>{".filler", "Tavik/VoAppLib-Preferences.txt"}))
+      << "no temporary file left";
+}
