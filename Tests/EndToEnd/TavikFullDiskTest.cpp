@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "VoFullDisk.h"
-#include "VoPreferencesFailure.h"
 #include "VoRealInput.h"
 
 namespace {
@@ -75,26 +74,38 @@ TEST(TavikFullDisk, TheProfileManagersDeleteAndSaveSayWhyAndLoseNothing) {
   EXPECT_EQ(FilesIn(trash), std::vector<std::string>()) << "nothing of the move is left in the trash";
 }
 
-// The main window's place, written as it closes, cannot be saved: the user is told before the
-// program ends, once.
+// What the windows write as they close (the main window's place, the profile manager's columns)
+// cannot be saved, the disk having filled up since the start-up saved the preferences: the user
+// is told before the program ends, once.
 TEST(TavikFullDisk, PreferencesThatCannotBeSavedAtExitAreToldOnce) {
   RealInputSession session("FullDiskPreferences", {"Maker", false});
   const fs::path config = session.Folder() / "disk";
   VoFullDisk tmpfs(config, kDiskBytes);
   if (!tmpfs.IsMounted()) GTEST_SKIP() << "a full disk needs a tmpfs, which root mounts: " << tmpfs.Why();
-  // The start-up's question about the update check answered in an earlier run: nothing is
-  // committed before the program ends.
-  const fs::path file = config / "Tavik" / "VoAppLib-Preferences.txt";
-  const std::string prefs = kAnsweredUpdateCheck;
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << prefs;
-  tmpfs.Fill();
   session.SetVariable("XDG_CONFIG_HOME", config.string());
   ASSERT_TRUE(session.Start());
+  const fs::path file = config / "Tavik" / "VoAppLib-Preferences.txt";
+  auto journal = [&] { return ReadFile(session.Folder() / "journal.txt"); };
+  ASSERT_TRUE(session.WaitFor([&] { return journal().find("\tReceived\t1012\t") != std::string::npos; }))
+      << "the start-up commits the update check's settings";
+  ASSERT_TRUE(session.WaitFor([&] { return fs::exists(file); }));
+  tmpfs.Fill();
+  const std::string saved = ReadFile(file);
+  session.Command("show 19");
+  ASSERT_TRUE(session.WaitFor([&] { return session.Shown(kList); }));
   const ProgramRun run = session.Quit();
-  EXPECT_EQ(DialogsTitled(run, "Error"), PreferencesNotSaved(file, "No space left on device")) << Describe(run);
-  ExpectToldAtExit(run);
-  EXPECT_EQ(ReadFile(file), prefs);
+
+  EXPECT_EQ(DialogsTitled(run, "Error"),
+            (std::vector<std::string>{"Error\tThe preferences could not be saved to \"" + file.string() +
+                                      "\": No space left on device. They stay in effect until the program ends."}))
+      << Describe(run);
+  // Committed once the main window had closed, before the library was shut down, and told then.
+  const int closed = Find(run, {"Received", "12", "0"});
+  const int committed = closed < 0 ? -1 : Find(run, {"Received", "1012"}, closed);
+  ASSERT_GE(committed, 0) << Describe(run);
+  EXPECT_LT(committed, Find(run, {"AppDeInit"})) << Describe(run);
+  EXPECT_GT(Find(run, {"Sent", "1002"}), committed) << Describe(run);
+  EXPECT_EQ(ReadFile(file), saved);
   EXPECT_EQ(FilesIn(config), (std::vector<std::string>{".filler", "Tavik/VoAppLib-Preferences.txt"}))
       << "no temporary file left";
 }
