@@ -29,16 +29,6 @@ std::string DiskName(const ::testing::TestParamInfo<Disk>& info) {
   return info.param == Disk::Tmpfs ? "Tmpfs" : "FileSizeLimit";
 }
 
-// The names of the files below the folder, the folders left out.
-std::vector<std::string> FilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::recursive_directory_iterator i(folder, error), end; !error && i != end; i.increment(error))
-    if (i->is_regular_file()) names.push_back(fs::relative(i->path(), folder).string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class StandInFullDiskTest : public ::testing::TestWithParam<Disk> {
 protected:
   void SetUp() override {
@@ -111,21 +101,23 @@ TEST_P(StandInFullDiskTest, ADeleteThatCannotWriteTheTrashRecordLeavesTheProfile
   SendOnAFullDisk(5304, 0, Row("sRGB.icc"));
   EXPECT_EQ(Status(), "1001 \"sRGB.icc\" could not be moved into the trash: " + Reason() + ".");
   EXPECT_EQ(ReadBytes(profiles / "sRGB.icc"), original);
-  EXPECT_EQ(FilesIn(trash), std::vector<std::string>()) << "nothing of the move is left in the trash";
+  EXPECT_EQ(VoFilesIn(trash), std::vector<std::string>()) << "nothing of the move is left in the trash";
   EXPECT_NE(Row("sRGB.icc"), "-1") << "still listed";
 
   // With room again the same delete goes through, with the record the trash restores it by.
   Send(5304, 0, Row("sRGB.icc"));
   EXPECT_EQ(Status(), "1000 1 profile moved into the trash.");
-  EXPECT_EQ(FilesIn(trash), (std::vector<std::string>{"files/sRGB.icc", "info/sRGB.icc.trashinfo"}));
+  EXPECT_EQ(VoFilesIn(trash), (std::vector<std::string>{"files/sRGB.icc", "info/sRGB.icc.trashinfo"}));
   EXPECT_NE(ReadBytes(trash / "info" / "sRGB.icc.trashinfo").find("Path=" + (profiles / "sRGB.icc").string()),
             std::string::npos);
   EXPECT_EQ(ReadBytes(trash / "files" / "sRGB.icc"), original);
 }
 
-// The trash on another file system, with room for the record but not for the profile's copy.
-TEST_P(StandInFullDiskTest, ACopyIntoATrashOnAnotherFullDiskIsTakenBackWithItsRecord) {
-  if (!tmpfs) GTEST_SKIP() << "two file systems, one full, need a tmpfs";
+// The trash on another file system, with room for the record but not for the profile's copy: a
+// case only a tmpfs makes.
+class StandInOtherDiskTest : public StandInFullDiskTest {};
+
+TEST_P(StandInOtherDiskTest, ACopyIntoATrashOnAnotherFullDiskIsTakenBackWithItsRecord) {
   const fs::path elsewhere = folder / "profiles";
   fs::create_directories(elsewhere);
   fs::copy_file(profiles / "sRGB.icc", elsewhere / "sRGB.icc");
@@ -136,7 +128,7 @@ TEST_P(StandInFullDiskTest, ACopyIntoATrashOnAnotherFullDiskIsTakenBackWithItsRe
   Send(5304, 0, Row("sRGB.icc"));
   EXPECT_EQ(Status(), "1001 \"sRGB.icc\" could not be moved into the trash: No space left on device.");
   EXPECT_EQ(ReadBytes(elsewhere / "sRGB.icc"), original);
-  EXPECT_EQ(FilesIn(trash), std::vector<std::string>());
+  EXPECT_EQ(VoFilesIn(trash), std::vector<std::string>());
 }
 
 TEST_P(StandInFullDiskTest, ASaveThatCannotBeWrittenSaysWhyKeepsTheFileAndTheEdit) {
@@ -145,7 +137,7 @@ TEST_P(StandInFullDiskTest, ASaveThatCannotBeWrittenSaysWhyKeepsTheFileAndTheEdi
   SendOnAFullDisk(7);
   EXPECT_EQ(Status(), "1001 \"sRGB.icc\" could not be saved: " + Reason() + ".");
   EXPECT_EQ(ReadBytes(profiles / "sRGB.icc"), original);
-  EXPECT_EQ(FilesIn(profiles), (std::vector<std::string>{"Gray.icc", "sRGB.icc"})) << "nothing half-written beside it";
+  EXPECT_EQ(VoFilesIn(profiles), (std::vector<std::string>{"Gray.icc", "sRGB.icc"})) << "nothing half-written beside it";
 
   // Shown again, the profile's field still holds the edit; a later save writes it.
   Send(5303, std::stoi(Row("sRGB.icc")));
@@ -160,3 +152,4 @@ TEST_P(StandInFullDiskTest, ASaveThatCannotBeWrittenSaysWhyKeepsTheFileAndTheEdi
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, StandInFullDiskTest, ::testing::Values(Disk::Tmpfs, Disk::FileSizeLimit), DiskName);
+INSTANTIATE_TEST_SUITE_P(Disks, StandInOtherDiskTest, ::testing::Values(Disk::Tmpfs), DiskName);

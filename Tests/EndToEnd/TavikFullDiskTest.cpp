@@ -15,15 +15,6 @@ using namespace vo_e2e;
 constexpr int kList = 10036, kDescription = 10004, kDelete = 10038, kSave = 10042, kStatus = 10231;
 constexpr size_t kDiskBytes = 200 * 1024;
 
-std::vector<std::string> FilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::recursive_directory_iterator i(folder, error), end; !error && i != end; i.increment(error))
-    if (i->is_regular_file()) names.push_back(fs::relative(i->path(), folder).string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 }  // namespace
 
 TEST(TavikFullDisk, TheProfileManagersDeleteAndSaveSayWhyAndLoseNothing) {
@@ -70,8 +61,8 @@ TEST(TavikFullDisk, TheProfileManagersDeleteAndSaveSayWhyAndLoseNothing) {
   EXPECT_EQ(DialogsTitled(run, "Error"), std::vector<std::string>()) << Describe(run);
 
   EXPECT_EQ(ReadFile(icc / "sRGB.icc"), original);
-  EXPECT_EQ(FilesIn(icc), (std::vector<std::string>{"Gray.icc", "LStar-RGB.icc", "sRGB.icc"}));
-  EXPECT_EQ(FilesIn(trash), std::vector<std::string>()) << "nothing of the move is left in the trash";
+  EXPECT_EQ(VoFilesIn(icc), (std::vector<std::string>{"Gray.icc", "LStar-RGB.icc", "sRGB.icc"}));
+  EXPECT_EQ(VoFilesIn(trash), std::vector<std::string>()) << "nothing of the move is left in the trash";
 }
 
 // What the windows write as they close (the main window's place, the profile manager's columns)
@@ -106,6 +97,6 @@ TEST(TavikFullDisk, PreferencesThatCannotBeSavedAtExitAreToldOnce) {
   EXPECT_LT(committed, Find(run, {"AppDeInit"})) << Describe(run);
   EXPECT_GT(Find(run, {"Sent", "1002"}), committed) << Describe(run);
   EXPECT_EQ(ReadFile(file), saved);
-  EXPECT_EQ(FilesIn(config), (std::vector<std::string>{".filler", "Tavik/VoAppLib-Preferences.txt"}))
+  EXPECT_EQ(VoFilesIn(config), (std::vector<std::string>{".filler", "Tavik/VoAppLib-Preferences.txt"}))
       << "no temporary file left";
 }

@@ -9,6 +9,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -96,3 +97,13 @@ private:
   rlimit previous{};
   void (*previousHandler)(int) = SIG_DFL;
 };
+
+// The files below the folder, relative to it and sorted; the folders left out.
+inline std::vector<std::string> VoFilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator i(folder, error), end; !error && i != end; i.increment(error))
+    if (i->is_regular_file()) names.push_back(std::filesystem::relative(i->path(), folder).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
