@@ -100,9 +100,22 @@ fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suff
   return fs::path();
 }
 
+// A copy that fails takes back what it made: an empty or half file would be listed as a damaged
+// profile.
+bool CopyFile(const fs::path& from, const fs::path& to, std::error_code& error) {
+  if (to.empty()) {
+    error = std::make_error_code(std::errc::file_exists);
+    return false;
+  }
+  if (fs::copy_file(from, to, fs::copy_options::none, error) && !error) return true;
+  std::error_code undone;
+  if (error != std::errc::file_exists) fs::remove(to, undone);
+  return false;
+}
+
 bool CopyFile(const fs::path& from, const fs::path& to) {
   std::error_code error;
-  return !to.empty() && fs::copy_file(from, to, fs::copy_options::none, error) && !error;
+  return CopyFile(from, to, error);
 }
 
 // Moves the file into the user's trash (the freedesktop.org layout): first its record of where it
@@ -130,15 +143,14 @@ std::string MoveToTrash(const fs::path& file) {
   if (!VoStandInPrefs::WriteReplacing(info.string(), record.data(), record.size(), std::string(), 0600))
     return strerror(errno);
   fs::rename(file, target, error);
-  bool copied = false;
   if (error == std::errc::cross_device_link) {
     // Another file system: copied, then removed.
     error.clear();
-    copied = fs::copy_file(file, target, fs::copy_options::none, error) && !error && fs::remove(file, error);
+    std::error_code undone;
+    if (CopyFile(file, target, error) && !fs::remove(file, error)) fs::remove(target, undone);
   }
   if (!error) return std::string();
   std::error_code undone;
-  if (!copied) fs::remove(target, undone);
   fs::remove(info, undone);
   return error.message();
 }

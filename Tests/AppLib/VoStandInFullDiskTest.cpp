@@ -1,6 +1,7 @@
-// The stand-in's profile manager on a full disk: a delete or a save that cannot be written says
-// why, leaves the profile file as it was and nothing half-made beside it, and keeps the user's
-// edit. Each case runs on a full tmpfs where the test may mount one, and under a file-size limit.
+// The stand-in's profile manager on a full disk: a delete, duplicate or save that cannot be
+// written says so (why, where the system tells), leaves the profile file as it was and nothing
+// half-made beside it, and keeps the user's edit. Each case runs on a full tmpfs where the test
+// may mount one, and under a file-size limit.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -111,6 +112,12 @@ TEST_P(StandInFullDiskTest, ADeleteThatCannotWriteTheTrashRecordLeavesTheProfile
   EXPECT_NE(ReadBytes(trash / "info" / "sRGB.icc.trashinfo").find("Path=" + (profiles / "sRGB.icc").string()),
             std::string::npos);
   EXPECT_EQ(ReadBytes(trash / "files" / "sRGB.icc"), original);
+}
+
+TEST_P(StandInFullDiskTest, ADuplicateThatCannotBeWrittenLeavesNoEmptyCopy) {
+  SendOnAFullDisk(5305, 0, Row("sRGB.icc"));
+  EXPECT_EQ(Status(), "1001 \"sRGB.icc\" could not be duplicated.");
+  EXPECT_EQ(VoFilesIn(profiles), (std::vector<std::string>{"Gray.icc", "sRGB.icc"}));
 }
 
 // The trash on another file system, with room for the record but not for the profile's copy: a
