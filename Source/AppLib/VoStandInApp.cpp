@@ -194,8 +194,9 @@ void VoStandInApp::DeInit() {
   Start();
   journal.WriteEvent("AppDeInit");
   SendAll(scenario.GetDeInitMessages(), -1);
-  // Preferences written without a commit are kept too: nothing the user set is lost at exit.
-  prefs.Save();
+  // Preferences written without a commit are kept too: nothing the user set is lost at exit
+  // without a word to whoever still listens.
+  SaveCommittedPrefs();
   journal.Close();
   scenario.Clear();
   profiles.Clear();

@@ -86,7 +86,8 @@ private:
   bool GetPicture(VoCommId target, VoStandInImage::Size* picture);
   void AnswerImageSize(const VoString& text, VoCommId target);
   void FillImage(const VoString& text, int64_t param, VoCommId target);
-  // Saves the preferences the user committed; a failure is shown once until a save succeeds.
+  // Saves the preferences the user committed, or that are left at shut-down; a failure is shown
+  // once until a save succeeds.
   void SaveCommittedPrefs();
   // The time VO_APPLIB_BUSY asks for over a message of its id.
   void TakeTime(int32_t id);

@@ -190,12 +190,17 @@ void VoStandInPrefs::Load() {
 }
 
 bool VoStandInPrefs::WriteReplacing(const std::string& path, const VoString& text, const std::string& keepAs) {
+  return WriteReplacing(path, text.GetCString(), static_cast<size_t>(text.GetLength()), keepAs, 0600);
+}
+
+bool VoStandInPrefs::WriteReplacing(const std::string& path, const void* bytes, size_t count,
+                                    const std::string& keepAs, mode_t mode) {
   std::string temporary = TemporaryPath(path);
   MakeParentFolders(path);
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  bool written = WriteAll(fd, text.GetCString(), static_cast<size_t>(text.GetLength())) &&
-                 fsync(fd) == 0;
+  // Set apart from open, which the umask would narrow.
+  bool written = fchmod(fd, mode) == 0 && WriteAll(fd, static_cast<const char*>(bytes), count) && fsync(fd) == 0;
   int failure = written ? 0 : errno;
   if (close(fd) != 0 && written) {
     written = false;

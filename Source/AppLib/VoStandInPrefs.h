@@ -5,6 +5,9 @@
 // each where it stands, so that what the user wrote there (comments, order, layout) stays.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -46,6 +49,9 @@ public:
   // file as keepAs unless that is empty; false (errno set) with the old file untouched when any
   // step fails.
   static bool WriteReplacing(const std::string& path, const VoString& text, const std::string& keepAs);
+  // The same for bytes, the new file getting the permissions given.
+  static bool WriteReplacing(const std::string& path, const void* bytes, size_t count, const std::string& keepAs,
+                             mode_t mode);
 
 private:
   void SetDefaults();

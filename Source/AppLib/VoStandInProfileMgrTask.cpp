@@ -2,17 +2,22 @@
 
 #include <lcms2.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <system_error>
 
 #include "VoDebug.h"
 #include "VoError.h"
 #include "VoFileSpec.h"
+#include "VoStandInPrefs.h"
 #include "VoStandInProfileFolders.h"
 
 namespace fs = std::filesystem;
@@ -97,40 +102,64 @@ fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suff
   return fs::path();
 }
 
-bool CopyFile(const fs::path& from, const fs::path& to) {
-  if (to.empty()) return false;
+// A copy is written beside its target and renamed into place: a failed one leaves nothing that
+// would be listed as a damaged profile.
+bool CopyFile(const fs::path& from, const fs::path& to, std::error_code& error) {
+  if (to.empty()) {
+    error = std::make_error_code(std::errc::file_exists);
+    return false;
+  }
   try {
     VoFileSpec(from.c_str()).CopyTo(VoFileSpec(to.c_str()));
     return true;
-  } catch (const VoError&) {
+  } catch (const VoError& failure) {
+    int number = EIO;
+    sscanf(failure.GetMessage(), "System error: %d", &number);
+    error = std::error_code(number, std::generic_category());
     return false;
   }
 }
 
-// Moves the file into the user's trash (the freedesktop.org layout), with its record of where it
-// came from.
-bool MoveToTrash(const fs::path& file) {
+bool CopyFile(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  return CopyFile(from, to, error);
+}
+
+// Moves the file into the user's trash (the freedesktop.org layout): first its record of where it
+// came from, then the file. Empty when done; else why not, the file left where it was and nothing
+// of the move left in the trash.
+std::string MoveToTrash(const fs::path& file) {
   const char* data = getenv("XDG_DATA_HOME");
   const char* home = getenv("HOME");
   fs::path trash = data && *data ? fs::path(data) / "Trash" : fs::path(home ? home : "/tmp") / ".local/share/Trash";
   std::error_code error;
-  fs::create_directories(trash / "files", error);
-  fs::create_directories(trash / "info", error);
+  for (const char* part : {"files", "info"})
+    if (fs::create_directories(trash / part, error); error) return error.message();
   const fs::path target = FreeName(trash / "files", file.filename(), "");
-  if (target.empty()) return false;
+  if (target.empty()) return "the trash holds too many files of its name";
   char date[32] = {};
   const time_t now = time(nullptr);
   struct tm local {};
   localtime_r(&now, &local);
   strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
-  std::ofstream(trash / "info" / (target.filename().string() + ".trashinfo"))
-      << "[Trash Info]\nPath=" << VoString(fs::absolute(file).string().c_str()).PercentEncode().GetCString()
-      << "\nDeletionDate=" << date << "\n";
+  const std::string record = std::string("[Trash Info]\nPath=") +
+                             VoString(fs::absolute(file).string().c_str()).PercentEncode().GetCString() +
+                             "\nDeletionDate=" + date + "\n";
+  // Without its record the trash could not put the file back: no record, no move.
+  const fs::path info = trash / "info" / (target.filename().string() + ".trashinfo");
+  if (!VoStandInPrefs::WriteReplacing(info.string(), record.data(), record.size(), std::string(), 0600))
+    return strerror(errno);
   fs::rename(file, target, error);
-  if (!error) return true;
-  // Another file system: copied, then removed.
-  if (!CopyFile(file, target)) return false;
-  return fs::remove(file, error);
+  if (error == std::errc::cross_device_link) {
+    // Another file system: copied, then removed.
+    error.clear();
+    std::error_code undone;
+    if (CopyFile(file, target, error) && !fs::remove(file, error)) fs::remove(target, undone);
+  }
+  if (!error) return std::string();
+  std::error_code undone;
+  fs::remove(info, undone);
+  return error.message();
 }
 
 }  // namespace
@@ -473,7 +502,8 @@ void VoStandInProfileMgrTask::SendReference(VoStandInTaskHost& host, VoCommId ha
 
 void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, int entry) {
   if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
-  if (entry != selected) edited = false;
+  // An edit belongs to its profile: another one's save must not take it.
+  if (entry != selected) ForgetEdits();
   selected = entry;
   const Entry& chosen = entries[entry];
   selectedInfo = std::make_unique<VoStandInProfileInfo>();
@@ -486,8 +516,9 @@ void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, i
     host.Send(kMsgHeaderField, handle, 19, 0, VoString());
   } else {
     for (const auto& [field, text] : selectedInfo->GetHeaderFields()) host.Send(kMsgHeaderField, handle, field, 0, text);
-    host.Send(kMsgHeaderField, handle, 18, 0, selectedInfo->GetDescription());
-    host.Send(kMsgHeaderField, handle, 19, 0, selectedInfo->GetCopyright());
+    // An edit not saved yet stays in its field.
+    host.Send(kMsgHeaderField, handle, 18, 0, Edited(editedDescription, selectedInfo->GetDescription()));
+    host.Send(kMsgHeaderField, handle, 19, 0, Edited(editedCopyright, selectedInfo->GetCopyright()));
   }
   host.Send(kMsgHeaderField, handle, 20, 0, chosen.path.c_str());
   SendSelected(host, handle);
@@ -496,12 +527,21 @@ void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, i
 
 void VoStandInProfileMgrTask::Deselect(VoStandInTaskHost& host, VoCommId handle) {
   selected = -1;
-  edited = false;
+  ForgetEdits();
   selectedInfo.reset();
   for (int field = 1; field <= 20; ++field)
     if (field != 8) host.Send(kMsgHeaderField, handle, field, 0, VoString());
   SendSelected(host, handle);
   SendStates(host, handle);
+}
+
+void VoStandInProfileMgrTask::ForgetEdits() {
+  edited = false;
+  editedDescription = editedCopyright = VoString();
+}
+
+VoString VoStandInProfileMgrTask::Edited(const VoString& edit, const VoString& saved) const {
+  return edited && !edit.IsEmpty() ? edit : saved;
 }
 
 void VoStandInProfileMgrTask::SendSelected(VoStandInTaskHost& host, VoCommId handle) {
@@ -604,8 +644,8 @@ void VoStandInProfileMgrTask::Delete(VoStandInTaskHost& host, VoCommId handle, c
     const std::string& path = entries[entry].path;
     if (!IsWritable(path))
       refused.push_back("\"" + entries[entry].fileName + "\" lies outside the folders whose profiles may be changed.");
-    else if (!MoveToTrash(path))
-      refused.push_back("\"" + entries[entry].fileName + "\" could not be moved into the trash.");
+    else if (const std::string why = MoveToTrash(path); !why.empty())
+      refused.push_back("\"" + entries[entry].fileName + "\" could not be moved into the trash: " + why.c_str() + ".");
     else
       ++moved;
   }
@@ -657,47 +697,56 @@ void VoStandInProfileMgrTask::Install(VoStandInTaskHost& host, VoCommId handle, 
 void VoStandInProfileMgrTask::SaveTexts(VoStandInTaskHost& host, VoCommId handle) {
   if (selected < 0 || !edited) return;
   const std::string path = entries[selected].path;
-  edited = false;
+  const VoString fileName = entries[selected].fileName;
   if (!IsWritable(path)) {
-    Refuse(host, handle, "\"" + entries[selected].fileName + "\" lies outside the folders whose profiles may be changed.");
+    ForgetEdits();
+    Refuse(host, handle, "\"" + fileName + "\" lies outside the folders whose profiles may be changed.");
     SendStates(host, handle);
     return;
   }
-  cmsHPROFILE profile = VoStandInIccProfile::OpenForLittleCms(path);
-  bool saved = false;
-  if (profile) {
-    const struct {
-      cmsTagSignature tag;
-      const VoString& text;
-    } kTexts[] = {{cmsSigProfileDescriptionTag, editedDescription}, {cmsSigCopyrightTag, editedCopyright}};
-    for (const auto& text : kTexts) {
-      if (text.text.IsEmpty()) continue;
-      std::vector<uint32_t> wide;
-      text.text.ToWide(wide);
-      std::wstring value(wide.begin(), wide.end());
-      cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-      cmsMLUsetWide(mlu, "en", "US", value.c_str());
-      cmsWriteTag(profile, text.tag, mlu);
-      cmsMLUfree(mlu);
-    }
-    // Written beside it and renamed over it: a failure never leaves half a profile.
-    const std::string temporary = path + ".saving";
-    saved = cmsSaveProfileToFile(profile, temporary.c_str());
-    cmsCloseProfile(profile);
-    std::error_code error;
-    if (saved) fs::rename(temporary, path, error);
-    if (!saved || error) {
-      fs::remove(temporary, error);
-      saved = false;
-    }
+  if (const std::string why = WriteTexts(path); !why.empty()) {
+    // The edit stays in its field and can be saved again once the reason is dealt with.
+    Refuse(host, handle, "\"" + fileName + "\" could not be saved: " + why.c_str() + ".");
+    return;
   }
-  const VoString fileName = entries[selected].fileName;
-  editedDescription = editedCopyright = VoString();
+  ForgetEdits();
   Refresh(host, handle, path);
-  if (saved)
-    Report(host, handle, {}, "\"" + fileName + "\" saved.");
-  else
-    Refuse(host, handle, "\"" + fileName + "\" could not be saved.");
+  Report(host, handle, {}, "\"" + fileName + "\" saved.");
+}
+
+std::string VoStandInProfileMgrTask::WriteTexts(const std::string& path) const {
+  struct stat file {};
+  if (stat(path.c_str(), &file) != 0) return strerror(errno);
+  cmsHPROFILE profile = VoStandInIccProfile::OpenForLittleCms(path);
+  if (!profile) return "it cannot be read as an ICC profile";
+  const struct {
+    cmsTagSignature tag;
+    const VoString& text;
+  } kTexts[] = {{cmsSigProfileDescriptionTag, editedDescription}, {cmsSigCopyrightTag, editedCopyright}};
+  bool made = true;
+  for (const auto& text : kTexts) {
+    if (text.text.IsEmpty()) continue;
+    std::vector<uint32_t> wide;
+    text.text.ToWide(wide);
+    std::wstring value(wide.begin(), wide.end());
+    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
+    made = made && mlu && cmsMLUsetWide(mlu, "en", "US", value.c_str()) && cmsWriteTag(profile, text.tag, mlu);
+    if (mlu) cmsMLUfree(mlu);
+  }
+  // Made whole in memory, then written beside the file and renamed over it: a failure never
+  // leaves half a profile.
+  cmsUInt32Number size = 0;
+  std::vector<char> bytes;
+  made = made && cmsSaveProfileToMem(profile, nullptr, &size) && size > 0;
+  if (made) {
+    bytes.resize(size);
+    made = cmsSaveProfileToMem(profile, bytes.data(), &size);
+  }
+  cmsCloseProfile(profile);
+  if (!made) return "its texts could not be written into it";
+  if (!VoStandInPrefs::WriteReplacing(path, bytes.data(), size, std::string(), file.st_mode & 07777))
+    return strerror(errno);
+  return std::string();
 }
 
 void VoStandInProfileMgrTask::ShowSimilar(VoStandInTaskHost& host, VoCommId handle, int64_t row) {

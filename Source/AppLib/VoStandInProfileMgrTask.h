@@ -84,6 +84,12 @@ private:
   void Duplicate(VoStandInTaskHost& host, VoCommId handle, const VoString& rows);
   void Install(VoStandInTaskHost& host, VoCommId handle, const VoString& path);
   void SaveTexts(VoStandInTaskHost& host, VoCommId handle);
+  // Writes the edited texts into the profile file; empty when done, else why not (the file is
+  // then as it was).
+  std::string WriteTexts(const std::string& path) const;
+  void ForgetEdits();
+  // The text a field shows: the user's edit of it while there is one, else the profile's.
+  VoString Edited(const VoString& edit, const VoString& saved) const;
   void ShowSimilar(VoStandInTaskHost& host, VoCommId handle, int64_t row);
   // Reads the folders again and lists the files, keeping the selection where it can.
   void Refresh(VoStandInTaskHost& host, VoCommId handle, const std::string& select = std::string());

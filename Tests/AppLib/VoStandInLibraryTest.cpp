@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "VoFullDisk.h"
 #include "VoStandInTestFolder.h"
 
 namespace fs = std::filesystem;
@@ -147,6 +149,39 @@ TEST_F(StandInLibraryTest, WritesWithoutACommitAreKeptAtShutDown) {
   callApp(1013, 0, "Late", 0, -1);
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].text, "Late = 1");
+}
+
+// A preference written without a commit (the window's place) that cannot be saved at shut-down
+// is told to whoever still listens, once, whether the program committed it just before or not.
+// The preferences lie on a full tmpfs where the test may mount one, else no file may grow.
+TEST_F(StandInLibraryTest, PreferencesThatCannotBeSavedAtShutDownAreToldOnce) {
+  const fs::path file = folder / "config" / "Tavik" / "VoAppLib-Preferences.txt";
+  VoFullDisk disk(folder / "config", 200 * 1024);
+  const std::string reason = disk.IsMounted() ? "No space left on device" : "File too large";
+  for (const bool committed : {false, true}) {
+    SCOPED_TRACE(committed ? "committed before shut-down" : "left to shut-down");
+    Load();
+    callApp(1013, 0, "GUI/frame =  10 20 30 40", 1, -1);
+    received.clear();
+    {
+      std::unique_ptr<VoFileSizeLimit> limit;
+      if (disk.IsMounted())
+        disk.Fill();
+      else
+        limit = std::make_unique<VoFileSizeLimit>(16);
+      if (committed) callApp(1012, 0, "", 0, 0);
+      appDeInit();
+    }
+    std::vector<std::string> told;
+    for (const Received& message : received)
+      if (message.id == 1002 && message.target == 0) told.push_back(message.text);
+    EXPECT_EQ(told, std::vector<std::string>{"The preferences could not be saved to \"" + file.string() + "\": " + reason +
+                                             ". They stay in effect until the program ends."});
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::is_empty(file.parent_path())) << "no temporary file left";
+    Unload();
+    fs::remove(folder / "config" / ".filler");
+  }
 }
 
 TEST_F(StandInLibraryTest, TaskContextsGetDistinctHandlesAndTheBatchHandleComesUnasked) {

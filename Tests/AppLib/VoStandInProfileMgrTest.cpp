@@ -536,3 +536,20 @@ TEST_F(StandInProfileMgrTest, HugeTagsAreNotReadForTheListOrTheDetails) {
   EXPECT_EQ(copyrights, (std::set<std::string>{"no copyright, use freely",
                                                std::string(VoStandInIccProfile::kListedTextBytes, 'c')}));
 }
+
+// An edit belongs to the profile it was made on: choosing another profile drops it, and that
+// profile's save writes only its own edit.
+TEST_F(StandInProfileMgrTest, AnEditStaysWithItsProfile) {
+  Send(12152);
+  Send(5303, RowOf("sRGB"));
+  Send(5313, 18, "My own sRGB");
+  Send(5303, RowOf("Gray"));
+  EXPECT_EQ(LastText(5313, 18), "Gray") << "the other profile's own description";
+  Send(5313, 19, "Mine");
+  Send(7);
+  VoStandInProfileInfo gray;
+  VoString error;
+  ASSERT_TRUE(gray.Load((folder / "profiles" / "Gray.icc").string(), &error)) << error.GetCString();
+  EXPECT_EQ(std::string(gray.GetName().GetCString()), "Gray");
+  EXPECT_EQ(std::string(gray.GetCopyright().GetCString()), "Mine");
+}

@@ -47,7 +47,10 @@ TEST(TavikChrome, TheSliderIsOpenFromTheStartAndThePreferencesDialogIsReachedWhi
   // The dialog read the preferences and, cancelled, stored none of them.
   const int opened = Find(run, {"Received", "1013", "-1", "0", "0", "PrefsReportOptions/ReportLogoPath"});
   ASSERT_GE(opened, 0) << Describe(run);
-  EXPECT_EQ(Find(run, {"Received", "1012"}, opened), -1) << Describe(run);
+  // (The one commit after it is the program's own at exit, once the main window has closed.)
+  const int closed = Find(run, {"Received", "12", "0"}, opened);
+  ASSERT_GT(closed, opened) << Describe(run);
+  EXPECT_GT(Find(run, {"Received", "1012"}, opened), closed) << Describe(run);
   EXPECT_GT(Find(run, {"Received", "12151"}, opened), opened) << "the window tells the tasks after any close";
 }
 

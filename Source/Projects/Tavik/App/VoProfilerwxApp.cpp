@@ -15,6 +15,7 @@
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
 #include "VowxBook.h"
+#include "VowxPrefs.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavikSplashDlg.h"
 #include "VowxTestCommandChannel.h"
@@ -203,6 +204,10 @@ void VoProfilerwxApp::HandleMessage(const VoCommMessage& message) {
 
 int VoProfilerwxApp::OnExit() {
   commandChannel.reset();
+  // What the windows wrote as they closed (their places, the columns) is committed while the
+  // library can still tell the user that it could not be saved: once the receiver is cleared,
+  // nothing it says reaches anyone.
+  VowxPrefs().Flush();
   SetUIReceiver(nullptr);
   CallAppDeInit();
   VoLanguage::DeleteInstance();
