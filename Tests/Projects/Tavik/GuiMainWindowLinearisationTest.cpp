@@ -4,6 +4,7 @@
 #include <wx/testing.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "VoLinkTaskMessageIds.h"
 #include "VoMainWindowFixture.h"
@@ -43,11 +44,38 @@ protected:
   VowxGraphPane* Chart(int id) const { return dynamic_cast<VowxGraphPane*>(window->FindWindow(id)); }
 };
 
+// Points Documents at a folder of the test's own, and back where it pointed when it ends.
+class ScopedDocumentsFolder {
+public:
+  explicit ScopedDocumentsFolder(const std::string& folder) {
+    if (const char* value = getenv("XDG_DOCUMENTS_DIR")) previous = value;
+    setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
+  }
+  ~ScopedDocumentsFolder() {
+    if (previous)
+      setenv("XDG_DOCUMENTS_DIR", previous->c_str(), 1);
+    else
+      unsetenv("XDG_DOCUMENTS_DIR");
+  }
+  ScopedDocumentsFolder(const ScopedDocumentsFolder&) = delete;
+  ScopedDocumentsFolder& operator=(const ScopedDocumentsFolder&) = delete;
+
+private:
+  std::optional<std::string> previous;
+};
+
 } // namespace
 
 TEST_F(LinearisationPages, MeasurementDataChoosersOpenWhereTheLastDataCameFrom) {
-  const std::string charts = (std::filesystem::temp_directory_path() / ("charts-" + std::to_string(getpid()))).string();
+  // With no folder remembered the chooser opens in Documents: the test makes its own before the
+  // first chooser opens, whatever HOME holds.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("linearisation-" + std::to_string(getpid()));
+  const std::string documents = (folder / "Documents").string();
+  const std::string charts = (folder / "charts").string();
+  std::filesystem::create_directories(documents);
   std::filesystem::create_directories(charts);
+  ScopedDocumentsFolder documentsFolder(documents);
   std::vector<std::string> openedIn;
   SetFileDialogRunner([&](wxFileDialog& dialog, wxArrayString& paths) {
     openedIn.push_back(VoUtf8(dialog.GetDirectory()));
@@ -68,9 +96,8 @@ TEST_F(LinearisationPages, MeasurementDataChoosersOpenWhereTheLastDataCameFrom) 
   window->ShowPage(15, 0);
   click(10361);
   click(10361);
-  EXPECT_EQ(openedIn, (std::vector<std::string>{GetChooserStartFolder(""), charts, charts}));
-  EXPECT_FALSE(openedIn[0].empty());
-  std::filesystem::remove_all(charts);
+  EXPECT_EQ(openedIn, (std::vector<std::string>{documents, charts, charts}));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(LinearisationPages, LibraryMessagesSetThePageControls) {
