@@ -117,7 +117,12 @@ bool VowxFilteredComboBox::IsSeparator(int index) const {
   return VowxComboBox::IsSeparator(full >= 0 ? full : index);
 }
 
-void VowxFilteredComboBox::Popup() { VowxComboBox::Popup(); }
+void VowxFilteredComboBox::Popup() {
+  VowxComboBox::Popup();
+  // What is typed into the list goes on at the end of the filter: a selection the toolkit made in
+  // the field as the list dropped down is not the user's.
+  if (model.IsFilterActive() && GetTextCtrl()) GetTextCtrl()->SetInsertionPointEnd();
+}
 
 void VowxFilteredComboBox::HidePopup(bool generateEvent) {
   if (IsPopupWindowState(Hidden)) return;

@@ -609,6 +609,18 @@ std::vector<std::string> ShowFilledList(RealInputSession& session, const Filtere
   return entries;
 }
 
+// Once the user has left the box: it shows the entry the library holds, Next is as that entry
+// allows, and nothing was chosen since the mark.
+void ExpectHeldEntryShown(RealInputSession& session, const FilteredBox& box, const std::string& held,
+                          const std::string& next, size_t mark) {
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == held; }))
+      << "the box shows \"" << session.Text(box.id) << "\" while the library holds \"" << held << "\"";
+  EXPECT_TRUE(session.WaitFor([&] { return NextState(session) == next; }))
+      << "Next " << NextState(session) << ", with the profile chosen " << next;
+  session.Settle();
+  EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
+}
+
 class TavikRealInputEveryFilteredBox : public ::testing::TestWithParam<EditionWalk<FilteredBox>> {};
 
 // Typed "Knee", Down and Return choose a profile; a filter that hides it and Return on the list
@@ -638,12 +650,7 @@ TEST_P(TavikRealInputEveryFilteredBox, ReturnWithNoRowMarkedChoosesNothingAndLea
     EXPECT_EQ(session.Text(box.id), *hide) << "Return on no row: the field no longer shows the filter";
     EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
     session.Hands().Key(leave);
-    EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == *chosen; }))
-        << "the box shows \"" << session.Text(box.id) << "\" while the library holds \"" << *chosen << "\"";
-    EXPECT_TRUE(session.WaitFor([&] { return NextState(session) == next; }))
-        << "Next " << NextState(session) << ", with the profile chosen " << next;
-    session.Settle();
-    EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
+    ExpectHeldEntryShown(session, box, *chosen, next, mark);
   }
   session.Quit();
 }
@@ -746,12 +753,7 @@ TEST_P(TavikRealInputLeavingAFilter, LeavingAFilterThatListsNothingShowsTheEntry
         session.Hands().Click(other->x + std::min(40, other->width / 3), other->CenterY());
       }
       EXPECT_TRUE(session.WaitFor([&] { return Focus(session).control.id != box.id; })) << "the keyboard stays in the box";
-      EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == *held; }))
-          << "the box shows \"" << session.Text(box.id) << "\" while the library holds \"" << *held << "\"";
-      EXPECT_TRUE(session.WaitFor([&] { return NextState(session) == next; }))
-          << "Next " << NextState(session) << ", with the profile chosen " << next;
-      session.Settle();
-      EXPECT_TRUE(ChoicesSince(session, before, box).empty()) << Show(ChoicesSince(session, before, box));
+      ExpectHeldEntryShown(session, box, *held, next, before);
     }
   }
   session.Quit();
