@@ -264,13 +264,13 @@ void VowxApp::HandleRequest(const VoCommMessage& request, wxWindow* parent) {
       VoString text = request.GetText();
       const int param = request.GetParam();
       if (text.IsEmpty() && param >= 10000 && param <= 19998) text.SetInt(param);
-      ShowMessage(parent, text, kind);
+      ShowMessage(OwnerOfRequest(parent), text, kind);
       break;
     }
     case MsgAskYesNo:
     case MsgAskOkCancel:
     case MsgAskYesNoDefaultNo: {
-      const bool yes = ShowMessage(parent, request.GetText(), kind);
+      const bool yes = ShowMessage(OwnerOfRequest(parent), request.GetText(), kind);
       SendReply(request, yes ? 1 : 0, VoString(), 0);
       break;
     }
@@ -285,6 +285,12 @@ void VowxApp::HandleRequest(const VoCommMessage& request, wxWindow* parent) {
     default:
       break;
   }
+}
+
+wxWindow* VowxApp::OwnerOfRequest(wxWindow* parent) const {
+  // A request of no window's belongs to the program's main window, and opens centred on it: the
+  // toolkit would leave a box without a parent at the screen's edge.
+  return parent ? parent : GetTopWindow();
 }
 
 void VowxApp::RunFileRequest(const VoCommMessage& request, wxWindow* parent) {
@@ -318,8 +324,7 @@ void VowxApp::RunChoiceRequest(const VoCommMessage& request, wxWindow* parent) {
   request.GetText().Split(fields, '\t', VowxRadioBoxDialog::kMaxFields);
   for (VoString& field : fields) field = Translate(field);
 
-  // A request of no window's belongs to the program's main window, and opens centred on it.
-  VowxRadioBoxDialog dialog(parent ? parent : GetTopWindow(), fields, VoString("test box"), request.GetValue(),
+  VowxRadioBoxDialog dialog(OwnerOfRequest(parent), fields, VoString("test box"), request.GetValue(),
                             wxSize(300, -1), wxDefaultPosition);
   dialog.Centre(wxBOTH);
   const int result = dialog.ShowModal();

@@ -72,6 +72,8 @@ protected:
   void SendReply(const VoCommMessage& request, int accepted, const VoString& text, int64_t value);
   void RunFileRequest(const VoCommMessage& request, wxWindow* parent);
   void RunChoiceRequest(const VoCommMessage& request, wxWindow* parent);
+  // The window a message box or choice of the request opens over.
+  wxWindow* OwnerOfRequest(wxWindow* parent) const;
 
   wxTimer tickTimer;
   VoArray<VoCommMessage> postQueue;

@@ -350,6 +350,24 @@ TEST_F(Requests, ForwardedRequestRunsOverItsWindowAndLiftsStayOnTop) {
   VoPumpEvents();
 }
 
+// A box or question of no window's opens over the program's main window, centred on it as every
+// box with a parent is: without one the toolkit puts it at the screen's edge.
+TEST_F(Requests, ARequestOfNoWindowsOpensOverTheMainWindow) {
+  auto* main = new wxFrame(nullptr, wxID_ANY, "Main", wxPoint(300, 200), wxSize(500, 400));
+  main->Show();
+  wxTheApp->SetTopWindow(main);
+  for (const int id : {int(MsgMessageOfKind), int(MsgError), int(MsgAskYesNo)}) {
+    SCOPED_TRACE(id);
+    VoSeenMessageBox seen;
+    wxTEST_DIALOG(library.Send(id, VoCommId(), id == MsgMessageOfKind ? MsgError : 80, "Not saved"),
+                  VoExpectMessageBox(id == MsgAskYesNo ? wxID_YES : wxID_OK, &seen));
+    EXPECT_EQ(seen.parent, main);
+  }
+  wxTheApp->SetTopWindow(nullptr);
+  main->Destroy();
+  VoPumpEvents();
+}
+
 TEST_F(Requests, NestedRequestsRestoreTheRequestFlag) {
   bool innerFlag = false, outerAfterInner = false;
   wxTEST_DIALOG(library.Send(MsgAskYesNo, VoCommId(), 70, "Outer?"),
