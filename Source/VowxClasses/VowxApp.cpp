@@ -264,13 +264,13 @@ void VowxApp::HandleRequest(const VoCommMessage& request, wxWindow* parent) {
       VoString text = request.GetText();
       const int param = request.GetParam();
       if (text.IsEmpty() && param >= 10000 && param <= 19998) text.SetInt(param);
-      ShowMessage(OwnerOfRequest(parent), text, kind);
+      ShowMessage(parent, text, kind);
       break;
     }
     case MsgAskYesNo:
     case MsgAskOkCancel:
     case MsgAskYesNoDefaultNo: {
-      const bool yes = ShowMessage(OwnerOfRequest(parent), request.GetText(), kind);
+      const bool yes = ShowMessage(parent, request.GetText(), kind);
       SendReply(request, yes ? 1 : 0, VoString(), 0);
       break;
     }
@@ -288,8 +288,7 @@ void VowxApp::HandleRequest(const VoCommMessage& request, wxWindow* parent) {
 }
 
 wxWindow* VowxApp::OwnerOfRequest(wxWindow* parent) const {
-  // A request of no window's belongs to the program's main window, and opens centred on it: the
-  // toolkit would leave a box without a parent at the screen's edge.
+  // A request of no window's belongs to the program's main window, and opens centred on it.
   return parent ? parent : GetTopWindow();
 }
 
@@ -376,8 +375,10 @@ bool VowxApp::ShowMessage(wxWindow* parent, const VoString& message, int kind,
   const bool question = kind == MsgAskYesNo || kind == MsgAskYesNoDefaultNo ||
                          kind == MsgAskOkCancel;
   if (!question && text.IsEmpty()) return false;
-  const int answer =
-      ShowMessageDialog(parent, text, Translate(VoString(caption)), style, position);
+  const VoString title = Translate(VoString(caption));
+  const int answer = !parent && position == wxPoint(-1, -1)
+                         ? ShowMessageDialogOver(OwnerOfRequest(parent), text, title, style)
+                         : ShowMessageDialog(parent, text, title, style, position);
   if (!question) return false;
   return kind == MsgAskOkCancel ? answer == wxID_OK : answer == wxID_YES;
 }

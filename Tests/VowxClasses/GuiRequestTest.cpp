@@ -350,10 +350,10 @@ TEST_F(Requests, ForwardedRequestRunsOverItsWindowAndLiftsStayOnTop) {
   VoPumpEvents();
 }
 
-// A box or question of no window's opens over the program's main window, centred on it as every
-// box with a parent is: without one the toolkit puts it at the screen's edge.
-TEST_F(Requests, ARequestOfNoWindowsOpensOverTheMainWindow) {
-  auto* main = new wxFrame(nullptr, wxID_ANY, "Main", wxPoint(300, 200), wxSize(500, 400));
+// A box or question of no window's opens centred on the program's main window: the native box,
+// even with the window as parent, lands where the window manager puts it (at the screen's edge).
+TEST_F(Requests, ARequestOfNoWindowsOpensCentredOnTheMainWindow) {
+  auto* main = new wxFrame(nullptr, wxID_ANY, "Main", wxPoint(700, 500), wxSize(600, 400));
   main->Show();
   wxTheApp->SetTopWindow(main);
   for (const int id : {int(MsgMessageOfKind), int(MsgError), int(MsgAskYesNo)}) {
@@ -363,6 +363,22 @@ TEST_F(Requests, ARequestOfNoWindowsOpensOverTheMainWindow) {
                   VoExpectMessageBox(id == MsgAskYesNo ? wxID_YES : wxID_OK, &seen));
     EXPECT_EQ(seen.parent, main);
   }
+  // Really shown: where it opens.
+  wxRect shown;
+  wxTheApp->CallAfter([&] {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+        shown = dialog->GetScreenRect();
+        dialog->EndModal(wxID_OK);
+      }
+  });
+  library.Send(MsgMessageOfKind, VoCommId(), MsgError, "Support data not saved");
+  const wxRect over = main->GetScreenRect();
+  ASSERT_FALSE(shown.IsEmpty());
+  EXPECT_LE(std::abs(shown.GetX() + shown.GetWidth() / 2 - (over.GetX() + over.GetWidth() / 2)), 30)
+      << "at x " << shown.GetX() << ", the main window at " << over.GetX();
+  EXPECT_LE(std::abs(shown.GetY() + shown.GetHeight() / 2 - (over.GetY() + over.GetHeight() / 2)), 30)
+      << "at y " << shown.GetY() << ", the main window at " << over.GetY();
   wxTheApp->SetTopWindow(nullptr);
   main->Destroy();
   VoPumpEvents();
