@@ -287,6 +287,11 @@ void VowxApp::HandleRequest(const VoCommMessage& request, wxWindow* parent) {
   }
 }
 
+wxWindow* VowxApp::OwnerOfRequest(wxWindow* parent) const {
+  // A request of no window's belongs to the program's main window, and opens centred on it.
+  return parent ? parent : GetTopWindow();
+}
+
 void VowxApp::RunFileRequest(const VoCommMessage& request, wxWindow* parent) {
   const int kind = request.GetId();
   // Gone as soon as it is answered: left to the next idle time, the toolkit's file chooser
@@ -318,8 +323,7 @@ void VowxApp::RunChoiceRequest(const VoCommMessage& request, wxWindow* parent) {
   request.GetText().Split(fields, '\t', VowxRadioBoxDialog::kMaxFields);
   for (VoString& field : fields) field = Translate(field);
 
-  // A request of no window's belongs to the program's main window, and opens centred on it.
-  VowxRadioBoxDialog dialog(parent ? parent : GetTopWindow(), fields, VoString("test box"), request.GetValue(),
+  VowxRadioBoxDialog dialog(OwnerOfRequest(parent), fields, VoString("test box"), request.GetValue(),
                             wxSize(300, -1), wxDefaultPosition);
   dialog.Centre(wxBOTH);
   const int result = dialog.ShowModal();
@@ -371,8 +375,10 @@ bool VowxApp::ShowMessage(wxWindow* parent, const VoString& message, int kind,
   const bool question = kind == MsgAskYesNo || kind == MsgAskYesNoDefaultNo ||
                          kind == MsgAskOkCancel;
   if (!question && text.IsEmpty()) return false;
-  const int answer =
-      ShowMessageDialog(parent, text, Translate(VoString(caption)), style, position);
+  const VoString title = Translate(VoString(caption));
+  const int answer = !parent && position == wxPoint(-1, -1)
+                         ? ShowMessageDialogOver(OwnerOfRequest(parent), text, title, style)
+                         : ShowMessageDialog(parent, text, title, style, position);
   if (!question) return false;
   return kind == MsgAskOkCancel ? answer == wxID_OK : answer == wxID_YES;
 }

@@ -43,7 +43,8 @@ public:
   void SetLanguageEncoding() { InitLanguage(); }
 
   // Message box of kind 1000-1002 (information, alert, error) or question 1003, 1004, 1022;
-  // true when a question was answered Yes or OK. (-1, -1) leaves the placement to the toolkit.
+  // true when a question was answered Yes or OK. (-1, -1) leaves the placement to the toolkit,
+  // save that a box of no window's opens centred on the main window.
   bool ShowMessage(wxWindow* parent, const VoString& text, int kind,
                    const wxPoint& position = wxPoint(-1, -1), bool translate = true);
 
@@ -72,6 +73,8 @@ protected:
   void SendReply(const VoCommMessage& request, int accepted, const VoString& text, int64_t value);
   void RunFileRequest(const VoCommMessage& request, wxWindow* parent);
   void RunChoiceRequest(const VoCommMessage& request, wxWindow* parent);
+  // The window a message box or choice of the request opens over.
+  wxWindow* OwnerOfRequest(wxWindow* parent) const;
 
   wxTimer tickTimer;
   VoArray<VoCommMessage> postQueue;

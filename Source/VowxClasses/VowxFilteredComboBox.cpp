@@ -117,7 +117,12 @@ bool VowxFilteredComboBox::IsSeparator(int index) const {
   return VowxComboBox::IsSeparator(full >= 0 ? full : index);
 }
 
-void VowxFilteredComboBox::Popup() { VowxComboBox::Popup(); }
+void VowxFilteredComboBox::Popup() {
+  VowxComboBox::Popup();
+  // What is typed into the list goes on at the end of the filter: a selection the toolkit made in
+  // the field as the list dropped down is not the user's.
+  if (model.IsFilterActive() && GetTextCtrl()) GetTextCtrl()->SetInsertionPointEnd();
+}
 
 void VowxFilteredComboBox::HidePopup(bool generateEvent) {
   if (IsPopupWindowState(Hidden)) return;
@@ -285,23 +290,50 @@ void VowxFilteredComboBox::ReplaceEntries(const VoArray<VoString>& texts) {
 
 bool VowxFilteredComboBox::TypeWhileDropped(wxKeyEvent& event) {
   wxTextCtrl* text = GetTextCtrl();
-  if (!text || event.ControlDown() || event.AltDown()) return false;
+  if (!text) return false;
   const int key = event.GetKeyCode();
-  // The list has the keys, not the field: what is typed goes on at the end of the filter. The
-  // list itself would take Space, so it is typed from its key-down.
+  if (event.GetModifiers() == wxMOD_CONTROL && event.GetEventType() == wxEVT_KEY_DOWN)
+    return EditWhileDropped(key);
+  if (event.ControlDown() || event.AltDown()) return false;
+  // The list has the keys, not the field: what is typed goes on at the end of the filter, or in
+  // place of the text selected. The list itself would take Space, so it is typed from its key-down.
   if (event.GetEventType() == wxEVT_KEY_DOWN && key == WXK_BACK) {
-    if (const long last = text->GetLastPosition(); last > 0) text->Remove(last - 1, last);
+    if (text->HasSelection())
+      text->RemoveSelection();
+    else if (const long last = text->GetLastPosition(); last > 0)
+      text->Remove(last - 1, last);
     return true;
   }
   const bool space = event.GetEventType() == wxEVT_KEY_DOWN && key == WXK_SPACE;
   if (event.GetEventType() != wxEVT_CHAR && !space) return false;
   const wxChar typed = space ? wxChar(' ') : event.GetUnicodeKey();
   if (typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE) return false;
-  // The first character typed replaces what the field showed, as in the field itself.
-  if (!model.IsFilterActive()) BeginTyping();
-  text->SetInsertionPointEnd();
+  StartTypingWhileDropped();
   text->WriteText(wxString(typed));
   return true;
+}
+
+void VowxFilteredComboBox::StartTypingWhileDropped() {
+  wxTextCtrl* text = GetTextCtrl();
+  // The first character typed replaces what the field showed, as in the field itself.
+  if (!model.IsFilterActive())
+    BeginTyping();
+  else if (!text->HasSelection())
+    text->SetInsertionPointEnd();
+}
+
+bool VowxFilteredComboBox::EditWhileDropped(int key) {
+  // Select all, copy and paste act on the field as they do with the list closed.
+  wxTextCtrl* text = GetTextCtrl();
+  switch (key) {
+  case 'A': text->SelectAll(); return true;
+  case 'C': text->Copy(); return true;
+  case 'V':
+    StartTypingWhileDropped();
+    text->Paste();
+    return true;
+  default: return false;
+  }
 }
 
 void VowxFilteredComboBox::ClearFilter() {
@@ -360,13 +392,24 @@ void VowxFilteredComboBox::OnSetFocus(wxFocusEvent& event) { event.Skip(); }
 
 void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
   event.Skip();
-  wxWindow* to = event.GetWindow();
-  wxWindow* list = m_popupInterface ? m_popupInterface->GetControl() : nullptr;
-  if (to == GetTextCtrl() || to == list || to == this) return;
-  // A loss that names no window is the keyboard going to another top-level window: the list
-  // dropped down (a window of its own), a pop-up, or another program the user comes back from.
-  // The user moved to no other control, and what they typed stays.
-  if (!to || IsPopupShown()) return;
+  if (wxWindow* to = event.GetWindow()) {
+    LeaveUnlessKeyboardStays(to);
+    return;
+  }
+  // GTK names no window when a click takes the keyboard, nor when the dropped-down list takes
+  // it: where it went is known once the toolkit has moved it.
+  CallAfter([this] { LeaveUnlessKeyboardStays(FindFocus()); });
+}
+
+bool VowxFilteredComboBox::IsOwnWindow(const wxWindow* window) const {
+  const wxWindow* list = m_popupInterface ? m_popupInterface->GetControl() : nullptr;
+  return window == this || window == GetTextCtrl() || window == list || window == GetPopupWindow();
+}
+
+void VowxFilteredComboBox::LeaveUnlessKeyboardStays(wxWindow* to) {
+  // Back in the box or its list, in another program, a pop-up or a dialog: the user moved to no
+  // other control of the window, and what they typed stays.
+  if (!to || IsOwnWindow(to) || wxGetTopLevelParent(to) != wxGetTopLevelParent(this)) return;
   ResetFilter();
 }
 

@@ -69,7 +69,8 @@ public:
   // The library's refill. The same entries again change nothing; other entries keep the typed
   // filter, the open list and the chosen entry where its name is still listed.
   void ReplaceEntries(const VoArray<VoString>& texts);
-  // A key typed while the list is dropped down goes on into the filter text. True when taken.
+  // A key typed while the list is dropped down goes on into the filter text; Ctrl+A, Ctrl+C and
+  // Ctrl+V act on the field. True when taken.
   bool TypeWhileDropped(wxKeyEvent& event);
   void ResetFilter();
   void ClearFilter();
@@ -109,6 +110,15 @@ private:
   void ShowChosen();
   // Closes the list without putting its value into the text field.
   void HideQuietly();
+  // The box, its field and its dropped-down list.
+  bool IsOwnWindow(const wxWindow* window) const;
+  // Where text typed into the dropped-down list goes: in place of the field's text when no filter
+  // is typed yet, else in place of its selection or at its end.
+  void StartTypingWhileDropped();
+  // Ctrl with the key, pressed in the dropped-down list. True when taken.
+  bool EditWhileDropped(int key);
+  // The keyboard gone to another control of the window: the typed filter goes, as on Escape.
+  void LeaveUnlessKeyboardStays(wxWindow* to);
   // The filter's state, told to whoever follows the box when it changes.
   void SetFiltering(bool on);
   // Sizes a dropped-down list to the rows it now holds.

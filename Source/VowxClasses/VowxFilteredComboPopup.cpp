@@ -64,11 +64,11 @@ int VowxFilteredComboPopup::GetValidSelection() {
 }
 
 void VowxFilteredComboPopup::OnKey(wxKeyEvent& event) {
+  VowxFilteredComboBox* combo = GetFilteredCombo();
   if (event.ControlDown() || event.AltDown()) {
-    event.Skip();
+    if (!combo || !combo->TypeWhileDropped(event)) event.Skip();
     return;
   }
-  VowxFilteredComboBox* combo = GetFilteredCombo();
   const int key = event.GetKeyCode();
   if (event.GetEventType() == wxEVT_KEY_DOWN) {
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {

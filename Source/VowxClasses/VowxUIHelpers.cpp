@@ -609,6 +609,25 @@ void TranslateStockButtons(wxWindow* dialog) {
   }
 }
 
+namespace {
+
+int ShowPlacedMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption, long style,
+                            std::optional<wxPoint> position) {
+  // The native box cannot be placed: the window manager puts it where it likes. The generic one
+  // centres itself on its parent, or is moved as it is shown, before the user sees it (a
+  // coordinate of -1 keeps the toolkit's).
+  wxGenericMessageDialog dialog(parent, ToWxString(ClipLabelText(message)), ToWxString(ClipLabelText(caption)), style);
+  TranslateMessageButtons(dialog, style);
+  if (position)
+    dialog.Bind(wxEVT_SHOW, [&dialog, at = *position](wxShowEvent& event) {
+      if (event.IsShown()) dialog.Move(at.x, at.y);
+      event.Skip();
+    });
+  return dialog.ShowModal();
+}
+
+}  // namespace
+
 int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
                       long style, const wxPoint& position) {
   if (position.x == -1 && position.y == -1) {
@@ -616,15 +635,11 @@ int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString&
     TranslateMessageButtons(dialog, style);
     return dialog.ShowModal();
   }
-  // The native box cannot be placed; the generic one is moved as it is shown, before the user
-  // sees it (a coordinate of -1 keeps the toolkit's).
-  wxGenericMessageDialog dialog(parent, ToWxString(ClipLabelText(message)), ToWxString(ClipLabelText(caption)), style);
-  TranslateMessageButtons(dialog, style);
-  dialog.Bind(wxEVT_SHOW, [&dialog, position](wxShowEvent& event) {
-    if (event.IsShown()) dialog.Move(position.x, position.y);
-    event.Skip();
-  });
-  return dialog.ShowModal();
+  return ShowPlacedMessageDialog(parent, message, caption, style, position);
+}
+
+int ShowMessageDialogOver(wxWindow* window, const VoString& message, const VoString& caption, long style) {
+  return ShowPlacedMessageDialog(window, message, caption, style, std::nullopt);
 }
 
 wxFileDialog* CreateFileDialog(bool save, const VoString& request, wxWindow* parent) {

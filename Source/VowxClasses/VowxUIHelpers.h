@@ -124,6 +124,8 @@ void TranslateStockButtons(wxWindow* dialog);
 // The message and caption are cut like labels.
 int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
                       long style, const wxPoint& position = wxPoint(-1, -1));
+// The same box centred on the window (the native one lands where the window manager puts it).
+int ShowMessageDialogOver(wxWindow* window, const VoString& message, const VoString& caption, long style);
 
 // The fields of a file request: TAB-separated message, default file, wildcard and folder (all
 // empty unless there are one to four). The message is cut like a label; a name or folder longer

@@ -609,6 +609,18 @@ std::vector<std::string> ShowFilledList(RealInputSession& session, const Filtere
   return entries;
 }
 
+// Once the user has left the box: it shows the entry the library holds, Next is as that entry
+// allows, and nothing was chosen since the mark.
+void ExpectHeldEntryShown(RealInputSession& session, const FilteredBox& box, const std::string& held,
+                          const std::string& next, size_t mark) {
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == held; }))
+      << "the box shows \"" << session.Text(box.id) << "\" while the library holds \"" << held << "\"";
+  EXPECT_TRUE(session.WaitFor([&] { return NextState(session) == next; }))
+      << "Next " << NextState(session) << ", with the profile chosen " << next;
+  session.Settle();
+  EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
+}
+
 class TavikRealInputEveryFilteredBox : public ::testing::TestWithParam<EditionWalk<FilteredBox>> {};
 
 // Typed "Knee", Down and Return choose a profile; a filter that hides it and Return on the list
@@ -638,12 +650,7 @@ TEST_P(TavikRealInputEveryFilteredBox, ReturnWithNoRowMarkedChoosesNothingAndLea
     EXPECT_EQ(session.Text(box.id), *hide) << "Return on no row: the field no longer shows the filter";
     EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
     session.Hands().Key(leave);
-    EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == *chosen; }))
-        << "the box shows \"" << session.Text(box.id) << "\" while the library holds \"" << *chosen << "\"";
-    EXPECT_TRUE(session.WaitFor([&] { return NextState(session) == next; }))
-        << "Next " << NextState(session) << ", with the profile chosen " << next;
-    session.Settle();
-    EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
+    ExpectHeldEntryShown(session, box, *chosen, next, mark);
   }
   session.Quit();
 }
@@ -693,5 +700,102 @@ TEST_P(TavikRealInputEveryFilteredBox, KeysWithCtrlOrAltLeaveTheEntryTheLibraryH
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TavikRealInputEveryFilteredBox, ::testing::ValuesIn(InBothEditions(EveryFilteredBox())),
                          BoxTestName);
+
+// ---- Leaving a box whose filter lists nothing, and editing the filter in the dropped list ----
+
+// The box's page shown and filled; the entry the library holds, chosen by keys where it holds none.
+std::optional<std::string> HeldEntry(RealInputSession& session, const FilteredBox& box,
+                                     std::vector<std::string>& entries, std::string* why) {
+  entries = ShowFilledList(session, box);
+  if (entries.empty()) {
+    *why = "the list never came";
+    return std::nullopt;
+  }
+  const std::string held = session.Text(box.id);
+  if (!held.empty()) return held;
+  return ChooseByKeys(session, box, entries, {}, why);
+}
+
+class TavikRealInputLeavingAFilter : public ::testing::TestWithParam<RealInputEdition> {};
+
+// A filter that lists nothing drops no list: Tab out of the box, or a click into another box of
+// the page, then shows the profile the library holds, sends nothing and leaves Next as it was.
+TEST_P(TavikRealInputLeavingAFilter, LeavingAFilterThatListsNothingShowsTheEntryTheLibraryHolds) {
+  const struct {
+    const FilteredBox& box;
+    int elsewhere;  // another box of the page, clicked into
+  } kLeft[] = {{kFilteredBoxes[0], kOtherFilteredBoxes[0].id}, {kFilteredBoxes[4], kOtherFilteredBoxes[2].id}};
+  RealInputSession session("RealInputProfileLeave", GetParam());
+  ASSERT_TRUE(session.Start());
+  for (const auto& left : kLeft) {
+    const FilteredBox& box = left.box;
+    SCOPED_TRACE(box.name);
+    std::vector<std::string> entries;
+    std::string why;
+    const std::optional<std::string> held = HeldEntry(session, box, entries, &why);
+    ASSERT_TRUE(held) << why;
+    const std::string filter = "zqx";
+    ASSERT_EQ(RowsPassing(entries, filter), 0u);
+    const std::string next = NextState(session);
+    for (const std::string leave : {"Tab", "click"}) {
+      SCOPED_TRACE(leave);
+      const size_t before = session.Received().size();
+      ASSERT_TRUE(ClickIntoBox(session, box.id)) << "the box never has the keyboard";
+      session.Hands().Type(filter);
+      ASSERT_TRUE(session.WaitFor([&] { return session.Text(box.id) == filter; }))
+          << "the box shows \"" << session.Text(box.id) << "\"";
+      EXPECT_FALSE(session.Locate(box.id, 0)) << "a list dropped down for a filter that lists nothing";
+      if (leave == "Tab") {
+        session.Hands().Key("Tab");
+      } else {
+        const std::optional<ScreenRect> other = session.Locate(left.elsewhere);
+        ASSERT_TRUE(other);
+        session.Hands().Click(other->x + std::min(40, other->width / 3), other->CenterY());
+      }
+      EXPECT_TRUE(session.WaitFor([&] { return Focus(session).control.id != box.id; })) << "the keyboard stays in the box";
+      ExpectHeldEntryShown(session, box, *held, next, before);
+    }
+  }
+  session.Quit();
+}
+
+// Right after the first letter the list has the keys: Ctrl+A selects the field's filter and what
+// is typed then replaces it, Ctrl+C copies it and Ctrl+V pastes it back, all with the list open.
+TEST_P(TavikRealInputLeavingAFilter, CtrlAAndCopyAndPasteInTheDroppedListActOnTheField) {
+  const FilteredBox& box = kFilteredBoxes[0];
+  RealInputSession session("RealInputProfileDroppedEdit", GetParam());
+  ASSERT_TRUE(session.Start());
+  std::vector<std::string> entries;
+  std::string why;
+  const std::optional<std::string> held = HeldEntry(session, box, entries, &why);
+  ASSERT_TRUE(held) << why;
+  const size_t before = session.Received().size();
+  ASSERT_TRUE(TypeIntoBox(session, box.id, "Knee", &why)) << why;
+  const size_t knees = RowsPassing(entries, "knee");
+  ASSERT_GT(knees, 0u);
+  auto dropped = [&](size_t rows) { return Dropped(session, box.id).rows.size() == rows; };
+
+  session.Hands().Key("ctrl+a");
+  session.Hands().Key("ctrl+c");
+  session.Hands().Type("Cin");
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == "Cin"; }))
+      << "after Ctrl+A and \"Cin\" the box shows \"" << session.Text(box.id) << "\"";
+  EXPECT_TRUE(session.WaitFor([&] { return dropped(RowsPassing(entries, "cin")); })) << "the list of \"Cin\"";
+
+  session.Hands().Key("ctrl+a");
+  session.Hands().Key("ctrl+v");
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == "Knee"; }))
+      << "after Ctrl+A and Ctrl+V the box shows \"" << session.Text(box.id) << "\"";
+  EXPECT_TRUE(session.WaitFor([&] { return dropped(knees); })) << "the list of \"Knee\"";
+  session.Settle();
+  EXPECT_TRUE(ChoicesSince(session, before, box).empty()) << Show(ChoicesSince(session, before, box));
+  session.Hands().Key("Escape");
+  EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == *held; }));
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputLeavingAFilter,
+                         ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),
+                         EditionTestName);
 
 }  // namespace

@@ -207,6 +207,52 @@ TEST_F(ComboTest, EscapeAndLeavingTheFieldReturnToTheRememberedItem) {
   EXPECT_EQ(plain->GetSelection(), 0) << "nothing remembered: the first item";
 }
 
+// A loss of the keyboard that names no window (a click elsewhere, under GTK) is decided by where
+// the keyboard is once the toolkit has moved it: in another control of the window the typed
+// filter goes, also one that lists nothing; still in the box it stays.
+TEST_F(ComboTest, LeavingForAnotherControlUnnamedReturnsToTheRememberedItem) {
+  auto* combo = MakeFiltered({"Alpha", "Beta", "Gamma", "Delta"});
+  combo->SelectEntry(2);
+  frame->Raise();
+  for (int i = 0; i < 3000 && !frame->IsActive(); ++i) {
+    VoPumpEvents();
+    wxMilliSleep(10);
+  }
+  ASSERT_TRUE(frame->IsActive());
+  // The box's keyboard is in its field or with the box itself, as the toolkit reports it.
+  auto moveKeyboardTo = [&](wxWindow* window) {
+    window->SetFocus();
+    auto there = [&] {
+      wxWindow* focus = wxWindow::FindFocus();
+      return focus == window || (window == combo->GetTextCtrl() && focus == combo);
+    };
+    for (int i = 0; i < 3000 && !there(); ++i) {
+      VoPumpEvents();
+      wxMilliSleep(10);
+    }
+    return there();
+  };
+  auto loseUnnamed = [&] {
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, combo->GetTextCtrl()->GetId());
+    lost.SetEventObject(combo->GetTextCtrl());
+    combo->GetTextCtrl()->GetEventHandler()->ProcessEvent(lost);
+    VoPumpEvents();
+  };
+  for (const char* filter : {"zq", "ta"}) {
+    SCOPED_TRACE(filter);
+    ASSERT_TRUE(moveKeyboardTo(combo->GetTextCtrl()));
+    Type(combo, filter);
+    loseUnnamed();
+    EXPECT_EQ(VoUtf8(combo->GetValue()), filter) << "the keyboard is still in the box";
+    ASSERT_TRUE(moveKeyboardTo(other));
+    loseUnnamed();
+    EXPECT_EQ(VoUtf8(combo->GetValue()), "Gamma");
+    EXPECT_FALSE(combo->GetModel().IsFilterActive());
+    EXPECT_EQ(combo->GetChosenEntry(), 2);
+  }
+  EXPECT_EQ(chosen.count, 0);
+}
+
 TEST_F(ComboTest, ArrowKeysSkipHeadingsAndReport) {
   auto* combo = MakeFiltered({"One", "--[ G ]--", "Two", "Three"});
   Key(combo, wxEVT_KEY_DOWN, WXK_DOWN);

@@ -350,6 +350,40 @@ TEST_F(Requests, ForwardedRequestRunsOverItsWindowAndLiftsStayOnTop) {
   VoPumpEvents();
 }
 
+// A box or question of no window's opens centred on the program's main window: the native box,
+// even with the window as parent, lands where the window manager puts it (at the screen's edge).
+TEST_F(Requests, ARequestOfNoWindowsOpensCentredOnTheMainWindow) {
+  auto* main = new wxFrame(nullptr, wxID_ANY, "Main", wxPoint(700, 500), wxSize(600, 400));
+  main->Show();
+  wxTheApp->SetTopWindow(main);
+  for (const int id : {int(MsgMessageOfKind), int(MsgError), int(MsgAskYesNo)}) {
+    SCOPED_TRACE(id);
+    VoSeenMessageBox seen;
+    wxTEST_DIALOG(library.Send(id, VoCommId(), id == MsgMessageOfKind ? MsgError : 80, "Not saved"),
+                  VoExpectMessageBox(id == MsgAskYesNo ? wxID_YES : wxID_OK, &seen));
+    EXPECT_EQ(seen.parent, main);
+  }
+  // Really shown: where it opens.
+  wxRect shown;
+  wxTheApp->CallAfter([&] {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+        shown = dialog->GetScreenRect();
+        dialog->EndModal(wxID_OK);
+      }
+  });
+  library.Send(MsgMessageOfKind, VoCommId(), MsgError, "Support data not saved");
+  const wxRect over = main->GetScreenRect();
+  ASSERT_FALSE(shown.IsEmpty());
+  EXPECT_LE(std::abs(shown.GetX() + shown.GetWidth() / 2 - (over.GetX() + over.GetWidth() / 2)), 30)
+      << "at x " << shown.GetX() << ", the main window at " << over.GetX();
+  EXPECT_LE(std::abs(shown.GetY() + shown.GetHeight() / 2 - (over.GetY() + over.GetHeight() / 2)), 30)
+      << "at y " << shown.GetY() << ", the main window at " << over.GetY();
+  wxTheApp->SetTopWindow(nullptr);
+  main->Destroy();
+  VoPumpEvents();
+}
+
 TEST_F(Requests, NestedRequestsRestoreTheRequestFlag) {
   bool innerFlag = false, outerAfterInner = false;
   wxTEST_DIALOG(library.Send(MsgAskYesNo, VoCommId(), 70, "Outer?"),

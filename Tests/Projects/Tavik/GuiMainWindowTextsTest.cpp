@@ -103,8 +103,8 @@ struct ShownText {
 
 // The texts a window and the children it shows put on the screen: captions, the items of lists,
 // the tabs of notebooks and the headings of lists; every tab of a notebook, not only the one in
-// front. The profile list keeps its headings in every language; the separation modes and the
-// further black strategies are the library's to fill, in the user's language.
+// front. The separation modes and the further black strategies are the library's to fill, in the
+// user's language.
 void CollectShownTexts(wxWindow* window, const std::string& where, std::vector<ShownText>& texts) {
   const int id = window->GetId();
   const unsigned libraryItemsFrom = id == 10302 || id == 10515 ? 0 : id == 10304 ? 6 : UINT_MAX;
@@ -119,7 +119,7 @@ void CollectShownTexts(wxWindow* window, const std::string& where, std::vector<S
   if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
     for (unsigned i = 0; i < items->GetCount() && i < libraryItemsFrom; ++i)
       add(items->GetString(i), "item " + std::to_string(i));
-  if (auto* list = dynamic_cast<wxListCtrl*>(window); list && list->InReportView() && id != 10036) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(window); list && list->InReportView()) {
     for (int i = 0; i < list->GetColumnCount(); ++i) {
       wxListItem column;
       column.SetMask(wxLIST_MASK_TEXT);

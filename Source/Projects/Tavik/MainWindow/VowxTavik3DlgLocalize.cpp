@@ -174,6 +174,7 @@ const Row kRows[] = {
     Cap(10402, "ELColorSrcProfileCaption"), Cap(10404, "ELColorDstProfileCaption"), Style(Op::Grey8, 10401),
     Cap(10399, "EditChartButton"), Tip(10399, "EditChartButtonToolTip"),
     Cap(10410, "ELSrcSpaceCaption"), Cap(10411, "ELDstSpaceCaption"),
+    CapDirect(10407, "ELPatchLabel", "Patch:"),
     Style(Op::Font7, 10412), Style(Op::Font7, 10417), Style(Op::Font7, 10413), Style(Op::Font7, 10418),
     Style(Op::Font7, 10414), Style(Op::Font7, 10419),
     Cap(10412, "MinValueTextCaption"), Cap(10413, "MaxValueTextCaption"),

@@ -173,7 +173,7 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
       int width;
     } kColumns[] = {{"Name", 200}, {"Type", 80}, {"DCS", 80}, {"PCS", 80}};
     for (const auto& column : kColumns)
-      profileList->AppendColumn(column.heading, wxLIST_FORMAT_LEFT, column.width);
+      profileList->AppendColumn(ToWxString(Translate(column.heading, column.heading)), wxLIST_FORMAT_LEFT, column.width);
     for (auto& fitted : fittedCells) fitted.clear();
   }
   headerList = dynamic_cast<wxListCtrl*>(panel->FindWindow(10008));
