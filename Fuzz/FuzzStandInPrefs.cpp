@@ -54,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VoStandInPrefs prefs(path);
   prefs.Load();
   std::vector<std::pair<VoString, VoString>> kept;
-  // A key holding a NUL byte is none the preferences hold: they leave such bytes out.
+  // A key holding a NUL byte is none the preferences hold: they leave such bytes out. Nor is the
+  // data base's reserved info entry, which a reader takes as its info block wherever it stands.
   for (int32_t i = 0; i < read.GetCount(); ++i)
-    if (!memchr(read.GetKey(i).GetCString(), 0, size_t(read.GetKey(i).GetLength())))
+    if (!memchr(read.GetKey(i).GetCString(), 0, size_t(read.GetKey(i).GetLength())) && read.GetKey(i) != "_DBInfo")
       kept.emplace_back(read.GetKey(i), prefs.Get(read.GetKey(i)));
 
   // One key the file may hold, changed, and one it does not, added.
