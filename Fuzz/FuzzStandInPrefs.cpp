@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // One key the file may hold, changed, and one it does not, added.
   std::vector<std::pair<VoString, VoString>> changed = {{"Fuzz/Added", "a \"quoted\" {value}\twith\nlines"}};
-  if (!kept.empty() && !kept[0].first.IsEmpty()) changed.emplace_back(kept[0].first, "changed");
+  // The file may hold the added key itself: the key changed is another, or the second value would win.
+  if (!kept.empty() && !kept[0].first.IsEmpty() && !Same(kept[0].first, changed[0].first))
+    changed.emplace_back(kept[0].first, "changed");
   for (const auto& [key, value] : changed) prefs.Set(key, value);
   Require(prefs.Save(), "saved", VoString(prefs.GetError().c_str()));
 
