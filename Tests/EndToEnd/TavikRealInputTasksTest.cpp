@@ -87,6 +87,8 @@ TEST_P(TavikRealInputTasks, TheReferenceChosenOutlivesTheSavePageAndBack) {
   session.Command("drop 10458 " + kChart);
   ASSERT_TRUE(session.WaitFor([&] { return session.Text(10451) == "1 / 1485"; }));
   FirstClick(session, 10452);
+  // Next takes clicks once the page has weighed the data: on a loaded machine a click came first.
+  ASSERT_TRUE(session.WaitFor([&] { return session.Enabled(10233); })) << "Next after the measurement data";
   ASSERT_TRUE(Click(session, 10233));
   ASSERT_TRUE(session.WaitFor([&] { return session.Shown(10461); })) << "Next leads to the reference page";
   const std::string handle = session.Handle(4120);
