@@ -113,8 +113,9 @@ bool CopyFile(const fs::path& from, const fs::path& to, std::error_code& error) 
     VoFileSpec(from.c_str()).CopyTo(VoFileSpec(to.c_str()));
     return true;
   } catch (const VoError& failure) {
+    // A system error names its number first (ThrowSystemError); any other failure reads as EIO.
     int number = EIO;
-    sscanf(failure.GetMessage(), "System error: %d", &number);
+    if (failure.code == ErrSystem) sscanf(failure.GetMessage(), "System error: %d", &number);
     error = std::error_code(number, std::generic_category());
     return false;
   }

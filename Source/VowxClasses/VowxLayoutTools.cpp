@@ -6,23 +6,36 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
-wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
-                          wxSizer* (*builder)(wxWindow*, bool, bool)) {
-  auto* page = new wxPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                           wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
-  builder(page, false, true);
-  book->AddPage(page, caption, false);
-  return page;
-}
-
 namespace {
+
+// Adding a page to a book is no reason to move the keyboard. GTK's notebook focuses the first page
+// it is given: that takes the keyboard from the control the user works in and brings a window
+// that does not have it to the front (pages are built while the program idles, as the task slider
+// holds the keyboard).
+template <class Base>
+class LayoutPage : public Base {
+public:
+  using Base::Base;
+
+  void SetFocus() override {
+    if (!adding) Base::SetFocus();
+  }
+
+  void AddTo(wxBookCtrlBase* book, const wxString& caption) {
+    book->AddPage(this, caption, false);
+    adding = false;
+  }
+
+private:
+  bool adding = true;
+};
 
 // The toolkit scrolls a window by giving each of its child widgets a new place at once, which GTK
 // rejects with a critical message for every hidden one (a spin that a choice opens): the page
 // moves its children itself.
-class ScrolledLayoutPage : public wxScrolledWindow {
+class ScrolledLayoutPage : public LayoutPage<wxScrolledWindow> {
 public:
-  using wxScrolledWindow::wxScrolledWindow;
+  using LayoutPage<wxScrolledWindow>::LayoutPage;
 
   void ScrollWindow(int dx, int dy, const wxRect*) override {
     for (wxWindow* child : GetChildren()) child->Move(child->GetPosition() + wxPoint(dx, dy));
@@ -32,6 +45,15 @@ public:
 
 }  // namespace
 
+wxWindow* VoAddLayoutPage(wxBookCtrlBase* book, const wxString& caption,
+                          wxSizer* (*builder)(wxWindow*, bool, bool)) {
+  auto* page = new LayoutPage<wxPanel>(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+  builder(page, false, true);
+  page->AddTo(book, caption);
+  return page;
+}
+
 wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
                                   wxSizer* (*builder)(wxWindow*, bool, bool)) {
   auto* page = new ScrolledLayoutPage(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -39,7 +61,7 @@ wxWindow* VoAddScrolledLayoutPage(wxBookCtrlBase* book, const wxString& caption,
   KeepScrollbarsShown(page);
   builder(page, false, true);
   page->SetScrollRate(10, 10);
-  book->AddPage(page, caption, false);
+  page->AddTo(book, caption);
   return page;
 }
 

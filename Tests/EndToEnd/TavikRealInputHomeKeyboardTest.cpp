@@ -51,10 +51,12 @@ TEST(TavikRealInputHomeKeyboard, TheKeyboardStartsInTheSliderAndWorksItAndTheMai
     return InSlider(start) && start.control.id == kFirstTask;
   })) << "the keyboard starts on " << start.Name();
   ASSERT_TRUE(InSlider(start));
-  // The window manager has made the slider the active window (the main window's title is not the
-  // active one): the keys below go to it.
-  EXPECT_TRUE(session.WaitFor([&] { return session.Hands().ActiveWindowTitle().empty() && InSlider(Focus(session)); }))
-      << "the active window is \"" << session.Hands().ActiveWindowTitle() << "\"";
+  // The window manager has made the slider the active window: the keys below go to it. An empty
+  // active title alone is also what a loaded machine shows before anything is active.
+  ASSERT_TRUE(session.WaitFor([&] {
+    const Stop now = Focus(session);
+    return InSlider(now) && now.active && session.Hands().ActiveWindowTitle().empty();
+  })) << "the active window is \"" << session.Hands().ActiveWindowTitle() << "\"";
   // The home page as the user sees it at start, the slider over it.
   session.Command("screenshot " + (session.Folder() / "home-start-focus.png").string());
   // The focus ring: the first task's picture with the keyboard on it, and once Tab moved it on.

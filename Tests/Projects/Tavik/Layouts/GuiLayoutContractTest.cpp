@@ -1,4 +1,5 @@
 #include <gtest/gtest-spi.h>
+#include <wx/notebook.h>
 
 #include "VoGuiTest.h"
 #include "VoLayoutCheck.h"
@@ -81,10 +82,38 @@ TEST(LayoutContract, NestedPagesArePlainUnselectedPanels) {
   wxWindow* first = VoAddLayoutPage(book, "A", TwoButtons);
   VoAddLayoutPage(book, "B", TwoButtons);
   EXPECT_EQ(VoControlText(book), "A|B");
-  EXPECT_EQ(VoClassName(first), "wxPanel");
+  // A panel as the toolkit knows it (its own kind of page only keeps the keyboard as it is added).
+  EXPECT_EQ(VoUtf8(first->GetClassInfo()->GetClassName()), "wxPanel");
+  EXPECT_NE(dynamic_cast<wxPanel*>(first), nullptr);
   EXPECT_EQ(first->GetWindowStyleFlag() & (wxTAB_TRAVERSAL | wxBORDER_MASK), wxTAB_TRAVERSAL | wxBORDER_NONE);
   EXPECT_NE(first->GetSizer(), nullptr);
   EXPECT_EQ(book->GetSelection(), 0);
+}
+
+// The toolkit's notebook focuses the first page it is given; pages built while the program idles
+// must leave the keyboard in the control the user works in (and a window without it behind).
+TEST(LayoutContract, AddingAPageLeavesTheKeyboardWhereItIs) {
+  for (auto add : {VoAddLayoutPage, VoAddScrolledLayoutPage}) {
+    Host host;
+    auto* field = new wxTextCtrl(host.dialog, wxID_ANY);
+    auto* book = new wxNotebook(host.dialog, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(field);
+    sizer->Add(book, 1, wxGROW);
+    host.dialog->SetSizer(sizer);
+    host.dialog->SetSize(wxSize(500, 400));
+    host.dialog->Show();
+    field->SetFocus();
+    ASSERT_EQ(wxWindow::FindFocus(), field);
+    add(book, "A", TwoButtons);
+    add(book, "B", TwoButtons);
+    EXPECT_EQ(book->GetSelection(), 0);
+    EXPECT_EQ(wxWindow::FindFocus(), field);
+    // Chosen by the user, a page takes the keyboard as before.
+    book->SetSelection(1);
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus && book->GetPage(1)->IsDescendant(focus));
+  }
 }
 
 TEST(LayoutContract, APublishedSizerIsForgottenWithItsPage) {

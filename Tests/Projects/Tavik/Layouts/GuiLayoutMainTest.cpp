@@ -157,7 +157,8 @@ void ExpectPlainPages(wxBookCtrlBase* book) {
   for (size_t i = 0; i < book->GetPageCount(); ++i) {
     SCOPED_TRACE("page " + std::to_string(i));
     wxWindow* page = book->GetPage(i);
-    EXPECT_EQ(VoClassName(page), "wxPanel");
+    EXPECT_EQ(VoUtf8(page->GetClassInfo()->GetClassName()), "wxPanel");
+    EXPECT_NE(dynamic_cast<wxPanel*>(page), nullptr);
     EXPECT_EQ(page->GetParent(), book);
     EXPECT_EQ(page->GetName(), "panel");
     EXPECT_EQ(page->GetWindowStyleFlag() & (wxTAB_TRAVERSAL | wxBORDER_MASK), wxTAB_TRAVERSAL | wxBORDER_NONE);
