@@ -56,6 +56,9 @@ struct Gesture {
   std::string hasText{};
   // Controls whose text the gesture must leave as it was.
   std::vector<int> keeps{};
+  // A value the field refuses: it goes back to the one the library holds, which is sent again
+  // or not as the toolkit's pace has it (whether the program idled while the field was empty).
+  bool refused = false;
   // Afterwards this control is enabled, and the row of this list or grid is shown.
   int enabled = 0;
   int rowOf = 0;
@@ -145,7 +148,7 @@ const std::vector<Task> kTasks = {
       {.act = Act::Drag, .id = 10583, .arg = "0.2,0.6", .message = "4245", .shows = 10583, .how = Shown::Value},
       {.act = Act::Field, .id = 10584, .arg = "20", .message = "4245", .shows = 10584, .how = Shown::Text, .lo = 20, .hi = 20},
       {.act = Act::Field, .id = 10595, .arg = "2.5", .message = "4283", .shows = 10595, .how = Shown::Text, .field = 4, .lo = 2.5, .hi = 2.5},
-      {.act = Act::Field, .id = 10595, .arg = "9", .message = "4283", .shows = 10595, .how = Shown::Text, .field = 4, .lo = 0, .hi = 5},
+      {.act = Act::Field, .id = 10595, .arg = "9", .message = "4283", .shows = 10595, .how = Shown::Text, .field = 4, .lo = 2.5, .hi = 2.5, .refused = true},
       {.act = Act::Click, .id = 10596, .message = "4282"},
       Back(10605),
       // The choice made before holds after the page changes and the lists are refreshed.
@@ -379,7 +382,11 @@ TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShows
         ADD_FAILURE() << "the gesture did not lead to the page of " << gesture.page << "; the window: " << picture;
       }
     }
-    if (!gesture.message.empty()) {
+    if (gesture.refused) {
+      // The field is left once Tab is handled; what it sends then is sent with it.
+      session.WaitFor([&] { return Focus(session).control.id != gesture.id; });
+      session.Settle();
+    } else if (!gesture.message.empty()) {
       // Sent by the gesture itself or, for a field, once it is left.
       session.WaitFor([&] {
         const std::vector<Message> all = session.Received();
@@ -397,6 +404,10 @@ TEST_P(TavikRealInputWalk, EachGestureSendsEachValueOnceToTheTaskAndThePageShows
       if (Is(all[i], gesture.message)) own.push_back(all[i]);
     }
     if (gesture.message.empty()) continue;
+    if (own.empty() && gesture.refused) {
+      for (const Message& message : all)
+        if (Is(message, gesture.message)) own = {message};
+    }
     if (own.empty()) {
       // The walk goes on: the later gestures show what else holds.
       ADD_FAILURE() << "no " << gesture.message << "; the journal shows:" << Show(sent);
