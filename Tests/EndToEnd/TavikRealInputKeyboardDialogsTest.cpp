@@ -207,8 +207,14 @@ void CheckDialogWalk(RealInputSession& session, const std::string& where) {
   ASSERT_FALSE(start.window.empty()) << "nothing has the keyboard";
   ASSERT_EQ(session.Command("window " + start.window).at(1), "ok");
   std::vector<Control> expected;
-  for (const Control& control : ShownControls(session))
-    if (kKeyboardClasses.count(control.kind) && control.enabled && control.takesKeys) expected.push_back(control);
+  // A loaded machine shows the dialog's controls a while after the dialog has the keyboard: the
+  // list is read once the one with the keyboard is on it.
+  session.WaitFor([&] {
+    expected.clear();
+    for (const Control& control : ShownControls(session))
+      if (kKeyboardClasses.count(control.kind) && control.enabled && control.takesKeys) expected.push_back(control);
+    return std::find(expected.begin(), expected.end(), start.control) != expected.end();
+  });
   session.Command("window");
 
   std::vector<Stop> stops = {start};
