@@ -203,8 +203,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, TavikRealInputKeyboardDialogs, ::testing::Values(
 // them), nothing else, and never a control outside it; Shift+Tab visits them again backwards.
 void CheckDialogWalk(RealInputSession& session, const std::string& where) {
   SCOPED_TRACE(where);
-  const Stop start = Focus(session);
-  ASSERT_FALSE(start.window.empty()) << "nothing has the keyboard";
+  // The window manager makes the dialog active before the program hears of it, and until then the
+  // program names the main window's focus: the walk starts from the dialog's own.
+  Stop start;
+  ASSERT_TRUE(session.WaitFor([&] {
+    start = Focus(session);
+    return start.active && start.window != "TavikDlg";
+  })) << "the keyboard is not in the dialog: " << start.Name();
   ASSERT_EQ(session.Command("window " + start.window).at(1), "ok");
   std::vector<Control> expected;
   // A loaded machine shows the dialog's controls a while after the dialog has the keyboard: the

@@ -363,15 +363,19 @@ VoString VowxTestCommandChannel::SelectWindow(const VoString& name) {
     other = nullptr;
     return "ok";
   }
+  // Dialogs share their class's default name: of those, the shown one is meant, the newest when
+  // several are (a closed one stays, hidden, until the next idle time destroys it).
+  wxWindow* found = nullptr;
   for (wxWindow* top : wxTopLevelWindows) {
     if (top->IsBeingDeleted() || FromWxString(top->GetName()) != name) continue;
-    otherWindow = top != window.get();
-    other = otherWindow ? top : nullptr;
-    // Brought to the front as a user's click on it does: a screenshot shows only what is seen.
-    RaiseWithoutActivating(top);
-    return "ok";
+    if (!found || !found->IsShown() || top->IsShown()) found = top;
   }
-  return "error\tno window has that name";
+  if (!found) return "error\tno window has that name";
+  otherWindow = found != window.get();
+  other = otherWindow ? found : nullptr;
+  // Brought to the front as a user's click on it does: a screenshot shows only what is seen.
+  RaiseWithoutActivating(found);
+  return "ok";
 }
 
 wxWindow* VowxTestCommandChannel::Scope(int32_t id) const {

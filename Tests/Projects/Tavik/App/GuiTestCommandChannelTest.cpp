@@ -294,6 +294,10 @@ TEST_F(TestCommandChannelTest, SelectsAnItemAndDropsAFileAsAUserDoes) {
 }
 
 TEST_F(TestCommandChannelTest, ActsOnAnotherTopLevelWindowChosenByItsName) {
+  // One of the same name closed, hidden until the toolkit destroys it, first in the toolkit's list.
+  auto* closed = new wxFrame(nullptr, wxID_ANY, "Closed", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+                             "ViewICCDlg");
+  new wxTextCtrl(closed, 10238, "closed text");
   // A viewer-like window that reuses the main window's ids: a book whose pages both hold 10238.
   auto* viewer = new wxFrame(nullptr, wxID_ANY, "Viewer", wxPoint(360, 20), wxSize(300, 240),
                              wxDEFAULT_FRAME_STYLE, "ViewICCDlg");
@@ -338,6 +342,8 @@ TEST_F(TestCommandChannelTest, ActsOnAnotherTopLevelWindowChosenByItsName) {
   EXPECT_EQ(log[9], "10\treport 10238\terror\tthe window chosen is closed")
       << "never the main window in its place";
   EXPECT_EQ(log[11].rfind("12\treport 10233\t1\t", 0), 0u) << log[11];
+  closed->Destroy();
+  VoPumpEvents();
 }
 }  // namespace
 
