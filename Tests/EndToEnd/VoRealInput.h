@@ -129,7 +129,9 @@ public:
     environment.insert(environment.end(), variables.begin(), variables.end());
     ended = false;
     running = std::async(std::launch::async, [this, program, environment, arguments] {
-      ProgramRun run = RunProgram(folder, program, scenario, arguments, 590, environment);
+      // Inside the case's time-out (1200 s, Tests/CMakeLists.txt): a walk beside a CPU hog took
+      // over 590 s, and the program ended under it.
+      ProgramRun run = RunProgram(folder, program, scenario, arguments, 1140, environment);
       ended = true;
       return run;
     });
