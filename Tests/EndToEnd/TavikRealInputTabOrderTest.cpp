@@ -20,9 +20,9 @@ using namespace vo_e2e;
 
 // Tab from the focused control until the focus comes back to it: the stops in order, the first
 // one where the walk began; empty when the walk never came back.
-std::vector<Stop> TabCycle(RealInputSession& session, const std::map<Control, Control>& shown, size_t limit,
-                           std::string* why) {
-  std::vector<Stop> stops = {Focus(session)};
+std::vector<Stop> TabCycle(RealInputSession& session, const Stop& start, const std::map<Control, Control>& shown,
+                           size_t limit, std::string* why) {
+  std::vector<Stop> stops = {start};
   for (size_t i = 0; i < limit; ++i) {
     Stop next = Press(session, "Tab", stops.back());
     if (next == stops.front()) {
@@ -51,14 +51,20 @@ size_t CheckWalk(RealInputSession& session, const std::string& where, bool focus
       pageControls += control.inPage;
     }
   }
-  const Stop start = Focus(session);
+  // A loaded machine makes the window active, and the program hears where its keyboard is, a while
+  // after the page or tab is shown.
+  Stop start;
+  session.WaitFor([&] {
+    start = Focus(session);
+    return start.active;
+  });
   if (focusOnPage && pageControls > 0) {
     const auto found = shown.find(start.control);
     EXPECT_TRUE(found != shown.end() && found->second.inPage && expected.count(start.control))
         << "the page shown has no control of its own focused but " << start.Name();
   }
   std::string why;
-  const std::vector<Stop> stops = TabCycle(session, shown, expected.size() * 2 + 8, &why);
+  const std::vector<Stop> stops = TabCycle(session, start, shown, expected.size() * 2 + 8, &why);
   if (stops.empty()) {
     ADD_FAILURE() << why;
     return 0;
