@@ -41,6 +41,13 @@ std::vector<Stop> TabCycle(RealInputSession& session, const Stop& start, const s
 // Shift+Tab the same way back. The number of stops, 0 on failure.
 size_t CheckWalk(RealInputSession& session, const std::string& where, bool focusOnPage) {
   SCOPED_TRACE(where);
+  // A loaded machine makes the window active, and the program hears where its keyboard is, a while
+  // after the page or tab is shown: what it shows is read then.
+  Stop start;
+  session.WaitFor([&] {
+    start = Focus(session);
+    return start.active;
+  });
   std::map<Control, Control> shown;
   std::set<Control> expected;
   size_t pageControls = 0;
@@ -51,13 +58,6 @@ size_t CheckWalk(RealInputSession& session, const std::string& where, bool focus
       pageControls += control.inPage;
     }
   }
-  // A loaded machine makes the window active, and the program hears where its keyboard is, a while
-  // after the page or tab is shown.
-  Stop start;
-  session.WaitFor([&] {
-    start = Focus(session);
-    return start.active;
-  });
   if (focusOnPage && pageControls > 0) {
     const auto found = shown.find(start.control);
     EXPECT_TRUE(found != shown.end() && found->second.inPage && expected.count(start.control))
@@ -124,18 +124,28 @@ struct TabOrderCase {
   int firstPage, lastPage;
 };
 
+// The user's click on the rule above the navigation row, which gives the main window the keyboard.
+// A loaded machine may activate the window only once the click has ended, and the task slider then
+// keeps the keyboard: the user clicks again.
+bool ClickIntoMainWindow(RealInputSession& session, const ScreenRect& rule) {
+  return session.WaitFor([&] {
+    session.Hands().Click(rule);
+    session.Settle();
+    const Stop stop = Focus(session);
+    return stop.active && stop.window != "TaskSlider";
+  });
+}
+
 class TavikRealInputTabOrder : public ::testing::TestWithParam<TabOrderCase> {};
 
 TEST_P(TavikRealInputTabOrder, TabVisitsEveryShownControlOfEveryPageAndTabAndNothingElse) {
   const TabOrderCase& run = GetParam();
   RealInputSession session("RealInputTabOrder" + std::to_string(run.firstPage), run.edition);
   ASSERT_TRUE(session.Start());
-  // The user's first click, on the rule above the navigation row, gives the window the keyboard.
   ASSERT_TRUE(session.WaitFor([&] { return session.Shown(10229); }));
   const std::optional<ScreenRect> rule = session.Locate(10229);
   ASSERT_TRUE(rule);
-  session.Hands().Click(*rule);
-  session.Settle();
+  ASSERT_TRUE(ClickIntoMainWindow(session, *rule)) << "the keyboard stays on " << Focus(session).Name();
 
   std::set<int> walked;
   std::string counts;
@@ -159,8 +169,7 @@ TEST_P(TavikRealInputTabOrder, TabVisitsEveryShownControlOfEveryPageAndTabAndNot
         counts += " " + where + ": " + std::to_string(CheckWalk(session, where, false));
         session.Command("window");
       }
-      session.Hands().Click(*rule);
-      session.Settle();
+      ASSERT_TRUE(ClickIntoMainWindow(session, *rule)) << "the keyboard stays on " << Focus(session).Name();
       continue;
     }
     const size_t stops = CheckWalk(session, where, true);
