@@ -304,9 +304,12 @@ VoString VoStandInProfileInfo::SpaceName(uint32_t colorSpace) {
   }
 }
 
+VoString VoStandInProfileInfo::RowCell(const VoString& text) {
+  return text.ReplaceChar('\t', ' ').ReplaceChar('\n', ' ').ReplaceChar('\r', ' ');
+}
+
 VoString VoStandInProfileInfo::GetRow() const {
-  // A TAB in the name would shift the other cells.
-  return GetName().ReplaceChar('\t', ' ') + "\t" + ClassName(GetDeviceClass()) + "\t" + SpaceName(GetColorSpace()) +
+  return RowCell(GetName()) + "\t" + ClassName(GetDeviceClass()) + "\t" + SpaceName(GetColorSpace()) +
          "\t" + SpaceName(GetConnectionSpace());
 }
 

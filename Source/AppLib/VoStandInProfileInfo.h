@@ -64,6 +64,8 @@ public:
   static VoString SpaceName(uint32_t colorSpace);
   // The list row: name, class, data colour space and connection space, TAB-separated.
   VoString GetRow() const;
+  // A text as one cell of a row: a TAB would shift the other cells, a line break start a row of its own.
+  static VoString RowCell(const VoString& text);
   // The header list's fields, by the param of the header message (1-17, 8 not used).
   std::vector<std::pair<int, VoString>> GetHeaderFields() const;
 

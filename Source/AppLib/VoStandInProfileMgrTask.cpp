@@ -233,7 +233,7 @@ void VoStandInProfileMgrTask::Scan() {
       entry.fileName = entry.name = fs::path(file).filename().string().c_str();
       entry.className = kDamaged;
       entry.spaceName = entry.pcsName = "-";
-      entry.row = entry.name.ReplaceChar('\t', ' ') + "\t" + kDamaged + "\t-\t-";
+      entry.row = VoStandInProfileInfo::RowCell(entry.name) + "\t" + kDamaged + "\t-\t-";
     }
     entries.push_back(std::move(entry));
   }
