@@ -462,6 +462,8 @@ std::vector<float> VoStandInProfileInfo::GetGamutPoints(int intent) const {
   if (toScreen) cmsDoTransform(toScreen.get(), labs.data(), rgb.data(), static_cast<cmsUInt32Number>(count));
   records.reserve(count * 6);
   for (size_t i = 0; i < count; ++i) {
+    // A damaged table may give a device value no number: it has no place to be drawn.
+    if (!std::isfinite(labs[3 * i]) || !std::isfinite(labs[3 * i + 1]) || !std::isfinite(labs[3 * i + 2])) continue;
     records.insert(records.end(), {float(rgb[3 * i]), float(rgb[3 * i + 1]), float(rgb[3 * i + 2]),
                                    std::clamp((labs[3 * i + 1] + 128) / 256, 0.0f, 1.0f),
                                    std::clamp(labs[3 * i] / 100, 0.0f, 1.0f),
