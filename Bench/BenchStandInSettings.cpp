@@ -3,7 +3,8 @@
 // for, then saved with a few keys changed; and a 50 MB strings file (a 10 MB AppName, 350,000
 // keys), loaded by the language manager and asked for the program's texts, half of them missing
 // and recorded as such. Each runs alone and with a second thread alive, as in the program.
-// Target: each read (the load with its look-ups) at most 2 s.
+// Target: each read (the load with its look-ups) at most 2 s. Strings files of gigabytes of NUL
+// bytes (sparse, so they take no room), which the language manager refuses: target at most 1 s.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,8 +13,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BenchOtherThread.h"
+#include "VoError.h"
 #include "VoLanguage.h"
 #include "VoStandInPrefs.h"
 
@@ -24,7 +27,11 @@ namespace {
 constexpr size_t kBig = 50u << 20;
 constexpr int kLookups = 3000;
 
-fs::path gFolder, gPrefs, gStrings;
+// The size of a file that once kept the window from showing for most of a minute, and one past
+// what a 32-bit count of bytes holds.
+constexpr uint64_t kSparseSmaller = uint64_t(1900) << 20, kSparseLarger = uint64_t(4) << 30;
+
+fs::path gFolder, gPrefs, gStrings, gSparseSmaller, gSparseLarger;
 int gPrefsKeys = 0, gStringKeys = 0;
 
 std::string PrefsKey(int i) { return "Task" + std::to_string(i % 40) + "/Setting" + std::to_string(i); }
@@ -47,6 +54,11 @@ bool MakeFiles() {
                " of the program\"\r\n\tger = \"Der Text Nummer " + n + "\"\r\n}\r\n";
   }
   std::ofstream(gStrings = gFolder / "ApplicationStrings-UTF8.txt", std::ios::binary) << strings;
+  for (const auto& [size, path] : {std::pair{kSparseSmaller, &gSparseSmaller}, std::pair{kSparseLarger, &gSparseLarger}}) {
+    *path = gFolder / ("Sparse" + std::to_string(size >> 20) + "MB-UTF8.txt");
+    std::ofstream(*path, std::ios::binary).close();
+    if (truncate(path->c_str(), static_cast<off_t>(size)) != 0) return false;
+  }
   return gPrefsKeys > 0 && gStringKeys > 0;
 }
 
@@ -99,6 +111,22 @@ void ReadStrings(benchmark::State& state) {
   }
 }
 BENCHMARK(ReadStrings)->Name("BM_StringsFileOf50MB")->ArgName("otherThread")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void ReadSparseStrings(benchmark::State& state) {
+  std::unique_ptr<BenchOtherThread> other(state.range(1) ? new BenchOtherThread : nullptr);
+  const fs::path& path = state.range(0) ? gSparseLarger : gSparseSmaller;
+  for (auto _ : state) {
+    VoLanguage texts;
+    bool refused = false;
+    try {
+      texts.LoadStringDB(path.string().c_str(), true);
+    } catch (const VoError&) {
+      refused = true;
+    }
+    if (!refused) state.SkipWithError("the file was read");
+  }
+}
+BENCHMARK(ReadSparseStrings)->Name("BM_SparseStringsFileRefused")->ArgNames({"size4GB", "otherThread"})->ArgsProduct({{0, 1}, {0, 1}})->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

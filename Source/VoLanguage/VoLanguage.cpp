@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <string>
 
 #include "VoError.h"
@@ -15,6 +16,33 @@
 namespace {
 
 VoLanguage* singleton = nullptr;
+
+// A file that is not read is always told with its reason: errors from deep down (a text too long
+// for a string, memory) carry none of their own, so they are described by what they are.
+const char* DescribeError(int32_t code) {
+  switch (code) {
+    case ErrTooLarge:
+    case ErrOverflow: return "too large";
+    case ErrOutOfMemory:
+    case ErrNoData: return "not enough memory";
+    case ErrSyntax: return "not in the form of a strings file";
+    case ErrFileNotOpen: return "cannot be opened";
+    default: return "cannot be read";
+  }
+}
+
+void ReadWithReason(VoStringDB& db, const VoFileSpec& spec, const VoString& lineEnd) {
+  try {
+    db.ReadFile(spec, lineEnd);
+  } catch (const VoError& error) {
+    if (*error.GetMessage()) throw;
+    VoString reason;
+    reason.Format("%s (error %d, %s line %d)", DescribeError(error.code), error.code, error.GetFile(), error.line);
+    throw VoError(error.code, reason.GetCString(), error.GetFile(), error.line, VoErrorNoLog);
+  } catch (const std::bad_alloc&) {
+    VO_THROW_MSG(ErrOutOfMemory, DescribeError(ErrOutOfMemory));
+  }
+}
 
 struct LanguageRow {
   const char* name;
@@ -242,7 +270,7 @@ bool VoLanguage::LoadStringDB(const VoString& fileName, bool mustExist) {
   int first = stringDBs.GetCount();
   try {
     AppendStringDB(VoStringDB());
-    stringDBs[first].ReadFile(spec, lineEnd);
+    ReadWithReason(stringDBs[first], spec, lineEnd);
     if (stringDBs[first].GetCount() == 0) {
       stringDBs.RemoveAt(first);
       return false;

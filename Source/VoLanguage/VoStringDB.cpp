@@ -1,6 +1,12 @@
 #include "VoStringDB.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "VoError.h"
 #include "VoFile.h"
@@ -23,6 +29,51 @@ bool IsPlainKey(const VoString& key) {
   const char* bytes = key.GetCString();
   const size_t length = static_cast<size_t>(key.GetLength());
   return length > 0 && !memchr(bytes, '/', length) && !memchr(bytes, '\\', length);
+}
+
+// The file's bytes, checked as they come in: a file of no text is refused at its first NUL byte,
+// one too large for a strings file before anything is read.
+VoString ReadText(const VoString& path) {
+  int fd = -1;
+  uint64_t size = 0;
+  const VoOpenResult opened = VoOpenFile(path.GetCString(), O_RDONLY, &fd, &size);
+  if (opened == VoOpenResult::NoFile) VO_THROW_MSG(ErrFileNotOpen, "no regular file");
+  if (opened != VoOpenResult::Opened)
+    VO_THROW_MSG(ErrFileNotOpen, (VoString("cannot be opened: ") + strerror(errno)).GetCString());
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  auto tooLarge = [](uint64_t bytes) {
+    VoString reason;
+    reason.Format("%llu bytes or more, larger than any strings file (at most %llu MB)",
+                  static_cast<unsigned long long>(bytes),
+                  static_cast<unsigned long long>(VoStringDB::kMaxFileBytes >> 20));
+    VO_THROW_MSG(ErrTooLarge, reason.GetCString());
+  };
+  if (size > VoStringDB::kMaxFileBytes) tooLarge(size);
+  // What the file grew by since its size was taken is read too, up to the bound.
+  constexpr size_t kChunk = size_t(1) << 20;
+  std::vector<char> bytes(static_cast<size_t>(size) + 1);
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      if (done > VoStringDB::kMaxFileBytes) tooLarge(done);
+      bytes.resize(done + kChunk);
+    }
+    const ssize_t got = read(fd, bytes.data() + done, std::min(kChunk, bytes.size() - done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) VO_THROW_MSG(ErrFileNotOpen, (VoString("cannot be read: ") + strerror(errno)).GetCString());
+    if (got == 0) break;
+    if (const void* nul = memchr(bytes.data() + done, 0, static_cast<size_t>(got))) {
+      VoString reason;
+      reason.Format("a NUL byte at byte %zu: no UTF-8 text",
+                    static_cast<size_t>(static_cast<const char*>(nul) - bytes.data()));
+      VO_THROW_MSG(ErrSyntax, reason.GetCString());
+    }
+    done += static_cast<size_t>(got);
+  }
+  return VoString(bytes.data(), static_cast<int>(done));
 }
 
 }  // namespace
@@ -94,13 +145,7 @@ VoString VoStringDB::Lookup(const VoString& key, const VoString& defaultText, bo
 
 void VoStringDB::ReadFile(const VoFileSpec& spec, const VoString& lineEnd) {
   file = spec;
-  if (FileExists(spec)) {
-    VoFile in(spec, 1);
-    VoString text;
-    in.ReadAllAsString(text, 0);
-    in.Close();
-    SetText(text, lineEnd);
-  }
+  if (FileExists(spec)) SetText(ReadText(spec.GetOSPath()), lineEnd);
   modified = false;
 }
 

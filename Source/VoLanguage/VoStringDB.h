@@ -19,7 +19,11 @@ public:
   // With record set, a missing key is stored with defaultText as its English text.
   VoString Lookup(const VoString& key, const VoString& defaultText, bool record);
 
-  // A missing file leaves the data base empty; a file that does not parse throws.
+  // No strings file comes near this size: a larger one is refused before it is read.
+  static constexpr uint64_t kMaxFileBytes = uint64_t(256) << 20;
+  // A missing file leaves the data base empty. A file that does not parse, one larger than
+  // kMaxFileBytes or one holding a NUL byte (no text: binary data, UTF-16) throws with the
+  // reason; the last two are refused without being read whole.
   void ReadFile(const VoFileSpec& spec, const VoString& lineEnd);
   void SetText(const VoString& text, const VoString& lineEnd);
 

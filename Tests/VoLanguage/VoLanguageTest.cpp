@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -349,6 +350,72 @@ TEST_F(LanguageTest, AFileWithoutStringsIsNoneAndAddsNothing) {
   }
   EXPECT_TRUE(language.LoadStringDB(WriteFile("Good-UTF8.txt", "Good =\n{\n\teng = fine\n}\n"), true));
   EXPECT_EQ(language.GetStringDBCount(), 1);
+}
+
+TEST_F(LanguageTest, AFileOfNoTextOrOfAnySizeNoStringsFileReachesIsRefusedWithItsReason) {
+  // Sparse: gigabytes of NUL bytes that take no room on the disk, as a user's mistake may name.
+  auto sparse = [this](const char* name, off_t size) {
+    const VoString path = WriteFile(name, "");
+    EXPECT_EQ(truncate(path.GetCString(), size), 0);
+    return path;
+  };
+  const std::string utf16 = std::string("\xFF\xFEG\0o\0o\0d\0 \0=\0\n\0{\0\n\0", 20);
+  const struct {
+    VoString path;
+    int32_t code;
+    const char* reason;
+  } cases[] = {
+      {sparse("Huge-UTF8.txt", off_t(4) << 30), ErrTooLarge, "larger than any strings file (at most 256 MB)"},
+      {sparse("Large-UTF8.txt", off_t(1900) << 20), ErrTooLarge, "larger than any strings file (at most 256 MB)"},
+      {WriteFile("Nul-UTF8.txt", std::string("Good =\n{\n\teng = fi\0ne\n}\n", 23)), ErrSyntax,
+       "a NUL byte at byte 18: no UTF-8 text"},
+      {WriteFile("Wide-UTF8.txt", utf16), ErrSyntax, "a NUL byte at byte 3: no UTF-8 text"},
+  };
+  for (const auto& c : cases) {
+    VoLanguage language;
+    try {
+      language.LoadStringDB(c.path, true);
+      ADD_FAILURE() << c.path.GetCString() << " was read";
+    } catch (const VoError& error) {
+      EXPECT_EQ(error.code, c.code) << c.path.GetCString();
+      EXPECT_NE(std::string(error.GetMessage()).find(c.reason), std::string::npos)
+          << c.path.GetCString() << ": " << error.GetMessage();
+    }
+    EXPECT_EQ(language.GetStringDBCount(), 0);
+    EXPECT_FALSE(language.LoadStringDB(c.path, false)) << "quietly skipped when not required";
+  }
+
+  // A real file of many megabytes, read in many pieces, is read whole.
+  std::string text = "First =\n{\n\teng = \"" + std::string(3 << 20, 'F') + "\"\n}\n";
+  for (int i = 0; text.size() < (size_t(12) << 20); ++i)
+    text += "Text" + std::to_string(i) + " =\n{\n\teng = \"The text number " + std::to_string(i) + "\"\n}\n";
+  text += "Last =\n{\n\teng = \"the end\"\n}\n";
+  VoLanguage language;
+  ASSERT_TRUE(language.LoadStringDB(WriteFile("Big-UTF8.txt", text), true));
+  EXPECT_EQ(language.GetString("First", "", false).GetLength(), 3 << 20);
+  EXPECT_EQ(Get(language, "Text1000"), "The text number 1000");
+  EXPECT_EQ(Get(language, "Last"), "the end");
+}
+
+TEST_F(LanguageTest, EveryFileNotReadIsToldWithAReason) {
+  // The first is refused deep in the reader, which gives no reason of its own.
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"<Good = fine\n", "not in the form of a strings file"},
+      {"Good =\n{\n\teng = fine\n}\nkey=value\n", ""},
+  };
+  for (const auto& c : cases) {
+    VoLanguage language;
+    try {
+      language.LoadStringDB(WriteFile("Broken-UTF8.txt", c.text), true);
+      ADD_FAILURE() << c.text << " was read";
+    } catch (const VoError& error) {
+      EXPECT_NE(*error.GetMessage(), '\0') << c.text;
+      EXPECT_NE(std::string(error.GetMessage()).find(c.reason), std::string::npos) << error.GetMessage();
+    }
+  }
 }
 
 TEST_F(LanguageTest, MissingFilesAreAnErrorOnlyWhenRequired) {
