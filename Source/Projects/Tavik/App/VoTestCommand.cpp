@@ -122,6 +122,11 @@ VoTestCommand ParseTestCommand(const VoString& line) {
   } else if (verb == "focus" || verb == "controls") {
     if (count != 1) return Invalid("focus and controls take nothing more");
     command.kind = verb == "focus" ? VoTestCommand::Focus : VoTestCommand::Controls;
+  } else if (verb == "gettext") {
+    if (count != 3) return Invalid("gettext needs a message domain and a text");
+    command.kind = VoTestCommand::Gettext;
+    command.domain = words[1];
+    command.path = words[2];
   } else if (verb == "activate") {
     if (count != 1) return Invalid("activate takes nothing more");
     command.kind = VoTestCommand::Activate;

@@ -29,6 +29,8 @@
 //                           back to it from another program
 //   focus                   writes which control has the keyboard focus, for the Tab order tests
 //   controls                writes the controls shown in the window the commands act on
+//   gettext <domain> <text> writes the text as the process's message catalogue of that domain
+//                           gives it, as the toolkit's own texts (GTK's "gtk30") are looked up
 //   wait <ticks>            lets that many ticks pass before the next command
 //   quit                    closes the main window, which ends the program
 // While a modal dialog is open, a control id is looked up in it first. As for a user, click,
@@ -42,7 +44,7 @@
 
 struct VoTestCommand {
   enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop, Type, Set, ScreenshotDialog, Hover,
-              Window, Turn, Key, Activate, Locate, Focus, Controls };
+              Window, Turn, Key, Activate, Locate, Focus, Controls, Gettext };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
   static constexpr int32_t kDroppedList = -2;  // the item of "locate <id> list"
@@ -51,7 +53,8 @@ struct VoTestCommand {
   int32_t number = 0;  // the page, control id or ticks
   int32_t flags = 0;   // the page flags of show, the item of select and locate (-1: none), the value of set
   VoString path;       // the file of the screenshots and of drop, the text of type, the window's name,
-                       // the key's name
+                       // the key's name, the text of gettext
+  VoString domain;     // the message domain of gettext
   VoString error;      // why an Invalid line is not a command
 };
 

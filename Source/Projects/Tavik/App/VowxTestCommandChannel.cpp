@@ -1,6 +1,7 @@
 #include "VowxTestCommandChannel.h"
 
 #include <dlfcn.h>
+#include <libintl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -313,6 +314,9 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       break;
     case VoTestCommand::Controls:
       result = Controls();
+      break;
+    case VoTestCommand::Gettext:
+      result = "ok\t" + Escape(VoString(dgettext(command.domain.GetCString(), command.path.GetCString())));
       break;
     case VoTestCommand::Window:
       result = SelectWindow(command.path);

@@ -47,6 +47,7 @@ TEST(TestCommand, ReadsEachCommandWithItsArguments) {
       {"activate", VoTestCommand::Activate, 0, 0, ""},
       {"focus", VoTestCommand::Focus, 0, 0, ""},
       {"controls", VoTestCommand::Controls, 0, 0, ""},
+      {"gettext gtk30 _Cancel", VoTestCommand::Gettext, 0, 0, "_Cancel"},
       {"", VoTestCommand::None, 0, 0, ""},
       {"   \t", VoTestCommand::None, 0, 0, ""},
       {"# show 3", VoTestCommand::None, 0, 0, ""},
@@ -72,7 +73,8 @@ TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
         "type", "type x a", "type 0 a", "set 10255", "set 10255 x", "set 10255 1 2", "set 0 1",
         "screenshot-dialog", "screenshot-dialog \t", "screenshot-dialogs a.png", "hover", "hover 0",
         "hover 10203 1", "hover x", "locate", "locate 0", "locate 10238 -1", "locate 10238 1 2", "locate 10238 lists", "locate 10238 list 1", "window ViewICCDlg 2", "turn", "turn 22", "turn 1 0", "key", "key 10238",
-        "key 10238 Left", "key 10238 ab", "key 0 Down", "key 10238 Down Up", "activate 1", "focus 1", "controls 2"}) {
+        "key 10238 Left", "key 10238 ab", "key 0 Down", "key 10238 Down Up", "activate 1", "focus 1", "controls 2",
+        "gettext", "gettext gtk30", "gettext gtk30 _Cancel _Save"}) {
     VoTestCommand command = ParseTestCommand(line);
     EXPECT_EQ(command.kind, VoTestCommand::Invalid) << line;
     EXPECT_FALSE(command.error.IsEmpty()) << line;

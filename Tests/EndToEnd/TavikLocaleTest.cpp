@@ -1,0 +1,128 @@
+// The real program under a German locale, against the same run under "C": GTK's own texts come
+// in German, while numbers keep their one form in the preferences file it reads and saves, in the
+// real measurement data it reads, in the fields that show numbers and in what it sends the
+// library. The German locale is built into a folder of the test's own: the machine need have
+// none installed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "VoProgramRun.h"
+
+namespace {
+
+using namespace vo_e2e;
+
+const std::string kChart = "/usr/share/color/argyll/ref/ECI2002R.ti2";
+const char* const kGerman = "de_DE.UTF-8";
+// Entries with decimals a user or an earlier version left in the preferences.
+const std::string kSeededPrefs = "Locale/Gamma = 2.2\nLocale/Small = 0.000125\nLocale/Negative = -1.5e-3\n";
+
+// The folder holding the German locale, made once; empty with the reason when it cannot be made.
+const fs::path& GermanLocaleFolder(std::string* why) {
+  static std::string reason;
+  static const fs::path folder = [] {
+    const fs::path made = ScratchFolder("Locales");
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + (made / kGerman).string() + "' > '" +
+                                (made / "localedef.txt").string() + "' 2>&1";
+    // localedef reports warnings with a non-zero status while still making the locale: what counts
+    // is whether the C library then takes it, with its decimal comma.
+    const int status = std::system(command.c_str());
+    // Asked of the C library in a process of its own (a locale path taken leaves memory behind).
+    const std::string ask = "LOCPATH='" + made.string() + "' LC_ALL=" + kGerman + " locale decimal_point > '" +
+                            (made / "comma.txt").string() + "' 2>&1";
+    const std::string comma = std::system(ask.c_str()) == 0 ? ReadFile(made / "comma.txt") : "";
+    if (comma != ",\n") {
+      reason = "localedef -i de_DE -f UTF-8 (status " + std::to_string(status) + ") made no German locale (its decimal point: \"" +
+               comma + "\"): " + ReadFile(made / "localedef.txt");
+      return fs::path();
+    }
+    return made;
+  }();
+  *why = reason;
+  return folder;
+}
+
+struct LocaleRun {
+  ProgramRun run;
+  std::map<int, std::vector<std::string>> log;
+  std::string prefs;  // the preferences file after the run
+};
+
+LocaleRun RunIn(const std::string& name, const Environment& locale) {
+  const fs::path folder = ScratchFolder("Locale" + name);
+  const std::vector<std::string> commands = {
+      "gettext gtk30 _Cancel", "gettext gtk30 _Open",
+      // Real measurement data with decimals, read by the stand-in.
+      "show 6", "wait 4", "drop 10458 " + kChart, "wait 6", "report 10453",
+      // A field showing numbers the library gives.
+      "click 10447", "wait 2", "select 10495 2", "select 10508 1", "wait 2", "report 10509", "quit"};
+  std::ofstream out(folder / "commands.txt");
+  for (const std::string& c : commands) out << c << "\n";
+  out.close();
+  const fs::path prefs = folder / "config" / "Tavik" / "VoAppLib-Preferences.txt";
+  fs::create_directories(prefs.parent_path());
+  std::ofstream(prefs) << kSeededPrefs;
+  fs::create_directories(folder / "icc");
+  Environment environment = {{"TAVIK_COMMAND_FILE", (folder / "commands.txt").string()},
+                             {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}};
+  environment.insert(environment.end(), locale.begin(), locale.end());
+  LocaleRun result;
+  result.run = RunProgram(folder, VO_BIN_DIR, ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt"), {},
+                          150, environment);
+  result.log = ReadCommandLog(folder / "commands.txt.log");
+  result.prefs = ReadFile(prefs);
+  EXPECT_TRUE(result.run.exited) << Describe(result.run);
+  EXPECT_EQ(result.run.exitCode, 0) << Describe(result.run);
+  EXPECT_EQ(result.log.size(), commands.size()) << ReadFile(folder / "commands.txt.log");
+  return result;
+}
+
+// The log's text of a command: the translation of gettext, the control's text of report.
+std::string Logged(const LocaleRun& run, int line, size_t field) {
+  const auto found = run.log.find(line);
+  return found != run.log.end() && found->second.size() > field ? found->second[field] : "(not logged)";
+}
+
+}  // namespace
+
+TEST(TavikLocale, GermanTakesGtksTextsAndLeavesEveryNumberInItsOneForm) {
+  ASSERT_TRUE(fs::exists(kChart)) << "argyll-ref is missing";
+  ASSERT_TRUE(fs::exists("/usr/share/locale/de/LC_MESSAGES/gtk30.mo")) << "GTK's German texts are missing";
+  std::string why;
+  const fs::path locales = GermanLocaleFolder(&why);
+  if (locales.empty()) GTEST_SKIP() << "No German locale could be made, so nothing is shown in German: " << why;
+
+  const LocaleRun plain = RunIn("C", {});
+  const LocaleRun german = RunIn("German", {{"LOCPATH", locales.string()}, {"LANG", kGerman}, {"LC_ALL", kGerman}});
+
+  const struct {
+    int line;
+    size_t field;
+    const char* plain;
+    const char* german;
+  } cases[] = {
+      {1, 2, "_Cancel", "_Abbrechen"},
+      {2, 2, "_Open", "\xC3\x96_ffnen"},
+      {7, 4, "1485 patches, CMYK, ECI2002R.ti2", "1485 patches, CMYK, ECI2002R.ti2"},
+      {13, 4, "95.04 100.0 108.89", "95.04 100.0 108.89"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Logged(plain, c.line, c.field), c.plain) << "line " << c.line;
+    EXPECT_EQ(Logged(german, c.line, c.field), c.german) << "line " << c.line;
+  }
+
+  // The preferences read and saved keep their entries as they were, and nothing the program sent
+  // the library writes a number with a decimal comma.
+  const std::regex decimalComma("[0-9],[0-9]");
+  for (const LocaleRun* run : {&plain, &german}) {
+    EXPECT_NE(run->prefs.find(kSeededPrefs), std::string::npos) << run->prefs;
+    EXPECT_NE(run->prefs.find("UpdateCheck/LastUpdateCheck"), std::string::npos) << "the preferences were saved";
+    for (const JournalLine& line : run->run.journal) {
+      if (line.fields.size() >= 6 && line.fields[0] == "Received") {
+        EXPECT_FALSE(std::regex_search(line.fields[5], decimalComma)) << "sent " << line.fields[5];
+      }
+    }
+  }
+}
