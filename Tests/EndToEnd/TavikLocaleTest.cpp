@@ -57,7 +57,9 @@ LocaleRun RunIn(const std::string& name, const Environment& locale) {
       // Real measurement data with decimals, read by the stand-in.
       "show 6", "wait 4", "drop 10458 " + kChart, "wait 6", "report 10453",
       // A field showing numbers the library gives.
-      "click 10447", "wait 2", "select 10495 2", "select 10508 1", "wait 2", "report 10509", "quit"};
+      "click 10447", "wait 2", "select 10495 2", "select 10508 1", "wait 2", "report 10509",
+      // A number the program formats itself, shown and sent to the library: the ink-saving tolerance.
+      "show 11", "wait 2", "select 10605 0", "click 10608", "wait 2", "set 10592 7", "wait 1", "report 10595", "quit"};
   std::ofstream out(folder / "commands.txt");
   for (const std::string& c : commands) out << c << "\n";
   out.close();
@@ -65,6 +67,11 @@ LocaleRun RunIn(const std::string& name, const Environment& locale) {
   fs::create_directories(prefs.parent_path());
   std::ofstream(prefs) << kSeededPrefs;
   fs::create_directories(folder / "icc");
+  // A printer profile for the ink saving: Debian's sRGB profile with its header saying printer and CMYK.
+  std::string printer = ReadFile("/usr/share/color/icc/sRGB.icc");
+  printer.replace(12, 4, "prtr");
+  printer.replace(16, 4, "CMYK");
+  std::ofstream(folder / "icc" / "Press.icc", std::ios::binary) << printer;
   Environment environment = {{"TAVIK_COMMAND_FILE", (folder / "commands.txt").string()},
                              {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}};
   environment.insert(environment.end(), locale.begin(), locale.end());
@@ -107,10 +114,18 @@ TEST(TavikLocale, GermanTakesGtksTextsAndLeavesEveryNumberInItsOneForm) {
       {2, 2, "_Open", "\xC3\x96_ffnen"},
       {7, 4, "1485 patches, CMYK, ECI2002R.ti2", "1485 patches, CMYK, ECI2002R.ti2"},
       {13, 4, "95.04 100.0 108.89", "95.04 100.0 108.89"},
+      {21, 4, "3.5", "3.5"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Logged(plain, c.line, c.field), c.plain) << "line " << c.line;
     EXPECT_EQ(Logged(german, c.line, c.field), c.german) << "line " << c.line;
+  }
+
+  for (const LocaleRun* run : {&plain, &german}) {
+    const int context = Find(run->run, {"Sent", "4280", "0"});
+    ASSERT_GE(context, 0) << Describe(run->run);
+    EXPECT_GE(Find(run->run, {"Received", "4283", run->run.journal[context].fields[3], "0", "0", "3.5"}), 0)
+        << "the tolerance sent to the library";
   }
 
   // The preferences read and saved keep their entries as they were, and nothing the program sent
