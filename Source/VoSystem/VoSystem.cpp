@@ -15,6 +15,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -66,16 +67,35 @@ bool IsModifierDown(int key) {
   }
 }
 
-// Hands the target to xdg-open through a shell that puts it in the background, so the shell
-// can be reaped at once and no child is left for anyone to wait for.
-bool DefaultShellOpener(const char* target, VoOpenKind) {
-  const char* argv[] = {"/bin/sh", "-c", "xdg-open \"$1\" >/dev/null 2>&1 &", "sh", target, nullptr};
+// Starts xdg-open itself, not through a shell, so that a missing opener is known here. It may
+// run a browser in the foreground for as long as the user reads: a thread of its own waits for
+// it, so that neither the caller blocks nor a zombie is left.
+bool DefaultShellOpener(const char* target, int* error) {
+  const char* argv[] = {"xdg-open", target, nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return false;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  const int failed = posix_spawnp(&pid, "xdg-open", &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) {
+    if (error) *error = failed;
+    return false;
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the opener is reaped now, at the cost of the wait.
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -119,14 +139,15 @@ void SetShellOpener(VoShellOpener opener) {
   ShellOpener() = std::move(opener);
 }
 
-bool CallShellOpener(const char* target, VoOpenKind kind) {
+bool CallShellOpener(const char* target, VoOpenKind kind, int* error) {
+  if (error) *error = 0;
   if (!target || !*target) return false;
   VoShellOpener opener;
   {
     std::lock_guard<std::mutex> lock(gSeamMutex);
     opener = ShellOpener();
   }
-  return opener ? opener(target, kind) : DefaultShellOpener(target, kind);
+  return opener ? opener(target, kind) : DefaultShellOpener(target, error);
 }
 
 // Version texts come from the network: the scanner below follows the C library's scan rules for

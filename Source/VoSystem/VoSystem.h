@@ -46,10 +46,11 @@ enum class VoOpenKind { Document, Url };
 // Opens a document or link with the user's application; answers whether it was handed over.
 using VoShellOpener = std::function<bool(const char* target, VoOpenKind kind)>;
 // The toolkit points this at its launcher; tests record. An empty function restores the
-// built-in opener, which hands the target to xdg-open.
+// built-in opener, which starts xdg-open (found on PATH) and returns without waiting for it.
 void SetShellOpener(VoShellOpener opener);
-// Calls the current opener.
-bool CallShellOpener(const char* target, VoOpenKind kind);
+// Calls the current opener. On failure `error`, when given, holds the system's error number of
+// why the built-in opener could not be started (ENOENT: there is no xdg-open), else 0.
+bool CallShellOpener(const char* target, VoOpenKind kind, int* error = nullptr);
 
 // The numbers (major, minor, patch, build) of a version text, 0 where the text gives none, and
 // the byte a letter field read (-1: none). Bounded: any input is safe.

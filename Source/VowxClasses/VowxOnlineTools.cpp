@@ -4,6 +4,8 @@
 #include <wx/url.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "VoError.h"
@@ -35,6 +37,37 @@ VoString PadVersion(VoString text) {
   return text;
 }
 
+// Why the opener could not take the address (its error number; 0: it said no more), and where
+// the help is, so that the user can open it another way.
+VoString HelpNotOpenedText(int error, const VoString& address) {
+  VoString why;
+  if (error == ENOENT)
+    why = Translate("HelpOpenerMissingErr", "No program to open web pages is installed (\"xdg-open\" was not found).");
+  else if (error != 0)
+    why = Translate("HelpOpenerFailedErr", "The program that opens web pages (\"xdg-open\") could not be started: %1.")
+              .Replace("%1", strerror(error));
+  else
+    why = Translate("HelpOpenerRefusedErr", "No program took the address.");
+  return Translate("HelpNotOpenedErr", "The help could not be opened.") + " " + why + " " +
+         Translate("HelpAddressText", "The help is at %1").Replace("%1", address);
+}
+
+// Why the download gave no stream, as far as the address and the protocol tell.
+VoString StreamErrorText(wxURL& address) {
+  const wxProtocol& protocol = address.GetProtocol();
+  if (address.GetError() == wxURL_NOHOST)
+    return Translate("OnlineToolHostErr",
+                     "The server's name could not be found: there may be no network connection.");
+  if (address.GetError() == wxURL_CONNERR || protocol.GetError() == wxPROTO_CONNERR ||
+      protocol.GetError() == wxPROTO_NETERR)
+    return Translate("OnlineToolConnectErr",
+                     "The server could not be reached: there may be no network connection, or the address "
+                     "cannot be reached from here.");
+  if (protocol.GetError() == wxPROTO_NOFILE)
+    return Translate("OnlineToolNoFileErr", "The server has no such file.");
+  return Translate("OnlineToolStreamErr", "The server sent no data.");
+}
+
 }  // namespace
 
 void ShowHelp(const VoString& topic, const VoString& fallback, bool prompt) {
@@ -58,10 +91,12 @@ void ShowHelp(const VoString& topic, const VoString& fallback, bool prompt) {
       ShowMessageDialog(nullptr, info, VoString(), wxOK | wxCANCEL) == wxID_CANCEL)
     return;
   if (address.IsEmpty()) return;
+  int error = 0;
   try {
-    OpenURL(address);
+    if (CallShellOpener(address.GetCString(), VoOpenKind::Url, &error)) return;
   } catch (...) {
   }
+  ShowMessageDialog(nullptr, HelpNotOpenedText(error, address), Translate("Error", "Error"), wxOK | wxICON_ERROR);
 }
 
 bool IsWebLink(const VoString& address) {
@@ -93,7 +128,7 @@ VoString DownloadURL(const VoString& url) {
   std::unique_ptr<wxInputStream> in(address.GetInputStream());
   if (!in) {
     if (timedOut()) timeoutError();
-    ThrowDownloadError(Translate("OnlineToolStreamErr", "Get input stream failed!"));
+    ThrowDownloadError(StreamErrorText(address));
   }
   if (!in->IsOk()) return VoString();
 

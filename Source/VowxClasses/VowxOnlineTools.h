@@ -9,15 +9,16 @@
 // Opens a help topic. A topic (else the fallback) key is translated; a translation without
 // "://" is a page name that "HelpPrefix" and "HelpPostfix" turn into an address ("%EMPTY%"
 // there stands for nothing). With prompt set and Ctrl held the address is shown first and
-// Cancel stops. Failures of the shell are ignored.
+// Cancel stops. Where no program takes the address the user is told why, with the address.
 void ShowHelp(const VoString& topic, const VoString& fallback, bool prompt);
 
 // True for an address the program may hand to the shell from downloaded text: http and https.
 bool IsWebLink(const VoString& address);
 
-// Downloads the text at an http address. ErrNoData with a translated message when the address
-// is bad, the server cannot be reached, answers with an error, does not answer within the
-// time-out or sends more than kMaxDownloadBytes. A stream that is not readable gives "".
+// Downloads the text at an http address. ErrNoData with a translated message that says why when
+// the address is bad, the server's name is not found, the server cannot be reached, answers
+// with an error, does not answer within the time-out or sends more than kMaxDownloadBytes. A
+// stream that is not readable gives "".
 VoString DownloadURL(const VoString& url);
 
 constexpr int kMaxDownloadBytes = 1 << 20;

@@ -48,6 +48,7 @@ T* FindChild(wxWindow* parent, int id) {
 
 wxBEGIN_EVENT_TABLE(VowxUpdateCheckDialog, wxDialog)
   EVT_SIZE(VowxUpdateCheckDialog::OnSize)
+  EVT_CHAR_HOOK(VowxUpdateCheckDialog::OnCharHook)
   EVT_CHECKBOX(VowxUpdateCheckDialog::IdAutoCheck, VowxUpdateCheckDialog::OnCheckBox)
   EVT_HTML_LINK_CLICKED(VowxUpdateCheckDialog::IdHtml, VowxUpdateCheckDialog::OnLinkClicked)
 wxEND_EVENT_TABLE()
@@ -190,7 +191,7 @@ VoString VowxUpdateCheckDialog::GetVersionFileURL(const VoString& name) {
 
 int VowxUpdateCheckDialog::CheckVersion(const VoString& url, const VoString& version,
                                         const VoString& build) {
-  VoString errorText = Translate("UpdNoVersionFileErrText", "No version info file available!");
+  VoString errorText = Translate("UpdNoVersionFileErrText", "The version information could not be read.");
   int result = 0;
   try {
     if (!IsCheckDue() && !(flags & FlagManual)) return 0;
@@ -280,6 +281,16 @@ void VowxUpdateCheckDialog::OnLinkClicked(wxHtmlLinkEvent& event) {
   // The page comes from the network: only web links go to the shell, never files or programs.
   const VoString address = FromWxString(event.GetLinkInfo().GetHref());
   if (IsWebLink(address)) OpenURL(address);
+}
+
+void VowxUpdateCheckDialog::OnCharHook(wxKeyEvent& event) {
+  // The dialog has no button for the toolkit's Escape to press: Escape does what the title bar's
+  // close button does.
+  if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
+    Close();
+    return;
+  }
+  event.Skip();
 }
 
 void VowxUpdateCheckDialog::OnCheckBox(wxCommandEvent&) {

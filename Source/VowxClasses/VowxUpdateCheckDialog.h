@@ -61,6 +61,8 @@ public:
   virtual void BuildResultPage();
   virtual void OnCheckBox(wxCommandEvent& event);
   virtual void OnSize(wxSizeEvent& event);
+  // Escape closes the dialog as the title bar's close button does.
+  virtual void OnCharHook(wxKeyEvent& event);
   virtual void OnLinkClicked(wxHtmlLinkEvent& event);
   virtual wxSizer* CreateControls(wxWindow* parent, bool callFit, bool setSizer);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "VoRealInput.h"
+#include "VoString.h"
 
 namespace {
 
@@ -288,6 +289,52 @@ TEST(TavikRealInputKeyboardDialogTabs, TabAndShiftTabVisitEveryControlOfEachDial
   }
   session.Command("window");
   session.Quit();
+}
+
+// Help > Check for update... where the version server cannot be reached: the warning, which has
+// no button, closes with Escape as with its title bar's close button.
+TEST(TavikRealInputUpdateWarning, EscapeClosesIt) {
+  RealInputSession session("RealInputUpdateWarning", RealInputEdition{"Maker", false});
+  // The language file in the current folder, read first, names a port where nobody listens.
+  VoString base("http://127.0.0.1:1/");
+  base.Scramble();
+  std::ofstream(session.Folder() / "ApplicationStrings-UTF8.txt")
+      << ReadFile(fs::path(VO_BIN_DIR) / "ApplicationStrings-UTF8.txt") << "\nVersionInfoURL =\n{\n\teng = "
+      << base.Quote().GetCString() << "\n}\n";
+  session.LeaveDialogsToTheHands();
+  ASSERT_TRUE(session.Start());
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, RealInputEdition{"Maker", false}));
+  const std::string mainTitle = hands.ActiveWindowTitle();
+  ASSERT_EQ(session.Command("click 25003").at(1), "ok");
+  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == "Warning"; }))
+      << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
+  session.Settle();
+  hands.Key("Escape");
+  EXPECT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == mainTitle; }))
+      << "Escape left \"" << hands.ActiveWindowTitle() << "\" open";
+  session.Quit();
+}
+
+// Help (F1) where no program opens web pages: the user reads that the help could not be opened,
+// why, and where it is.
+TEST(TavikRealInputHelpKey, WithoutAnOpenerTheUserIsToldWhy) {
+  RealInputSession session("RealInputHelpKey", RealInputEdition{"Maker", false});
+  // No xdg-open on the program's path.
+  fs::create_directories(session.Folder() / "bin");
+  session.SetVariable("PATH", (session.Folder() / "bin").string());
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, RealInputEdition{"Maker", false}));
+  const fs::path dialogs = session.Folder() / "dialogs.txt";
+  session.Hands().Key("F1");
+  EXPECT_TRUE(session.WaitFor([&] { return ReadFile(dialogs).find("Error\t") != std::string::npos; }))
+      << "F1 told nothing; the dialogs shown: " << ReadFile(dialogs);
+  const ProgramRun run = session.Quit();
+  const std::vector<std::string> told = DialogsTitled(run, "Error");
+  ASSERT_EQ(told.size(), 1u) << Describe(run);
+  const std::string why = "Error\tThe help could not be opened. No program to open web pages is installed "
+                          "(\"xdg-open\" was not found). The help is at https://";
+  EXPECT_EQ(told[0].rfind(why, 0), 0u) << told[0];
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 // the page must show the count, the buttons and the details of what is selected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 
+#include "VoFullDisk.h"
 #include "VoRealInput.h"
 
 namespace {
@@ -232,6 +235,82 @@ TEST_P(TavikRealInputProfileMgr, TypingAfterTheClearIconSearchesForWhatWasTyped)
   EXPECT_EQ(PixelsBelow(session, *field, 90), 0) << "the placeholder shows in the text's colour";
   session.Quit();
 }
+
+// Delete pressed with Space, whether the profile goes into the trash or a full disk keeps it
+// (skipped where no tmpfs can be mounted): the button is disabled while the library fills the
+// list again, and the keyboard must stay on a shown control of the page, from which Tab goes on.
+class TavikRealInputProfileDelete : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TavikRealInputProfileDelete, SpaceOnDeleteLeavesTheKeyboardOnThePage) {
+  constexpr int kDelete = 10038, kStatus = 10231;
+  const bool full = GetParam();
+  RealInputSession session(full ? "RealInputDeleteFullDisk" : "RealInputDelete", {"Maker", false});
+  const fs::path disk = session.Folder() / "disk", icc = disk / "icc", trash = disk / "data" / "Trash";
+  std::optional<VoFullDisk> tmpfs;
+  if (full) {
+    tmpfs.emplace(disk, 200 * 1024);
+    if (!tmpfs->IsMounted()) GTEST_SKIP() << "a full disk needs a tmpfs, which root mounts: " << tmpfs->Why();
+  }
+  fs::create_directories(icc);
+  for (const char* name : {"sRGB.icc", "Gray.icc", "LStar-RGB.icc"})
+    fs::copy_file(fs::path("/usr/share/color/icc") / name, icc / name);
+  if (tmpfs) tmpfs->Fill();
+  session.SetVariable("VO_APPLIB_PROFILE_FOLDERS", icc.string());
+  session.SetVariable("XDG_DATA_HOME", (disk / "data").string());
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, {"Maker", false}));
+  session.Command("show 19");
+  const std::vector<ListRow> rows = SettledRows(session, kList, 5);
+  ASSERT_EQ(rows.size(), 3u) << "rows in view";
+  const auto srgb = std::find_if(rows.begin(), rows.end(), [](const ListRow& row) { return row.text == "sRGB"; });
+  ASSERT_NE(srgb, rows.end()) << "sRGB is not listed";
+  // The library may send the list once more after the page asked for it, which takes a selection
+  // made meanwhile: the user clicks again, as they would.
+  ASSERT_TRUE(session.WaitFor([&] {
+    if (session.Text(kDescription) == "sRGB") return true;
+    session.Hands().Click(srgb->at);
+    session.Settle();
+    return false;
+  })) << session.Text(kDescription);
+
+  // From the list, Tab to Delete, and Space on it.
+  Stop stop = Focus(session);
+  for (int presses = 0; stop.control.id != kDelete && presses < 40; ++presses) stop = Press(session, "Tab", stop);
+  ASSERT_EQ(stop.control.id, kDelete) << "Tab never reached Delete; it stopped on " << stop.Name();
+  session.Hands().Key("space");
+  if (full) {
+    const std::string notMoved = "\"sRGB.icc\" could not be moved into the trash: No space left on device.";
+    EXPECT_TRUE(session.WaitFor([&] { return session.Text(kStatus) == notMoved; })) << session.Text(kStatus);
+    EXPECT_TRUE(fs::exists(icc / "sRGB.icc"));
+  } else {
+    EXPECT_TRUE(session.WaitFor([&] { return !fs::exists(icc / "sRGB.icc"); })) << "sRGB was not deleted";
+    EXPECT_TRUE(session.WaitFor([&] {
+      const auto listed = Rows(session.Command("report " + std::to_string(kList)));
+      return RowNamed(listed, "sRGB") < 0 && listed.size() == 2;
+    })) << "the list still shows sRGB";
+    EXPECT_EQ(VoFilesIn(trash / "files"), std::vector<std::string>{"sRGB.icc"});
+  }
+  session.Settle();
+
+  const std::vector<Control> controls = ShownControls(session);
+  auto inPage = [&](const Stop& at) {
+    return std::any_of(controls.begin(), controls.end(),
+                       [&](const Control& control) { return control.id == at.control.id && control.inPage; });
+  };
+  const Stop after = Focus(session);
+  EXPECT_TRUE(after.shown && after.enabled && inPage(after))
+      << "after Delete the keyboard is on " << after.Name() << (after.shown ? "" : " (hidden)");
+  EXPECT_TRUE(after.control.id == kList || after.control.id == kDelete) << after.Name();
+  const Stop next = Press(session, "Tab", after);
+  EXPECT_TRUE(next.shown && inPage(next) && !(next == after)) << "Tab went from " << after.Name() << " to " << next.Name();
+  session.Command("screenshot " + (session.Folder() / "after-delete.png").string());
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, TavikRealInputProfileDelete, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "OnAFullDisk" : "IntoTheTrash");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputProfileMgr,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "VoSystem.h"
@@ -76,6 +84,77 @@ TEST(ShellOpener, GoesThroughTheReplaceableOpener) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].first, "https://example.org/x");
   EXPECT_EQ(opened[0].second, VoOpenKind::Url);
+}
+
+namespace {
+
+// PATH holds only a folder of the test's own while it lives.
+class OwnPath {
+public:
+  OwnPath() {
+    char pattern[] = "/tmp/vo-opener-XXXXXX";
+    folder = mkdtemp(pattern) ? pattern : "";
+    const char* was = getenv("PATH");
+    previous = was ? was : "";
+    setenv("PATH", folder.c_str(), 1);
+  }
+  ~OwnPath() {
+    setenv("PATH", previous.c_str(), 1);
+    std::filesystem::remove_all(folder);
+  }
+  // An executable shell script of that name in the folder.
+  void Add(const std::string& name, const std::string& script) const {
+    const std::string path = folder + "/" + name;
+    std::ofstream(path) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << script;
+    chmod(path.c_str(), 0755);
+  }
+  std::string folder, previous;
+};
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether the process is gone, not a zombie either: only then is its /proc entry removed.
+bool Reaped(pid_t pid) { return !std::filesystem::exists("/proc/" + std::to_string(pid)); }
+
+// Asked again until it holds, for up to two minutes (a loaded machine starts a shell slowly).
+template <class Condition>
+bool Eventually(Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!condition() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return condition();
+}
+
+}  // namespace
+
+TEST(ShellOpener, TheBuiltInOpenerTellsAMissingXdgOpen) {
+  OwnPath path;
+  ASSERT_FALSE(path.folder.empty());
+  int error = -1;
+  EXPECT_FALSE(CallShellOpener("https://example.org/help", VoOpenKind::Url, &error));
+  EXPECT_EQ(error, ENOENT);
+}
+
+// xdg-open may show the page in the foreground as long as the user reads: the caller goes on at
+// once, and once the opener ends it is reaped, not left a zombie.
+TEST(ShellOpener, TheBuiltInOpenerNeitherWaitsForXdgOpenNorLeavesAZombie) {
+  OwnPath path;
+  ASSERT_FALSE(path.folder.empty());
+  const std::string pidFile = path.folder + "/pid", argFile = path.folder + "/argument", done = path.folder + "/done";
+  path.Add("xdg-open", "printf %s \"$1\" > '" + argFile + "'\necho $$ > '" + pidFile + "'.new\nmv '" + pidFile +
+                           "'.new '" + pidFile + "'\nwhile [ ! -e '" + done + "' ]; do sleep 0.05; done\n");
+  int error = -1;
+  ASSERT_TRUE(CallShellOpener("https://example.org/help?a=1&b=2", VoOpenKind::Url, &error));
+  EXPECT_EQ(error, 0);
+  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(pidFile); })) << "xdg-open never ran";
+  const pid_t pid = std::stoi(Contents(pidFile));
+  EXPECT_FALSE(Reaped(pid)) << "the opener still runs while the call has returned";
+  EXPECT_EQ(Contents(argFile), "https://example.org/help?a=1&b=2") << "the address reaches it whole, no shell between";
+  std::ofstream(done).flush();
+  EXPECT_TRUE(Eventually([&] { return Reaped(pid); })) << "xdg-open " << pid << " was left a zombie";
 }
 
 TEST(UUID, Version4TextsAreWellFormedAndDistinct) {

@@ -137,8 +137,21 @@ TEST_F(DownloadTest, ReadsTheWholeText) {
 
 TEST_F(DownloadTest, FailuresRaiseNoData) {
   std::string message;
-  EXPECT_EQ(ErrorCode(server.BaseUrl() + "missing.vdb", &message), ErrNoData);
-  EXPECT_EQ(message, "Get input stream failed!");
+  // Each says why in the user's words: no such file, no server there, no such name.
+  const struct {
+    std::string url;
+    const char* why;
+  } kUnread[] = {
+      {server.BaseUrl() + "missing.vdb", "The server has no such file."},
+      {"http://127.0.0.1:1/file.vdb",
+       "The server could not be reached: there may be no network connection, or the address cannot be reached from "
+       "here."},
+      {"http://version.invalid/file.vdb", "The server's name could not be found: there may be no network connection."},
+  };
+  for (const auto& unread : kUnread) {
+    EXPECT_EQ(ErrorCode(unread.url, &message), ErrNoData) << unread.url;
+    EXPECT_EQ(message, unread.why) << unread.url;
+  }
   EXPECT_EQ(ErrorCode("nonsense", &message), ErrNoData);
   EXPECT_EQ(message.rfind("URL error! ", 0), 0u) << message;
   server.Set("/huge.vdb", {200, std::string(kMaxDownloadBytes + 10, 'x')});

@@ -108,7 +108,8 @@ TEST_F(UpdateCheck, ManualCheckShowsEachOutcome) {
       {"same", Dialog::ResultUpToDate, "Info", "Your version is up-to-date."},
       {"older", Dialog::ResultUpToDate, "Info", "Your version is up-to-date."},
       {"empty", Dialog::ResultNoFile, "Connection error", "Could not connect to version server."},
-      {"missing", Dialog::ResultError, "Warning", "No version info file available!"},
+      {"missing", Dialog::ResultError, "Warning",
+       "The version information could not be read.\nThe server has no such file."},
       {"malformed", Dialog::ResultError, "Warning", "An error has occurred."},
   };
   for (const Case& c : cases) {

@@ -403,9 +403,22 @@ void VowxProfileMgrObj::UpdateControlStates() {
   if (!panel) return;
   if (profileList) {
     const bool selected = profileList->GetSelectedItemCount() > 0;
-    for (int id : {10038, 10040, 10041}) VowxControlAccess(panel, id).Enable(selected);
-    // The library allows a reference; the button names the row that becomes it.
-    VowxControlAccess(panel, 10039).Enable(selected && menuFlags[MenuFlagReference]);
+    const struct {
+      int id;
+      bool enabled;
+    } kRowButtons[] = {{10038, selected},
+                       {10040, selected},
+                       {10041, selected},
+                       // The library allows a reference; the button names the row that becomes it.
+                       {10039, selected && menuFlags[MenuFlagReference]}};
+    for (const auto& button : kRowButtons) {
+      // GTK leaves no control with the keyboard when the one that has it is disabled (Delete, as
+      // the list it emptied is filled again): the list takes it, where the user goes on.
+      wxWindow* control = panel->FindWindow(button.id);
+      if (!button.enabled && control && control == wxWindow::FindFocus() && profileList->IsShownOnScreen())
+        profileList->SetFocus();
+      VowxControlAccess(panel, button.id).Enable(button.enabled);
+    }
   }
   const int kind = VowxControlAccess(panel, 10032).GetInt();
   VowxControlAccess(panel, 10034).Enable((kind >= 1 && kind <= 4) || kind == 7);

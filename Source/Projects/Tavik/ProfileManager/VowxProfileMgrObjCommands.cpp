@@ -2,6 +2,7 @@
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "VoFileSpec.h"
@@ -262,7 +263,14 @@ void VowxProfileMgrObj::AskAndSend(int message, int command) {
       question = Translate("ProfileMgrDuplicate", "Do you really want to duplicate %1 profiles?").Replace("%1", number);
     if (ShowMessageDialog(nullptr, question, VoString(), wxYES_NO) != wxID_YES) return;
   }
+  const std::vector<int> rows = GetSelectedRowIndexes();
   Send(message, 0, selection);
+  // The list the library filled again has no current row where none was selected, and takes no
+  // key without one: the keyboard goes on at the row that took the first deleted one's place.
+  const int left = profileList ? profileList->GetItemCount() : 0;
+  if (message == MsgProfileDelete && !rows.empty() && left > 0 &&
+      profileList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) < 0)
+    profileList->SetItemState(std::min(rows.front(), left - 1), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
 }
 
 void VowxProfileMgrObj::SendSearchFilter() {
