@@ -73,6 +73,9 @@ public:
   // Ctrl+V act on the field. True when taken.
   bool TypeWhileDropped(wxKeyEvent& event);
   void ResetFilter();
+  // The user taken elsewhere without the keyboard leaving the box first, such as to another
+  // page: a typed filter and a dropped-down list go, as on Escape. A box showing its entry stays.
+  void Leave();
   void ClearFilter();
   void RefillList();
   void FilterChanged();

@@ -718,43 +718,124 @@ std::optional<std::string> HeldEntry(RealInputSession& session, const FilteredBo
 
 class TavikRealInputLeavingAFilter : public ::testing::TestWithParam<RealInputEdition> {};
 
-// A filter that lists nothing drops no list: Tab out of the box, or a click into another box of
-// the page, then shows the profile the library holds, sends nothing and leaves Next as it was.
+// A filter that lists nothing drops no list: Tab or Shift+Tab out of the box, or a click into
+// another control of the page (another box, a drop-down choice), then shows the profile the
+// library holds, sends nothing and leaves Next as it was.
 TEST_P(TavikRealInputLeavingAFilter, LeavingAFilterThatListsNothingShowsTheEntryTheLibraryHolds) {
   const struct {
     const FilteredBox& box;
-    int elsewhere;  // another box of the page, clicked into
-  } kLeft[] = {{kFilteredBoxes[0], kOtherFilteredBoxes[0].id}, {kFilteredBoxes[4], kOtherFilteredBoxes[2].id}};
+    std::string leave;  // the key pressed, or "click"
+    int to;             // the control clicked or the key leads to; 0 where any other may have it
+    std::vector<std::string> first = {};  // commands that make that control one to click
+  } kLeft[] = {
+      {kFilteredBoxes[0], "Tab", 0},
+      {kFilteredBoxes[0], "click", kOtherFilteredBoxes[0].id},
+      {kFilteredBoxes[4], "Tab", 0},
+      {kFilteredBoxes[4], "click", kOtherFilteredBoxes[2].id},
+      // A drop-down choice gives the keyboard to a part the toolkit made inside it.
+      {kOtherFilteredBoxes[0], "Tab", 10244},
+      {kFilteredBoxes[0], "click", 10244},
+      {kFilteredBoxes[1], "Tab", 10607},
+      {kFilteredBoxes[2], "Tab", 10636},
+      {kOtherFilteredBoxes[1], "shift+Tab", 10636},
+      // The reprofiling setting waits for measurement data.
+      {kFilteredBoxes[3], "click", 10467, {"show 6", "drop 10458 /usr/share/color/argyll/ref/ECI2002R.ti2"}},
+  };
   RealInputSession session("RealInputProfileLeave", GetParam());
   ASSERT_TRUE(session.Start());
   for (const auto& left : kLeft) {
     const FilteredBox& box = left.box;
-    SCOPED_TRACE(box.name);
+    SCOPED_TRACE(std::string(box.name) + ", " + left.leave + " to " + std::to_string(left.to));
+    for (const std::string& command : left.first) session.Command(command);
     std::vector<std::string> entries;
     std::string why;
     const std::optional<std::string> held = HeldEntry(session, box, entries, &why);
     ASSERT_TRUE(held) << why;
+    if (left.leave == "click") {
+      ASSERT_TRUE(session.WaitFor([&] { return session.Enabled(left.to); })) << "control " << left.to << " stays disabled";
+    }
     const std::string filter = "zqx";
     ASSERT_EQ(RowsPassing(entries, filter), 0u);
     const std::string next = NextState(session);
-    for (const std::string leave : {"Tab", "click"}) {
-      SCOPED_TRACE(leave);
-      const size_t before = session.Received().size();
-      ASSERT_TRUE(ClickIntoBox(session, box.id)) << "the box never has the keyboard";
-      session.Hands().Type(filter);
-      ASSERT_TRUE(session.WaitFor([&] { return session.Text(box.id) == filter; }))
-          << "the box shows \"" << session.Text(box.id) << "\"";
-      EXPECT_FALSE(session.Locate(box.id, 0)) << "a list dropped down for a filter that lists nothing";
-      if (leave == "Tab") {
-        session.Hands().Key("Tab");
-      } else {
-        const std::optional<ScreenRect> other = session.Locate(left.elsewhere);
-        ASSERT_TRUE(other);
-        session.Hands().Click(other->x + std::min(40, other->width / 3), other->CenterY());
-      }
-      EXPECT_TRUE(session.WaitFor([&] { return Focus(session).control.id != box.id; })) << "the keyboard stays in the box";
-      ExpectHeldEntryShown(session, box, *held, next, before);
+    const size_t before = session.Received().size();
+    ASSERT_TRUE(ClickIntoBox(session, box.id)) << "the box never has the keyboard";
+    session.Hands().Type(filter);
+    ASSERT_TRUE(session.WaitFor([&] { return session.Text(box.id) == filter; }))
+        << "the box shows \"" << session.Text(box.id) << "\"";
+    EXPECT_FALSE(session.Locate(box.id, 0)) << "a list dropped down for a filter that lists nothing";
+    if (left.leave == "click") {
+      const std::optional<ScreenRect> other = session.Locate(left.to);
+      ASSERT_TRUE(other);
+      session.Hands().Click(other->x + std::min(40, other->width / 3), other->CenterY());
+    } else {
+      session.Hands().Key(left.leave);
     }
+    ExpectHeldEntryShown(session, box, *held, next, before);
+    // A click on a choice drops its own list down, which has the keyboard until Escape.
+    const std::vector<FilteredBox> boxes = EveryFilteredBox();
+    if (left.leave == "click" && std::none_of(boxes.begin(), boxes.end(), [&](const FilteredBox& b) { return b.id == left.to; }))
+      session.Hands().Key("Escape");
+    EXPECT_TRUE(session.WaitFor([&] {
+      const int id = Focus(session).control.id;
+      return left.to ? id == left.to : id != box.id;
+    })) << "the keyboard is with " << Focus(session).Name();
+  }
+  session.Quit();
+}
+
+// A page chosen by its shortcut while a box's list is dropped down closes the list: the screen
+// where it lay shows the new page, the keyboard is on a shown control of the new page, and the next
+// click acts there. Back on the page the box shows the profile the library holds, none was sent.
+TEST_P(TavikRealInputLeavingAFilter, APageChosenWhileTheListIsDroppedClosesItAndTheNextClickActsOnTheNewPage) {
+  const FilteredBox& box = kFilteredBoxes[0];
+  RealInputSession session("RealInputProfilePageChange", GetParam());
+  ASSERT_TRUE(session.Start());
+  for (const std::string shortcut : {"ctrl+5", "ctrl+b"}) {
+    SCOPED_TRACE(shortcut);
+    std::vector<std::string> entries;
+    std::string why;
+    const std::optional<std::string> held = HeldEntry(session, box, entries, &why);
+    ASSERT_TRUE(held) << why;
+    const size_t before = session.Received().size();
+    ASSERT_TRUE(ClickIntoBox(session, box.id)) << "the box never has the keyboard";
+    const std::string window = Focus(session).window;
+    ASSERT_TRUE(TypeIntoBox(session, box.id, "knee", &why)) << why;
+    const DroppedList list = Dropped(session, box.id);
+    ASSERT_FALSE(list.rows.empty()) << list.error;
+    session.Settle();
+    const ScreenPixels dropped = session.Hands().Capture(list.window);
+
+    session.Hands().Key(shortcut);
+    ASSERT_TRUE(session.WaitFor([&] { return !session.Shown(box.id); })) << "the page stays";
+    EXPECT_TRUE(session.WaitFor([&] { return !SamePainting(session.Hands().Capture(list.window), dropped); }))
+        << "the list stays over the new page";
+    Stop focus;
+    EXPECT_TRUE(session.WaitFor([&] {
+      focus = Focus(session);
+      return focus.shown && focus.window == window && focus.control.id != box.id;
+    })) << "the keyboard is with " << focus.Name() << (focus.shown ? "" : ", hidden");
+
+    // A control of the new page, clicked, has the keyboard then: another than the one that has it
+    // where the page holds one (a task's list may be all there is besides buttons).
+    std::optional<Control> other;
+    for (const Control& control : ShownControls(session))
+      if (control.inPage && control.enabled && control.takesKeys && control.id > 0 &&
+          control.kind.find("Button") == std::string::npos && control.kind.find("Notebook") == std::string::npos &&
+          (!other || other->id == focus.control.id))
+        other = control;
+    ASSERT_TRUE(other) << "the new page holds no other control to click";
+    const std::optional<ScreenRect> at = session.Locate(other->id);
+    ASSERT_TRUE(at);
+    session.Hands().Click(at->x + std::min(20, at->width / 3), at->CenterY());
+    // A choice drops its own list down, which has the keyboard until Escape.
+    if (other->kind == "wxChoice") session.Hands().Key("Escape");
+    EXPECT_TRUE(session.WaitFor([&] { return Focus(session).control.id == other->id; }))
+        << "after a click on " << other->Name() << " the keyboard is with " << Focus(session).Name();
+
+    session.Command("show 1");
+    EXPECT_TRUE(session.WaitFor([&] { return session.Text(box.id) == *held; }))
+        << "back on its page the box shows \"" << session.Text(box.id) << "\" while the library holds \"" << *held << "\"";
+    EXPECT_TRUE(ChoicesSince(session, before, box).empty()) << Show(ChoicesSince(session, before, box));
   }
   session.Quit();
 }

@@ -12,6 +12,7 @@
 #include "VowxFilteredComboBox.h"
 #include "VowxFilteredComboPopup.h"
 #include "VowxScaledImageWindow.h"
+#include "VowxUIHelpers.h"
 
 namespace {
 
@@ -247,6 +248,38 @@ TEST_F(ComboTest, LeavingForAnotherControlUnnamedReturnsToTheRememberedItem) {
     ASSERT_TRUE(moveKeyboardTo(other));
     loseUnnamed();
     EXPECT_EQ(VoUtf8(combo->GetValue()), "Gamma");
+    EXPECT_FALSE(combo->GetModel().IsFilterActive());
+    EXPECT_EQ(combo->GetChosenEntry(), 2);
+  }
+  EXPECT_EQ(chosen.count, 0);
+}
+
+// A drop-down choice takes the keyboard with a button the toolkit made inside it, as Tab or a
+// click gives it: no window is named, before or after. The typed filter goes all the same.
+TEST_F(ComboTest, LeavingForADropDownChoiceReturnsToTheRememberedItem) {
+  auto* combo = MakeFiltered({"Alpha", "Beta", "Gamma", "Delta"});
+  combo->SelectEntry(2);
+  const wxString modes[] = {"One", "Two"};
+  auto* choice = new wxChoice(frame, wxID_ANY, wxPoint(0, 100), wxDefaultSize, 2, modes);
+  frame->Raise();
+  auto waitFor = [](auto condition) {
+    for (int i = 0; i < 3000 && !condition(); ++i) {
+      VoPumpEvents();
+      wxMilliSleep(10);
+    }
+    return condition();
+  };
+  ASSERT_TRUE(waitFor([&] { return frame->IsActive(); }));
+  for (const char* filter : {"zq", "ta"}) {
+    SCOPED_TRACE(filter);
+    combo->GetTextCtrl()->SetFocus();
+    ASSERT_TRUE(waitFor([&] {
+      wxWindow* focus = wxWindow::FindFocus();
+      return focus == combo || focus == combo->GetTextCtrl();
+    }));
+    Type(combo, filter);
+    ASSERT_TRUE(FocusFirstTabStop(choice));
+    EXPECT_TRUE(waitFor([&] { return VoUtf8(combo->GetValue()) == "Gamma"; })) << VoUtf8(combo->GetValue());
     EXPECT_FALSE(combo->GetModel().IsFilterActive());
     EXPECT_EQ(combo->GetChosenEntry(), 2);
   }

@@ -14,6 +14,7 @@
 #include "VowxColorMatchObj.h"
 #include "VowxControlAccess.h"
 #include "VowxDeviceLinkUpdaterObj.h"
+#include "VowxFilteredComboBox.h"
 #include "VowxKBXBatchObj.h"
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxPrefs.h"
@@ -67,6 +68,16 @@ struct StatusRow {
 const StatusRow kChartRows[] = {{2, 10339, 10340}, {7, 10565, 10566}, {12, 10602, 10603}};
 const StatusRow kPageRows[] = {{4, 10420, 10421}, {16, 0, 10389}, {-1, 10246, 10247}};
 
+// The profile boxes of a page being left. A list one dropped down is a window of its own: it would
+// stay over the next page, and closing it would give the keyboard back to the hidden box.
+void LeaveFilteredBoxes(wxWindow* window) {
+  if (auto* box = dynamic_cast<VowxFilteredComboBox*>(window)) {
+    box->Leave();
+    return;
+  }
+  for (wxWindow* child : window->GetChildren()) LeaveFilteredBoxes(child);
+}
+
 const StatusRow* FindRow(const StatusRow* begin, const StatusRow* end, int page) {
   for (const StatusRow* row = begin; row != end; ++row)
     if (row->page == page || row->page == -1) return row;
@@ -106,6 +117,7 @@ void VowxTavik3Dlg::ShowPage(int page, int flags) {
   measureContext = 0;
   SetInfoText(VoString(), -1, true);
 
+  if (wxWindow* left = book->GetCurrentPage(); left && book->GetSelection() != page) LeaveFilteredBoxes(left);
   book->SetSelection(page);
   // Under GTK the banner's repaint would paint the whole new page as well, and the steps below
   // change it again: it is painted with the rest when the switch ends.
