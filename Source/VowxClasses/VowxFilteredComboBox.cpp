@@ -1,7 +1,5 @@
 #include "VowxFilteredComboBox.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 
 #include <wx/display.h>
@@ -24,38 +22,6 @@ constexpr int kDefaultListHeight = 400;
 
 VoString HintText() {
   return VoLanguage::Instance()->GetString("ProfileSearchHint", "Please enter search term...");
-}
-
-// The control of the window `top` that has (or gets back, once the window is active again) the
-// keyboard in the toolkit's own reckoning. A choice gives the keyboard to a button the toolkit made
-// inside it, which FindFocus never names; a click on it drops its list down at once, which takes
-// the keyboard from the window while the list is open.
-wxWindow* ToolkitFocus(wxWindow* top) {
-#ifdef __WXGTK__
-  using GetFocus = void* (*)(void*);
-  using IsAncestor = int (*)(void*, void*);
-  static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
-  static const auto isAncestor = reinterpret_cast<IsAncestor>(dlsym(RTLD_DEFAULT, "gtk_widget_is_ancestor"));
-  auto* window = dynamic_cast<wxTopLevelWindow*>(top);
-  if (!getFocus || !isAncestor || !window || !window->GetHandle()) return nullptr;
-  void* widget = getFocus(window->GetHandle());
-  wxWindow* holder = window;
-  for (bool deeper = widget != nullptr; deeper;) {
-    deeper = false;
-    for (wxWindow* child : holder->GetChildren()) {
-      void* own = child->GetHandle();
-      if (own && (own == widget || isAncestor(widget, own))) {
-        holder = child;
-        deeper = true;
-        break;
-      }
-    }
-  }
-  return holder == window ? nullptr : holder;
-#else
-  (void)top;
-  return nullptr;
-#endif
 }
 
 }  // namespace
@@ -437,7 +403,7 @@ void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
   // it: where it went is known once the toolkit has moved it.
   CallAfter([this] {
     wxWindow* to = FindFocus();
-    LeaveUnlessKeyboardStays(to ? to : ToolkitFocus(wxGetTopLevelParent(this)));
+    LeaveUnlessKeyboardStays(to ? to : ToolkitFocusIn(wxGetTopLevelParent(this)));
   });
 }
 

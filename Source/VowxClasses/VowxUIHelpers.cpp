@@ -1091,6 +1091,35 @@ bool FocusFirstTabStop(wxWindow* window, bool forward) {
   return childFocus && window && window->GetHandle() && childFocus(window->GetHandle(), forward ? kTabForward : kTabBackward);
 }
 
+wxWindow* ToolkitFocusIn(wxWindow* top) {
+#ifdef __WXGTK__
+  using GetFocus = void* (*)(void*);
+  using IsAncestor = int (*)(void*, void*);
+  static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+  static const auto isAncestor = reinterpret_cast<IsAncestor>(dlsym(RTLD_DEFAULT, "gtk_widget_is_ancestor"));
+  if (!getFocus || !isAncestor || !top || !top->IsTopLevel() || !top->GetHandle()) return nullptr;
+  void* widget = getFocus(top->GetHandle());
+  if (!widget) return nullptr;
+  // The deepest window whose widget holds the focused one.
+  wxWindow* holder = top;
+  for (bool deeper = true; deeper;) {
+    deeper = false;
+    for (wxWindow* child : holder->GetChildren()) {
+      void* own = child->GetHandle();
+      if (own && (own == widget || isAncestor(widget, own))) {
+        holder = child;
+        deeper = true;
+        break;
+      }
+    }
+  }
+  return holder == top ? nullptr : holder;
+#else
+  (void)top;
+  return nullptr;
+#endif
+}
+
 bool FocusNextTabStop(wxWindow* window, bool forward) {
   using ChildFocus = int (*)(void*, int);
   using BinChild = void* (*)(void*);

@@ -223,6 +223,10 @@ bool FocusFirstTabStop(wxWindow* window, bool forward = true);
 // Moves the keyboard on to the next (or previous) control of the window that Tab reaches; false,
 // moving nothing, where Tab would go round to the start again or nothing in the window has it.
 bool FocusNextTabStop(wxWindow* window, bool forward = true);
+// The control of the top-level window that has the keyboard in the toolkit's own reckoning (or
+// gets it back once the window is active again); null when none has. A choice gives the keyboard
+// to a part the toolkit made inside it, which wxWindow::FindFocus never names.
+wxWindow* ToolkitFocusIn(wxWindow* top);
 
 // Lets the top-level window take the key being pressed now as its own menu bar would where the
 // keyboard is in it: its menu shortcuts, the menus' Alt letters and F10. A floating window beside

@@ -1,6 +1,5 @@
 #include "VowxTestCommandChannel.h"
 
-#include <dlfcn.h>
 #include <libintl.h>
 
 #include <chrono>
@@ -725,32 +724,14 @@ VoString VowxTestCommandChannel::Locate(int32_t id, int32_t index) {
 
 namespace {
 
-// The deepest window under `parent` whose widget holds the toolkit's widget.
-wxWindow* WindowHolding(wxWindow* parent, void* widget) {
-  using IsAncestor = int (*)(void*, void*);
-  static const auto isAncestor = reinterpret_cast<IsAncestor>(dlsym(RTLD_DEFAULT, "gtk_widget_is_ancestor"));
-  for (wxWindow* child : parent->GetChildren()) {
-    void* own = child->GetHandle();
-    if (own && (own == widget || (isAncestor && isAncestor(widget, own)))) return WindowHolding(child, widget);
-  }
-  return parent;
-}
-
 // The window with the keyboard. Some controls (a choice) give their focus to a part the toolkit
 // made, which the window system knows but FindFocus does not: it is looked up from the widget the
 // active top-level window focuses.
 wxWindow* KeyboardFocus() {
   if (wxWindow* focus = wxWindow::FindFocus()) return focus;
-  using GetFocus = void* (*)(void*);
-  static const auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
-  if (!getFocus) return nullptr;
   for (wxWindow* top : wxTopLevelWindows) {
     auto* window = dynamic_cast<wxTopLevelWindow*>(top);
-    if (!window || !window->IsActive() || !window->GetHandle()) continue;
-    if (void* widget = getFocus(window->GetHandle())) {
-      wxWindow* holder = WindowHolding(window, widget);
-      return holder == window ? nullptr : holder;
-    }
+    if (window && window->IsActive()) return ToolkitFocusIn(window);
   }
   return nullptr;
 }
