@@ -363,7 +363,9 @@ TEST_F(StandInPrefsTest, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
     VoStandInPrefs again((folder / c.target).string());
     again.Load();
     EXPECT_EQ(again.Get("GUI/frame"), "1 2 3 4");
-    if (c.target == "dotfiles/prefs") EXPECT_EQ(ReadBytes((folder / c.target).string()).rfind("# mine\n", 0), 0u);
+    if (c.target == "dotfiles/prefs") {
+      EXPECT_EQ(ReadBytes((folder / c.target).string()).rfind("# mine\n", 0), 0u) << "what the user wrote stays";
+    }
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(dotfiles)) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, c.after) << "no temporary left";
