@@ -425,6 +425,8 @@ TEST_F(StandInProfileMgrTest, TemporariesOfSavesWhoseProcessIsGoneAreRemoved) {
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) return pid_t(-1);
     const pid_t child = fork();
     if (child == 0) {
+      close(toChild[1]);
+      close(fromChild[0]);
       bool made = true;
       for (const fs::path& target : targets) {
         std::string name;
@@ -454,12 +456,13 @@ TEST_F(StandInProfileMgrTest, TemporariesOfSavesWhoseProcessIsGoneAreRemoved) {
     return found;
   };
   const std::set<std::string> before = names(profiles), deeperBefore = names(deeper);
+  // One after the other: the second child would hold the first one's pipe open.
   int killedDone = -1, liveDone = -1;
   const pid_t killed = startSave({profiles / "sRGB.icc", deeper / "sRGB.icc"}, &killedDone);
-  const pid_t live = startSave({profiles / "Gray.icc"}, &liveDone);
   ASSERT_GT(killed, 0);
-  ASSERT_GT(live, 0);
   ASSERT_EQ(end(killed, killedDone), 0);
+  const pid_t live = startSave({profiles / "Gray.icc"}, &liveDone);
+  ASSERT_GT(live, 0);
   const std::string gone = std::to_string(killed);
   // What earlier versions left beside a profile, and names that are no temporary of ours.
   const std::vector<std::string> foreign = {"notes.txt.tmp-" + gone, ".tavik-tmp-" + gone + "-ab",
