@@ -1,6 +1,5 @@
 #include "VoStandInPrefs.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -21,15 +19,9 @@
 #include "VoDebug.h"
 #include "VoError.h"
 #include "VoFile.h"
+#include "VoTemporaryFile.h"
 
 namespace {
-
-constexpr const char* kTemporaryMark = ".tmp-";
-
-// One temporary file per process, so that two programs saving at once never share one.
-std::string TemporaryPath(const std::string& path) {
-  return path + kTemporaryMark + std::to_string(getpid());
-}
 
 std::string FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -161,22 +153,12 @@ bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout
 }
 
 void VoStandInPrefs::RemoveStaleTemporaries() const {
-  const std::string folder = FolderOf(path);
-  const std::string prefix = path.substr(path.rfind('/') + 1) + kTemporaryMark;
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    const std::string number = name.substr(prefix.size());
-    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
-    const pid_t pid = static_cast<pid_t>(std::stol(number));
-    // Only a save whose process is gone left it; one under way goes on.
-    if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
-    if (unlinkat(dirfd(dir), name.c_str(), 0) == 0)
-      DebugPrint(1, "Preferences: removed %s left by a save that did not end\n", name.c_str());
-  }
-  closedir(dir);
+  // A save through a link leaves its temporary beside the link's target.
+  const std::string target = VoFollowLinks(path);
+  for (const std::string& folder : {FolderOf(path), FolderOf(target.empty() ? path : target)})
+    if (const int removed = VoRemoveStaleTemporaries(folder))
+      DebugPrint(1, "Preferences: removed %d temporary files left by saves that did not end in %s\n", removed,
+                 folder.c_str());
 }
 
 void VoStandInPrefs::Load() {
@@ -195,9 +177,12 @@ bool VoStandInPrefs::WriteReplacing(const std::string& path, const VoString& tex
 
 bool VoStandInPrefs::WriteReplacing(const std::string& path, const void* bytes, size_t count,
                                     const std::string& keepAs, mode_t mode) {
-  std::string temporary = TemporaryPath(path);
   MakeParentFolders(path);
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A link stays: its target is what gets replaced.
+  const std::string target = VoFollowLinks(path);
+  if (target.empty()) return false;
+  std::string temporary;
+  int fd = VoCreateTemporaryBeside(target, &temporary);
   if (fd < 0) return false;
   // Set apart from open, which the umask would narrow.
   bool written = fchmod(fd, mode) == 0 && WriteAll(fd, static_cast<const char*>(bytes), count) && fsync(fd) == 0;
@@ -208,14 +193,14 @@ bool VoStandInPrefs::WriteReplacing(const std::string& path, const void* bytes, 
   }
   if (written && !keepAs.empty()) {
     unlink(keepAs.c_str());
-    if (link(path.c_str(), keepAs.c_str()) != 0) {
+    if (link(target.c_str(), keepAs.c_str()) != 0) {
       written = false;
       failure = errno;
     }
   }
   if (written) {
-    if (rename(temporary.c_str(), path.c_str()) == 0) {
-      SyncFolder(path);
+    if (rename(temporary.c_str(), target.c_str()) == 0) {
+      SyncFolder(target);
       return true;
     }
     failure = errno;
@@ -271,7 +256,10 @@ VoString VoStandInPrefs::MergeChanges(VoRef<VoDataBase>& base, const VoString* t
 bool VoStandInPrefs::Save() {
   if (!dirty) return true;
   MakeParentFolders(path);
-  FolderLock lock(FolderOf(path));
+  // Through a link, the lock and the kept-aside copy go with the target, where the save renames.
+  const std::string followed = VoFollowLinks(path);
+  const std::string target = followed.empty() ? path : followed;
+  FolderLock lock(FolderOf(target));
   // What others saved since this program read the file stays; only the keys changed here go over
   // it, where they stand in the file. A file that cannot be read is written from what this
   // program holds, and one that did not read whole is written anew.
@@ -284,7 +272,7 @@ bool VoStandInPrefs::Save() {
   if (!read) merged.Attach(new VoDataBase(*values));
   const VoString written = MergeChanges(merged, read && !damaged ? &text : nullptr, layout);
   // What could not be read is kept beside the new file instead of being overwritten.
-  if (!WriteReplacing(path, written, damaged ? path + ".damaged" : std::string())) {
+  if (!WriteReplacing(path, written, damaged ? target + ".damaged" : std::string())) {
     error = std::strerror(errno);
     DebugPrint(0, "Preferences %s not saved: %s\n", path.c_str(), error.c_str());
     return false;

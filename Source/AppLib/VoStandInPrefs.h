@@ -24,8 +24,8 @@ public:
 
   // Reads the file; a missing file gives the first-run defaults, a malformed one keeps what
   // it parsed, and the next Save writes the file anew, keeping the malformed one as
-  // "<file>.damaged". Temporary files
-  // left by saves of programs that are gone are removed.
+  // "<file>.damaged" (beside a link's target). Temporary files left by saves of
+  // programs that are gone are removed.
   void Load();
   // When something changed since the last load or save, writes the changed keys over the file
   // as it is now and takes in what others wrote; false when the file could not be written (the
@@ -47,7 +47,7 @@ public:
   VoString GetText() const { return values->GetText(); }
   // Writes the text to a temporary file beside path and renames it over, first linking the old
   // file as keepAs unless that is empty; false (errno set) with the old file untouched when any
-  // step fails.
+  // step fails. Where path is a link, its target is replaced and the link stays.
   static bool WriteReplacing(const std::string& path, const VoString& text, const std::string& keepAs);
   // The same for bytes, the new file getting the permissions given.
   static bool WriteReplacing(const std::string& path, const void* bytes, size_t count, const std::string& keepAs,

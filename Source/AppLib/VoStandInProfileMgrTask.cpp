@@ -3,9 +3,11 @@
 #include <lcms2.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "VoFileSpec.h"
 #include "VoStandInPrefs.h"
 #include "VoStandInProfileFolders.h"
+#include "VoTemporaryFile.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +71,7 @@ const char* const kConnectionSpaces[] = {"All Connection Spaces", "Lab", "XYZ"};
 // The order the data colour spaces are offered in; others follow by name.
 const char* const kSpaceOrder[] = {"Gray", "RGB", "CMY", "CMYK", "Lab", "XYZ"};
 const char* const kDamaged = "Damaged";
+const char* const kTrashInfo = ".trashinfo";
 
 VoString Lines(const std::vector<VoString>& items) {
   VoString text;
@@ -85,21 +89,36 @@ VoString Counted(int profiles, const char* done) {
   return text;
 }
 
-// An unused name beside the file: "<stem> copy.icc", "<stem> copy 2.icc", ...
-fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suffix) {
+// The longest name the folder takes, less `room` bytes.
+size_t NameLimit(const fs::path& folder, size_t room) {
+  const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+  const size_t bytes = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+  return bytes > room ? bytes - room : 0;
+}
+
+// An unused name beside the file: "<stem> copy.icc", "<stem> copy 2.icc", ..., of at most `limit`
+// bytes: a stem too long for it is cut (never inside a character).
+fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suffix, size_t limit) {
   const std::string stem = file.stem().string(), extension = file.extension().string();
   std::error_code error;
   for (int n = 1; n < 1000; ++n) {
-    std::string name = stem;
-    name += suffix;
+    std::string tail = suffix;
     if (n > 1) {
-      name += ' ';
-      name += std::to_string(n);
+      tail += ' ';
+      tail += std::to_string(n);
     }
-    name += extension;
+    tail += extension;
+    if (tail.size() >= limit) return fs::path();
+    size_t cut = std::min(stem.size(), limit - tail.size());
+    while (cut > 0 && cut < stem.size() && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+    const std::string name = stem.substr(0, cut) + tail;
     if (!fs::exists(folder / name, error)) return folder / name;
   }
   return fs::path();
+}
+
+fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suffix) {
+  return FreeName(folder, file, suffix, NameLimit(folder, 0));
 }
 
 // A copy is written beside its target and renamed into place: a failed one leaves nothing that
@@ -136,7 +155,9 @@ std::string MoveToTrash(const fs::path& file) {
   std::error_code error;
   for (const char* part : {"files", "info"})
     if (fs::create_directories(trash / part, error); error) return error.message();
-  const fs::path target = FreeName(trash / "files", file.filename(), "");
+  // The record is named after the trashed file: where "<name>.trashinfo" would not fit, the file
+  // goes into the trash under a shorter name, and the record keeps the path it came from.
+  const fs::path target = FreeName(trash / "files", file.filename(), "", NameLimit(trash / "info", strlen(kTrashInfo)));
   if (target.empty()) return "the trash holds too many files of its name";
   char date[32] = {};
   const time_t now = time(nullptr);
@@ -147,7 +168,7 @@ std::string MoveToTrash(const fs::path& file) {
                              VoString(fs::absolute(file).string().c_str()).PercentEncode().GetCString() +
                              "\nDeletionDate=" + date + "\n";
   // Without its record the trash could not put the file back: no record, no move.
-  const fs::path info = trash / "info" / (target.filename().string() + ".trashinfo");
+  const fs::path info = trash / "info" / (target.filename().string() + kTrashInfo);
   if (!VoStandInPrefs::WriteReplacing(info.string(), record.data(), record.size(), std::string(), 0600))
     return strerror(errno);
   fs::rename(file, target, error);
@@ -205,6 +226,20 @@ bool VoStandInProfileMgrTask::IsWritable(const std::string& path) {
   return false;
 }
 
+void VoStandInProfileMgrTask::RemoveStaleTemporaries() {
+  for (const std::string& folder : GetWritableFolders()) {
+    VoRemoveStaleTemporaries(folder);
+    std::error_code error;
+    // As deep as the list looks for profiles; links are not followed out of the folder.
+    for (fs::recursive_directory_iterator i(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && i != end; i.increment(error)) {
+      if (i.depth() >= VoStandInProfileFolders::kMaxDepth - 1) i.disable_recursion_pending();
+      std::error_code kind;
+      if (!i->is_symlink(kind) && i->is_directory(kind)) VoRemoveStaleTemporaries(i->path().string());
+    }
+  }
+}
+
 std::string VoStandInProfileMgrTask::TargetFolder() const {
   const std::vector<std::string> folders = GetWritableFolders();
   return folders.empty() ? std::string() : folders.front();
@@ -212,6 +247,7 @@ std::string VoStandInProfileMgrTask::TargetFolder() const {
 
 void VoStandInProfileMgrTask::Scan() {
   entries.clear();
+  RemoveStaleTemporaries();
   for (const std::string& file : VoStandInProfileFolders::FindFiles(VoStandInProfileFolders::GetFolders())) {
     Entry entry;
     entry.path = file;

@@ -55,6 +55,8 @@ private:
   };
 
   void Scan();
+  // Temporaries of saves killed midway, in the folders this task writes to.
+  static void RemoveStaleTemporaries();
   void ApplyFilters();
   bool Passes(const Entry& entry) const;
   std::vector<VoString> SpaceItems() const;

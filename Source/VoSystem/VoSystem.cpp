@@ -21,6 +21,7 @@
 
 #include "VoError.h"
 #include "VoFile.h"
+#include "VoTemporaryFile.h"
 
 extern char** environ;
 
@@ -405,10 +406,10 @@ void VoFileSpec::CopyTo(const VoFileSpec& target) const {
     fail(EINVAL);
   }
   // The copy goes to a temporary file beside the target, which replaces the target only when
-  // it is complete: a failed copy leaves the old target as it was.
-  VoString temporary = to + ".copy-XXXXXX";
-  std::vector<char> name(temporary.GetCString(), temporary.GetCString() + temporary.GetLength() + 1);
-  int out = mkstemp(name.data());
+  // it is complete: a failed copy leaves the old target as it was. A link stays a link.
+  const std::string replaced = VoFollowLinks(to.GetCString());
+  std::string name;
+  int out = replaced.empty() ? -1 : VoCreateTemporaryBeside(replaced, &name);
   if (out < 0) {
     int number = errno;
     close(in);
@@ -438,9 +439,9 @@ void VoFileSpec::CopyTo(const VoFileSpec& target) const {
   if (!number && fchmod(out, source.st_mode & 07777) != 0) number = errno;
   if (close(out) != 0 && !number) number = errno;
   close(in);
-  if (!number && rename(name.data(), to.GetCString()) != 0) number = errno;
+  if (!number && rename(name.c_str(), replaced.c_str()) != 0) number = errno;
   if (number) {
-    unlink(name.data());
+    unlink(name.c_str());
     fail(number);
   }
 }

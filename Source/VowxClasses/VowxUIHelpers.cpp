@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 
 #include <wx/dirdlg.h>
+#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
@@ -9,6 +10,7 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/radiobox.h>
 #include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -611,12 +613,77 @@ void TranslateStockButtons(wxWindow* dialog) {
 
 namespace {
 
+// The text broken into lines no wider than `width` pixels in the font: at spaces where a line has
+// one, else inside the word. The generic box breaks no line itself, and a path, which has no
+// spaces, made it as wide as the screen.
+wxString WrapMessageText(const wxString& text, int width, const wxFont& font) {
+  wxScreenDC dc;
+  dc.SetFont(font);
+  wxString wrapped;
+  for (const wxString& line : wxSplit(text, '\n', '\0')) {
+    if (!wrapped.empty()) wrapped += '\n';
+    wxArrayInt ends;
+    if (line.empty() || !dc.GetPartialTextExtents(line, ends) || ends.size() != line.length()) {
+      wrapped += line;
+      continue;
+    }
+    size_t start = 0;
+    while (start < line.length()) {
+      const int before = start ? ends[start - 1] : 0;
+      size_t end = start + 1, space = wxString::npos;
+      for (; end < line.length() && ends[end] - before <= width; ++end)
+        if (line[end] == ' ') space = end;
+      if (end == line.length()) {
+        wrapped += line.Mid(start);
+        break;
+      }
+      if (line[end] == ' ') space = end;
+      // The space a line breaks at goes; the rest starts the next line.
+      const size_t cut = space != wxString::npos ? space : end;
+      wrapped += line.Mid(start, cut - start) + '\n';
+      start = space != wxString::npos ? space + 1 : end;
+    }
+  }
+  return wrapped;
+}
+
+// The generic box with its text wrapped to at most half the width of the screen it opens on. What
+// it holds as its message (for the log and for whatever reads the box) stays the whole text.
+class WrappedMessageDialog : public wxGenericMessageDialog {
+public:
+  WrappedMessageDialog(wxWindow* parent, const wxString& message, const wxString& caption, long style)
+      : wxGenericMessageDialog(parent, WrapMessageText(message, TextWidth(parent), TextFont()), caption, style),
+        whole(message) {}
+
+  // The generic box makes its controls from its message as it is first shown; made here once, so
+  // that the message can be made whole again before anything reads it.
+  int ShowModal() override {
+    if (!made) {
+      made = true;
+      DoCreateMsgdialog();
+      SetMessage(whole);
+    }
+    return wxMessageDialogBase::ShowModal();
+  }
+
+private:
+  static int TextWidth(wxWindow* parent) {
+    const int display = parent ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
+    const int screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea().width;
+    return std::max(screen / 2, std::min(screen, 360));
+  }
+  static wxFont TextFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
+
+  wxString whole;
+  bool made = false;
+};
+
 int ShowPlacedMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption, long style,
                             std::optional<wxPoint> position) {
   // The native box cannot be placed: the window manager puts it where it likes. The generic one
   // centres itself on its parent, or is moved as it is shown, before the user sees it (a
   // coordinate of -1 keeps the toolkit's).
-  wxGenericMessageDialog dialog(parent, ToWxString(ClipLabelText(message)), ToWxString(ClipLabelText(caption)), style);
+  WrappedMessageDialog dialog(parent, ToWxString(ClipLabelText(message)), ToWxString(ClipLabelText(caption)), style);
   TranslateMessageButtons(dialog, style);
   if (position)
     dialog.Bind(wxEVT_SHOW, [&dialog, at = *position](wxShowEvent& event) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,74 @@ TEST_P(StandInFullDiskTest, ADuplicateThatCannotBeWrittenLeavesNoEmptyCopy) {
   SendOnAFullDisk(5305, 0, Row("sRGB.icc"));
   EXPECT_EQ(Status(), "1001 \"sRGB.icc\" could not be duplicated.");
   EXPECT_EQ(VoFilesIn(profiles), (std::vector<std::string>{"Gray.icc", "sRGB.icc"}));
+}
+
+// Any name the file system takes: a profile named with 240 or 255 bytes is saved and deleted, on a
+// full disk told for the disk's reason. Its trash record, "<name>.trashinfo", would not fit: the
+// file goes into the trash under a shorter name, and its record names the file it was.
+TEST_P(StandInFullDiskTest, AProfileOfAnyNameTheFileSystemTakesIsSavedAndDeleted) {
+  const struct {
+    const char* from;
+    std::string name;
+  } cases[] = {{"sRGB.icc", std::string(236, 'M') + ".icc"}, {"Gray-CIE_L.icc", std::string(251, 'G') + ".icc"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.name.size()) + " bytes");
+    fs::copy_file(kSystemProfiles / c.from, profiles / c.name);
+    Send(12152);
+    Send(5303, std::stoi(Row(c.name)));
+    Send(5313, 18, "Long named");
+    SendOnAFullDisk(7);
+    EXPECT_EQ(Status(), "1001 \"" + c.name + "\" could not be saved: " + Reason() + ".");
+    Send(7);
+    EXPECT_EQ(Status(), "1000 \"" + c.name + "\" saved.");
+    VoStandInProfileInfo saved;
+    VoString error;
+    ASSERT_TRUE(saved.Load((profiles / c.name).string(), &error)) << error.GetCString();
+    EXPECT_EQ(std::string(saved.GetDescription().GetCString()), "Long named");
+    std::vector<std::string> listing = {"Gray.icc", "sRGB.icc", c.name};
+    std::sort(listing.begin(), listing.end());
+    EXPECT_EQ(VoFilesIn(profiles), listing) << "nothing left beside it";
+
+    const std::string bytes = ReadBytes(profiles / c.name);
+    SendOnAFullDisk(5304, 0, Row(c.name));
+    EXPECT_EQ(Status(), "1001 \"" + c.name + "\" could not be moved into the trash: " + Reason() + ".");
+    Send(5304, 0, Row(c.name));
+    EXPECT_EQ(Status(), "1000 1 profile moved into the trash.");
+    const std::vector<std::string> trashed = VoFilesIn(trash);
+    ASSERT_EQ(trashed.size(), 2u);
+    const std::string kept = fs::path(trashed[0]).filename().string();
+    EXPECT_EQ(trashed[1], "info/" + kept + ".trashinfo");
+    EXPECT_LE((kept + ".trashinfo").size(), 255u);
+    EXPECT_NE(ReadBytes(trash / trashed[1]).find("\nPath=" + (profiles / c.name).string() + "\n"), std::string::npos)
+        << ReadBytes(trash / trashed[1]);
+    EXPECT_EQ(ReadBytes(trash / "files" / kept), bytes);
+    EXPECT_FALSE(fs::exists(profiles / c.name));
+    fs::remove_all(trash);
+  }
+}
+
+// A profile that is a link to a file kept elsewhere in the folder: the save writes the file, and
+// the link stays.
+TEST_P(StandInFullDiskTest, AProfileSavedThroughALinkStaysALink) {
+  fs::create_directories(profiles / "kept");
+  fs::rename(profiles / "sRGB.icc", profiles / "kept" / "sRGB.icc");
+  fs::create_symlink("kept/sRGB.icc", profiles / "sRGB.icc");
+  Send(12152);
+  Send(5303, std::stoi(Row("sRGB.icc")));
+  Send(5313, 18, "Through a link");
+  Send(7);
+  EXPECT_EQ(Status(), "1000 \"sRGB.icc\" saved.");
+  EXPECT_TRUE(fs::is_symlink(profiles / "sRGB.icc"));
+  VoStandInProfileInfo saved;
+  VoString error;
+  ASSERT_TRUE(saved.Load((profiles / "kept" / "sRGB.icc").string(), &error)) << error.GetCString();
+  EXPECT_EQ(std::string(saved.GetDescription().GetCString()), "Through a link");
+  for (const auto& [in, names] : {std::pair(profiles, std::set<std::string>{"Gray.icc", "kept", "sRGB.icc"}),
+                                  std::pair(profiles / "kept", std::set<std::string>{"sRGB.icc"})}) {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(in)) found.insert(entry.path().filename().string());
+    EXPECT_EQ(found, names) << "nothing left beside either";
+  }
 }
 
 // The trash on another file system, with room for the record but not for the profile's copy: a

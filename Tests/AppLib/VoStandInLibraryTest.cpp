@@ -405,6 +405,29 @@ TEST_F(StandInLibraryTest, SupportDataGoToTheChosenFileWithANote) {
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].param, 1002);
   EXPECT_EQ(received[0].text, "Support data not saved to " + nowhere + ": Not a directory");
+
+  // Any name the file system takes, and a file that is a link to one kept elsewhere (the link stays).
+  const fs::path kept = folder / "kept" / "support.txt";
+  fs::create_directories(kept.parent_path());
+  std::ofstream(kept) << "older";
+  fs::create_symlink("kept/support.txt", folder / "linked.txt");
+  const struct {
+    std::string chosen;
+    fs::path written;
+  } cases[] = {{(folder / (std::string(246, 'S') + ".txt")).string(), folder / (std::string(246, 'S') + ".txt")},
+               {(folder / "linked.txt").string(), kept}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    received.clear();
+    callApp(34, 0, c.chosen.c_str(), 0, kWindow);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].text, "Support data saved to " + c.chosen);
+    std::ifstream written(c.written);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("Tavik 5 support data\n", 0), 0u) << text;
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / "linked.txt"));
+  EXPECT_EQ(fs::read_symlink(folder / "linked.txt"), "kept/support.txt");
 }
 
 // The OEM edition's library names the partner's product, also where the maker's strings lie

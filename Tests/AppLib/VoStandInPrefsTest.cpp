@@ -1,4 +1,5 @@
 #include "VoStandInPrefs.h"
+#include "VoTemporaryFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -292,12 +294,22 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
 }
 
 TEST_F(StandInPrefsTest, TemporaryFilesOfSavesWhoseProgramIsGoneAreRemovedAtLoad) {
-  pid_t gone = fork();
-  ASSERT_GE(gone, 0);
-  if (gone == 0) _exit(0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
   const fs::path sub = fs::path(path).parent_path();
   fs::create_directories(sub);
+  // A save killed midway: its temporary, named as saves name them.
+  std::string left;
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) {
+    std::string name;
+    const int fd = VoCreateTemporaryBeside(path, &name);
+    _exit(fd >= 0 && write(fd, "A = 1\n", 6) == 6 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(gone, &status, 0), gone);
+  ASSERT_EQ(status, 0);
+  for (const auto& entry : fs::directory_iterator(sub)) left = entry.path().filename().string();
+  ASSERT_FALSE(left.empty());
   const std::string name = fs::path(path).filename().string();
   const std::vector<std::string> kept = {name + ".tmp-" + std::to_string(getppid()), name + ".tmp-x1",
                                          "Other.txt.tmp-" + std::to_string(gone), name};
@@ -307,7 +319,91 @@ TEST_F(StandInPrefsTest, TemporaryFilesOfSavesWhoseProgramIsGoneAreRemovedAtLoad
   VoStandInPrefs prefs(path);
   prefs.Load();
   EXPECT_FALSE(fs::exists(sub / (name + ".tmp-" + std::to_string(gone))));
+  EXPECT_FALSE(fs::exists(sub / left)) << left;
   for (const std::string& file : kept) EXPECT_TRUE(fs::exists(sub / file)) << file;
+}
+
+}  // namespace
+
+namespace {
+
+// Dotfiles kept in a folder of their own, the preferences file a link to one of them: a save
+// writes the link's target, and the link stays.
+TEST_F(StandInPrefsTest, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+  const fs::path sub = fs::path(path).parent_path(), dotfiles = folder / "dotfiles";
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link (below folder) -> what it holds
+    std::string target;                                      // the file written, below folder
+    std::set<std::string> after;                             // what the dotfiles folder holds then
+  } cases[] = {
+      {"absolute", {{"sub/Prefs.txt", (dotfiles / "prefs").string()}}, "dotfiles/prefs", {"prefs"}},
+      {"relative", {{"sub/Prefs.txt", "../dotfiles/prefs"}}, "dotfiles/prefs", {"prefs"}},
+      {"chain",
+       {{"sub/Prefs.txt", "../dotfiles/latest"}, {"dotfiles/latest", "prefs"}},
+       "dotfiles/prefs",
+       {"latest", "prefs"}},
+      {"dangling", {{"sub/Prefs.txt", "../dotfiles/new"}}, "dotfiles/new", {"new", "prefs"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(sub);
+    fs::create_directories(dotfiles);
+    std::ofstream(dotfiles / "prefs") << "# mine\nKept = 1\n";
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, folder / link);
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    prefs.Set("GUI/frame", "1 2 3 4");
+    ASSERT_TRUE(prefs.Save()) << prefs.GetError();
+    for (const auto& [link, to] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+      EXPECT_EQ(fs::read_symlink(folder / link), to) << link;
+    }
+    VoStandInPrefs again((folder / c.target).string());
+    again.Load();
+    EXPECT_EQ(again.Get("GUI/frame"), "1 2 3 4");
+    if (c.target == "dotfiles/prefs") {
+      EXPECT_EQ(ReadBytes((folder / c.target).string()).rfind("# mine\n", 0), 0u) << "what the user wrote stays";
+    }
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dotfiles)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, c.after) << "no temporary left";
+  }
+
+  // A damaged target is kept aside beside itself, and the link still leads to the new file.
+  fs::remove_all(folder);
+  fs::create_directories(sub);
+  fs::create_directories(dotfiles);
+  std::ofstream(dotfiles / "prefs") << "Kept = 1\n[broken\n";
+  fs::create_symlink("../dotfiles/prefs", path);
+  {
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    prefs.Set("GUI/frame", "5 6 7 8");
+    ASSERT_TRUE(prefs.Save()) << prefs.GetError();
+  }
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(ReadBytes((dotfiles / "prefs.damaged").string()), "Kept = 1\n[broken\n");
+  EXPECT_NE(ReadBytes(path).find("5 6 7 8"), std::string::npos);
+
+  // Links that lead nowhere a file can be written: refused, the link left as it was.
+  const struct {
+    const char* name;
+    const char* to;
+    int error;
+  } refused[] = {{"folder missing", "../nowhere/prefs", ENOENT}, {"loop", "Prefs.txt", ELOOP}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path);
+    fs::create_symlink(c.to, path);
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    prefs.Set("GUI/frame", "1 2 3 4");
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(prefs.GetError(), std::strerror(c.error));
+    EXPECT_EQ(fs::read_symlink(path), c.to);
+  }
 }
 
 }  // namespace

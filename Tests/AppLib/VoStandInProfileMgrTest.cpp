@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +21,7 @@
 #include "VoHugeProfile.h"
 #include "VoStandInRecordingHost.h"
 #include "VoStandInTestFolder.h"
+#include "VoTemporaryFile.h"
 
 namespace fs = std::filesystem;
 
@@ -405,6 +410,77 @@ TEST_F(StandInProfileMgrTest, FileOperationsStayInsideTheWritableFolders) {
   Send(5304, 0, " " + std::to_string(system));
   EXPECT_TRUE(fs::exists(kSystemProfiles / "Gray.icc"));
   EXPECT_EQ(Of(1017).size(), 1u) << "refused with an alert";
+}
+
+// A save killed midway leaves its temporary beside the profile: the manager's next look at its
+// folders removes it once its process is gone, and leaves what a live save or anyone else wrote.
+TEST_F(StandInProfileMgrTest, TemporariesOfSavesWhoseProcessIsGoneAreRemoved) {
+  const fs::path profiles = folder / "profiles", deeper = profiles / "a" / "b";
+  fs::create_directories(deeper);
+  fs::copy_file(profiles / "sRGB.icc", deeper / "sRGB.icc");
+  // A child makes a temporary beside each target as a save does, says so, and waits to be told to
+  // end; *done is the pipe that tells it.
+  auto startSave = [](const std::vector<fs::path>& targets, int* done) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return pid_t(-1);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(toChild[1]);
+      close(fromChild[0]);
+      bool made = true;
+      for (const fs::path& target : targets) {
+        std::string name;
+        made = made && VoCreateTemporaryBeside(target.string(), &name) >= 0;
+      }
+      char end = made ? 'y' : 'n';
+      _exit(write(fromChild[1], &end, 1) == 1 && read(toChild[0], &end, 1) >= 0 && made ? 0 : 1);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    char ready = 'n';
+    const bool told = read(fromChild[0], &ready, 1) == 1 && ready == 'y';
+    close(fromChild[0]);
+    *done = toChild[1];
+    return told ? child : pid_t(-1);
+  };
+  auto end = [](pid_t child, int done) {
+    close(done);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+  };
+  auto names = [](const fs::path& in) {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(in))
+      if (!entry.is_directory()) found.insert(entry.path().filename().string());
+    return found;
+  };
+  const std::set<std::string> before = names(profiles), deeperBefore = names(deeper);
+  // One after the other: the second child would hold the first one's pipe open.
+  int killedDone = -1, liveDone = -1;
+  const pid_t killed = startSave({profiles / "sRGB.icc", deeper / "sRGB.icc"}, &killedDone);
+  ASSERT_GT(killed, 0);
+  ASSERT_EQ(end(killed, killedDone), 0);
+  const pid_t live = startSave({profiles / "Gray.icc"}, &liveDone);
+  ASSERT_GT(live, 0);
+  const std::string gone = std::to_string(killed);
+  // What earlier versions left beside a profile, and names that are no temporary of ours.
+  const std::vector<std::string> foreign = {"notes.txt.tmp-" + gone, ".tavik-tmp-" + gone + "-ab",
+                                            ".tavik-tmp-x" + gone + "-abcdef"};
+  for (const std::string& name : foreign) std::ofstream(profiles / name) << "not ours";
+  std::ofstream(profiles / ("sRGB.icc.tmp-" + gone)) << "left by an earlier version";
+  std::set<std::string> liveFiles;
+  for (const std::string& name : names(profiles))
+    if (!before.count(name) && name.find(std::to_string(live)) != std::string::npos) liveFiles.insert(name);
+  ASSERT_EQ(liveFiles.size(), 1u);
+
+  Send(12152);
+  std::set<std::string> expected = before;
+  expected.insert(foreign.begin(), foreign.end());
+  expected.insert(liveFiles.begin(), liveFiles.end());
+  EXPECT_EQ(names(profiles), expected);
+  EXPECT_EQ(names(deeper), deeperBefore);
+  ASSERT_EQ(end(live, liveDone), 0);
 }
 
 // "Show File..." (5303 with value 2) hands the row's file to the shell and changes nothing else.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,24 @@ TEST_F(FileOps, CopyReplacesTheTargetOnlyWhenComplete) {
   EXPECT_EQ(ErrorCodeOf([&] { Spec("source.txt").CopyTo(Spec("nofolder/target.txt")); }), ErrSystem);
   for (auto& entry : fs::directory_iterator(root))
     EXPECT_EQ(entry.path().filename().string().find(".copy-"), std::string::npos) << "no temporary left behind";
+  std::set<std::string> names;
+  for (auto& entry : fs::directory_iterator(root)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"source.txt", "target.txt"})) << "no temporary left behind";
+
+  // A target of 255 bytes, the longest name the file system takes, and one that is a link to a
+  // file elsewhere: the link stays, its target gets the copy.
+  const std::string longest(255, 'L');
+  Spec("source.txt").CopyTo(Spec(longest));
+  EXPECT_EQ(Read(longest).size(), 200000u);
+  fs::create_directory(root / "kept");
+  Write("kept/target.txt", "old");
+  fs::create_symlink("kept/target.txt", root / "linked.txt");
+  Spec("source.txt").CopyTo(Spec("linked.txt"));
+  EXPECT_TRUE(fs::is_symlink(root / "linked.txt"));
+  EXPECT_EQ(Read("kept/target.txt").size(), 200000u);
+  names.clear();
+  for (auto& entry : fs::directory_iterator(root / "kept")) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"target.txt"})) << "no temporary left beside the link's target";
 }
 
 TEST_F(FileOps, ReadOnlyDeleteAndWritableProbe) {

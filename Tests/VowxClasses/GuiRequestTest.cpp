@@ -1,4 +1,6 @@
+#include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/stattext.h>
 #include <wx/statline.h>
 
 #include "VoFakeLibrary.h"
@@ -379,6 +381,58 @@ TEST_F(Requests, ARequestOfNoWindowsOpensCentredOnTheMainWindow) {
       << "at x " << shown.GetX() << ", the main window at " << over.GetX();
   EXPECT_LE(std::abs(shown.GetY() + shown.GetHeight() / 2 - (over.GetY() + over.GetHeight() / 2)), 30)
       << "at y " << shown.GetY() << ", the main window at " << over.GetY();
+  wxTheApp->SetTopWindow(nullptr);
+  main->Destroy();
+  VoPumpEvents();
+}
+
+// A box whose text holds a long path (which has no spaces to break at) stays within half the
+// screen's width, with its icon and margins, and shows the whole text: the name and the reason.
+TEST_F(Requests, ABoxWrapsALongPathAndShowsTheWholeText) {
+  auto* main = new wxFrame(nullptr, wxID_ANY, "Main", wxPoint(100, 100), wxSize(600, 400));
+  main->Show();
+  wxTheApp->SetTopWindow(main);
+  const std::string path = "/home/user/out/" + std::string(250, 'S') + ".txt";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"path", "Support data not saved to " + path + ": File name too long"},
+      {"words", "The preferences could not be saved to \"" + path +
+                    "\": No space left on device. They stay in effect until the program ends."},
+      {"lines", "First line\n" + std::string(400, 'x') + "\nlast line"},
+  };
+  const int screen = wxDisplay(0u).GetClientArea().width;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wxRect shown;
+    std::vector<wxString> lines;
+    wxString held;
+    wxTheApp->CallAfter([&] {
+      for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxMessageDialogBase*>(window); dialog && dialog->IsModal()) {
+          shown = dialog->GetScreenRect();
+          held = dialog->GetMessage();
+          for (wxWindow* child : dialog->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) lines.push_back(label->GetLabel());
+          dialog->EndModal(wxID_OK);
+        }
+    });
+    library.Send(MsgMessageOfKind, VoCommId(), MsgError, c.text.c_str());
+    ASSERT_FALSE(shown.IsEmpty());
+    EXPECT_LE(shown.GetWidth(), screen / 2 + 150) << "the screen is " << screen << " wide";
+    EXPECT_GT(lines.size(), 2u);
+    // Shown whole: the lines hold every character but the spaces they broke at.
+    auto letters = [](wxString text) {
+      text.Replace(" ", "");
+      text.Replace("\n", "");
+      return text;
+    };
+    wxString joined;
+    for (const wxString& line : lines) joined += line;
+    EXPECT_EQ(letters(joined), letters(wxString::FromUTF8(c.text)));
+    EXPECT_EQ(held, wxString::FromUTF8(c.text)) << "the box holds the text as sent";
+  }
   wxTheApp->SetTopWindow(nullptr);
   main->Destroy();
   VoPumpEvents();
