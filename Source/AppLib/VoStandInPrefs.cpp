@@ -23,11 +23,6 @@
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
-}
-
 // Holds the folder locked while a save reads and replaces the file, so that two programs saving
 // at once each take in the other's keys. Without a lock (a file system that has none) the save
 // goes on as before.
@@ -72,7 +67,7 @@ bool WriteAll(int fd, const char* bytes, size_t count) {
 
 // Makes the rename itself durable.
 void SyncFolder(const std::string& path) {
-  int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = open(VoFolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
   if (fd >= 0) {
     fsync(fd);
     close(fd);
@@ -155,7 +150,7 @@ bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout
 void VoStandInPrefs::RemoveStaleTemporaries() const {
   // A save through a link leaves its temporary beside the link's target.
   const std::string target = VoFollowLinks(path);
-  for (const std::string& folder : {FolderOf(path), FolderOf(target.empty() ? path : target)})
+  for (const std::string& folder : {VoFolderOf(path), VoFolderOf(target.empty() ? path : target)})
     if (const int removed = VoRemoveStaleTemporaries(folder))
       DebugPrint(1, "Preferences: removed %d temporary files left by saves that did not end in %s\n", removed,
                  folder.c_str());
@@ -259,7 +254,7 @@ bool VoStandInPrefs::Save() {
   // Through a link, the lock and the kept-aside copy go with the target, where the save renames.
   const std::string followed = VoFollowLinks(path);
   const std::string target = followed.empty() ? path : followed;
-  FolderLock lock(FolderOf(target));
+  FolderLock lock(VoFolderOf(target));
   // What others saved since this program read the file stays; only the keys changed here go over
   // it, where they stand in the file. A file that cannot be read is written from what this
   // program holds, and one that did not read whole is written anew.

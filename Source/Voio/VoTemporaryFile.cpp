@@ -18,11 +18,6 @@ constexpr char kOldMark[] = ".tmp-";
 // As many links as the kernel follows in one path.
 constexpr int kMaxLinks = 40;
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
-}
-
 bool IsNumber(const std::string& text) {
   return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -56,14 +51,14 @@ std::string VoFollowLinks(const std::string& path) {
     const ssize_t length = readlink(current.c_str(), target.data(), target.size());
     if (length <= 0 || static_cast<size_t>(length) >= target.size()) return current;
     std::string next(target.data(), static_cast<size_t>(length));
-    current = next.front() == '/' ? next : FolderOf(current) + "/" + next;
+    current = next.front() == '/' ? next : VoFolderOf(current) + "/" + next;
   }
   errno = ELOOP;
   return std::string();
 }
 
 int VoCreateTemporaryBeside(const std::string& target, std::string* name) {
-  std::string pattern = FolderOf(target) + "/" + kPrefix + std::to_string(getpid()) + "-XXXXXX";
+  std::string pattern = VoFolderOf(target) + "/" + kPrefix + std::to_string(getpid()) + "-XXXXXX";
   std::vector<char> path(pattern.begin(), pattern.end());
   path.push_back('\0');
   const int fd = mkostemp(path.data(), O_CLOEXEC);
@@ -86,4 +81,9 @@ int VoRemoveStaleTemporaries(const std::string& folder) {
   }
   closedir(dir);
   return removed;
+}
+
+std::string VoFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
 }

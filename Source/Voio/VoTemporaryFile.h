@@ -6,6 +6,9 @@
 
 #include <string>
 
+// The folder path names its file in: "." for a bare name, "/" for a file at the root.
+std::string VoFolderOf(const std::string& path);
+
 // The file a save of path writes: path itself, or, when it is a link, the end of its chain of
 // links (a relative target read from the link's folder), so that the link stays a link. A dangling
 // link gives the path it names. Empty, errno ELOOP, for links that lead round in a circle.

@@ -437,11 +437,13 @@ inline bool WaitForMainWindowKeyboard(RealInputSession& session, const RealInput
 }
 
 // The stop a key leads to from `from`; asked again once the program has surely handled the key
-// when the focus seems not to have moved.
+// when the focus seems not to have moved, or seems to be nowhere: a loaded window system may hold
+// the window inactive for a moment while the focus moves, and a keyboard truly left nowhere still
+// reads so then.
 inline Stop Press(RealInputSession& session, const std::string& key, const Stop& from) {
   session.Hands().Key(key);
   Stop now = Focus(session);
-  if (now == from) {
+  if (now == from || now.window.empty()) {
     session.Settle();
     now = Focus(session);
   }
