@@ -152,7 +152,7 @@ bool VoWriteAll(int fd, const void* bytes, size_t count) {
   return true;
 }
 
-bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& write,
+bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& fill,
                    const VoReplaceOptions& options) {
   // A link stays: its target is what gets replaced. Never renamed over or removed: a device (run
   // as root, a save would replace the system's /dev/null), a FIFO, a socket, a folder.
@@ -170,7 +170,7 @@ bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& w
   // The group where the process may give it; permissions apart from open, which the umask would
   // narrow, and after the group, whose change may clear set-id bits.
   bool written = (!keep || fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0 || errno == EPERM) &&
-                 fchmod(fd, keep ? existing.st_mode & 07777 : options.mode) == 0 && write(fd) && fsync(fd) == 0;
+                 fchmod(fd, keep ? existing.st_mode & 07777 : options.mode) == 0 && fill(fd) && fsync(fd) == 0;
   int failure = written ? 0 : errno;
   if (close(fd) != 0 && written) {
     written = false;

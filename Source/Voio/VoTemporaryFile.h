@@ -47,12 +47,12 @@ struct VoReplaceOptions {
   std::string keepSuffix;
 };
 
-// Writes a file through write(fd) to a temporary beside the file path leads to (through its links,
+// Writes a file through fill(fd) to a temporary beside the file path leads to (through its links,
 // which stay) and renames it over that file: whole or not at all. Only a regular file is replaced,
 // or one made where nothing is. A character device (/dev/null) takes nothing: the save counts as
 // done, unwritten. Anything else (a folder, a FIFO, a socket, a block device) is refused and left
 // as it is, never opened. False with errno set when refused or failed, the old file untouched.
-bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& write,
+bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& fill,
                    const VoReplaceOptions& options);
 
 // The reason to tell for a save of path that failed with errno number: what the path leads to
