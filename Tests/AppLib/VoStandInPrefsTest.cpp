@@ -515,7 +515,9 @@ TEST_F(StandInPrefsTest, AReplacedFileKeepsItsModeAndGroup) {
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, row.after);
-    if (row.before) EXPECT_EQ(info.st_gid, group);
+    if (row.before) {
+      EXPECT_EQ(info.st_gid, group);
+    }
   }
 }
 

@@ -86,7 +86,8 @@ TEST_F(TemporaryFileTest, TheCleanUpRemovesOnlyOurTemporariesWhoseWriterIsSurely
 
   EXPECT_EQ(VoRemoveStaleTemporaries(dir), 1);
   for (const auto& row : rows) EXPECT_EQ(fs::exists(fs::symlink_status(Path(row.name))), !row.goes) << row.name;
-  for (const std::string& name : {"Gray.icc", "thesis.tex"}) EXPECT_EQ(ReadBytes(Path(name)).empty(), false) << name;
+  EXPECT_EQ(ReadBytes(Path("Gray.icc")), "profile");
+  EXPECT_EQ(ReadBytes(Path("thesis.tex")), "mine");
   std::set<std::string> stayed;
   for (const auto& entry : fs::directory_iterator(Path("sub"))) stayed.insert(entry.path().filename().string());
   EXPECT_EQ(stayed, below) << "nothing below the folder is touched";
