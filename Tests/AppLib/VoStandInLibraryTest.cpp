@@ -437,6 +437,7 @@ TEST_F(StandInLibraryTest, SupportDataGoToTheChosenFileWithANote) {
 TEST_F(StandInLibraryTest, SavesThroughALinkToSomethingThatIsNoFileLeaveItAsItWas) {
   constexpr intptr_t kWindow = 1001;
   const fs::path prefs = folder / "config" / "Tavik" / "VoAppLib-Preferences.txt";
+  std::string unmade;
   for (const VoSpecialFile& file : VoSpecialFiles()) {
     SCOPED_TRACE(file.kind);
     const fs::path node = folder / "node";
@@ -445,6 +446,7 @@ TEST_F(StandInLibraryTest, SavesThroughALinkToSomethingThatIsNoFileLeaveItAsItWa
     fs::create_directories(prefs.parent_path());
     if (!VoMakeSpecialFile(file, node.string())) {
       ASSERT_NE(geteuid(), 0u);
+      unmade += std::string(" ") + file.kind;
       continue;
     }
     const auto before = VoNodeOf(node.string());
@@ -480,6 +482,7 @@ TEST_F(StandInLibraryTest, SavesThroughALinkToSomethingThatIsNoFileLeaveItAsItWa
       if (entry.path().filename().string().rfind(".tavik-tmp-", 0) == 0) names.insert(entry.path().string());
     EXPECT_TRUE(names.empty()) << "no temporary left";
   }
+  if (!unmade.empty()) GTEST_SKIP() << "made only by root:" << unmade;
 }
 
 // The OEM edition's library names the partner's product, also where the maker's strings lie

@@ -442,6 +442,7 @@ namespace {
 // reason. A profile's save, which gives the mode its file has, goes the same way.
 TEST_F(StandInPrefsTest, ASaveReplacesOnlyARegularFile) {
   const fs::path sub = fs::path(path).parent_path(), nodes = folder / "nodes";
+  std::string unmade;
   for (const VoSpecialFile& file : VoSpecialFiles()) {
     SCOPED_TRACE(file.kind);
     fs::remove_all(folder);
@@ -450,6 +451,7 @@ TEST_F(StandInPrefsTest, ASaveReplacesOnlyARegularFile) {
     const std::string node = (nodes / "node").string();
     if (!VoMakeSpecialFile(file, node)) {
       ASSERT_NE(geteuid(), 0u) << node;
+      unmade += std::string(" ") + file.kind;
       continue;
     }
     fs::create_symlink(node, path);
@@ -472,6 +474,7 @@ TEST_F(StandInPrefsTest, ASaveReplacesOnlyARegularFile) {
       for (const auto& entry : fs::directory_iterator(in)) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"Prefs.txt", "Profile.icc", "node"})) << "no temporary left";
   }
+  if (!unmade.empty()) GTEST_SKIP() << "made only by root:" << unmade;
 }
 
 // A file replaced keeps its permissions and its group (where the process may give it); a new one

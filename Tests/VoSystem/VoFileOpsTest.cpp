@@ -141,12 +141,14 @@ TEST_F(FileOps, CopyReplacesTheTargetOnlyWhenComplete) {
 // device takes nothing, anything else refuses the copy.
 TEST_F(FileOps, CopyReplacesOnlyARegularFile) {
   Write("source.txt", "copied");
+  std::string unmade;
   for (const VoSpecialFile& file : VoSpecialFiles()) {
     SCOPED_TRACE(file.kind);
     fs::remove_all(root / "node");
     fs::remove(root / "linked.txt");
     if (!VoMakeSpecialFile(file, (root / "node").string())) {
       ASSERT_NE(geteuid(), 0u);
+      unmade += std::string(" ") + file.kind;
       continue;
     }
     const auto before = VoNodeOf((root / "node").string());
@@ -157,6 +159,7 @@ TEST_F(FileOps, CopyReplacesOnlyARegularFile) {
     for (auto& entry : fs::directory_iterator(root)) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"linked.txt", "node", "source.txt"})) << "no temporary left";
   }
+  if (!unmade.empty()) GTEST_SKIP() << "made only by root:" << unmade;
 }
 
 TEST_F(FileOps, ReadOnlyDeleteAndWritableProbe) {
