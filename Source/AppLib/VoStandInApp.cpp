@@ -17,6 +17,7 @@
 #include "VoError.h"
 #include "VoLanguage.h"
 #include "VoSystem.h"
+#include "VoTemporaryFile.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ void VoStandInApp::SaveSupportData(const VoString& path, VoCommId target) {
   const std::string file = path.GetCString();
   if (file.empty() || !VoStandInPrefs::WriteReplacing(file, data, std::string())) {
     SendToUI(kMsgMessageOfKind, target, VoStandInTask::kKindError, 0,
-             "Support data not saved to " + path + ": " + strerror(file.empty() ? ENOENT : errno));
+             "Support data not saved to " + path + ": " + VoSaveFailureText(file, file.empty() ? ENOENT : errno).c_str());
     return;
   }
   SendToUI(kMsgMessageOfKind, target, VoStandInTask::kKindInfo, 0, "Support data saved to " + path);

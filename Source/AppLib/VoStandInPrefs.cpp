@@ -52,28 +52,6 @@ void MakeParentFolders(const std::string& path) {
   }
 }
 
-bool WriteAll(int fd, const char* bytes, size_t count) {
-  while (count > 0) {
-    ssize_t written = write(fd, bytes, count);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes += written;
-    count -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-// Makes the rename itself durable.
-void SyncFolder(const std::string& path) {
-  int fd = open(VoFolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    fsync(fd);
-    close(fd);
-  }
-}
-
 }  // namespace
 
 VoStandInPrefs::VoStandInPrefs(const std::string& path) : path(path) { values.Attach(new VoDataBase); }
@@ -166,43 +144,18 @@ void VoStandInPrefs::Load() {
   RemoveStaleTemporaries();
 }
 
-bool VoStandInPrefs::WriteReplacing(const std::string& path, const VoString& text, const std::string& keepAs) {
-  return WriteReplacing(path, text.GetCString(), static_cast<size_t>(text.GetLength()), keepAs, 0600);
+bool VoStandInPrefs::WriteReplacing(const std::string& path, const VoString& text, const std::string& keepSuffix) {
+  return WriteReplacing(path, text.GetCString(), static_cast<size_t>(text.GetLength()), keepSuffix, 0600);
 }
 
 bool VoStandInPrefs::WriteReplacing(const std::string& path, const void* bytes, size_t count,
-                                    const std::string& keepAs, mode_t mode) {
+                                    const std::string& keepSuffix, mode_t mode) {
   MakeParentFolders(path);
-  // A link stays: its target is what gets replaced.
-  const std::string target = VoFollowLinks(path);
-  if (target.empty()) return false;
-  std::string temporary;
-  int fd = VoCreateTemporaryBeside(target, &temporary);
-  if (fd < 0) return false;
-  // Set apart from open, which the umask would narrow.
-  bool written = fchmod(fd, mode) == 0 && WriteAll(fd, static_cast<const char*>(bytes), count) && fsync(fd) == 0;
-  int failure = written ? 0 : errno;
-  if (close(fd) != 0 && written) {
-    written = false;
-    failure = errno;
-  }
-  if (written && !keepAs.empty()) {
-    unlink(keepAs.c_str());
-    if (link(target.c_str(), keepAs.c_str()) != 0) {
-      written = false;
-      failure = errno;
-    }
-  }
-  if (written) {
-    if (rename(temporary.c_str(), target.c_str()) == 0) {
-      SyncFolder(target);
-      return true;
-    }
-    failure = errno;
-  }
-  unlink(temporary.c_str());
-  errno = failure;
-  return false;
+  VoReplaceOptions options;
+  options.mode = mode;
+  options.keepSuffix = keepSuffix;
+  return VoReplaceFile(
+      path, [bytes, count](int fd) { return VoWriteAll(fd, bytes, count); }, options);
 }
 
 VoString VoStandInPrefs::MergeChanges(VoRef<VoDataBase>& base, const VoString* text,
@@ -251,7 +204,7 @@ VoString VoStandInPrefs::MergeChanges(VoRef<VoDataBase>& base, const VoString* t
 bool VoStandInPrefs::Save() {
   if (!dirty) return true;
   MakeParentFolders(path);
-  // Through a link, the lock and the kept-aside copy go with the target, where the save renames.
+  // Through a link, the lock goes with the target, where the save renames.
   const std::string followed = VoFollowLinks(path);
   const std::string target = followed.empty() ? path : followed;
   FolderLock lock(VoFolderOf(target));
@@ -267,8 +220,8 @@ bool VoStandInPrefs::Save() {
   if (!read) merged.Attach(new VoDataBase(*values));
   const VoString written = MergeChanges(merged, read && !damaged ? &text : nullptr, layout);
   // What could not be read is kept beside the new file instead of being overwritten.
-  if (!WriteReplacing(path, written, damaged ? target + ".damaged" : std::string())) {
-    error = std::strerror(errno);
+  if (!WriteReplacing(path, written, damaged ? ".damaged" : std::string())) {
+    error = VoSaveFailureText(path, errno);
     DebugPrint(0, "Preferences %s not saved: %s\n", path.c_str(), error.c_str());
     return false;
   }

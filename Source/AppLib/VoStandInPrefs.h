@@ -25,7 +25,7 @@ public:
   // Reads the file; a missing file gives the first-run defaults, a malformed one keeps what
   // it parsed, and the next Save writes the file anew, keeping the malformed one as
   // "<file>.damaged" (beside a link's target). Temporary files left by saves of
-  // programs that are gone are removed.
+  // programs that are surely gone are removed (VoRemoveStaleTemporaries).
   void Load();
   // When something changed since the last load or save, writes the changed keys over the file
   // as it is now and takes in what others wrote; false when the file could not be written (the
@@ -45,12 +45,15 @@ public:
   static std::string GetDefaultPath(const char* fileName);
   // The preferences as the file holds them.
   VoString GetText() const { return values->GetText(); }
-  // Writes the text to a temporary file beside path and renames it over, first linking the old
-  // file as keepAs unless that is empty; false (errno set) with the old file untouched when any
-  // step fails. Where path is a link, its target is replaced and the link stays.
-  static bool WriteReplacing(const std::string& path, const VoString& text, const std::string& keepAs);
-  // The same for bytes, the new file getting the permissions given.
-  static bool WriteReplacing(const std::string& path, const void* bytes, size_t count, const std::string& keepAs,
+  // Writes the text to a temporary file beside path and renames it over, first keeping the old
+  // file beside itself as "<file><keepSuffix>" unless that is empty (cut to fit, numbered where
+  // taken); false (errno set) with the old file untouched when any step fails. Where path is a
+  // link, its target is replaced and the link stays. A new file gets mode 0600, a replaced one
+  // keeps its own mode and group. Only a regular file is replaced: a character device takes
+  // nothing (done, unwritten), anything else is refused (VoSaveFailureText tells why).
+  static bool WriteReplacing(const std::string& path, const VoString& text, const std::string& keepSuffix);
+  // The same for bytes, a new file getting the permissions given.
+  static bool WriteReplacing(const std::string& path, const void* bytes, size_t count, const std::string& keepSuffix,
                              mode_t mode);
 
 private:

@@ -227,6 +227,8 @@ bool VoStandInProfileMgrTask::IsWritable(const std::string& path) {
 }
 
 void VoStandInProfileMgrTask::RemoveStaleTemporaries() {
+  // Only our own temporaries go: a user's file of a similar name ("Gray.icc.tmp-123456") stays,
+  // wherever it lies.
   for (const std::string& folder : GetWritableFolders()) {
     VoRemoveStaleTemporaries(folder);
     std::error_code error;

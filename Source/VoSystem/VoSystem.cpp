@@ -406,44 +406,24 @@ void VoFileSpec::CopyTo(const VoFileSpec& target) const {
     fail(EINVAL);
   }
   // The copy goes to a temporary file beside the target, which replaces the target only when
-  // it is complete: a failed copy leaves the old target as it was. A link stays a link.
-  const std::string replaced = VoFollowLinks(to.GetCString());
-  std::string name;
-  int out = replaced.empty() ? -1 : VoCreateTemporaryBeside(replaced, &name);
-  if (out < 0) {
-    int number = errno;
-    close(in);
-    fail(number);
-  }
+  // it is complete: a failed copy leaves the old target as it was. A link stays a link; the copy
+  // takes the source's permissions, as a copy does.
   int number = 0;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      number = errno;
-      break;
+  auto copy = [&](int out) {
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = read(in, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return n == 0;
+      if (!VoWriteAll(out, buffer, static_cast<size_t>(n))) return false;
     }
-    if (n == 0) break;
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) {
-        number = errno;
-        break;
-      }
-      done += w;
-    }
-    if (number) break;
-  }
-  if (!number && fchmod(out, source.st_mode & 07777) != 0) number = errno;
-  if (close(out) != 0 && !number) number = errno;
+  };
+  VoReplaceOptions options;
+  options.mode = source.st_mode & 07777;
+  options.keepExisting = false;
+  if (!VoReplaceFile(to.GetCString(), copy, options)) number = errno;
   close(in);
-  if (!number && rename(name.c_str(), replaced.c_str()) != 0) number = errno;
-  if (number) {
-    unlink(name.c_str());
-    fail(number);
-  }
+  if (number) fail(number);
 }
 
 bool VoFileSpec::IsReadOnly() const {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "VoFullDisk.h"
+#include "VoSpecialFiles.h"
 #include "VoStandInTestFolder.h"
 
 namespace fs = std::filesystem;
@@ -428,6 +429,60 @@ TEST_F(StandInLibraryTest, SupportDataGoToTheChosenFileWithANote) {
   }
   EXPECT_TRUE(fs::is_symlink(folder / "linked.txt"));
   EXPECT_EQ(fs::read_symlink(folder / "linked.txt"), "kept/support.txt");
+}
+
+// Support data and preferences through a link to something that is no file: it stays as it was.
+// A character device (/dev/null) takes nothing and nothing is said against it; anything else is
+// refused with its reason, the preferences' refusal told once however often the program saves.
+TEST_F(StandInLibraryTest, SavesThroughALinkToSomethingThatIsNoFileLeaveItAsItWas) {
+  constexpr intptr_t kWindow = 1001;
+  const fs::path prefs = folder / "config" / "Tavik" / "VoAppLib-Preferences.txt";
+  std::string unmade;
+  for (const VoSpecialFile& file : VoSpecialFiles()) {
+    SCOPED_TRACE(file.kind);
+    const fs::path node = folder / "node";
+    fs::remove_all(node);
+    fs::remove_all(prefs.parent_path());
+    fs::create_directories(prefs.parent_path());
+    if (!VoMakeSpecialFile(file, node.string())) {
+      ASSERT_NE(geteuid(), 0u);
+      unmade += std::string(" ") + file.kind;
+      continue;
+    }
+    const auto before = VoNodeOf(node.string());
+    const fs::path support = folder / "support.txt";
+    fs::remove(support);
+    fs::create_symlink(node, support);
+    fs::create_symlink(node, prefs);
+    Load();
+    received.clear();
+    callApp(34, 0, support.c_str(), 0, kWindow);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].text, *file.told ? "Support data not saved to " + support.string() + ": " + file.told
+                                           : "Support data saved to " + support.string());
+    received.clear();
+    for (const char* frame : {"GUI/frame = 1 2 3 4", "GUI/frame = 5 6 7 8"}) {
+      callApp(1013, 0, frame, 1, -1);
+      callApp(1012, 0, "", 0, 0);
+    }
+    Unload();
+    std::vector<std::string> told;
+    for (const Received& message : received)
+      if (message.id == 1002 && message.target == 0) told.push_back(message.text);
+    std::vector<std::string> expected;
+    if (*file.told)
+      expected.push_back("The preferences could not be saved to \"" + prefs.string() + "\": " + file.told +
+                         ". They stay in effect until the program ends.");
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(VoNodeOf(node.string()), before) << "the same node, unwritten";
+    EXPECT_TRUE(fs::is_symlink(prefs));
+    EXPECT_TRUE(fs::is_symlink(support));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().filename().string().rfind(".tavik-tmp-", 0) == 0) names.insert(entry.path().string());
+    EXPECT_TRUE(names.empty()) << "no temporary left";
+  }
+  if (!unmade.empty()) GTEST_SKIP() << "made only by root:" << unmade;
 }
 
 // The OEM edition's library names the partner's product, also where the maker's strings lie

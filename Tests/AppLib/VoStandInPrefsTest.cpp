@@ -1,12 +1,17 @@
 #include "VoStandInPrefs.h"
+#include "VoSpecialFiles.h"
 #include "VoTemporaryFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -293,34 +298,55 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
   EXPECT_EQ(again.Get("Kept"), "new value");
 }
 
+// Only a temporary of our own form whose writer is surely gone goes (VoTemporaryFileTest holds
+// the table of names): beside the file, and beside a link's target in the user's own folder,
+// whatever else lies there stays.
 TEST_F(StandInPrefsTest, TemporaryFilesOfSavesWhoseProgramIsGoneAreRemovedAtLoad) {
-  const fs::path sub = fs::path(path).parent_path();
+  const fs::path sub = fs::path(path).parent_path(), dotfiles = folder / "dotfiles";
   fs::create_directories(sub);
-  // A save killed midway: its temporary, named as saves name them.
-  std::string left;
+  fs::create_directories(dotfiles);
+  std::ofstream(dotfiles / "prefs") << "A = 1\n";
+  fs::create_symlink(dotfiles / "prefs", path);
+  // A save killed midway, beside the link's target and beside the link: its temporaries, named
+  // as saves name them, last written two hours ago.
   pid_t gone = fork();
   ASSERT_GE(gone, 0);
   if (gone == 0) {
     std::string name;
-    const int fd = VoCreateTemporaryBeside(path, &name);
-    _exit(fd >= 0 && write(fd, "A = 1\n", 6) == 6 ? 0 : 1);
+    bool made = true;
+    for (const fs::path& target : {dotfiles / "prefs", fs::path(path)}) {
+      const int fd = VoCreateTemporaryBeside(target.string(), &name);
+      made = made && fd >= 0 && write(fd, "A = 1\n", 6) == 6;
+    }
+    _exit(made ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(gone, &status, 0), gone);
   ASSERT_EQ(status, 0);
-  for (const auto& entry : fs::directory_iterator(sub)) left = entry.path().filename().string();
-  ASSERT_FALSE(left.empty());
-  const std::string name = fs::path(path).filename().string();
-  const std::vector<std::string> kept = {name + ".tmp-" + std::to_string(getppid()), name + ".tmp-x1",
-                                         "Other.txt.tmp-" + std::to_string(gone), name};
-  for (const std::string& file : kept) std::ofstream(sub / file) << "A = 1\n";
-  std::ofstream(sub / (name + ".tmp-" + std::to_string(gone))) << std::string(1 << 20, 'x');
+  std::set<std::string> left;
+  for (const fs::path& in : {sub, dotfiles})
+    for (const auto& entry : fs::directory_iterator(in))
+      if (entry.path().filename().string().rfind(".tavik-tmp-", 0) == 0) {
+        left.insert(entry.path().string());
+        const timespec old[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, entry.path().c_str(), old, 0), 0);
+      }
+  ASSERT_EQ(left.size(), 2u);
+  // The user's files of similar names, in the form earlier saves used too.
+  const std::string dead = std::to_string(gone);
+  const std::vector<fs::path> kept = {sub / ("Prefs.txt.tmp-" + dead), sub / ("Prefs.txt.tmp-" + std::to_string(getppid())),
+                                      dotfiles / "thesis.tex", dotfiles / "thesis.tex.tmp-31000",
+                                      dotfiles / ("prefs.tmp-" + dead), dotfiles / ("Other.txt.tmp-" + dead)};
+  for (const fs::path& file : kept) {
+    std::ofstream(file) << "mine\n";
+    const timespec old[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
+  }
 
   VoStandInPrefs prefs(path);
   prefs.Load();
-  EXPECT_FALSE(fs::exists(sub / (name + ".tmp-" + std::to_string(gone))));
-  EXPECT_FALSE(fs::exists(sub / left)) << left;
-  for (const std::string& file : kept) EXPECT_TRUE(fs::exists(sub / file)) << file;
+  for (const std::string& file : left) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const fs::path& file : kept) EXPECT_EQ(ReadBytes(file.string()), "mine\n") << file;
 }
 
 }  // namespace
@@ -404,6 +430,148 @@ TEST_F(StandInPrefsTest, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
     EXPECT_EQ(prefs.GetError(), std::strerror(c.error));
     EXPECT_EQ(fs::read_symlink(path), c.to);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Preferences kept as a link to something that is no file: a save never renames over it, never
+// opens it, and leaves it as it was. A character device (the user throwing the preferences away
+// into /dev/null) takes nothing and the save counts as done; anything else is refused with its
+// reason. A profile's save, which gives the mode its file has, goes the same way.
+TEST_F(StandInPrefsTest, ASaveReplacesOnlyARegularFile) {
+  const fs::path sub = fs::path(path).parent_path(), nodes = folder / "nodes";
+  std::string unmade;
+  for (const VoSpecialFile& file : VoSpecialFiles()) {
+    SCOPED_TRACE(file.kind);
+    fs::remove_all(folder);
+    fs::create_directories(sub);
+    fs::create_directories(nodes);
+    const std::string node = (nodes / "node").string();
+    if (!VoMakeSpecialFile(file, node)) {
+      ASSERT_NE(geteuid(), 0u) << node;
+      unmade += std::string(" ") + file.kind;
+      continue;
+    }
+    fs::create_symlink(node, path);
+    const auto before = VoNodeOf(node);
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    for (int save = 0; save < 2; ++save) {
+      prefs.Set("GUI/frame", save ? "5 6 7 8" : "1 2 3 4");
+      EXPECT_EQ(prefs.Save(), !*file.told);
+      EXPECT_EQ(prefs.GetError(), file.told);
+    }
+    const std::string profile = (sub / "Profile.icc").string();
+    fs::create_symlink(node, profile);
+    errno = 0;
+    EXPECT_EQ(VoStandInPrefs::WriteReplacing(profile, "acsp", 4, std::string(), 0644), !*file.told);
+    EXPECT_EQ(VoNodeOf(node), before) << "the same node, unwritten";
+    EXPECT_TRUE(fs::is_symlink(path));
+    std::set<std::string> names;
+    for (const fs::path& in : {sub, nodes})
+      for (const auto& entry : fs::directory_iterator(in)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"Prefs.txt", "Profile.icc", "node"})) << "no temporary left";
+  }
+  if (!unmade.empty()) GTEST_SKIP() << "made only by root:" << unmade;
+}
+
+// A file replaced keeps its permissions and its group (where the process may give it); a new one
+// is made as before, the preferences for their owner alone, a profile with the mode given.
+TEST_F(StandInPrefsTest, AReplacedFileKeepsItsModeAndGroup) {
+  const fs::path sub = fs::path(path).parent_path();
+  // A group the test's user may give where it is not root: its own.
+  const gid_t group = geteuid() == 0 ? 4242 : getegid();
+  const struct {
+    const char* name;
+    mode_t before;  // 0: no file yet
+    bool linked;
+    mode_t given;   // 0: the preferences' save
+    mode_t after;
+  } rows[] = {
+      {"preferences over 0644", 0644, false, 0, 0644},
+      {"preferences through a link over 0640", 0640, true, 0, 0640},
+      {"new preferences", 0, false, 0, 0600},
+      {"profile over 0604", 0604, false, 0600, 0604},
+      {"new profile", 0, false, 0644, 0644},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(folder);
+    fs::create_directories(sub);
+    const std::string file = row.linked ? (folder / "target").string() : path;
+    if (row.linked) fs::create_symlink(file, path);
+    if (row.before) {
+      std::ofstream(file) << "A = 1\n";
+      ASSERT_EQ(chmod(file.c_str(), row.before), 0);
+      ASSERT_EQ(chown(file.c_str(), static_cast<uid_t>(-1), group), 0);
+    }
+    if (row.given) {
+      ASSERT_TRUE(VoStandInPrefs::WriteReplacing(path, "acsp", 4, std::string(), row.given));
+    } else {
+      VoStandInPrefs prefs(path);
+      prefs.Load();
+      prefs.Set("B", "2");
+      ASSERT_TRUE(prefs.Save()) << prefs.GetError();
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, row.after);
+    if (row.before) {
+      EXPECT_EQ(info.st_gid, group);
+    }
+  }
+}
+
+// The system follows 40 links in a path: a save follows as many, and refuses a 41st as the
+// system does.
+TEST_F(StandInPrefsTest, ASaveFollowsAsManyLinksAsTheSystem) {
+  for (const int count : {40, 41}) {
+    SCOPED_TRACE(count);
+    fs::remove_all(folder);
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(folder / "prefs") << "A = 1\n";
+    std::string next = (folder / "prefs").string();
+    for (int i = 1; i < count; ++i) {
+      const std::string link = (folder / ("link" + std::to_string(i))).string();
+      fs::create_symlink(next, link);
+      next = link;
+    }
+    fs::create_symlink(next, path);
+    VoStandInPrefs prefs(path);
+    prefs.Load();
+    EXPECT_EQ(prefs.Get("A"), count == 40 ? "1" : "") << "read at start as the system opens it";
+    prefs.Set("B", "2");
+    EXPECT_EQ(prefs.Save(), count == 40);
+    EXPECT_EQ(prefs.GetError(), count == 40 ? "" : std::strerror(ELOOP));
+    EXPECT_EQ(ReadBytes((folder / "prefs").string()), count == 40 ? "A = 1\nB = 2\n" : "A = 1\n");
+  }
+}
+
+// A damaged file behind a link to a name of 250 bytes is kept aside under a name that fits,
+// recognisably its damaged copy, and never over a file the user has of that name.
+TEST_F(StandInPrefsTest, ADamagedFileOfALongNameIsKeptAsideUnderANameThatFits) {
+  const fs::path sub = fs::path(path).parent_path(), dotfiles = folder / "dotfiles";
+  fs::create_directories(sub);
+  fs::create_directories(dotfiles);
+  const std::string name(250, 'p');
+  std::ofstream(dotfiles / name) << "Kept = 1\n[broken\n";
+  fs::create_symlink(dotfiles / name, path);
+  const std::string cut = name.substr(0, 255 - strlen(".damaged")) + ".damaged";
+  std::ofstream(dotfiles / cut) << "the user's own";
+  VoStandInPrefs prefs(path);
+  prefs.Load();
+  prefs.Set("GUI/frame", "5 6 7 8");
+  ASSERT_TRUE(prefs.Save()) << prefs.GetError();
+  EXPECT_EQ(ReadBytes((dotfiles / cut).string()), "the user's own");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dotfiles)) names.insert(entry.path().filename().string());
+  const std::string copy = name.substr(0, 255 - strlen(".damaged-2")) + ".damaged-2";
+  EXPECT_EQ(names, (std::set<std::string>{name, cut, copy}));
+  EXPECT_EQ(ReadBytes((dotfiles / copy).string()), "Kept = 1\n[broken\n");
+  EXPECT_NE(ReadBytes(path).find("5 6 7 8"), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(path));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -413,7 +416,8 @@ TEST_F(StandInProfileMgrTest, FileOperationsStayInsideTheWritableFolders) {
 }
 
 // A save killed midway leaves its temporary beside the profile: the manager's next look at its
-// folders removes it once its process is gone, and leaves what a live save or anyone else wrote.
+// folders removes it once its process is gone and it has not been written for an hour, and leaves
+// what a live save or anyone else wrote.
 TEST_F(StandInProfileMgrTest, TemporariesOfSavesWhoseProcessIsGoneAreRemoved) {
   const fs::path profiles = folder / "profiles", deeper = profiles / "a" / "b";
   fs::create_directories(deeper);
@@ -464,22 +468,32 @@ TEST_F(StandInProfileMgrTest, TemporariesOfSavesWhoseProcessIsGoneAreRemoved) {
   const pid_t live = startSave({profiles / "Gray.icc"}, &liveDone);
   ASSERT_GT(live, 0);
   const std::string gone = std::to_string(killed);
-  // What earlier versions left beside a profile, and names that are no temporary of ours.
+  // Names that are no temporary of ours: the user's own, some in the form earlier saves used.
   const std::vector<std::string> foreign = {"notes.txt.tmp-" + gone, ".tavik-tmp-" + gone + "-ab",
-                                            ".tavik-tmp-x" + gone + "-abcdef"};
+                                            ".tavik-tmp-x" + gone + "-abcdef", "sRGB.icc.tmp-" + gone,
+                                            "Gray.icc.tmp-123456"};
   for (const std::string& name : foreign) std::ofstream(profiles / name) << "not ours";
-  std::ofstream(profiles / ("sRGB.icc.tmp-" + gone)) << "left by an earlier version";
+  std::ofstream(deeper / "my.icc") << "mine";
+  std::ofstream(deeper / "my.icc.tmp-4000000") << "mine";
   std::set<std::string> liveFiles;
   for (const std::string& name : names(profiles))
     if (!before.count(name) && name.find(std::to_string(live)) != std::string::npos) liveFiles.insert(name);
   ASSERT_EQ(liveFiles.size(), 1u);
+  // Last written two hours ago: the killed save's temporaries are surely left over.
+  for (const fs::path& in : {profiles, deeper})
+    for (const auto& entry : fs::directory_iterator(in)) {
+      const timespec old[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, entry.path().c_str(), old, 0), 0);
+    }
 
   Send(12152);
   std::set<std::string> expected = before;
   expected.insert(foreign.begin(), foreign.end());
   expected.insert(liveFiles.begin(), liveFiles.end());
   EXPECT_EQ(names(profiles), expected);
-  EXPECT_EQ(names(deeper), deeperBefore);
+  std::set<std::string> deeperAfter = deeperBefore;
+  deeperAfter.insert({"my.icc", "my.icc.tmp-4000000"});
+  EXPECT_EQ(names(deeper), deeperAfter);
   ASSERT_EQ(end(live, liveDone), 0);
 }
 

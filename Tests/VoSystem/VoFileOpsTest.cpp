@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "VoError.h"
+#include "VoSpecialFiles.h"
 #include "VoSystem.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +135,31 @@ TEST_F(FileOps, CopyReplacesTheTargetOnlyWhenComplete) {
   names.clear();
   for (auto& entry : fs::directory_iterator(root / "kept")) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"target.txt"})) << "no temporary left beside the link's target";
+}
+
+// A copy onto a link that ends at something that is no file leaves it as it was: a character
+// device takes nothing, anything else refuses the copy.
+TEST_F(FileOps, CopyReplacesOnlyARegularFile) {
+  Write("source.txt", "copied");
+  std::string unmade;
+  for (const VoSpecialFile& file : VoSpecialFiles()) {
+    SCOPED_TRACE(file.kind);
+    fs::remove_all(root / "node");
+    fs::remove(root / "linked.txt");
+    if (!VoMakeSpecialFile(file, (root / "node").string())) {
+      ASSERT_NE(geteuid(), 0u);
+      unmade += std::string(" ") + file.kind;
+      continue;
+    }
+    const auto before = VoNodeOf((root / "node").string());
+    fs::create_symlink("node", root / "linked.txt");
+    EXPECT_EQ(ErrorCodeOf([&] { Spec("source.txt").CopyTo(Spec("linked.txt")); }), *file.told ? ErrSystem : 0);
+    EXPECT_EQ(VoNodeOf((root / "node").string()), before);
+    std::set<std::string> names;
+    for (auto& entry : fs::directory_iterator(root)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"linked.txt", "node", "source.txt"})) << "no temporary left";
+  }
+  if (!unmade.empty()) GTEST_SKIP() << "made only by root:" << unmade;
 }
 
 TEST_F(FileOps, ReadOnlyDeleteAndWritableProbe) {
