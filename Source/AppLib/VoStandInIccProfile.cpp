@@ -723,10 +723,11 @@ bool VoStandInIccProfile::ReplaceText(std::vector<uint8_t>& file, uint32_t signa
     *error = "it would grow too large for an ICC profile";
     return false;
   }
-  // A new entry lengthens the table and moves every tag's bytes: none may lie inside it.
+  // The header's size and ID change, and a new entry lengthens the table: a tag lying in either
+  // would change with them.
   for (const Tag& tag : checked.tags)
-    if (!old && tag.offset < tableEnd) {
-      *error = "it is damaged: a tag lies inside its tag table";
+    if (tag.offset < tableEnd) {
+      *error = "it is damaged: a tag lies inside its header or tag table";
       return false;
     }
 
