@@ -158,7 +158,7 @@ void ExpectOnlyTheDescriptionChanged(const std::string& original, const std::str
     EXPECT_EQ(kept[i].signature, others[i].signature) << "the table's order";
     EXPECT_TRUE(saved.substr(kept[i].offset, kept[i].size) == original.substr(others[i].offset, others[i].size))
         << "the tag's bytes";
-    if (others[i].offset % 4 == 0) EXPECT_EQ(kept[i].offset % 4, 0u) << "aligned as it was";
+    EXPECT_TRUE(others[i].offset % 4 != 0 || kept[i].offset % 4 == 0) << "aligned as it was";
     for (size_t j = 0; j < i; ++j)
       EXPECT_EQ(kept[i].offset == kept[j].offset, others[i].offset == others[j].offset) << "shared as it was";
   }
@@ -166,9 +166,10 @@ void ExpectOnlyTheDescriptionChanged(const std::string& original, const std::str
   const TagEntry& description = descriptions[0];
   const std::string type = saved.substr(description.offset, 4);
   EXPECT_EQ(type, saved[8] >= 4 ? "mluc" : "desc");
-  if (type == "desc")
+  if (type == "desc") {
     EXPECT_EQ(saved.substr(description.offset + 12, BigEndian32(saved, description.offset + 8)), ascii + '\0')
         << "the ASCII part";
+  }
   cmsHPROFILE profile = cmsOpenProfileFromMem(saved.data(), static_cast<cmsUInt32Number>(saved.size()));
   EXPECT_TRUE(profile && cmsReadTag(profile, cmsSigProfileDescriptionTag)) << "LittleCMS reads it";
   if (profile) cmsCloseProfile(profile);
