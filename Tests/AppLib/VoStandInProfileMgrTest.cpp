@@ -840,3 +840,15 @@ TEST_F(StandInProfileMgrTest, AVersion2DescriptionShowsItsUnicodePart) {
   Send(5303, RowOfFile(path));
   EXPECT_EQ(LastText(5313, 18), "Druck € 色彩");
 }
+
+// A duplicate's name is one nothing has: a link of the name, even one whose target is gone, stays
+// as it was, and nothing is written where it leads.
+TEST_F(StandInProfileMgrTest, ADuplicatePassesOverALinkOfItsName) {
+  const fs::path profiles = folder / "profiles", gone = folder / "gone.icc";
+  fs::create_symlink(gone, profiles / "sRGB copy.icc");
+  Send(12152);
+  Send(5305, 0, " " + std::to_string(RowOfFile(profiles / "sRGB.icc")));
+  EXPECT_EQ(fs::read_symlink(profiles / "sRGB copy.icc"), gone);
+  EXPECT_FALSE(fs::exists(gone)) << "nothing written through the link";
+  EXPECT_TRUE(ReadBytes(profiles / "sRGB copy 2.icc") == ReadBytes(profiles / "sRGB.icc")) << "the copy beside it";
+}
