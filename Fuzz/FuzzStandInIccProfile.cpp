@@ -1,7 +1,8 @@
 // An ICC profile a user opens in the profile viewer (from the command line or dropped on a viewer)
 // or keeps in a profile folder: any bytes are refused with a reason and open no viewer, or open one
 // in which every tag shows within the viewer's bounds, as contents (text, curve or data) and as a
-// hex dump. The folder list's name of it is read as well.
+// hex dump. The folder list's name of it is read as well, and a description saved into it reads
+// back as typed, every other tag as it was.
 // Seeds: small profiles of Debian's icc-profiles-free (zlib licence; by Kai-Uwe Behrmann, Marti
 // Maria and the others its copyright file names), and copies we damaged ("damaged-*").
 #include <cstddef>
@@ -88,6 +89,33 @@ void CheckShown(const Sent& message, const VoStandInIccProfile& profile, int tag
   }
 }
 
+// A description saved into a profile that loads: the profile reads back with the text, every other
+// tag's bytes as they were, or the save is refused for a layout it cannot keep.
+void CheckDescriptionSave(const uint8_t* data, size_t size, const VoStandInIccProfile& profile) {
+  constexpr uint32_t kDescription = 0x64657363;  // 'desc'
+  const VoString typed = "Druck \xE2\x82\xAC \xE8\x89\xB2 \xF0\x9F\x98\x80";
+  std::vector<uint8_t> edited(data, data + size);
+  VoString why;
+  if (!VoStandInIccProfile::ReplaceText(edited, kDescription, typed, &why)) {
+    Require(why == "it is damaged: a tag lies inside its header or tag table", "description save refused", why);
+    return;
+  }
+  VoStandInIccProfile saved;
+  Require(saved.Read(edited, &why), "saved profile reads", why);
+  Require(saved.GetText(saved.FindTag(kDescription)) == typed, "saved description", saved.GetText(saved.FindTag(kDescription)));
+  const std::vector<VoStandInIccProfile::Tag>& before = profile.GetTags();
+  const std::vector<VoStandInIccProfile::Tag>& after = saved.GetTags();
+  Require(after.size() == before.size() + (profile.FindTag(kDescription) < 0 ? 1 : 0), "saved tag count");
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (static_cast<int>(i) == profile.FindTag(kDescription)) continue;
+    std::vector<uint8_t> was(before[i].size), is(after[i].size);
+    Require(before[i].signature == after[i].signature && was.size() == is.size() &&
+                profile.ReadBytes(before[i].offset, before[i].size, was.data()) &&
+                saved.ReadBytes(after[i].offset, after[i].size, is.data()) && was == is,
+            "saved tag", VoStandInIccProfile::SignatureText(before[i].signature));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -134,6 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Require(!message.text.IsEmpty() && IsShowableUtf8(message.text), "header", message.text);
   }
   if (rows != tags.size()) abort();
+
+  CheckDescriptionSave(data, size, profile);
 
   // Every tag as its contents, then as a hex dump.
   for (int64_t hex = 0; hex <= 1; ++hex) {

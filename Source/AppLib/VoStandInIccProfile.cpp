@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <lcms2.h>
+#include <lcms2_plugin.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -372,6 +373,15 @@ bool VoStandInIccProfile::FindText(int index, TextPlace* place) const {
   if (tag.type == Sig("desc")) {
     if (count > tag.size - 12) return false;
     *place = {tag.offset + 12, count, false};
+    // After the ASCII part come a language code and the Unicode part, which holds what ASCII
+    // cannot: it is the text wherever the tag holds it whole and it is not empty.
+    const uint32_t unicode = 12 + count + 8;
+    if (uint64_t{unicode} > tag.size) return true;
+    const uint32_t units = ReadUInt32(tag.offset + unicode - 4);
+    uint8_t first[2] = {};
+    if (units > 0 && units <= (tag.size - unicode) / 2 && ReadBytes(tag.offset + unicode, 2, first) &&
+        (first[0] || first[1]))
+      *place = {tag.offset + unicode, 2 * units, true};
     return true;
   }
   // Multi-language text: the record for US English, else the first English one, else the first.
@@ -599,4 +609,173 @@ VoString VoStandInIccProfile::GetHexDump(int index) const {
   VoString more;
   if (shown < tag.size) dump += more.Format("... %u more bytes\n", tag.size - shown);
   return dump;
+}
+
+namespace {
+
+void AppendBigEndian(std::vector<uint8_t>& out, uint32_t value, int bytes = 4) {
+  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void PutBigEndian(uint8_t* at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+// A text tag of the type ('text', 'desc' or 'mluc') holding the text.
+std::vector<uint8_t> TextTagData(uint32_t type, const VoString& text) {
+  std::vector<uint32_t> characters;
+  text.ToWide(characters);
+  std::vector<uint16_t> units;  // UTF-16: beyond the BMP as surrogate pairs
+  text.ToUTF16(units);
+  // ASCII never shows one character as another: what it lacks is a '?', and the Unicode part
+  // beside it holds the text whole.
+  std::vector<uint8_t> ascii;
+  for (uint32_t c : characters) ascii.push_back(c > 0 && c < 0x80 ? static_cast<uint8_t>(c) : '?');
+  ascii.push_back(0);
+  std::vector<uint8_t> data;
+  AppendBigEndian(data, type);
+  AppendBigEndian(data, 0);
+  if (type == Sig("text")) {
+    data.insert(data.end(), ascii.begin(), ascii.end());
+    return data;
+  }
+  if (type == Sig("desc")) {
+    AppendBigEndian(data, static_cast<uint32_t>(ascii.size()));
+    data.insert(data.end(), ascii.begin(), ascii.end());
+    AppendBigEndian(data, 0);  // no language code
+    AppendBigEndian(data, static_cast<uint32_t>(units.size() + 1));
+    for (uint16_t unit : units) AppendBigEndian(data, unit, 2);
+    AppendBigEndian(data, 0, 2);
+    // No ScriptCode text: its code, its count and its 67 bytes of room.
+    data.resize(data.size() + 2 + 1 + 67, 0);
+    return data;
+  }
+  // One record, for US English, right after the record table.
+  constexpr uint32_t kRecordSize = 12, kTextOffset = 16 + kRecordSize;
+  AppendBigEndian(data, 1);
+  AppendBigEndian(data, kRecordSize);
+  AppendBigEndian(data, Sig("enUS"));
+  AppendBigEndian(data, static_cast<uint32_t>(2 * units.size()));
+  AppendBigEndian(data, kTextOffset);
+  for (uint16_t unit : units) AppendBigEndian(data, unit, 2);
+  return data;
+}
+
+// The MD5 profile ID of the profile's bytes, its flags, rendering intent and ID counted as 0; empty
+// when it cannot be computed.
+std::vector<uint8_t> ProfileId(const uint8_t* profile, uint32_t size) {
+  if (size < kHeaderSize) return {};
+  uint8_t header[kHeaderSize];
+  memcpy(header, profile, kHeaderSize);
+  for (const auto& [from, count] : {std::pair<uint32_t, uint32_t>{44, 4}, {64, 4}, {84, 16}})
+    memset(header + from, 0, count);
+  cmsHANDLE md5 = cmsMD5alloc(nullptr);
+  if (!md5) return {};
+  cmsMD5add(md5, header, kHeaderSize);
+  cmsMD5add(md5, profile + kHeaderSize, size - kHeaderSize);
+  cmsProfileID id{};
+  cmsMD5finish(&id, md5);
+  return std::vector<uint8_t>(std::begin(id.ID8), std::end(id.ID8));
+}
+
+}  // namespace
+
+bool VoStandInIccProfile::ReplaceText(std::vector<uint8_t>& file, uint32_t signature, const VoString& text,
+                                      VoString* error) {
+  VoStandInIccProfile checked;
+  if (!checked.Read(file, error)) return false;
+  const uint32_t size = checked.size;
+  const uint32_t tableEnd = kHeaderSize + 4 + static_cast<uint32_t>(checked.tags.size()) * kTagEntrySize;
+  const int index = checked.FindTag(signature);
+  const Tag* old = index >= 0 ? &checked.tags[static_cast<size_t>(index)] : nullptr;
+  // The tag keeps its type where that holds the text whole; else it takes its version's.
+  uint32_t type = file[8] >= 4 ? Sig("mluc") : signature == Sig("desc") ? Sig("desc") : Sig("text");
+  bool ascii = true;
+  for (const char* c = text.GetCString(); *c; ++c) ascii = ascii && static_cast<unsigned char>(*c) < 0x80;
+  if (old && IsTextType(old->type) && IsReadable(signature, old->type) && (ascii || old->type != Sig("text")))
+    type = old->type;
+  const std::vector<uint8_t> data = TextTagData(type, text);
+
+  // The bytes [from, to) of the profile give way to the tag's new bytes. A tag whose bytes no other
+  // tag shares or overlaps has them replaced, with the padding up to the next tag; one that shares
+  // them (or a new one) leaves them to the others and gets new bytes at the profile's end.
+  bool alone = old != nullptr;
+  for (const Tag& tag : checked.tags)
+    if (old && &tag != old &&
+        (tag.offset == old->offset || (tag.offset < old->offset + old->size && old->offset < tag.offset + tag.size)))
+      alone = false;
+  uint32_t from = size, to = size, lead = 0;
+  if (alone) {
+    from = old->offset;
+    to = from + old->size;
+    uint32_t next = size;
+    for (const Tag& tag : checked.tags)
+      if (tag.offset >= to) next = std::min(next, tag.offset);
+    to = std::min(next, (to + 3) & ~3u);
+  } else {
+    lead = (4 - size % 4) % 4;
+  }
+  // Whatever follows the new bytes keeps its place modulo 4, so every tag stays aligned as it was.
+  const uint64_t replaced = to - from;
+  const uint64_t length = lead + data.size() + (alone ? replaced + 4 - data.size() % 4 : 4 - data.size() % 4) % 4;
+  const uint32_t growth = old ? 0 : kTagEntrySize;
+  if (size + growth + length - replaced > kMaxFileSize) {
+    *error = "it would grow too large for an ICC profile";
+    return false;
+  }
+  // The header's size and ID change, and a new entry lengthens the table: a tag lying in either
+  // would change with them.
+  for (const Tag& tag : checked.tags)
+    if (tag.offset < tableEnd) {
+      *error = "it is damaged: a tag lies inside its header or tag table";
+      return false;
+    }
+
+  std::vector<uint8_t> out;
+  out.reserve(file.size() + growth + length);
+  out.insert(out.end(), file.begin(), file.begin() + tableEnd);
+  out.resize(out.size() + growth, 0);
+  out.insert(out.end(), file.begin() + tableEnd, file.begin() + from);
+  out.resize(out.size() + lead, 0);
+  const uint32_t offset = static_cast<uint32_t>(out.size());
+  out.insert(out.end(), data.begin(), data.end());
+  out.resize(offset - lead + length, 0);
+  out.insert(out.end(), file.begin() + to, file.begin() + size);
+  const uint32_t end = static_cast<uint32_t>(out.size());
+  out.insert(out.end(), file.begin() + size, file.end());
+
+  for (size_t i = 0; i < checked.tags.size(); ++i) {
+    const Tag& tag = checked.tags[i];
+    uint8_t* entry = out.data() + kHeaderSize + 4 + i * kTagEntrySize;
+    if (&tag == old) {
+      PutBigEndian(entry + 4, offset);
+      PutBigEndian(entry + 8, static_cast<uint32_t>(data.size()));
+    } else if (tag.offset >= to) {
+      PutBigEndian(entry + 4, static_cast<uint32_t>(tag.offset + growth + length - replaced));
+    } else {
+      PutBigEndian(entry + 4, tag.offset + growth);
+    }
+  }
+  if (!old) {
+    PutBigEndian(out.data() + kHeaderSize, static_cast<uint32_t>(checked.tags.size() + 1));
+    uint8_t* entry = out.data() + tableEnd;
+    PutBigEndian(entry, signature);
+    PutBigEndian(entry + 4, offset);
+    PutBigEndian(entry + 8, static_cast<uint32_t>(data.size()));
+  }
+  PutBigEndian(out.data(), end);
+  // A profile ID, where the profile has one, is the MD5 of the bytes now; none stays none.
+  if (std::any_of(file.begin() + 84, file.begin() + 100, [](uint8_t b) { return b != 0; })) {
+    const std::vector<uint8_t> id = ProfileId(out.data(), end);
+    if (id.size() != 16) {
+      *error = "its profile ID could not be computed";
+      return false;
+    }
+    std::copy(id.begin(), id.end(), out.begin() + 84);
+  }
+  // What is written is what reads back.
+  if (VoStandInIccProfile written; !written.Read(std::vector<uint8_t>(out.begin(), out.begin() + end), error))
+    return false;
+  file = std::move(out);
+  return true;
 }

@@ -82,6 +82,13 @@ public:
   // "rTRC" from the four bytes.
   static VoString SignatureText(uint32_t signature);
 
+  // Puts the text into the profile's text tag of the signature ('desc', 'cprt'), in the type the
+  // tag has (else the one its version takes), changing nothing else but what the format moves with
+  // it: the offsets and sizes in the tag table, the header's size and a profile ID where one is set.
+  // Bytes past the profile's declared end stay after it. False with the reason, the bytes as they
+  // were, for bytes that are no sound profile.
+  static bool ReplaceText(std::vector<uint8_t>& file, uint32_t signature, const VoString& text, VoString* error);
+
   // The index of the tag with the signature; -1 without one.
   int FindTag(uint32_t signature) const;
   // The big-endian number at the offset; 0 past the end.
@@ -97,7 +104,7 @@ private:
   const void* ReadTag(int index) const;
   // Whether LittleCMS reads a tag of this signature and type, known without reading the tag.
   static bool IsReadable(uint32_t signature, uint32_t type);
-  // Where the text of a text tag lies: its bytes, in UTF-16 (wide) or one byte a character.
+  // Where the text of a text tag lies: its bytes, in UTF-16BE (wide) or one byte a character.
   struct TextPlace {
     uint32_t offset = 0, length = 0;
     bool wide = false;

@@ -2,6 +2,7 @@
 
 #include <lcms2.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,11 +14,13 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <system_error>
 
 #include "VoDebug.h"
 #include "VoError.h"
+#include "VoFile.h"
 #include "VoFileSpec.h"
 #include "VoStandInPrefs.h"
 #include "VoStandInProfileFolders.h"
@@ -96,11 +99,13 @@ size_t NameLimit(const fs::path& folder, size_t room) {
   return bytes > room ? bytes - room : 0;
 }
 
-// An unused name beside the file: "<stem> copy.icc", "<stem> copy 2.icc", ..., of at most `limit`
-// bytes: a stem too long for it is cut (never inside a character).
-fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suffix, size_t limit) {
+// Offers the names beside the file in turn to `claim`: "<stem><suffix><extension>", then with
+// " 2", " 3", ... after the suffix, each of at most `limit` bytes (a stem too long for it is cut,
+// never inside a character). `claim` is false for a name that is taken, true where it ends the
+// search. The name it ended at; empty when none was left.
+fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suffix, size_t limit,
+                  const std::function<bool(const fs::path&)>& claim) {
   const std::string stem = file.stem().string(), extension = file.extension().string();
-  std::error_code error;
   for (int n = 1; n < 1000; ++n) {
     std::string tail = suffix;
     if (n > 1) {
@@ -111,14 +116,21 @@ fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suff
     if (tail.size() >= limit) return fs::path();
     size_t cut = std::min(stem.size(), limit - tail.size());
     while (cut > 0 && cut < stem.size() && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
-    const std::string name = stem.substr(0, cut) + tail;
-    if (!fs::exists(folder / name, error)) return folder / name;
+    const fs::path name = folder / (stem.substr(0, cut) + tail);
+    if (claim(name)) return name;
   }
   return fs::path();
 }
 
+// Whether nothing has the name: a link counts, wherever it leads or not.
+bool IsFree(const fs::path& name) {
+  struct stat existing {};
+  return lstat(name.c_str(), &existing) != 0 && errno == ENOENT;
+}
+
+// An unused name beside the file: "<stem> copy.icc", "<stem> copy 2.icc", ...
 fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suffix) {
-  return FreeName(folder, file, suffix, NameLimit(folder, 0));
+  return FreeName(folder, file, suffix, NameLimit(folder, 0), IsFree);
 }
 
 // A copy is written beside its target and renamed into place: a failed one leaves nothing that
@@ -145,9 +157,68 @@ bool CopyFile(const fs::path& from, const fs::path& to) {
   return CopyFile(from, to, error);
 }
 
+// Removes the name only while it is still the file this program made there (`made`).
+void RemoveOwn(const fs::path& name, const struct stat& made) {
+  struct stat now {};
+  if (lstat(name.c_str(), &now) == 0 && now.st_dev == made.st_dev && now.st_ino == made.st_ino) unlink(name.c_str());
+}
+
+// Moves the file to the name, never over anything there: 0, or the error number (EEXIST when the
+// name is taken, EXDEV across file systems).
+int MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system that cannot rename so: a second name, made only where none is, then the first
+  // goes; without links either, a look, then the rename.
+  if (link(from.c_str(), to.c_str()) == 0) {
+    if (unlink(from.c_str()) == 0) return 0;
+    const int failure = errno;
+    unlink(to.c_str());
+    return failure;
+  }
+  if (errno == EEXIST || errno == EXDEV) return errno;
+  if (!IsFree(to)) return EEXIST;
+  return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// The same across file systems: a copy under a temporary name beside the target goes to the
+// target, then the file is removed; a failure takes the copy back.
+int CopyWithoutReplacing(const fs::path& from, const fs::path& to) {
+  std::string copy;
+  const int made = VoCreateTemporaryBeside(to.string(), &copy);
+  if (made < 0) return errno;
+  close(made);
+  std::error_code error;
+  struct stat copied {};
+  int failure = !CopyFile(from, copy, error) ? error.value()
+                : lstat(copy.c_str(), &copied) != 0 ? errno
+                                                    : MoveWithoutReplacing(copy, to);
+  if (failure) {
+    unlink(copy.c_str());
+  } else if (unlink(from.c_str()) != 0) {
+    failure = errno;
+    RemoveOwn(to, copied);
+  }
+  return failure;
+}
+
+// Writes the whole text to the file; 0, or the error number.
+int WriteWhole(int file, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t wrote = write(file, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return wrote < 0 ? errno : EIO;
+    done += static_cast<size_t>(wrote);
+  }
+  return 0;
+}
+
 // Moves the file into the user's trash (the freedesktop.org layout): first its record of where it
 // came from, then the file. Empty when done; else why not, the file left where it was and nothing
-// of the move left in the trash.
+// of the move left in the trash. What the trash already holds is never replaced nor removed: a
+// name is claimed by making its record where none is, a name in files/ (a dangling link too) or
+// in info/ (a record without its file too) is passed over, and the file never goes over one; only
+// the record this move made is ever taken back.
 std::string MoveToTrash(const fs::path& file) {
   const char* data = getenv("XDG_DATA_HOME");
   const char* home = getenv("HOME");
@@ -155,10 +226,6 @@ std::string MoveToTrash(const fs::path& file) {
   std::error_code error;
   for (const char* part : {"files", "info"})
     if (fs::create_directories(trash / part, error); error) return error.message();
-  // The record is named after the trashed file: where "<name>.trashinfo" would not fit, the file
-  // goes into the trash under a shorter name, and the record keeps the path it came from.
-  const fs::path target = FreeName(trash / "files", file.filename(), "", NameLimit(trash / "info", strlen(kTrashInfo)));
-  if (target.empty()) return "the trash holds too many files of its name";
   char date[32] = {};
   const time_t now = time(nullptr);
   struct tm local {};
@@ -167,21 +234,33 @@ std::string MoveToTrash(const fs::path& file) {
   const std::string record = std::string("[Trash Info]\nPath=") +
                              VoString(fs::absolute(file).string().c_str()).PercentEncode().GetCString() +
                              "\nDeletionDate=" + date + "\n";
-  // Without its record the trash could not put the file back: no record, no move.
-  const fs::path info = trash / "info" / (target.filename().string() + kTrashInfo);
-  if (!VoStandInPrefs::WriteReplacing(info.string(), record.data(), record.size(), std::string(), 0600))
-    return strerror(errno);
-  fs::rename(file, target, error);
-  if (error == std::errc::cross_device_link) {
-    // Another file system: copied, then removed.
-    error.clear();
-    std::error_code undone;
-    if (CopyFile(file, target, error) && !fs::remove(file, error)) fs::remove(target, undone);
-  }
-  if (!error) return std::string();
-  std::error_code undone;
-  fs::remove(info, undone);
-  return error.message();
+  int failure = 0;
+  auto claim = [&](const fs::path& target) {
+    if (!IsFree(target)) return false;
+    // Without its record the trash could not put the file back: no record, no move.
+    const fs::path info = trash / "info" / (target.filename().string() + kTrashInfo);
+    const int made = open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (made < 0) {
+      failure = errno == EEXIST ? 0 : errno;
+      return failure != 0;
+    }
+    struct stat mine {};
+    failure = fstat(made, &mine) != 0 ? errno : WriteWhole(made, record);
+    if (close(made) != 0 && !failure) failure = errno;
+    if (!failure) failure = MoveWithoutReplacing(file, target);
+    if (failure == EXDEV) failure = CopyWithoutReplacing(file, target);
+    if (failure) RemoveOwn(info, mine);
+    if (failure != EEXIST) return true;
+    // Taken meanwhile by another: the next name.
+    failure = 0;
+    return false;
+  };
+  // The record is named after the trashed file: where "<name>.trashinfo" would not fit, the file
+  // goes into the trash under a shorter name, and the record keeps the path it came from.
+  const fs::path target =
+      FreeName(trash / "files", file.filename(), "", NameLimit(trash / "info", strlen(kTrashInfo)), claim);
+  if (failure) return strerror(failure);
+  return target.empty() ? "the trash holds too many files of its name" : std::string();
 }
 
 }  // namespace
@@ -754,36 +833,35 @@ void VoStandInProfileMgrTask::SaveTexts(VoStandInTaskHost& host, VoCommId handle
 }
 
 std::string VoStandInProfileMgrTask::WriteTexts(const std::string& path) const {
-  struct stat file {};
-  if (stat(path.c_str(), &file) != 0) return strerror(errno);
-  cmsHPROFILE profile = VoStandInIccProfile::OpenForLittleCms(path);
-  if (!profile) return "it cannot be read as an ICC profile";
+  int file = -1;
+  uint64_t size = 0;
+  if (VoOpenFile(path.c_str(), O_RDONLY, &file, &size) != VoOpenResult::Opened) return strerror(errno);
+  struct stat status {};
+  std::vector<uint8_t> bytes;
+  int failure = fstat(file, &status) == 0 ? 0 : errno;
+  if (!failure && size > VoStandInIccProfile::kMaxFileSize) failure = EFBIG;
+  if (!failure) bytes.resize(size);
+  for (size_t done = 0; !failure && done < bytes.size();) {
+    const ssize_t got = read(file, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) failure = got < 0 ? errno : EIO;
+    done += got > 0 ? static_cast<size_t>(got) : 0;
+  }
+  close(file);
+  if (failure) return strerror(failure);
+  // The profile's own bytes are edited: every tag and header field the user did not edit stays
+  // as it was.
   const struct {
-    cmsTagSignature tag;
+    uint32_t tag;
     const VoString& text;
   } kTexts[] = {{cmsSigProfileDescriptionTag, editedDescription}, {cmsSigCopyrightTag, editedCopyright}};
-  bool made = true;
   for (const auto& text : kTexts) {
-    if (text.text.IsEmpty()) continue;
-    std::vector<uint32_t> wide;
-    text.text.ToWide(wide);
-    std::wstring value(wide.begin(), wide.end());
-    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-    made = made && mlu && cmsMLUsetWide(mlu, "en", "US", value.c_str()) && cmsWriteTag(profile, text.tag, mlu);
-    if (mlu) cmsMLUfree(mlu);
+    VoString error;
+    if (!text.text.IsEmpty() && !VoStandInIccProfile::ReplaceText(bytes, text.tag, text.text, &error))
+      return error.GetCString();
   }
-  // Made whole in memory, then written beside the file and renamed over it: a failure never
-  // leaves half a profile.
-  cmsUInt32Number size = 0;
-  std::vector<char> bytes;
-  made = made && cmsSaveProfileToMem(profile, nullptr, &size) && size > 0;
-  if (made) {
-    bytes.resize(size);
-    made = cmsSaveProfileToMem(profile, bytes.data(), &size);
-  }
-  cmsCloseProfile(profile);
-  if (!made) return "its texts could not be written into it";
-  if (!VoStandInPrefs::WriteReplacing(path, bytes.data(), size, std::string(), file.st_mode & 07777))
+  // Written beside the file and renamed over it: a failure never leaves half a profile.
+  if (!VoStandInPrefs::WriteReplacing(path, bytes.data(), bytes.size(), std::string(), status.st_mode & 07777))
     return strerror(errno);
   return std::string();
 }

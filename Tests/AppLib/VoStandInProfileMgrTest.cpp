@@ -3,6 +3,7 @@
 // comparison, and the file operations that stay inside the test folder.
 #include <gtest/gtest.h>
 #include <lcms2.h>
+#include <lcms2_plugin.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -79,6 +81,103 @@ void PutUInt32(std::string& bytes, size_t offset, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(value >> (24 - 8 * i));
 }
 
+// A v4 RGB profile made with LittleCMS: its description a multi-language text, with a profile ID
+// where asked for, without a description where none is given.
+void WriteVersion4Profile(const fs::path& path, bool withId, const char* description) {
+  cmsHPROFILE profile = cmsCreate_sRGBProfile();
+  cmsSetProfileVersion(profile, 4.3);
+  cmsWriteTag(profile, cmsSigProfileDescriptionTag, nullptr);
+  if (description) {
+    cmsMLU* text = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(text, "en", "US", description);
+    cmsWriteTag(profile, cmsSigProfileDescriptionTag, text);
+    cmsMLUfree(text);
+  }
+  if (withId) cmsMD5computeID(profile);
+  ASSERT_TRUE(cmsSaveProfileToFile(profile, path.c_str()));
+  cmsCloseProfile(profile);
+}
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes.at(at + i));
+  return value;
+}
+
+struct TagEntry {
+  std::string signature;
+  uint32_t offset, size;
+};
+
+std::vector<TagEntry> TagTable(const std::string& bytes) {
+  std::vector<TagEntry> tags;
+  for (uint32_t i = 0, count = BigEndian32(bytes, 128); i < count; ++i)
+    tags.push_back({bytes.substr(132 + 12 * i, 4), BigEndian32(bytes, 136 + 12 * i), BigEndian32(bytes, 140 + 12 * i)});
+  return tags;
+}
+
+// The MD5 profile ID of the bytes, as LittleCMS computes it.
+std::string ProfileId(std::string bytes) {
+  for (const auto& [from, count] : {std::pair<size_t, size_t>{44, 4}, {64, 4}, {84, 16}}) bytes.replace(from, count, count, '\0');
+  cmsHANDLE md5 = cmsMD5alloc(nullptr);
+  cmsMD5add(md5, reinterpret_cast<const cmsUInt8Number*>(bytes.data()), static_cast<cmsUInt32Number>(bytes.size()));
+  cmsProfileID id;
+  cmsMD5finish(&id, md5);
+  return std::string(reinterpret_cast<const char*>(id.ID8), 16);
+}
+
+// The trash's entries by their path in it: what each is (a link by where it leads) and holds.
+std::map<std::string, std::string> TrashContents(const fs::path& trash) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(trash)) {
+    const std::string name = fs::relative(entry.path(), trash).string();
+    if (entry.is_symlink())
+      contents[name] = "link to " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_regular_file())
+      contents[name] = ReadBytes(entry.path());
+  }
+  return contents;
+}
+
+// What a description save may change: the 'desc' tag (of the type its version takes, its ASCII
+// part `ascii` where it has one), the offsets of the tags moved, the header's size and the
+// profile ID where one was set. Every other byte of the header and every other tag stays, and
+// tags that shared their bytes still do.
+void ExpectOnlyTheDescriptionChanged(const std::string& original, const std::string& saved, const std::string& ascii) {
+  ASSERT_GE(saved.size(), 132u);
+  EXPECT_EQ(BigEndian32(saved, 0), saved.size()) << "the header's size";
+  EXPECT_EQ(saved.substr(4, 80), original.substr(4, 80)) << "the header but for its size and ID";
+  EXPECT_EQ(saved.substr(100, 28), original.substr(100, 28)) << "the header's end";
+  const std::string none(16, '\0');
+  EXPECT_EQ(saved.substr(84, 16), original.substr(84, 16) == none ? none : ProfileId(saved)) << "the profile ID";
+  std::vector<TagEntry> others, kept;  // the tags but the description, before and after
+  for (const TagEntry& tag : TagTable(original))
+    if (tag.signature != "desc") others.push_back(tag);
+  std::vector<TagEntry> descriptions;
+  for (const TagEntry& tag : TagTable(saved)) (tag.signature == "desc" ? descriptions : kept).push_back(tag);
+  ASSERT_EQ(kept.size(), others.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE(kept[i].signature);
+    EXPECT_EQ(kept[i].signature, others[i].signature) << "the table's order";
+    EXPECT_TRUE(saved.substr(kept[i].offset, kept[i].size) == original.substr(others[i].offset, others[i].size))
+        << "the tag's bytes";
+    EXPECT_TRUE(others[i].offset % 4 != 0 || kept[i].offset % 4 == 0) << "aligned as it was";
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_EQ(kept[i].offset == kept[j].offset, others[i].offset == others[j].offset) << "shared as it was";
+  }
+  ASSERT_EQ(descriptions.size(), 1u);
+  const TagEntry& description = descriptions[0];
+  const std::string type = saved.substr(description.offset, 4);
+  EXPECT_EQ(type, saved[8] >= 4 ? "mluc" : "desc");
+  if (type == "desc") {
+    EXPECT_EQ(saved.substr(description.offset + 12, BigEndian32(saved, description.offset + 8)), ascii + '\0')
+        << "the ASCII part";
+  }
+  cmsHPROFILE profile = cmsOpenProfileFromMem(saved.data(), static_cast<cmsUInt32Number>(saved.size()));
+  EXPECT_TRUE(profile && cmsReadTag(profile, cmsSigProfileDescriptionTag)) << "LittleCMS reads it";
+  if (profile) cmsCloseProfile(profile);
+}
+
 class StandInProfileMgrTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -132,6 +231,12 @@ protected:
     std::map<int64_t, std::string> header;
     for (const Sent& s : Of(5313)) header[s.param] = s.text;
     return header;
+  }
+  // The list row of the file.
+  int RowOfFile(const fs::path& file) const {
+    for (size_t i = 0; i < task.GetListed().size(); ++i)
+      if (task.GetEntries()[task.GetListed()[i]].path == file.string()) return static_cast<int>(i);
+    return -1;
   }
   std::string LastText(int32_t id, int64_t param) const {
     std::string text = "<none>";
@@ -642,4 +747,122 @@ TEST_F(StandInProfileMgrTest, AnEditStaysWithItsProfile) {
   ASSERT_TRUE(gray.Load((folder / "profiles" / "Gray.icc").string(), &error)) << error.GetCString();
   EXPECT_EQ(std::string(gray.GetName().GetCString()), "Gray");
   EXPECT_EQ(std::string(gray.GetCopyright().GetCString()), "Mine");
+}
+
+// The trash keeps what it holds: a name taken in its files (by a link to nothing too) or by a
+// record alone is passed over, and the profile goes in under a free name with a record of its own.
+TEST_F(StandInProfileMgrTest, TheTrashNeverReplacesWhatItHolds) {
+  const fs::path trash = folder / "data" / "Trash", profiles = folder / "profiles";
+  const std::string record = "[Trash Info]\nPath=/elsewhere/sRGB.icc\nDeletionDate=2020-01-01T00:00:00\n";
+  auto danglingLink = [&] {
+    fs::create_symlink(folder / "gone.icc", trash / "files" / "sRGB.icc");
+    WriteBytes(trash / "info" / "sRGB.icc.trashinfo", record);
+  };
+  auto file = [&](const char* name) { WriteBytes(trash / "files" / name, "an earlier file"); };
+  auto orphan = [&](const char* name) { WriteBytes(trash / "info" / (std::string(name) + ".trashinfo"), record); };
+  const struct {
+    const char* holds;
+    std::function<void()> make;
+    const char* name;  // the profile's in the trash
+  } kCases[] = {
+      {"an earlier link whose target is gone, with its record", danglingLink, "sRGB 2.icc"},
+      {"a file without a record", [&] { file("sRGB.icc"); }, "sRGB 2.icc"},
+      {"a record whose file is gone", [&] { orphan("sRGB.icc"); }, "sRGB 2.icc"},
+      {"all three", [&] { danglingLink(), file("sRGB 2.icc"), orphan("sRGB 3.icc"); }, "sRGB 4.icc"},
+  };
+  const std::string original = ReadBytes(profiles / "sRGB.icc");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.holds);
+    fs::remove_all(trash);
+    fs::create_directories(trash / "files");
+    fs::create_directories(trash / "info");
+    c.make();
+    const std::map<std::string, std::string> before = TrashContents(trash);
+    WriteBytes(profiles / "sRGB.icc", original);
+    Send(12152);
+    Send(5304, 0, " " + std::to_string(RowOfFile(profiles / "sRGB.icc")));
+    EXPECT_EQ(host.Of(1017).back().text, "1 profile moved into the trash.");
+    std::map<std::string, std::string> after = TrashContents(trash);
+    for (const auto& [name, held] : before) {
+      EXPECT_TRUE(after.count(name) && after[name] == held) << name << " is no longer what the trash held";
+      after.erase(name);
+    }
+    const std::string name = c.name;
+    EXPECT_EQ(after.size(), 2u) << "the profile and its record";
+    EXPECT_TRUE(after["files/" + name] == original) << "the profile in the trash as " << name;
+    EXPECT_NE(after["info/" + name + ".trashinfo"].find("\nPath=" + (profiles / "sRGB.icc").string() + "\n"),
+              std::string::npos);
+  }
+}
+
+// A description save changes the description and only what the format moves with it, in profiles
+// of version 2 and 4, with a profile ID and without, whose description shares its bytes with
+// another tag or that have none; the text reads back as typed, in the list and in the field.
+TEST_F(StandInProfileMgrTest, ADescriptionSaveChangesOnlyTheDescription) {
+  const fs::path profiles = folder / "profiles";
+  WriteVersion4Profile(profiles / "v4.icc", false, "Version 4");
+  WriteVersion4Profile(profiles / "v4 with ID.icc", true, "Version 4 with ID");
+  WriteVersion4Profile(profiles / "v4 without description.icc", false, nullptr);
+  // The device model's description ('dmdd') in the description's bytes, as some writers share it.
+  std::string shared = ReadBytes(profiles / "sRGB.icc");
+  const std::vector<TagEntry> tags = TagTable(shared);
+  for (size_t i = 0; i < tags.size(); ++i)
+    for (const TagEntry& description : tags)
+      if (tags[i].signature == "dmdd" && description.signature == "desc") {
+        PutUInt32(shared, 136 + 12 * i, description.offset);
+        PutUInt32(shared, 140 + 12 * i, description.size);
+      }
+  WriteBytes(profiles / "sRGB shared.icc", shared);
+  const char* const kFiles[] = {"sRGB.icc",     "Gray.icc",        "LStar-RGB.icc", "CineonLog_M_Knee_30.icc",
+                                "LCMSLABI.ICM", "sRGB shared.icc", "v4.icc",        "v4 with ID.icc",
+                                "v4 without description.icc"};
+  const struct {
+    const char* typed;
+    const char* ascii;  // a version 2 description's ASCII part
+  } kTexts[] = {{"Druck €", "Druck ?"}, {"Grüße aus Köln", "Gr??e aus K?ln"}, {"色彩プロファイル 😀", "???????? ?"}};
+  for (const char* name : kFiles) {
+    const std::string original = ReadBytes(profiles / name);
+    for (const auto& text : kTexts) {
+      SCOPED_TRACE(std::string(name) + ": " + text.typed);
+      WriteBytes(profiles / name, original);
+      Send(12152);
+      Send(5303, RowOfFile(profiles / name));
+      Send(5313, 18, text.typed);
+      Mark();
+      Send(7);
+      EXPECT_EQ(LastText(5313, 18), text.typed) << "the field shows what was typed";
+      EXPECT_GE(RowOf(text.typed), 0) << "and so does the list";
+      ExpectOnlyTheDescriptionChanged(original, ReadBytes(profiles / name), text.ascii);
+    }
+  }
+}
+
+// A version 2 description whose Unicode part holds what its ASCII part cannot, as LittleCMS
+// writes one: the list and the field show the Unicode part.
+TEST_F(StandInProfileMgrTest, AVersion2DescriptionShowsItsUnicodePart) {
+  const fs::path path = folder / "profiles" / "wide.icc";
+  cmsHPROFILE profile = cmsCreate_sRGBProfile();
+  cmsSetProfileVersion(profile, 2.1);
+  cmsMLU* text = cmsMLUalloc(nullptr, 1);
+  cmsMLUsetWide(text, "en", "US", L"Druck € 色彩");
+  cmsWriteTag(profile, cmsSigProfileDescriptionTag, text);
+  cmsMLUfree(text);
+  ASSERT_TRUE(cmsSaveProfileToFile(profile, path.c_str()));
+  cmsCloseProfile(profile);
+  Send(12152);
+  EXPECT_GE(RowOf("Druck € 色彩"), 0);
+  Send(5303, RowOfFile(path));
+  EXPECT_EQ(LastText(5313, 18), "Druck € 色彩");
+}
+
+// A duplicate's name is one nothing has: a link of the name, even one whose target is gone, stays
+// as it was, and nothing is written where it leads.
+TEST_F(StandInProfileMgrTest, ADuplicatePassesOverALinkOfItsName) {
+  const fs::path profiles = folder / "profiles", gone = folder / "gone.icc";
+  fs::create_symlink(gone, profiles / "sRGB copy.icc");
+  Send(12152);
+  Send(5305, 0, " " + std::to_string(RowOfFile(profiles / "sRGB.icc")));
+  EXPECT_EQ(fs::read_symlink(profiles / "sRGB copy.icc"), gone);
+  EXPECT_FALSE(fs::exists(gone)) << "nothing written through the link";
+  EXPECT_TRUE(ReadBytes(profiles / "sRGB copy 2.icc") == ReadBytes(profiles / "sRGB.icc")) << "the copy beside it";
 }
