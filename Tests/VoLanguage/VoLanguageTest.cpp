@@ -584,7 +584,9 @@ TEST_F(LanguageTest, TheFileChoosersAndTheUpdateBoxReadGerman) {
     EXPECT_NE(german, english) << "no German text";
     EXPECT_NE(german, key) << "no German text";
     EXPECT_EQ(Placeholders(german), Placeholders(english));
-    if (key.find("*.") != std::string::npos) EXPECT_EQ(Patterns(german), Patterns(english));
+    if (key.find("*.") != std::string::npos) {
+      EXPECT_EQ(Patterns(german), Patterns(english));
+    }
   }
 }
 
