@@ -685,15 +685,18 @@ int ShowPlacedMessageDialog(wxWindow* parent, const VoString& message, const VoS
   // coordinate of -1 keeps the toolkit's).
   WrappedMessageDialog dialog(parent, ToWxString(ClipLabelText(message)), ToWxString(ClipLabelText(caption)), style);
   TranslateMessageButtons(dialog, style);
-  if (position)
-    dialog.Bind(wxEVT_SHOW, [&dialog, at = *position](wxShowEvent& event) {
-      if (event.IsShown()) dialog.Move(at.x, at.y);
-      event.Skip();
-    });
+  if (position) MoveWhenShown(dialog, *position);
   return dialog.ShowModal();
 }
 
 }  // namespace
+
+void MoveWhenShown(wxTopLevelWindow& window, const wxPoint& place) {
+  window.Bind(wxEVT_SHOW, [&window, place](wxShowEvent& event) {
+    if (event.IsShown()) window.Move(place.x, place.y);
+    event.Skip();
+  });
+}
 
 int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString& caption,
                       long style, const wxPoint& position) {

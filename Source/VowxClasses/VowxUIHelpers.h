@@ -126,6 +126,9 @@ int ShowMessageDialog(wxWindow* parent, const VoString& message, const VoString&
                       long style, const wxPoint& position = wxPoint(-1, -1));
 // The same box centred on the window (the native one lands where the window manager puts it).
 int ShowMessageDialogOver(wxWindow* window, const VoString& message, const VoString& caption, long style);
+// Moves the window there each time it is shown: a place asked for before the window is mapped
+// is not always kept by the window manager (a coordinate of -1 keeps the toolkit's).
+void MoveWhenShown(wxTopLevelWindow& window, const wxPoint& place);
 
 // The fields of a file request: TAB-separated message, default file, wildcard and folder (all
 // empty unless there are one to four). The message is cut like a label; a name or folder longer

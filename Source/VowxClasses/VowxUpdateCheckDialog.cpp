@@ -133,6 +133,13 @@ wxSizer* VowxUpdateCheckDialog::CreateControls(wxWindow* parent, bool callFit, b
   intervalRow->Add(text2, 0, wxALIGN_CENTER_VERTICAL);
   top->Add(intervalRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
 
+  // The button that closes the box: its default, where the keyboard starts.
+  wxButton* ok = new wxButton(parent, wxID_OK);
+  top->Add(ok, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  TranslateStockButtons(parent);
+  ok->SetDefault();
+  ok->SetFocus();
+
   if (setSizer) {
     parent->SetSizer(top);
     if (callFit) top->SetSizeHints(parent);
@@ -284,8 +291,7 @@ void VowxUpdateCheckDialog::OnLinkClicked(wxHtmlLinkEvent& event) {
 }
 
 void VowxUpdateCheckDialog::OnCharHook(wxKeyEvent& event) {
-  // The dialog has no button for the toolkit's Escape to press: Escape does what the title bar's
-  // close button does.
+  // Escape does what the title bar's close button does, wherever the keyboard is in the box.
   if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
     Close();
     return;

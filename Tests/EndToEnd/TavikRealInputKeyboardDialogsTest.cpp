@@ -116,6 +116,17 @@ void ClickGlobalsTab(RealInputSession& session) {
       << "the active window is \"" << session.Hands().ActiveWindowTitle() << "\"";
 }
 
+// The main window dragged by its title bar off the screen's centre, where a dialog centred on the
+// screen would seem centred on it too; its place once it has moved.
+ScreenRect MoveMainWindowAside(RealInputSession& session) {
+  XInput& hands = session.Hands();
+  const ScreenRect opened = hands.ActiveWindowRect();
+  hands.Drag(opened.CenterX(), opened.y - 8, opened.CenterX() + 150, opened.y + 112);
+  EXPECT_TRUE(session.WaitFor([&] { return hands.ActiveWindowRect().x > opened.x + 100; }))
+      << "the main window was not moved: it is at " << hands.ActiveWindowRect().x;
+  return hands.ActiveWindowRect();
+}
+
 class TavikRealInputKeyboardDialogs : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TavikRealInputKeyboardDialogs, ReturnAcceptsEscapeCancelsAndEachOpensCentred) {
@@ -127,13 +138,8 @@ TEST_P(TavikRealInputKeyboardDialogs, ReturnAcceptsEscapeCancelsAndEachOpensCent
   ASSERT_TRUE(session.Start());
   XInput& hands = session.Hands();
   ASSERT_TRUE(WaitForMainWindowKeyboard(session, RealInputEdition{"Maker", false}));
-  // The main window dragged by its title bar off the screen's centre, where a dialog centred on
-  // the screen would seem centred on it too.
-  const ScreenRect opened = hands.ActiveWindowRect();
-  hands.Drag(opened.CenterX(), opened.y - 8, opened.CenterX() + 150, opened.y + 112);
-  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowRect().x > opened.x + 100; }))
-      << "the main window was not moved: it is at " << hands.ActiveWindowRect().x;
-  const ScreenRect main = hands.ActiveWindowRect();
+  const ScreenRect main = MoveMainWindowAside(session);
+  ASSERT_FALSE(HasFailure());
   const std::string mainTitle = hands.ActiveWindowTitle();
 
   for (const DialogCase& dialog : kDialogs) {
@@ -291,10 +297,61 @@ TEST(TavikRealInputKeyboardDialogTabs, TabAndShiftTabVisitEveryControlOfEachDial
   session.Quit();
 }
 
-// Help > Check for update... where the version server cannot be reached: the warning, which has
-// no button, closes with Escape as with its title bar's close button.
-TEST(TavikRealInputUpdateWarning, EscapeClosesIt) {
-  RealInputSession session("RealInputUpdateWarning", RealInputEdition{"Maker", false});
+// The ink-saving page's custom exceptions opened and closed again and again, each time another way:
+// each time over the main window, where the first one was.
+TEST(TavikRealInputCustomExceptions, OpensOverTheMainWindowEveryTime) {
+  RealInputSession session("RealInputCustomExceptionsPlace", RealInputEdition{"Maker", false});
+  session.LeaveDialogsToTheHands();
+  ASSERT_TRUE(session.Start());
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, RealInputEdition{"Maker", false}));
+  const ScreenRect main = MoveMainWindowAside(session);
+  const std::string mainTitle = hands.ActiveWindowTitle();
+  const DialogCase& dialog = *std::find_if(kDialogs.begin(), kDialogs.end(), [](const DialogCase& each) {
+    return std::string(each.name) == "custom exceptions";
+  });
+  // How each time closes it: a key, or a click on a button.
+  const struct {
+    const char* name;
+    const char* key;
+    int button;
+  } kCloses[] = {{"Escape", "Escape", 0}, {"OK", nullptr, kOk}, {"Cancel", nullptr, kCancel}, {"Return", "Return", 0}};
+  std::vector<ScreenRect> places;
+  for (const auto& close : kCloses) {
+    SCOPED_TRACE(std::to_string(places.size() + 1) + ". time, closed with " + close.name);
+    if (places.empty()) {
+      ASSERT_NO_FATAL_FAILURE(Open(session, dialog));
+    } else {
+      // Opened again as a user does: a click on Edit.
+      const std::optional<ScreenRect> edit = session.Locate(10600);
+      ASSERT_TRUE(edit);
+      hands.Click(*edit);
+      ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == dialog.title; }))
+          << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
+    }
+    session.Settle();
+    places.push_back(hands.ActiveWindowRect());
+    ExpectCentredOn(places.back(), main, "the dialog");
+    // Within a pixel or two: the frame's decorations round.
+    EXPECT_LE(std::abs(places.back().x - places.front().x), 2) << "at x " << places.back().x << ", first at " << places.front().x;
+    EXPECT_LE(std::abs(places.back().y - places.front().y), 2) << "at y " << places.back().y << ", first at " << places.front().y;
+    if (close.key) {
+      hands.Key(close.key);
+    } else {
+      // The open modal dialog is where the channel looks first.
+      const std::optional<ScreenRect> button = session.Locate(close.button);
+      ASSERT_TRUE(button);
+      hands.Click(*button);
+    }
+    ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == mainTitle; }))
+        << close.name << " left \"" << hands.ActiveWindowTitle() << "\" active";
+  }
+  session.Quit();
+}
+
+// Help > Check for update... where the version server cannot be reached: the warning, up and in
+// front.
+void OpenUpdateWarning(RealInputSession& session, std::string& mainTitle) {
   // The language file in the current folder, read first, names a port where nobody listens.
   VoString base("http://127.0.0.1:1/");
   base.Scramble();
@@ -305,14 +362,40 @@ TEST(TavikRealInputUpdateWarning, EscapeClosesIt) {
   ASSERT_TRUE(session.Start());
   XInput& hands = session.Hands();
   ASSERT_TRUE(WaitForMainWindowKeyboard(session, RealInputEdition{"Maker", false}));
-  const std::string mainTitle = hands.ActiveWindowTitle();
+  mainTitle = hands.ActiveWindowTitle();
   ASSERT_EQ(session.Command("click 25003").at(1), "ok");
   ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == "Warning"; }))
       << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
   session.Settle();
+}
+
+// Escape closes the warning as its title bar's close button does.
+TEST(TavikRealInputUpdateWarning, EscapeClosesIt) {
+  RealInputSession session("RealInputUpdateWarning", RealInputEdition{"Maker", false});
+  std::string mainTitle;
+  ASSERT_NO_FATAL_FAILURE(OpenUpdateWarning(session, mainTitle));
+  XInput& hands = session.Hands();
   hands.Key("Escape");
   EXPECT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == mainTitle; }))
       << "Escape left \"" << hands.ActiveWindowTitle() << "\" open";
+  session.Quit();
+}
+
+// The keyboard starts on the warning's OK button, its default: Return closes it.
+TEST(TavikRealInputUpdateWarning, TheKeyboardStartsOnOkAndReturnClosesIt) {
+  RealInputSession session("RealInputUpdateWarningReturn", RealInputEdition{"Maker", false});
+  std::string mainTitle;
+  ASSERT_NO_FATAL_FAILURE(OpenUpdateWarning(session, mainTitle));
+  XInput& hands = session.Hands();
+  Stop start;
+  EXPECT_TRUE(session.WaitFor([&] {
+    start = Focus(session);
+    return start.active && start.window != "TavikDlg";
+  })) << "the keyboard is not in the warning: " << start.Name();
+  EXPECT_EQ(start.control.Name(), "wxButton " + std::to_string(kOk)) << "the keyboard starts on " << start.Name();
+  hands.Key("Return");
+  EXPECT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == mainTitle; }))
+      << "Return left \"" << hands.ActiveWindowTitle() << "\" open";
   session.Quit();
 }
 

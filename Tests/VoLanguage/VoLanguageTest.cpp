@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -509,6 +511,81 @@ TEST_F(LanguageTest, ShippedFilesHoldTheStartUpKeysInEnglishAndGerman) {
       int r = -1, g = -1, b = -1;
       EXPECT_EQ(sscanf(Get(language, key.c_str()).c_str(), "%d %d %d", &r, &g, &b), 3) << key;
       EXPECT_TRUE(r >= 0 && r < 256 && g >= 0 && g < 256 && b >= 0 && b < 256) << key;
+    }
+  }
+}
+
+// The keys the task pages' file choosers and the update check's box look up, read from their
+// sources: each look-up's literal key, and the text of a variable that a look-up takes as its key.
+std::set<std::string> ChooserAndUpdateKeys() {
+  // A look-up in the language files: through a Translate helper or the language object (a
+  // preference's GetString is none).
+  static const std::regex lookup(R"re((?:Translate|(?:language|Instance\(\))->GetString)\(\s*"([^"\\]*)")re");
+  static const std::regex named(R"re((\w+) = "([^"\\]*)";)re");
+  const auto wanted = [](const std::string& key) {
+    return key == "Select a file" || key.find("*.") != std::string::npos || key.rfind("Upd", 0) == 0;
+  };
+  std::set<std::string> keys;
+  for (const char* folder : {"/Source/Projects/Tavik/Tasks", "/Source/Projects/Tavik/MainWindow", "/Source/VowxClasses"})
+    for (const auto& entry : fs::directory_iterator(fs::path(VO_SOURCE_DIR) / fs::path(folder).relative_path())) {
+      if (entry.path().extension() != ".cpp") continue;
+      const std::string text = SlurpFile(entry.path());
+      std::stringstream lines(text);
+      // Line by line, and only the lines that may match: the expressions are slow on whole files.
+      for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (line.find("GetString(") != std::string::npos || line.find("Translate(") != std::string::npos)
+          for (std::sregex_iterator it(line.begin(), line.end(), lookup), end; it != end; ++it)
+            if (wanted((*it)[1])) keys.insert((*it)[1]);
+        if (line.find(" = \"") == std::string::npos || !std::regex_search(line, match, named) || !wanted(match[2])) continue;
+        const std::string variable = match[1];
+        if (text.find("language->GetString(" + variable + ",") != std::string::npos ||
+            text.find("Translate(" + variable + ",") != std::string::npos)
+          keys.insert(match[2]);
+      }
+    }
+  return keys;
+}
+
+// The placeholders of a text (%s, %d, %1, {0}, $1), in order.
+std::vector<std::string> Placeholders(const std::string& text) {
+  static const std::regex placeholder(R"re(%[0-9]*[a-zA-Z0-9]|\{[0-9]+\}|\$[0-9]+)re");
+  std::vector<std::string> found;
+  for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it) found.push_back(it->str());
+  return found;
+}
+
+// A filter's patterns: every second field of "description|pattern|...", or the whole bare pattern.
+std::vector<std::string> Patterns(const std::string& filter) {
+  std::vector<std::string> fields;
+  std::stringstream in(filter);
+  for (std::string field; std::getline(in, field, '|');) fields.push_back(field);
+  if (fields.size() < 2) return fields;
+  std::vector<std::string> patterns;
+  for (size_t i = 1; i < fields.size(); i += 2) patterns.push_back(fields[i]);
+  return patterns;
+}
+
+TEST_F(LanguageTest, TheFileChoosersAndTheUpdateBoxReadGerman) {
+  VoLanguage language;
+  for (const char* name : {"VoStrings-UTF8.txt", "ProfileMgr-UTF8.txt", "ApplicationStrings-UTF8.txt"})
+    language.LoadStringDB(VoString(VO_SOURCE_DIR "/Resources/Languages/") + name, true);
+  const std::set<std::string> keys = ChooserAndUpdateKeys();
+  // The chooser's title, the colour match's filter, the bare pattern, and the box's captions and texts.
+  for (const char* key : {"Select a file", "TIFF, JPEG and PSD files|*.tif;*.tiff;*.jpg;*.jpeg;*.psd", "*.*",
+                          "UpdUnexpectedErrCaption", "UpdConnErrText", "UpdNewVersionCaption"})
+    EXPECT_TRUE(keys.count(key)) << "no look-up of \"" << key << "\" was found";
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    language.SetLanguage(0);
+    const std::string english = Get(language, key.c_str(), key.c_str());
+    language.SetLanguage(1);
+    const std::string german = Get(language, key.c_str(), key.c_str());
+    EXPECT_NE(german, english) << "no German text";
+    EXPECT_NE(german, key) << "no German text";
+    EXPECT_EQ(Placeholders(german), Placeholders(english));
+    if (key.find("*.") != std::string::npos) {
+      EXPECT_EQ(Patterns(german), Patterns(english));
     }
   }
 }

@@ -507,8 +507,10 @@ void VowxTavik3Dlg::OnPrinterCommand(wxCommandEvent& event) {
     return;
   }
   case 10443: {
-    const VoString path = ChooseFileToOpen(
-        this, "measurement data", ToWxString(VoLanguage::Instance()->GetString("Select a file", "Select a file")), "*.*");
+    VoLanguage* language = VoLanguage::Instance();
+    const VoString path = ChooseFileToOpen(this, "measurement data",
+                                           ToWxString(language->GetString("Select a file", "Select a file")),
+                                           ToWxString(language->GetString("*.*", "*.*")));
     if (path.IsEmpty()) return;
     // The library reads the file inside the call: a large one takes a moment.
     wxBusyCursor busy;

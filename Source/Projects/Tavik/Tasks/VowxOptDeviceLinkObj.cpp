@@ -166,7 +166,7 @@ void VowxOptDeviceLinkObj::ApplyViewCheck(int id) {
 
 void VowxOptDeviceLinkObj::LoadDataFile() {
   wxFileDialog dialog(panel, ToWxString(Translate("Select a file", "Select a file")), wxEmptyString, wxEmptyString,
-                      "*.*", wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
+                      ToWxString(Translate("*.*", "*.*")), wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
   wxArrayString paths;
   if (RunFileDialog(dialog, paths) != wxID_OK || paths.empty()) return;
   const VoString path = ToVoPath(paths[0]);

@@ -196,6 +196,9 @@ bool VowxTavik3CustomExceptionsDlg::Edit(wxWindow* parent, VoString& text, bool 
   VoString edited = text;
   auto* dialog = new VowxTavik3CustomExceptionsDlg(parent, &edited, showHelp);
   dialog->CentreOnParent(wxBOTH);
+  // Once the toolkit knows the dialogs' frame from an earlier one, the window manager maps this
+  // one at the screen's corner, whatever place it was given before.
+  MoveWhenShown(*dialog, dialog->GetPosition());
   const bool accepted = dialog->ShowModal() == wxID_OK;
   dialog->Destroy();
   if (accepted) text = edited;

@@ -58,7 +58,7 @@ public:
   wxListCtrl* GetList() const { return list; }
   int GetSelectedRow() const { return selectedRow; }
 
-  // Runs the dialog on a copy of the text, centred on the first monitor; on OK the text takes
+  // Runs the dialog on a copy of the text, centred on the parent; on OK the text takes
   // the edited one. True on OK.
   static bool Edit(wxWindow* parent, VoString& text, bool showHelp);
 
