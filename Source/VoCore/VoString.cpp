@@ -22,7 +22,9 @@ inline long LoadCount(const long* counter) { return __atomic_load_n(counter, __A
 
 inline bool IsBlank(unsigned char c) { return c == 0 || c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
-inline unsigned char LowerAscii(unsigned char c) { return static_cast<unsigned char>(VoAsciiLower(static_cast<char>(c))); }
+inline unsigned char LowerAscii(unsigned char c) {
+  return static_cast<unsigned char>(VoAsciiLower(static_cast<char>(c)));
+}
 
 struct ByteSet {
   bool has[256] = {};

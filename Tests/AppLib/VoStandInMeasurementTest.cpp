@@ -220,8 +220,11 @@ TEST_F(StandInMeasurement, EncodingsAndCountsThatDoNotHoldAreNamed) {
        "The file gives STEPS_IN_PASS twice, as 3 and as nothing."},
       {"fields beyond any row", std::regex_replace(plain, std::regex("FIELDS 8"), "FIELDS 40000"),
        "NUMBER_OF_FIELDS gives 40000 fields, more than a row of data can hold."},
-      {"a keyword of LittleCMS as a field", named("end_data_format"),
-       "The data format names \"end_data_format\", which is no field name."},
+      {"a keyword of LittleCMS as a field", named("data_format_identifier"),
+       "The data format names \"data_format_identifier\", which is no field name."},
+      // Read in any case, as LittleCMS reads it: the data format ends before its fields.
+      {"the data format's end in lower case among the fields", named("end_data_format"),
+       "NUMBER_OF_FIELDS gives 8 fields, but the data format names 0."},
       {"an include as a field", named(".INCLUDE"), "The data format names \".INCLUDE\", which is no field name."},
       {"a quoted field", named("\"SAMPLE_ID\""), "The data format names \"\"SAMPLE_ID\"\", which is no field name."},
       {"a number as a field", named("1e2"), "The data format names \"1e2\", which is no field name."},
