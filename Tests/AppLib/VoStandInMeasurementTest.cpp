@@ -13,7 +13,7 @@
 #include "VoStandInMeasurement.h"
 #include "VoStandInPipe.h"
 #include "VoStandInTestFolder.h"
-#include "VoTurkishLocale.h"
+#include "VoTestLocale.h"
 
 namespace fs = std::filesystem;
 

@@ -15,7 +15,7 @@
 #include "VoStandInRecordingHost.h"
 #include "VoStandInTask.h"
 #include "VoStandInTestFolder.h"
-#include "VoTurkishLocale.h"
+#include "VoTestLocale.h"
 
 namespace fs = std::filesystem;
 

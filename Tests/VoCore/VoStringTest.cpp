@@ -6,7 +6,7 @@
 #include "VoError.h"
 #include "VoMemoryCache.h"
 #include "VoString.h"
-#include "VoTurkishLocale.h"
+#include "VoTestLocale.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "VoSystem.h"
-#include "VoTurkishLocale.h"
+#include "VoTestLocale.h"
 #include "VoVersion.h"
 
 namespace {

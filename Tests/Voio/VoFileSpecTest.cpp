@@ -9,7 +9,7 @@
 #include "VoError.h"
 #include "VoFileLink.h"
 #include "VoFileSpec.h"
-#include "VoTurkishLocale.h"
+#include "VoTestLocale.h"
 #include "VoioTestSupport.h"
 
 namespace {
