@@ -38,9 +38,8 @@ std::vector<fs::path> gFiles;
 bool MakeCopies() {
   std::vector<fs::path> originals;
   for (const auto& entry : fs::directory_iterator("/usr/share/color/icc")) {
-    std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-    if (extension == ".icc" || extension == ".icm") originals.push_back(entry.path());
+    const std::string extension = entry.path().extension().string();
+    if (VoEqualNoCase(extension, ".icc") || VoEqualNoCase(extension, ".icm")) originals.push_back(entry.path());
   }
   if (originals.empty()) return false;
   std::sort(originals.begin(), originals.end());
@@ -100,9 +99,8 @@ bool MakeHugeProfiles() {
   fs::create_directories(gSmall);
   fs::create_directories(gHuge);
   for (const auto& entry : fs::directory_iterator("/usr/share/color/icc")) {
-    std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-    if (extension != ".icc" && extension != ".icm") continue;
+    const std::string extension = entry.path().extension().string();
+    if (!VoEqualNoCase(extension, ".icc") && !VoEqualNoCase(extension, ".icm")) continue;
     fs::copy_file(entry.path(), gSmall / entry.path().filename());
     fs::copy_file(entry.path(), gHuge / entry.path().filename());
   }

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <lcms2.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +28,32 @@ struct TransformFree {
   void operator()(void* transform) const { cmsDeleteTransform(transform); }
 };
 
+// LittleCMS matches keywords and field names in any letter case by the rules of LC_CTYPE, which
+// the program takes from the user: under Turkish "begin_data" is no BEGIN_DATA to it. Both are
+// matched here by ASCII alone, and keywords reach LittleCMS in capitals, which it reads alike in
+// every locale.
+constexpr std::string_view kHeaderKeywords[] = {"NUMBER_OF_FIELDS", "NUMBER_OF_SETS", "STEPS_IN_PASS",
+                                                "BEGIN_DATA_FORMAT", "BEGIN_DATA"};
+// The words LittleCMS reads as its own wherever they stand.
+constexpr std::string_view kReservedWords[] = {"BEGIN_DATA", "BEGIN_DATA_FORMAT", "DATA_FORMAT_IDENTIFIER",
+                                               "END_DATA", "END_DATA_FORMAT", "KEYWORD"};
+
+// The keyword `word` spells in any case, in capitals; empty when it is none of them.
+std::string_view Keyword(std::string_view word, std::span<const std::string_view> keywords) {
+  for (const std::string_view keyword : keywords)
+    if (VoEqualNoCase(word, keyword)) return keyword;
+  return {};
+}
+
 // The columns of a field set, or empty when one is missing.
 std::vector<int> Columns(cmsHANDLE it8, std::initializer_list<const char*> fields) {
+  char** names = nullptr;
+  const int count = cmsIT8EnumDataFormat(it8, &names);
   std::vector<int> columns;
   for (const char* field : fields) {
-    const int column = cmsIT8FindDataFormat(it8, field);
-    if (column < 0) return {};
+    int column = 0;
+    while (column < count && !(names && names[column] && VoEqualNoCase(names[column], field))) ++column;
+    if (column == count) return {};
     columns.push_back(column);
   }
   return columns;
@@ -124,10 +144,7 @@ bool CgatsScanner::IsFieldName(std::string_view name) {
     return false;
   for (const char c : name)
     if (c <= ' ' || c >= 127 || c == '#' || c == '"' || c == '\'') return false;
-  for (const std::string_view keyword : {"BEGIN_DATA", "BEGIN_DATA_FORMAT", "DATA_FORMAT_IDENTIFIER", "END_DATA",
-                                         "END_DATA_FORMAT", "KEYWORD"})
-    if (name.size() == keyword.size() && strncasecmp(name.data(), keyword.data(), name.size()) == 0) return false;
-  return true;
+  return Keyword(name, kReservedWords).empty();
 }
 
 bool CgatsScanner::Keep(std::string_view keyword, std::string_view value) {
@@ -168,16 +185,14 @@ bool CgatsScanner::Line(std::string_view line) {
   }
   if (state == State::Header) {
     // The keywords that only describe the file are the most of a header: left at their first word.
-    const std::string_view keyword = line.substr(start, line.find_first_of(" \t#\"'", start) - start);
-    if (keyword != "NUMBER_OF_FIELDS" && keyword != "NUMBER_OF_SETS" && keyword != "STEPS_IN_PASS" &&
-        keyword != "BEGIN_DATA_FORMAT" && keyword != "BEGIN_DATA")
+    if (Keyword(line.substr(start, line.find_first_of(" \t#\"'", start) - start), kHeaderKeywords).empty())
       return true;
   }
   Tokens(line, &tokens);
   size_t next = 0;
   if (state == State::Header) {
     if (tokens.empty()) return true;
-    const std::string_view keyword = tokens[0];
+    const std::string_view keyword = Keyword(tokens[0], kHeaderKeywords);
     next = 1;
     if (keyword == "NUMBER_OF_FIELDS" || keyword == "NUMBER_OF_SETS" || keyword == "STEPS_IN_PASS") {
       if (!Keep(keyword, tokens.size() > 1 ? tokens[1] : std::string_view())) return false;
@@ -209,7 +224,7 @@ bool CgatsScanner::Line(std::string_view line) {
   }
   if (state == State::Format) {
     for (; next < tokens.size(); ++next) {
-      if (tokens[next] == "END_DATA_FORMAT") {
+      if (VoEqualNoCase(tokens[next], "END_DATA_FORMAT")) {
         if (static_cast<int64_t>(fields.size()) != fieldCount)
           return Fail(VoString().Format("NUMBER_OF_FIELDS gives %lld fields, but the data format names %zu.",
                                         static_cast<long long>(fieldCount), fields.size()));
@@ -230,7 +245,7 @@ bool CgatsScanner::Line(std::string_view line) {
   }
   if (state == State::Data) {
     size_t cells = 0;
-    while (cells < tokens.size() && tokens[cells] != "END_DATA") ++cells;
+    while (cells < tokens.size() && !VoEqualNoCase(tokens[cells], "END_DATA")) ++cells;
     if (cells > 0) {
       ++rows;
       if (static_cast<int64_t>(cells) != fieldCount)

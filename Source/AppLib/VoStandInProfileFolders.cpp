@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -26,10 +25,8 @@ void LogLittleCmsError(cmsContext, cmsUInt32Number code, const char* text) {
 }
 
 bool HasProfileExtension(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".icc" || extension == ".icm";
+  const std::string extension = path.extension().string();
+  return VoEqualNoCase(extension, ".icc") || VoEqualNoCase(extension, ".icm");
 }
 
 // The same device and inode are the same file or folder, whatever the path.

@@ -22,7 +22,9 @@ inline long LoadCount(const long* counter) { return __atomic_load_n(counter, __A
 
 inline bool IsBlank(unsigned char c) { return c == 0 || c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
-inline unsigned char LowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+inline unsigned char LowerAscii(unsigned char c) {
+  return static_cast<unsigned char>(VoAsciiLower(static_cast<char>(c)));
+}
 
 struct ByteSet {
   bool has[256] = {};
@@ -377,13 +379,7 @@ int VoString::Compare(const VoString& other) const {
 
 int VoString::CompareNoCase(const char* text) const {
   if (!text) VO_THROW(ErrBadArgument);
-  const char* s = GetCString();
-  for (int i = 0;; ++i) {
-    int a = static_cast<signed char>(LowerAscii(static_cast<unsigned char>(s[i])));
-    int b = static_cast<signed char>(LowerAscii(static_cast<unsigned char>(text[i])));
-    if (a != b) return a - b;
-    if (a == 0) return 0;
-  }
+  return VoCompareNoCase(GetCString(), text);
 }
 
 int VoString::CompareNoCase(const VoString& other) const { return CompareNoCase(other.GetCString()); }
@@ -1004,6 +1000,22 @@ int VoString::CountUTF8Errors() const {
       // One count per malformed sequence, not per byte of it.
       [&](Utf8Problem, int, bool inBadSequence) { errors += !inBadSequence; });
   return errors;
+}
+
+int VoCompareNoCase(const char* a, const char* b) {
+  for (int i = 0;; ++i) {
+    const int x = static_cast<signed char>(VoAsciiLower(a[i]));
+    const int y = static_cast<signed char>(VoAsciiLower(b[i]));
+    if (x != y) return x - y;
+    if (x == 0) return 0;
+  }
+}
+
+bool VoEqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (VoAsciiLower(a[i]) != VoAsciiLower(b[i])) return false;
+  return true;
 }
 
 bool MatchWildcard(const char* pattern, const char* text) {

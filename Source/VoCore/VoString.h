@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdarg>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "VoTemplates.h"
@@ -177,6 +178,15 @@ private:
   mutable int32_t length = 0;
   int32_t capacity = 0;
 };
+
+// Letter case by ASCII alone: names, extensions, file types and keywords compare alike in every
+// locale. tolower, strcasecmp and their kin follow LC_CTYPE, which the program takes from the
+// user: under Turkish 'I' lowers to a dotless i, and "ICC" is no "icc". Bytes past ASCII (UTF-8)
+// are compared as they are.
+inline char VoAsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+// Up to the first nul; below zero, zero or above as the first differing byte (signed) decides.
+int VoCompareNoCase(const char* a, const char* b);
+bool VoEqualNoCase(std::string_view a, std::string_view b);
 
 // "*" matches any run of bytes, "?" any single byte; case-sensitive.
 bool MatchWildcard(const char* pattern, const char* text);

@@ -1,7 +1,6 @@
 #include "VoMonitorMgr.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -77,7 +76,7 @@ std::vector<Connector> ReadConnectors() {
 std::string NormalisedConnector(std::string name) {
   size_t at = name.find("-A-");
   if (at != std::string::npos) name.erase(at, 2);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(name.begin(), name.end(), name.begin(), VoAsciiLower);
   return name;
 }
 

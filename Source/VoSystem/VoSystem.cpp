@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
-#include <strings.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -212,7 +211,7 @@ void ParseVersionFields(const char* input, uint32_t number[4], int* letter) {
     // ", build" goes (any case), brackets go, dashes become dots.
     std::string raw(input);
     for (size_t i = 0; i < raw.size();) {
-      if (raw.size() - i >= 7 && strncasecmp(raw.c_str() + i, ", build", 7) == 0) {
+      if (VoEqualNoCase(std::string_view(raw).substr(i, 7), ", build")) {
         i += 7;
         continue;
       }

@@ -54,11 +54,9 @@ const FileTypeRow kFileTypes[] = {
 };
 const FileTypeRow kTerminator = {0, VoFourCC("****"), VoFourCC("****"), nullptr};
 
-bool EqualNoCase(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
-
 const FileTypeRow* FindExtension(const char* ext) {
   for (const FileTypeRow& row : kFileTypes)
-    if (row.extension && EqualNoCase(row.extension, ext)) return &row;
+    if (row.extension && VoEqualNoCase(row.extension, ext)) return &row;
   return nullptr;
 }
 

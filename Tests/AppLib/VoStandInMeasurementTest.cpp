@@ -13,6 +13,7 @@
 #include "VoStandInMeasurement.h"
 #include "VoStandInPipe.h"
 #include "VoStandInTestFolder.h"
+#include "VoTestLocale.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,18 @@ class StandInMeasurement : public ::testing::Test {
 protected:
   void SetUp() override { folder = StandInTestFolder("standin-measurement"); }
   void TearDown() override { fs::remove_all(folder); }
+
+  // What a reading gave: each patch's values, or the reason it was refused.
+  std::string ReadSummary(const std::string& text) {
+    if (!ReadText(text)) return error.GetCString();
+    std::string summary = "steps " + std::to_string(data.GetStepsInPass());
+    for (const VoStandInPatch& patch : data.GetPatches()) {
+      summary += "\n";
+      for (int i = 0; i < patch.channels; ++i) summary += std::to_string(patch.device[i]) + " ";
+      for (const double value : patch.lab) summary += std::to_string(value) + " ";
+    }
+    return summary;
+  }
 
   bool ReadText(const std::string& text) {
     const fs::path file = folder / "data.txt";
@@ -207,8 +220,11 @@ TEST_F(StandInMeasurement, EncodingsAndCountsThatDoNotHoldAreNamed) {
        "The file gives STEPS_IN_PASS twice, as 3 and as nothing."},
       {"fields beyond any row", std::regex_replace(plain, std::regex("FIELDS 8"), "FIELDS 40000"),
        "NUMBER_OF_FIELDS gives 40000 fields, more than a row of data can hold."},
-      {"a keyword of LittleCMS as a field", named("end_data_format"),
-       "The data format names \"end_data_format\", which is no field name."},
+      {"a keyword of LittleCMS as a field", named("data_format_identifier"),
+       "The data format names \"data_format_identifier\", which is no field name."},
+      // Read in any case, as LittleCMS reads it: the data format ends before its fields.
+      {"the data format's end in lower case among the fields", named("end_data_format"),
+       "NUMBER_OF_FIELDS gives 8 fields, but the data format names 0."},
       {"an include as a field", named(".INCLUDE"), "The data format names \".INCLUDE\", which is no field name."},
       {"a quoted field", named("\"SAMPLE_ID\""), "The data format names \"\"SAMPLE_ID\"\", which is no field name."},
       {"a number as a field", named("1e2"), "The data format names \"1e2\", which is no field name."},
@@ -275,6 +291,43 @@ TEST_F(StandInMeasurement, ValuesOutOfRangeAreRefusedWithTheSetAndFieldNamed) {
 // The real charts of Debian's argyll-ref read as they are; the two whose RGB values are given on
 // the scale of 255 are refused saying so, where they were cut to 100 without a word, and the two
 // that name a field fewer than they declare (LittleCMS refuses them) are told why.
+// Keywords and field names are read in any letter case, as LittleCMS reads them, and told by their
+// ASCII letters alone: under a Turkish locale, where the C library takes "begin_data" for no
+// BEGIN_DATA and LittleCMS would refuse the file, it reads as under "C".
+TEST_F(StandInMeasurement, KeywordsAndFieldNamesOfAnyCaseReadAlikeInEveryLocale) {
+  std::string capitals = ThreePatches("54.0");
+  capitals.insert(capitals.find("BEGIN_DATA\n"), "STEPS_IN_PASS 3\n");
+  std::string lower = capitals;
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string mixed = capitals;
+  for (const char* word : {"Number_Of_Fields", "Begin_Data_Format", "Cmyk_C", "Lab_L", "End_Data_Format",
+                           "Number_Of_Sets", "Steps_In_Pass", "Begin_Data\n", "End_Data"}) {
+    std::string upper = word;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    mixed.replace(mixed.find(upper), upper.size(), word);
+  }
+  const std::string expected = ReadSummary(capitals);
+  ASSERT_EQ(data.GetPatches().size(), 3u) << expected;
+  ASSERT_EQ(data.GetStepsInPass(), 3);
+  // A field name that is a keyword of LittleCMS's in any case is refused alike.
+  const std::string keywordField = "The data format names \"begin_data\", which is no field name.";
+  std::string refused = capitals;
+  refused.replace(refused.find("SAMPLE_ID"), 9, "begin_data");
+
+  const auto check = [&](const char* locale) {
+    EXPECT_EQ(ReadSummary(capitals), expected) << "capitals under " << locale;
+    EXPECT_EQ(ReadSummary(lower), expected) << "lower case under " << locale;
+    EXPECT_EQ(ReadSummary(mixed), expected) << "mixed case under " << locale;
+    EXPECT_EQ(ReadSummary(refused), keywordField) << "under " << locale;
+  };
+  check("C");
+  const vo_test::TurkishThreadLocale turkish;
+  if (!turkish.Taken()) GTEST_SKIP() << turkish.Reason();
+  check(vo_test::kTurkish);
+}
+
 TEST_F(StandInMeasurement, RealChartsRead) {
   const std::string kNamesMissing = "NUMBER_OF_FIELDS gives 9 fields, but the data format names 8.";
   const fs::path ref = kChart.parent_path();

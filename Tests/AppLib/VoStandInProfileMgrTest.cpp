@@ -40,9 +40,8 @@ std::vector<std::string> CopyFreeProfiles(const fs::path& folder) {
   std::vector<std::string> names;
   fs::create_directories(folder);
   for (const fs::directory_entry& entry : fs::directory_iterator(kSystemProfiles)) {
-    std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-    if (extension != ".icc" && extension != ".icm") continue;
+    const std::string extension = entry.path().extension().string();
+    if (!VoEqualNoCase(extension, ".icc") && !VoEqualNoCase(extension, ".icm")) continue;
     fs::copy_file(entry.path(), folder / entry.path().filename());
     names.push_back(entry.path().filename().string());
   }
@@ -263,7 +262,7 @@ TEST_F(StandInProfileMgrTest, ListsEveryProfileWithItsClassAndSpaces) {
   EXPECT_NE(std::find(rows.begin(), rows.end(), "CineLogCurve\tAbstract\tLab\tLab"), rows.end());
   EXPECT_NE(std::find(rows.begin(), rows.end(), "ITULab\tColor Space\tLab\tLab"), rows.end());
   EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
-    return strcasecmp(a.c_str(), b.c_str()) < 0;
+    return VoCompareNoCase(a.c_str(), b.c_str()) < 0;
   }));
   ASSERT_EQ(Of(5301).size(), 2u);
   EXPECT_EQ(Of(5301)[0].param, 1);

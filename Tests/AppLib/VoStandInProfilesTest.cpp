@@ -48,7 +48,7 @@ TEST(StandInIccProfile, EveryProfileOfTheColourFolderReads) {
   int profiles = 0;
   for (const auto& entry : fs::directory_iterator(kProfiles)) {
     const std::string extension = entry.path().extension().string();
-    if (strcasecmp(extension.c_str(), ".icc") != 0 && strcasecmp(extension.c_str(), ".icm") != 0)
+    if (!VoEqualNoCase(extension, ".icc") && !VoEqualNoCase(extension, ".icm"))
       continue;
     SCOPED_TRACE(entry.path().string());
     VoStandInIccProfile profile;

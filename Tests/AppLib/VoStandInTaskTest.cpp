@@ -15,6 +15,7 @@
 #include "VoStandInRecordingHost.h"
 #include "VoStandInTask.h"
 #include "VoStandInTestFolder.h"
+#include "VoTestLocale.h"
 
 namespace fs = std::filesystem;
 
@@ -151,6 +152,37 @@ TEST_F(StandInTaskTest, AFolderOfMoreProfilesThanListedGivesTheFirstByName) {
       expected.push_back(((odd ? crowded / "b" : crowded) / name).string());
     }
   EXPECT_EQ(VoStandInProfileFolders::FindFiles({crowded.string()}), expected);
+}
+
+// Extensions are told by their ASCII letters alone: under a Turkish locale, where the C library's
+// case-blind compare takes "ICC" for no "icc", the profiles Debian names in capitals are listed as
+// under "C".
+TEST_F(StandInTaskTest, ProfilesOfAnyExtensionCaseAreListedAlikeInEveryLocale) {
+  const fs::path cased = folder / "cased";
+  fs::create_directories(cased);
+  fs::copy_file(kSystemProfiles / "LCMSXYZI.ICM", cased / "LCMSXYZI.ICM");
+  WriteBytes(cased / "Big.ICC", ReadBytes(kSystemProfiles / "sRGB.icc"));
+  WriteBytes(cased / "a.icc", ReadBytes(kSystemProfiles / "Gray.icc"));
+  WriteBytes(cased / "b.icm", ReadBytes(kSystemProfiles / "ITULab.icc"));
+  // Not profile extensions: a longer one, and capital i's of another alphabet.
+  WriteBytes(cased / "c.ICCX", ReadBytes(kSystemProfiles / "sRGB.icc"));
+  WriteBytes(cased / "d.\xC4\xB0" "CC", ReadBytes(kSystemProfiles / "sRGB.icc"));
+  WriteBytes(cased / "e.\xC4\xB1" "cm", ReadBytes(kSystemProfiles / "sRGB.icc"));
+  const std::vector<std::string> expected = {"Big.ICC", "LCMSXYZI.ICM", "a.icc", "b.icm"};
+  const auto check = [&](const char* locale) {
+    std::vector<std::string> found, listed;
+    for (const std::string& file : VoStandInProfileFolders::FindFiles({cased.string()}))
+      found.push_back(fs::path(file).filename().string());
+    for (const VoStandInProfile& profile : VoStandInProfileFolders::Scan({cased.string()}))
+      listed.push_back(fs::path(profile.path.GetCString()).filename().string());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(found, expected) << "under " << locale;
+    EXPECT_EQ(listed, expected) << "under " << locale;
+  };
+  check("C");
+  const vo_test::TurkishThreadLocale turkish;
+  if (!turkish.Taken()) GTEST_SKIP() << turkish.Reason();
+  check(vo_test::kTurkish);
 }
 
 // The lists are read again at every request: a file changed in between shows as it is now.

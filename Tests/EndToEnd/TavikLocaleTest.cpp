@@ -1,14 +1,21 @@
 // The real program under a German locale, against the same run under "C": GTK's own texts come
 // in German, while numbers keep their one form in the preferences file it reads and saves, in the
 // real measurement data it reads, in the fields that show numbers and in what it sends the
-// library. The German locale is built into a folder of the test's own: the machine need have
-// none installed.
+// library. Under a Turkish locale, whose case rules lower 'I' to a dotless i, the profile list
+// and measurement data written in lower case are as under "C". The locales are built into a
+// folder of the test's own: the machine need have none installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <regex>
+#include <thread>
 
 #include "VoProgramRun.h"
+#include "VoTestLocale.h"
 
 namespace {
 
@@ -19,29 +26,18 @@ const char* const kGerman = "de_DE.UTF-8";
 // Entries with decimals a user or an earlier version left in the preferences.
 const std::string kSeededPrefs = "Locale/Gamma = 2.2\nLocale/Small = 0.000125\nLocale/Negative = -1.5e-3\n";
 
-// The folder holding the German locale, made once; empty with the reason when it cannot be made.
-const fs::path& GermanLocaleFolder(std::string* why) {
-  static std::string reason;
-  static const fs::path folder = [] {
-    const fs::path made = ScratchFolder("Locales");
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + (made / kGerman).string() + "' > '" +
-                                (made / "localedef.txt").string() + "' 2>&1";
-    // localedef reports warnings with a non-zero status while still making the locale: what counts
-    // is whether the C library then takes it, with its decimal comma.
-    const int status = std::system(command.c_str());
-    // Asked of the C library in a process of its own (a locale path taken leaves memory behind).
-    const std::string ask = "LOCPATH='" + made.string() + "' LC_ALL=" + kGerman + " locale decimal_point > '" +
-                            (made / "comma.txt").string() + "' 2>&1";
-    const std::string comma = std::system(ask.c_str()) == 0 ? ReadFile(made / "comma.txt") : "";
-    if (comma != ",\n") {
-      reason = "localedef -i de_DE -f UTF-8 (status " + std::to_string(status) + ") made no German locale (its decimal point: \"" +
-               comma + "\"): " + ReadFile(made / "localedef.txt");
-      return fs::path();
-    }
-    return made;
-  }();
-  *why = reason;
-  return folder;
+// The folder holding the German locale, made once; empty with the reason when it cannot be made
+// or the C library does not take it with its decimal comma.
+fs::path GermanLocaleFolder(std::string* why) {
+  const fs::path made = vo_test::MadeLocaleFolder("de_DE", why);
+  if (made.empty()) return made;
+  // Asked of the C library in a process of its own (a locale path taken leaves memory behind).
+  const std::string ask = "LOCPATH='" + made.string() + "' LC_ALL=" + kGerman + " locale decimal_point > '" +
+                          (made / "comma.txt").string() + "' 2>&1";
+  const std::string comma = std::system(ask.c_str()) == 0 ? ReadFile(made / "comma.txt") : "";
+  if (comma == ",\n") return made;
+  *why = std::string(kGerman) + " has no decimal comma (its decimal point: \"" + comma + "\")";
+  return fs::path();
 }
 
 struct LocaleRun {
@@ -140,4 +136,101 @@ TEST(TavikLocale, GermanTakesGtksTextsAndLeavesEveryNumberInItsOneForm) {
       }
     }
   }
+}
+
+namespace {
+
+// Measurement data with every keyword and field name in lower case, as LittleCMS reads them too.
+const char* const kLowerCaseChart =
+    "cgats.17\n"
+    "number_of_fields 7\n"
+    "begin_data_format\n"
+    "sample_id rgb_r rgb_g rgb_b lab_l lab_a lab_b\n"
+    "end_data_format\n"
+    "number_of_sets 3\n"
+    "begin_data\n"
+    "1 100 100 100 96.0 0.3 -3.5\n"
+    "2 100 0 0 50.0 70.0 50.0\n"
+    "3 0 100 0 60.0 -68.0 45.0\n"
+    "end_data\n";
+
+struct CasedRun {
+  ProgramRun run;
+  std::vector<std::string> profiles;  // the profile manager's rows, by name
+  std::string count, chart;           // its count line; the chart page's file line
+};
+
+// The profile manager on a folder of profiles named in either case, and the chart page reading
+// the lower-case data. The list and the file line are asked for again until they show what a
+// run under "C" shows, or the patience given is spent: the library sends them at its own pace.
+CasedRun ListAndReadCasedFiles(const std::string& name, const Environment& locale) {
+  const fs::path folder = ScratchFolder("Cased" + name), icc = folder / "icc";
+  const fs::path debian = "/usr/share/color/icc";
+  fs::create_directories(icc);
+  fs::copy_file(debian / "LCMSXYZI.ICM", icc / "LCMSXYZI.ICM");
+  fs::copy_file(debian / "sRGB.icc", icc / "Big.ICC");
+  fs::copy_file(debian / "Gray.icc", icc / "a.icc");
+  fs::copy_file(debian / "ITULab.icc", icc / "b.icm");
+  std::ofstream(folder / "lower.ti3") << kLowerCaseChart;
+  const fs::path commands = folder / "commands.txt";
+  std::ofstream(commands) << "show 19\n";
+
+  CasedRun result;
+  std::atomic<bool> ended = false;
+  Environment environment = {{"TAVIK_COMMAND_FILE", commands.string()}, {"VO_APPLIB_PROFILE_FOLDERS", icc.string()}};
+  environment.insert(environment.end(), locale.begin(), locale.end());
+  std::thread program([&] {
+    result.run = RunProgram(folder, VO_BIN_DIR, ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt"), {},
+                            300, environment);
+    ended = true;
+  });
+  CommandLog log(commands.string() + ".log", &ended);
+  int written = 1;
+  const auto command = [&](const std::string& line) {
+    std::ofstream(commands, std::ios::app) << line << "\n";
+    return log.Wait(++written);
+  };
+  const auto reportUntil = [&](int id, const std::function<bool(const std::vector<std::string>&)>& shows) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    std::vector<std::string> report = command("report " + std::to_string(id));
+    while (!report.empty() && !shows(report) && std::chrono::steady_clock::now() < deadline &&
+           !command("wait 0").empty())
+      report = command("report " + std::to_string(id));
+    return report;
+  };
+  const auto text = [](const std::vector<std::string>& report) { return report.size() > 4 ? report[4] : "(none)"; };
+
+  for (const std::vector<std::string>& row :
+       Rows(reportUntil(10036, [](const auto& report) { return Rows(report).size() == 4; })))
+    result.profiles.push_back(row.empty() ? "" : row[0]);
+  std::sort(result.profiles.begin(), result.profiles.end());
+  result.count = text(reportUntil(10037, [&](const auto& report) { return text(report) == "Profiles: 4 found"; }));
+  command("show 6");
+  command("wait 4");
+  command("drop 10458 " + (folder / "lower.ti3").string());
+  result.chart = text(reportUntil(10453, [&](const auto& report) { return text(report).find("patches") != std::string::npos; }));
+  command("quit");
+  program.join();
+  EXPECT_TRUE(result.run.exited) << Describe(result.run);
+  EXPECT_EQ(result.run.exitCode, 0) << Describe(result.run);
+  return result;
+}
+
+}  // namespace
+
+TEST(TavikLocale, TurkishListsProfilesAndReadsLowerCaseDataAsUnderC) {
+  std::string why;
+  const fs::path locales = vo_test::MadeLocaleFolder("tr_TR", &why);
+  if (locales.empty()) GTEST_SKIP() << "No Turkish locale could be made: " << why;
+
+  const CasedRun plain = ListAndReadCasedFiles("C", {});
+  const CasedRun turkish = ListAndReadCasedFiles(
+      "Turkish", {{"LOCPATH", locales.string()}, {"LANG", vo_test::kTurkish}, {"LC_ALL", vo_test::kTurkish}});
+  for (const CasedRun* run : {&plain, &turkish}) {
+    const char* locale = run == &plain ? "C" : vo_test::kTurkish;
+    EXPECT_EQ(run->profiles.size(), 4u) << locale;
+    EXPECT_EQ(run->count, "Profiles: 4 found") << locale;
+    EXPECT_EQ(run->chart, "3 patches, RGB, lower.ti3") << locale;
+  }
+  EXPECT_EQ(turkish.profiles, plain.profiles);
 }

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <functional>
 #include <map>
 
 #include "VoProgramRun.h"
+#include "VoString.h"
 
 namespace {
 
@@ -25,9 +25,8 @@ size_t InstallProfiles(const fs::path& icc) {
   fs::create_directories(icc);
   size_t count = 0;
   for (const auto& entry : fs::directory_iterator(kFreeProfiles)) {
-    std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-    if (extension != ".icc" && extension != ".icm") continue;
+    const std::string extension = entry.path().extension().string();
+    if (!VoEqualNoCase(extension, ".icc") && !VoEqualNoCase(extension, ".icm")) continue;
     fs::copy_file(entry.path(), icc / entry.path().filename());
     ++count;
   }

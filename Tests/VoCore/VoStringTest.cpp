@@ -6,6 +6,7 @@
 #include "VoError.h"
 #include "VoMemoryCache.h"
 #include "VoString.h"
+#include "VoTestLocale.h"
 
 namespace {
 
@@ -143,6 +144,34 @@ TEST(VoString, Comparison) {
   EXPECT_EQ(CodeOf([] { VoString("a").Compare(static_cast<const char*>(nullptr)); }), ErrBadArgument);
   EXPECT_EQ(CodeOf([] { VoString("a").CompareNoCase(static_cast<const char*>(nullptr)); }), ErrBadArgument);
   EXPECT_EQ(VoString("a", 1) == VoString("a\0b", 3), false);
+}
+
+// Case is folded by ASCII letters alone, in every locale: under a Turkish one the C library's
+// rules take "ICC" for no "icc", and bytes past ASCII (a dotless or dotted i) match only themselves.
+TEST(VoString, CaseIsFoldedByAsciiAloneInEveryLocale) {
+  const struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"ICC", "icc", true},  {"LCMSXYZI.ICM", "lcmsxyzi.icm", true}, {"Begin_Data", "BEGIN_DATA", true},
+      {"TIF", "tiff", false}, {"I", "\xC4\xB1", false}, {"\xC4\xB0", "i", false}, {"\xC3\x84", "\xC3\xA4", false},
+      {"", "", true},         {"a", "", false},
+  };
+  const auto check = [&](const char* locale) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(VoEqualNoCase(c.a, c.b), c.same) << c.a << " / " << c.b << " under " << locale;
+      EXPECT_EQ(VoCompareNoCase(c.a, c.b) == 0, c.same) << c.a << " / " << c.b << " under " << locale;
+      EXPECT_EQ(VoString(c.a).CompareNoCase(c.b) == 0, c.same) << c.a << " / " << c.b << " under " << locale;
+      EXPECT_EQ(VoString(c.a).Find(c.b, 0, true) == 0, c.same || !*c.b) << c.a << " / " << c.b << " under " << locale;
+    }
+    EXPECT_EQ(VoString("ICC \xC4\xB0I").ToLower(), "icc \xC4\xB0i") << "under " << locale;
+    EXPECT_EQ(VoAsciiLower('I'), 'i') << "under " << locale;
+  };
+  check("C");
+  const vo_test::TurkishThreadLocale turkish;
+  if (!turkish.Taken()) GTEST_SKIP() << turkish.Reason();
+  check(vo_test::kTurkish);
 }
 
 TEST(VoString, Concatenation) {

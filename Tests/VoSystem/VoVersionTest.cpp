@@ -3,6 +3,7 @@
 #include <string>
 
 #include "VoSystem.h"
+#include "VoTestLocale.h"
 #include "VoVersion.h"
 
 namespace {
@@ -47,18 +48,25 @@ TEST(VersionText, FormatsInOrder) {
       {"v 1.2.3", 0, 0, 0, 0, -1},
       {"99999999999.1", 0xFFFFFFFFu, 1, 0, 0, '.'},
   };
-  for (const auto& c : cases) {
-    Parsed p = Parse(c.text);
-    EXPECT_EQ(p.n[0], c.major) << c.text;
-    EXPECT_EQ(p.n[1], c.minor) << c.text;
-    EXPECT_EQ(p.n[2], c.patch) << c.text;
-    EXPECT_EQ(p.n[3], c.build) << c.text;
-    EXPECT_EQ(p.letter, c.letter) << c.text;
-  }
+  const auto check = [&](const char* locale) {
+    for (const auto& c : cases) {
+      Parsed p = Parse(c.text);
+      EXPECT_EQ(p.n[0], c.major) << c.text << " under " << locale;
+      EXPECT_EQ(p.n[1], c.minor) << c.text << " under " << locale;
+      EXPECT_EQ(p.n[2], c.patch) << c.text << " under " << locale;
+      EXPECT_EQ(p.n[3], c.build) << c.text << " under " << locale;
+      EXPECT_EQ(p.letter, c.letter) << c.text << " under " << locale;
+    }
+  };
+  check("C");
   uint32_t n[4] = {9, 9, 9, 9};
   int letter = 0;
   ParseVersionFields(nullptr, n, &letter);
   EXPECT_EQ(n[0] + n[1] + n[2] + n[3], 0u);
+  // ", BUILD" is told by its ASCII letters under a Turkish locale too, where 'I' lowers to no 'i'.
+  const vo_test::TurkishThreadLocale turkish;
+  if (!turkish.Taken()) GTEST_SKIP() << turkish.Reason();
+  check(vo_test::kTurkish);
 }
 
 TEST(VersionText, HugeTextsFromTheNetworkAreSafe) {

@@ -9,6 +9,7 @@
 #include "VoError.h"
 #include "VoFileLink.h"
 #include "VoFileSpec.h"
+#include "VoTestLocale.h"
 #include "VoioTestSupport.h"
 
 namespace {
@@ -70,6 +71,35 @@ TEST(VoFileSpec, TypeAndCreatorFollowTheTable) {
     EXPECT_EQ(FourCC(spec.GetCreator()), c.creator) << c.path;
     EXPECT_EQ(spec.GetKind(), c.kind) << c.path;
   }
+}
+
+// Extensions are told by their ASCII letters alone: under a Turkish locale, where the C library's
+// case-blind compare takes "TIF" for no "tif", every type and name part is as under "C".
+TEST(VoFileSpec, ExtensionsOfAnyCaseGiveTheSameTypeInEveryLocale) {
+  const struct Case {
+    const char* path;
+    const char* type;
+    int kind;
+    const char* stem;
+  } cases[] = {
+      {"a.TIF", "TIFF", 8, "a"},   {"b.Tiff", "TIFF", 8, "b"}, {"c.ICC", "prof", 2, "c"}, {"d.ICM", "prof", 2, "d"},
+      {"e.IT8", "TEXT", 1, "e"},   {"f.PICT", "PICT", 6, "f"}, {"g.TI3", "TEXT", 1, "g"}, {"h.LINK", "LINK", 19, "h"},
+      {"i.icc", "prof", 2, "i"},   {"j.DYLIB", "DYLB", 20, "j"},
+      // A dotless or dotted capital i outside ASCII is no letter of any extension.
+      {"k.\xC4\xB1" "cc", "****", 0, "k.\xC4\xB1" "cc"}, {"l.\xC4\xB0" "CC", "****", 0, "l.\xC4\xB0" "CC"},
+  };
+  const auto check = [&](const char* locale) {
+    for (const Case& c : cases) {
+      const VoFileSpec spec(c.path);
+      EXPECT_EQ(FourCC(spec.GetType()), c.type) << c.path << " under " << locale;
+      EXPECT_EQ(spec.GetKind(), c.kind) << c.path << " under " << locale;
+      EXPECT_STREQ(spec.GetNameWithoutExtension().GetCString(), c.stem) << c.path << " under " << locale;
+    }
+  };
+  check("C");
+  const vo_test::TurkishThreadLocale turkish;
+  if (!turkish.Taken()) GTEST_SKIP() << turkish.Reason();
+  check(vo_test::kTurkish);
 }
 
 TEST(VoFileSpec, CreatorIsKeptWhenTheNewTypeListsIt) {
