@@ -430,8 +430,8 @@ void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
   }
   // GTK names no window when a click takes the keyboard, nor when the dropped-down list, a dialog
   // or another program takes it: where it went is known once the toolkit has moved it. The pause
-  // ends now all the same, or it could drop the list over a dialog that comes up meanwhile; the
-  // list the keyboard went to is never dropped by a pause.
+  // stops now all the same, or it could end over a dialog coming up meanwhile; it goes on if the
+  // keyboard turns out to be still in the box.
   filterTimer.Stop();
   CallAfter([this] {
     wxWindow* to = FindFocus();

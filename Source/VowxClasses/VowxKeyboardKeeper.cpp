@@ -11,7 +11,7 @@
 
 namespace {
 
-// The keeper the program installedKeeper; a check queued as it went finds none.
+// The keeper the program installed; a check still queued when it went finds none.
 VowxKeyboardKeeper* installedKeeper = nullptr;
 
 std::vector<std::pair<wxWeakRef<wxWindow>, wxWeakRef<wxWindow>>>& Homes() {

@@ -441,6 +441,7 @@ TEST(TavikRealInputKeyboardKept, ATaskPagesClearDisabledUnderTheKeyboardLeavesIt
   } kClears[] = {
       {"printer's measurement data", {"show 6", "drop 10458 " + chart}, 10448},
       {"linearisation's measurement data", {"show 15", "drop 10361 " + chart}, 10366},
+      {"link optimiser's measurement data", {"show 21", "drop 10061 " + chart}, 10065},
   };
   RealInputSession session("RealInputKeptTasks", {"Maker", false});
   ASSERT_TRUE(session.Start());
