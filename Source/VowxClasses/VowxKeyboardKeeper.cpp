@@ -75,9 +75,9 @@ int VowxKeyboardKeeper::FilterEvent(wxEvent& event) {
   if (type == wxEVT_SET_FOCUS)
     Remember(window);
   else if (type == wxEVT_KILL_FOCUS && (!window->IsEnabled() || !window->IsShownOnScreen()))
-    CheckLater(wxGetTopLevelParent(window));
+    CheckLater(wxGetTopLevelParent(window), true);
   else if (type == wxEVT_ACTIVATE && static_cast<wxActivateEvent&>(event).GetActive())
-    CheckLater(window);
+    CheckLater(window, false);
   return Event_Skip;
 }
 
@@ -96,20 +96,22 @@ wxWindow* VowxKeyboardKeeper::LastHolder(wxWindow* top) {
   return nullptr;
 }
 
-void VowxKeyboardKeeper::CheckLater(wxWindow* top) {
+void VowxKeyboardKeeper::CheckLater(wxWindow* top, bool lostToDisabling) {
   if (!top || !wxTheApp) return;
-  wxTheApp->CallAfter([window = wxWeakRef<wxWindow>(top)] {
-    if (installedKeeper && window) installedKeeper->Check(window.get());
+  wxTheApp->CallAfter([window = wxWeakRef<wxWindow>(top), lostToDisabling] {
+    if (installedKeeper && window) installedKeeper->Check(window.get(), lostToDisabling);
   });
 }
 
-void VowxKeyboardKeeper::Check(wxWindow* top) {
+void VowxKeyboardKeeper::Check(wxWindow* top, bool lostToDisabling) {
   // Focusing a control of a window that is not the active one brings it forward under GTK: a
   // window the user left is mended when they come back to it.
   auto* window = dynamic_cast<wxTopLevelWindow*>(top);
   if (!window || window->IsBeingDeleted() || !window->IsShownOnScreen() || !window->IsActive()) return;
   if (wxWindow::FindFocus() || ToolkitFocusIn(window)) return;
+  // A control enabled again by the time the toolkit is done (the library refilled a list, took
+  // the selection and gave it back) has lost the keyboard all the same.
   wxWindow* lost = LastHolder(window);
-  if (!lost || TakesKeys(lost)) return;
+  if (!lost || (!lostToDisabling && TakesKeys(lost))) return;
   HandOn(lost);
 }

@@ -32,9 +32,10 @@ public:
 
 private:
   // Once the toolkit has moved the keyboard: handed on where the window is the active one, the
-  // keyboard is on nothing there, and the control that held it last is disabled or hidden.
-  void CheckLater(wxWindow* top);
-  void Check(wxWindow* top);
+  // keyboard is on nothing there, and the control that held it last lost it by being disabled or
+  // hidden (lostToDisabling), or is disabled or hidden now.
+  void CheckLater(wxWindow* top, bool lostToDisabling);
+  void Check(wxWindow* top, bool lostToDisabling);
   void Remember(wxWindow* control);
   wxWindow* LastHolder(wxWindow* top);
 
