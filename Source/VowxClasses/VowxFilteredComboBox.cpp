@@ -435,9 +435,13 @@ void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
   filterTimer.Stop();
   CallAfter([this] {
     wxWindow* to = FindFocus();
-    // A window the user left keeps the toolkit's focus on the box: the keyboard is elsewhere.
-    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
-    if (!to && top && top->IsActive()) to = ToolkitFocusIn(top);
+    if (!to) {
+      auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+      to = ToolkitFocusIn(top);
+      // A window the user left for another keeps the toolkit's focus on the box: the keyboard is
+      // elsewhere. A drop-down choice's list leaves the window inactive too, its focus on the choice.
+      if (to && IsOwnWindow(to) && !(top && top->IsActive())) to = nullptr;
+    }
     LeaveUnlessKeyboardStays(to);
   });
 }
