@@ -13,6 +13,7 @@
 #include "VoError.h"
 #include "VoLanguage.h"
 #include "VowxDisplayMonitors.h"
+#include "VowxKeyboardKeeper.h"
 #include "VowxMessageIds.h"
 #include "VowxPopupMenu.h"
 #include "VowxRadioBoxDialog.h"
@@ -101,6 +102,7 @@ VowxApp::VowxApp() : VoCommObject(VoCommId(), true) {
 
 VowxApp::~VowxApp() {
   tickTimer.Stop();
+  if (keyboardKeeper) wxEvtHandler::RemoveFilter(keyboardKeeper.get());
   if (dataBase) dataBase->Release();
   dataBase = nullptr;
   if (gInstance == this) gInstance = nullptr;
@@ -139,6 +141,8 @@ void VowxApp::InitLanguage() {
 }
 
 bool VowxApp::OnInit() {
+  keyboardKeeper = std::make_unique<VowxKeyboardKeeper>();
+  wxEvtHandler::AddFilter(keyboardKeeper.get());
   tickTimer.SetOwner(this);
   tickTimer.Start(kTickMilliseconds, wxTIMER_CONTINUOUS);
   return true;
@@ -160,6 +164,8 @@ int VowxApp::FilterEvent(wxEvent& event) {
       default: break;
     }
   }
+  if (event.GetEventType() == wxEVT_CONTEXT_MENU && OpenListMenuByKeys(static_cast<wxContextMenuEvent&>(event)))
+    return Event_Processed;
   // The arrows chose the button already: Space would send the same choice again.
   if (event.GetEventType() == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_SPACE)
     if (auto* box = dynamic_cast<wxRadioBox*>(event.GetEventObject()); box && IsFocusedRadioButtonChosen(box))
@@ -169,6 +175,8 @@ int VowxApp::FilterEvent(wxEvent& event) {
 
 int VowxApp::OnExit() {
   tickTimer.Stop();
+  if (keyboardKeeper) wxEvtHandler::RemoveFilter(keyboardKeeper.get());
+  keyboardKeeper.reset();
   return wxApp::OnExit();
 }
 

@@ -5,12 +5,15 @@
 
 #include <wx/wx.h>
 
+#include <memory>
+
 #include "VoArray.h"
 #include "VoCommObject.h"
 #include "VoString.h"
 #include "VoSystem.h"
 
 class VoDataBase;
+class VowxKeyboardKeeper;
 
 class VowxApp : public wxApp, public VoCommObject {
 public:
@@ -52,7 +55,8 @@ public:
   int OnExit() override;
   // Whatever ends the program (the library, the last window gone) ends it with a pop-up menu open.
   void ExitMainLoop() override;
-  // Arrow keys in a radio box choose, as they do in the toolkit's own radio buttons.
+  // Arrow keys in a radio box choose, as they do in the toolkit's own radio buttons; the
+  // keyboard's context menu in a list opens the list's menu at its current row.
   int FilterEvent(wxEvent& event) override;
   void HandleMessage(const VoCommMessage& message) override;
 
@@ -79,6 +83,8 @@ protected:
   wxTimer tickTimer;
   VoArray<VoCommMessage> postQueue;
   VoDataBase* dataBase = nullptr;
+  // Keeps the keyboard on a page whose control holding it is disabled or hidden.
+  std::unique_ptr<VowxKeyboardKeeper> keyboardKeeper;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,7 @@
 #include "VowxFilteredComboBox.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/display.h>
 #include <wx/settings.h>
@@ -17,6 +18,9 @@ wxDEFINE_EVENT(VOWX_EVT_FILTER_STATE, wxCommandEvent);
 namespace {
 
 constexpr int kDropDownDelayMs = 750;
+// A pause a test holds: a day.
+constexpr int kHeldPauseMs = 24 * 60 * 60 * 1000;
+bool pausesHeld = false;
 // The toolkit's preferred height of a dropped-down list when none is set.
 constexpr int kDefaultListHeight = 400;
 
@@ -173,8 +177,27 @@ void VowxFilteredComboBox::RefillList() {
   FitShownList();
   // Entries the library sends after the user began typing (a busy machine fills the list late, or
   // refills it while the pause runs) drop down as the pause in typing would have dropped them.
-  if (model.IsFilterActive() && GetVisibleCount() > 0 && !IsPopupShown() && !filterTimer.IsRunning())
-    filterTimer.Start(kDropDownDelayMs, wxTIMER_CONTINUOUS);
+  if (model.IsFilterActive() && GetVisibleCount() > 0 && !IsPopupShown() && !filterTimer.IsRunning()) StartPause();
+}
+
+void VowxFilteredComboBox::StartPause() {
+  if (!keyboardAway) filterTimer.Start(pausesHeld ? kHeldPauseMs : kDropDownDelayMs, wxTIMER_CONTINUOUS);
+}
+
+void VowxFilteredComboBox::HoldPauses() { pausesHeld = true; }
+
+void VowxFilteredComboBox::EndHeldPauses() {
+  pausesHeld = false;
+  std::vector<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+  std::vector<VowxFilteredComboBox*> running;
+  while (!windows.empty()) {
+    wxWindow* window = windows.back();
+    windows.pop_back();
+    auto* box = dynamic_cast<VowxFilteredComboBox*>(window);
+    if (box && box->filterTimer.IsRunning()) running.push_back(box);
+    for (wxWindow* child : window->GetChildren()) windows.push_back(child);
+  }
+  for (VowxFilteredComboBox* box : running) box->filterTimer.Notify();
 }
 
 // The toolkit sizes the list's window only when it drops down: an open list whose rows changed
@@ -207,8 +230,7 @@ void VowxFilteredComboBox::FilterChanged() {
   SetFiltering(!model.GetFilterText().IsEmpty());
   RefillList();
   if (GetVisibleCount() == 0) HideQuietly();
-  if (model.IsFilterActive() && GetVisibleCount() > 0 && !IsPopupShown())
-    filterTimer.Start(kDropDownDelayMs, wxTIMER_CONTINUOUS);
+  if (model.IsFilterActive() && GetVisibleCount() > 0 && !IsPopupShown()) StartPause();
 }
 
 void VowxFilteredComboBox::SetFiltering(bool on) {
@@ -385,13 +407,20 @@ void VowxFilteredComboBox::OnTextPaste(wxClipboardTextEvent& event) {
 
 void VowxFilteredComboBox::OnTimer(wxTimerEvent& event) {
   event.Skip();
+  if (keyboardAway) {
+    filterTimer.Stop();
+    return;
+  }
   if (!IsPopupWindowState(Hidden)) return;
   EnsurePopupControl();
   if (GetVisibleCount() > 0) Popup();
   filterTimer.Stop();
 }
 
-void VowxFilteredComboBox::OnSetFocus(wxFocusEvent& event) { event.Skip(); }
+void VowxFilteredComboBox::OnSetFocus(wxFocusEvent& event) {
+  event.Skip();
+  keyboardAway = false;
+}
 
 void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
   event.Skip();
@@ -399,11 +428,21 @@ void VowxFilteredComboBox::OnKillFocus(wxFocusEvent& event) {
     LeaveUnlessKeyboardStays(to);
     return;
   }
-  // GTK names no window when a click takes the keyboard, nor when the dropped-down list takes
-  // it: where it went is known once the toolkit has moved it.
+  // GTK names no window when a click takes the keyboard, nor when the dropped-down list, a dialog
+  // or another program takes it: where it went is known once the toolkit has moved it. The pause
+  // stops now all the same, or it could end over a dialog coming up meanwhile; it goes on if the
+  // keyboard turns out to be still in the box.
+  filterTimer.Stop();
   CallAfter([this] {
     wxWindow* to = FindFocus();
-    LeaveUnlessKeyboardStays(to ? to : ToolkitFocusIn(wxGetTopLevelParent(this)));
+    if (!to) {
+      auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+      to = ToolkitFocusIn(top);
+      // A window the user left for another keeps the toolkit's focus on the box: the keyboard is
+      // elsewhere. A drop-down choice's list leaves the window inactive too, its focus on the choice.
+      if (to && IsOwnWindow(to) && !(top && top->IsActive())) to = nullptr;
+    }
+    LeaveUnlessKeyboardStays(to);
   });
 }
 
@@ -417,9 +456,16 @@ bool VowxFilteredComboBox::IsOwnWindow(const wxWindow* window) const {
 }
 
 void VowxFilteredComboBox::LeaveUnlessKeyboardStays(wxWindow* to) {
-  // Back in the box or its list, in another program, a pop-up or a dialog: the user moved to no
-  // other control of the window, and what they typed stays.
-  if (!to || IsOwnWindow(to) || wxGetTopLevelParent(to) != wxGetTopLevelParent(this)) return;
+  if (to && IsOwnWindow(to)) {
+    // Still typing: the pause the toolkit's moves broke off goes on.
+    if (model.IsFilterActive() && GetVisibleCount() > 0 && !IsPopupShown() && !filterTimer.IsRunning()) StartPause();
+    return;
+  }
+  filterTimer.Stop();
+  keyboardAway = true;
+  // In another program, a pop-up or a dialog: the user moved to no other control of the window,
+  // and what they typed stays.
+  if (!to || wxGetTopLevelParent(to) != wxGetTopLevelParent(this)) return;
   ResetFilter();
 }
 

@@ -87,6 +87,12 @@ public:
 
   const VowxFilterModel& GetModel() const { return model; }
   wxTimer& GetFilterTimer() { return filterTimer; }
+
+  // For tests of what happens within a pause in typing, whatever their pace: a pause begun from
+  // now on lasts until EndHeldPauses, which ends the running ones as their time had come; the
+  // pauses after that last as long as ever.
+  static void HoldPauses();
+  static void EndHeldPauses();
   VowxFilteredComboPopup* GetFilteredPopup() const;
 
   virtual void OnKey(wxKeyEvent& event);
@@ -120,16 +126,23 @@ private:
   void StartTypingWhileDropped();
   // Ctrl with the key, pressed in the dropped-down list. True when taken.
   bool EditWhileDropped(int key);
-  // The keyboard gone to another control of the window: the typed filter goes, as on Escape.
+  // The keyboard gone from the box (to nowhere known: null): the pause in typing ends wherever it
+  // went, and the typed filter goes too where it went to another control of the window, as on
+  // Escape.
   void LeaveUnlessKeyboardStays(wxWindow* to);
   // The filter's state, told to whoever follows the box when it changes.
   void SetFiltering(bool on);
   // Sizes a dropped-down list to the rows it now holds.
   void FitShownList();
+  // The pause after which the list drops down by itself.
+  void StartPause();
 
   VowxFilterModel model;
   wxTimer filterTimer;
   bool refilling = false;
+  // The keyboard left the box: no pause runs until it is back, so no list drops down over the
+  // window it went to.
+  bool keyboardAway = false;
   bool toldFiltering = false;
   // The entry the list marked before the library emptied it, marked again when it comes back.
   int keptMark = -1;

@@ -8,6 +8,7 @@
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
@@ -1188,6 +1189,29 @@ wxWindow* ToolkitFocusIn(wxWindow* top) {
   (void)top;
   return nullptr;
 #endif
+}
+
+bool OpenListMenuByKeys(const wxContextMenuEvent& event) {
+  if (event.GetPosition() != wxDefaultPosition) return false;
+  // The rows lie in a window of the list's own (the header is another).
+  auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+  auto* list = dynamic_cast<wxListCtrl*>(window);
+  if (!list && window) list = dynamic_cast<wxListCtrl*>(window->GetParent());
+  if (!list) return false;
+  long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+  if (row < 0) row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+  if (row < 0) return false;
+  list->EnsureVisible(row);
+  wxRect rect;
+  if (!list->GetItemRect(row, rect)) return false;
+  wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, list->GetId());
+  click.SetEventObject(list);
+  click.SetIndex(row);
+  click.m_item.SetId(row);
+  // Below the row's start, over the row's text, as the toolkit's own lists place it.
+  click.SetPoint(wxPoint(rect.x + std::min(rect.width / 4, 40), rect.GetBottom()));
+  list->GetEventHandler()->ProcessEvent(click);
+  return true;
 }
 
 bool FocusNextTabStop(wxWindow* window, bool forward) {

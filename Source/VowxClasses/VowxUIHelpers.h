@@ -230,6 +230,11 @@ bool FocusNextTabStop(wxWindow* window, bool forward = true);
 // gets it back once the window is active again); null when none has. A choice gives the keyboard
 // to a part the toolkit made inside it, which wxWindow::FindFocus never names.
 wxWindow* ToolkitFocusIn(wxWindow* top);
+// The keyboard's context menu (Shift+F10, the menu key: no position) in a list: the list's own
+// right-click event for its current row (else its first selected one), placed on that row, so that
+// the list's menu opens by keys as by a click, where a GTK list opens it. False where the event
+// is another or the list has no such row.
+bool OpenListMenuByKeys(const wxContextMenuEvent& event);
 
 // Lets the top-level window take the key being pressed now as its own menu bar would where the
 // keyboard is in it: its menu shortcuts, the menus' Alt letters and F10. A floating window beside

@@ -875,6 +875,89 @@ TEST_P(TavikRealInputLeavingAFilter, CtrlAAndCopyAndPasteInTheDroppedListActOnTh
   session.Quit();
 }
 
+// ---- The keyboard leaving the box within the pause in typing ----
+
+// "Knee" typed into the box, and within the pause after it (held by the test) the keyboard taken
+// to another window: by F1, whose box says that no program opens the help; by the menu bar's key
+// and its Preferences; by a click into another program's window. The pause ends with the box's
+// window no longer the active one: no list drops down there, the other window keeps the keys
+// (Return closes the Error box), and nothing is chosen for the box.
+TEST(TavikRealInputLeavingInThePause, NoListDropsOverTheWindowTheKeyboardWentTo) {
+  const FilteredBox& box = kFilteredBoxes[0];
+  RealInputSession session("RealInputPauseLeft", {"Maker", false});
+  // No xdg-open on the program's path: F1 tells why the help could not be opened.
+  fs::create_directories(session.Folder() / "bin");
+  session.SetVariable("PATH", (session.Folder() / "bin").string());
+  session.LeaveDialogsToTheHands();
+  ASSERT_TRUE(session.Start());
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, {"Maker", false}));
+  const std::string mainTitle = hands.ActiveWindowTitle();
+  const std::optional<ScreenRect> frame = hands.ActiveWindowFrame();
+  ASSERT_TRUE(frame);
+  // Another program's window beside the main window, not over it.
+  const ScreenRect screen = hands.Screen();
+  const ScreenRect wanted = frame->x + frame->width + 220 < screen.width
+                                ? ScreenRect{frame->x + frame->width + 10, 100, 200, 200}
+                                : ScreenRect{100, frame->y + frame->height + 10, 200, 150};
+  const std::string otherTitle = "Another program";
+  const std::optional<ScreenRect> other = hands.OpenWindow(otherTitle, wanted);
+  ASSERT_TRUE(other) << "the other program's window never showed";
+  std::vector<std::string> entries;
+  std::string why;
+  const std::optional<std::string> held = HeldEntry(session, box, entries, &why);
+  ASSERT_TRUE(held) << why;
+
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;  // pressed to leave; none: a click into the other program's window
+    std::string window;             // the window that has the keyboard then
+    std::string back;               // the key that closes it; none: a click into the box
+  } kLeavings[] = {
+      {"F1", {"F1"}, "Error", "Return"},
+      {"the menu bar's Preferences", {"F10", "Up", "Return"}, "Preferences", "Escape"},
+      {"a click into another program", {}, otherTitle, ""},
+  };
+  for (const auto& leaving : kLeavings) {
+    SCOPED_TRACE(leaving.name);
+    const size_t mark = session.Received().size();
+    session.Command("pause hold");
+    ASSERT_TRUE(ClickIntoBox(session, box.id)) << "the box never has the keyboard";
+    hands.Type("Knee");
+    ASSERT_TRUE(session.WaitFor([&] { return session.Text(box.id) == "Knee"; }))
+        << "the box shows \"" << session.Text(box.id) << "\"";
+    ASSERT_FALSE(session.Locate(box.id, 0)) << "the list dropped down within the pause";
+    for (const std::string& key : leaving.keys) hands.Key(key);
+    if (leaving.keys.empty()) hands.Click(*other);
+    ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == leaving.window; }))
+        << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
+    session.Command("pause end");
+    session.Settle();
+    session.Settle();
+    EXPECT_FALSE(Dropped(session, box.id).error.empty()) << "the list dropped down over " << leaving.window;
+    EXPECT_EQ(hands.ActiveWindowTitle(), leaving.window);
+
+    if (leaving.back.empty()) {
+      ASSERT_TRUE(ClickIntoBox(session, box.id)) << "the box never has the keyboard again";
+    } else {
+      hands.Key(leaving.back);
+      EXPECT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == mainTitle; }))
+          << leaving.back << " left \"" << hands.ActiveWindowTitle() << "\" open";
+    }
+    session.Settle();
+    EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
+    // Back in the box, Escape takes the filter back (a list the library's refill dropped closes first).
+    ASSERT_TRUE(session.WaitFor([&] {
+      if (session.Text(box.id) == *held) return true;
+      hands.Key("Escape");
+      session.Settle();
+      return false;
+    })) << "the box shows \"" << session.Text(box.id) << "\" while the library holds \"" << *held << "\"";
+    EXPECT_TRUE(ChoicesSince(session, mark, box).empty()) << Show(ChoicesSince(session, mark, box));
+  }
+  session.Quit();
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputLeavingAFilter,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),
                          EditionTestName);

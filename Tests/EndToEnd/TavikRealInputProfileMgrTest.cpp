@@ -17,6 +17,8 @@ namespace {
 using namespace vo_e2e;
 
 constexpr int kList = 10036, kCount = 10037, kDescription = 10004;
+// The entries of the list's menu before Duplicate: Open, Show File, ICC Viewer, Delete.
+constexpr int kDownsToDuplicate = 5;
 
 class TavikRealInputProfileMgr : public ::testing::TestWithParam<RealInputEdition> {};
 
@@ -311,6 +313,196 @@ INSTANTIATE_TEST_SUITE_P(Disks, TavikRealInputProfileDelete, ::testing::Values(f
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "OnAFullDisk" : "IntoTheTrash");
                          });
+
+// ---- Buttons disabled under the keyboard ----
+
+// A session whose profile folder holds copies of Debian's profiles of these names (in the trash
+// of its own data folder what is deleted), on the profile manager, the keyboard in the window.
+std::optional<fs::path> StartWithProfiles(RealInputSession& session, const std::vector<std::string>& names) {
+  const fs::path icc = session.Folder() / "disk" / "icc";
+  fs::create_directories(icc);
+  for (const std::string& name : names) fs::copy_file(fs::path("/usr/share/color/icc") / name, icc / name);
+  session.SetVariable("VO_APPLIB_PROFILE_FOLDERS", icc.string());
+  session.SetVariable("XDG_DATA_HOME", (session.Folder() / "disk" / "data").string());
+  session.LeaveDialogsToTheHands();
+  if (!session.Start() || !WaitForMainWindowKeyboard(session, {"Maker", false})) return std::nullopt;
+  session.Command("show 19");
+  return icc;
+}
+
+// The list's row showing that profile, where it lies; none when it is not listed.
+std::optional<ScreenRect> RowOf(RealInputSession& session, const std::string& name) {
+  for (const ListRow& row : SettledRows(session, kList, 10))
+    if (row.text == name) return row.at;
+  return std::nullopt;
+}
+
+// The profile clicked until the page shows its details: the library may send the list once more
+// after the page asked for it, which takes a selection made meanwhile.
+bool ClickProfile(RealInputSession& session, const std::string& name) {
+  return session.WaitFor([&] {
+    if (session.Text(kDescription) == name) return true;
+    if (const std::optional<ScreenRect> row = RowOf(session, name)) session.Hands().Click(*row);
+    session.Settle();
+    return false;
+  });
+}
+
+// Tab from where the keyboard is until the control has it.
+Stop TabTo(RealInputSession& session, int id) {
+  Stop stop = Focus(session);
+  for (int presses = 0; stop.control.id != id && presses < 60; ++presses) stop = Press(session, "Tab", stop);
+  return stop;
+}
+
+// Once the button the keyboard was on is disabled: the keyboard is on a shown, enabled control of
+// the page (that one where `expected` names it), and Tab goes on from there to another.
+void ExpectKeyboardKept(RealInputSession& session, int button, int expected) {
+  EXPECT_TRUE(session.WaitFor([&] { return !session.Enabled(button); })) << button << " stays enabled";
+  session.Settle();
+  const std::vector<Control> controls = ShownControls(session);
+  auto inPage = [&](const Stop& at) {
+    return std::any_of(controls.begin(), controls.end(),
+                       [&](const Control& control) { return control.id == at.control.id && control.inPage; });
+  };
+  Stop after;
+  EXPECT_TRUE(session.WaitFor([&] {
+    after = Focus(session);
+    return after.shown && after.enabled && inPage(after) && (!expected || after.control.id == expected);
+  })) << "with " << button << " disabled the keyboard is on " << after.Name() << (after.shown ? "" : " (hidden)");
+  const Stop next = Press(session, "Tab", after);
+  EXPECT_TRUE(next.shown && inPage(next) && !(next == after)) << "Tab went from " << after.Name() << " to " << next.Name();
+}
+
+// Delete of one profile and of several (after the question, answered with Return), and Save of an
+// edited description, each pressed with Space: the keyboard goes on at the list.
+TEST(TavikRealInputKeyboardKept, TheProfileManagersButtonsDisabledUnderTheKeyboardLeaveItOnTheList) {
+  constexpr int kDelete = 10038, kSave = 10042;
+  RealInputSession session("RealInputKeptProfileMgr", {"Maker", false});
+  const std::optional<fs::path> icc = StartWithProfiles(session, {"sRGB.icc", "Gray.icc", "LStar-RGB.icc", "ITULab.icc"});
+  ASSERT_TRUE(icc);
+  ASSERT_EQ(SettledRows(session, kList, 10).size(), 4u) << "rows in view";
+  XInput& hands = session.Hands();
+  const std::string mainTitle = hands.ActiveWindowTitle();
+
+  {
+    SCOPED_TRACE("Delete of one profile");
+    ASSERT_TRUE(ClickProfile(session, "sRGB")) << session.Text(kDescription);
+    ASSERT_EQ(TabTo(session, kDelete).control.id, kDelete) << "Tab never reached Delete";
+    hands.Key("space");
+    EXPECT_TRUE(session.WaitFor([&] { return !fs::exists(*icc / "sRGB.icc"); })) << "sRGB was not deleted";
+    ExpectKeyboardKept(session, kDelete, kList);
+  }
+  {
+    SCOPED_TRACE("Save of an edited description");
+    ASSERT_TRUE(ClickProfile(session, "Gray")) << session.Text(kDescription);
+    const std::optional<ScreenRect> field = session.Locate(kDescription);
+    ASSERT_TRUE(field);
+    hands.Click(field->x + field->width / 3, field->CenterY());
+    session.Settle();
+    hands.Key("ctrl+a");
+    hands.Type("Grey edited");
+    ASSERT_TRUE(session.WaitFor([&] { return session.Enabled(kSave); })) << "Save never enabled";
+    ASSERT_EQ(TabTo(session, kSave).control.id, kSave) << "Tab never reached Save";
+    hands.Key("space");
+    ExpectKeyboardKept(session, kSave, kList);
+  }
+  {
+    SCOPED_TRACE("Delete of several profiles");
+    std::optional<ScreenRect> first, second;
+    ASSERT_TRUE(session.WaitFor([&] { return (first = RowOf(session, "Lstar-RGB.icc")) && (second = RowOf(session, "ITULab")); }));
+    ASSERT_TRUE(session.WaitFor([&] {
+      if (session.Text(kCount).find("2 selected") != std::string::npos) return true;
+      hands.Click(*first);
+      hands.ClickWith("ctrl", *second);
+      session.Settle();
+      return false;
+    })) << session.Text(kCount);
+    ASSERT_EQ(TabTo(session, kDelete).control.id, kDelete) << "Tab never reached Delete";
+    hands.Key("space");
+    ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() != mainTitle; })) << "no question";
+    hands.Key("Return");
+    EXPECT_TRUE(session.WaitFor([&] { return !fs::exists(*icc / "LStar-RGB.icc") && !fs::exists(*icc / "ITULab.icc"); }))
+        << "the two profiles were not deleted";
+    EXPECT_TRUE(fs::exists(*icc / "Gray.icc"));
+    ExpectKeyboardKept(session, kDelete, kList);
+  }
+  session.Quit();
+}
+
+// A task page's Clear of the measurement data it was given, pressed with Space: the library's
+// answer disables it, and the keyboard stays on the page.
+TEST(TavikRealInputKeyboardKept, ATaskPagesClearDisabledUnderTheKeyboardLeavesItOnThePage) {
+  const std::string chart = "/usr/share/color/argyll/ref/ECI2002R.ti2";
+  const struct {
+    const char* name;
+    std::vector<std::string> commands;  // bring the page and hand it data
+    int clear;
+  } kClears[] = {
+      {"printer's measurement data", {"show 6", "drop 10458 " + chart}, 10448},
+      {"linearisation's measurement data", {"show 15", "drop 10361 " + chart}, 10366},
+      {"link optimiser's measurement data", {"show 21", "drop 10061 " + chart}, 10065},
+  };
+  RealInputSession session("RealInputKeptTasks", {"Maker", false});
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, {"Maker", false}));
+  for (const auto& clear : kClears) {
+    SCOPED_TRACE(clear.name);
+    for (const std::string& command : clear.commands) session.Command(command);
+    ASSERT_TRUE(session.WaitFor([&] { return session.Enabled(clear.clear); })) << "Clear never enabled";
+    ASSERT_EQ(TabTo(session, clear.clear).control.id, clear.clear) << "Tab never reached Clear";
+    session.Hands().Key("space");
+    ExpectKeyboardKept(session, clear.clear, 0);
+  }
+  session.Quit();
+}
+
+// ---- The list's menu by keys ----
+
+// Shift+F10 and the Menu key open the list's menu at the current row; Escape closes it and leaves
+// the keyboard in the list. Shift+F10, Down to Duplicate and Return duplicate the profile.
+TEST(TavikRealInputListMenu, TheKeyboardOpensTheListsMenuAtTheCurrentRow) {
+  RealInputSession session("RealInputListMenu", {"Maker", false});
+  const std::optional<fs::path> icc = StartWithProfiles(session, {"sRGB.icc", "Gray.icc", "LStar-RGB.icc"});
+  ASSERT_TRUE(icc);
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(ClickProfile(session, "sRGB")) << session.Text(kDescription);
+  const std::optional<ScreenRect> row = RowOf(session, "sRGB");
+  ASSERT_TRUE(row);
+  ASSERT_EQ(Focus(session).control.id, kList);
+  auto menuAtRow = [&](std::optional<ScreenRect>& menu) {
+    menu = hands.PopupMenuRect();
+    return menu && menu->y >= row->y && menu->y <= row->Bottom() + 8 && menu->x >= row->x && menu->x < row->x + row->width;
+  };
+  for (const std::string key : {"shift+F10", "Menu"}) {
+    SCOPED_TRACE(key);
+    hands.Key(key);
+    std::optional<ScreenRect> menu;
+    EXPECT_TRUE(session.WaitFor([&] { return menuAtRow(menu); }))
+        << (menu ? "the menu lies at " + std::to_string(menu->x) + "," + std::to_string(menu->y) + ", the row at " +
+                       std::to_string(row->x) + "," + std::to_string(row->y)
+                 : "no menu opened");
+    if (!menu) continue;
+    hands.Key("Escape");
+    EXPECT_TRUE(session.WaitFor([&] { return !hands.PopupMenuRect(); })) << "Escape left the menu open";
+    EXPECT_TRUE(session.WaitFor([&] { return Focus(session).control.id == kList; })) << Focus(session).Name();
+    EXPECT_EQ(session.Text(kDescription), "sRGB");
+  }
+
+  const size_t before = session.Received().size();
+  hands.Key("shift+F10");
+  std::optional<ScreenRect> menu;
+  ASSERT_TRUE(session.WaitFor([&] { return menuAtRow(menu); })) << "no menu at the row";
+  // Open, Show File, ICC Viewer, Delete, Duplicate.
+  for (int step = 0; step < kDownsToDuplicate; ++step) hands.Key("Down");
+  hands.Key("Return");
+  EXPECT_TRUE(session.WaitFor([&] { return fs::exists(*icc / "sRGB copy.icc"); })) << "no copy of sRGB";
+  EXPECT_TRUE(session.WaitFor([&] { return SettledRows(session, kList, 10).size() == 4; })) << "the copy is not listed";
+  const std::vector<Message> duplicated = Since(session.Received(), before, "5305");
+  ASSERT_EQ(duplicated.size(), 1u) << Show(duplicated);
+  EXPECT_TRUE(Since(session.Received(), before, "5304").empty()) << "something was deleted";
+  session.Quit();
+}
 
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputProfileMgr,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),

@@ -218,6 +218,70 @@ ScreenRect XInput::Screen() {
   return ScreenRect{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
 }
 
+std::optional<ScreenRect> XInput::PopupMenuRect() {
+  const Window root = DefaultRootWindow(display);
+  const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+  const Atom menuTypes[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False),
+                            XInternAtom(display, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False)};
+  Window parent = None, unused = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, root, &unused, &parent, &children, &count)) return std::nullopt;
+  std::optional<ScreenRect> found;
+  // Top-most first: a submenu lies over its menu.
+  for (unsigned int i = count; i-- > 0 && !found;) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+        !attributes.override_redirect)
+      continue;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool menu = false;
+    if (XGetWindowProperty(display, children[i], typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after, &data) ==
+            Success &&
+        data && format == 32) {
+      const auto* atoms = reinterpret_cast<const Atom*>(data);
+      for (unsigned long k = 0; k < items; ++k) menu = menu || atoms[k] == menuTypes[0] || atoms[k] == menuTypes[1];
+    }
+    if (data) XFree(data);
+    if (menu) found = ScreenRect{attributes.x, attributes.y, attributes.width, attributes.height};
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+std::optional<ScreenRect> XInput::OpenWindow(const std::string& title, const ScreenRect& wanted) {
+  const Window root = DefaultRootWindow(display);
+  const Window window = XCreateSimpleWindow(display, root, wanted.x, wanted.y, static_cast<unsigned>(wanted.width),
+                                            static_cast<unsigned>(wanted.height), 0, 0, 0xffffff);
+  XStoreName(display, window, title.c_str());
+  XSizeHints place{};
+  place.flags = USPosition | USSize;
+  place.x = wanted.x;
+  place.y = wanted.y;
+  place.width = wanted.width;
+  place.height = wanted.height;
+  XSetWMNormalHints(display, window, &place);
+  XWMHints hints{};
+  hints.flags = InputHint;
+  hints.input = True;
+  XSetWMHints(display, window, &hints);
+  XMapWindow(display, window);
+  Sync();
+  const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
+  XWindowAttributes attributes{};
+  while (XGetWindowAttributes(display, window, &attributes) && attributes.map_state != IsViewable) {
+    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+    Pause(20);
+  }
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+  return ScreenRect{x, y, attributes.width, attributes.height};
+}
+
 void XInput::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 ScreenPixels XInput::Capture(const ScreenRect& rect) {

@@ -75,6 +75,12 @@ public:
   std::optional<ScreenRect> ActiveWindowFrame();
   // The screen's size.
   ScreenRect Screen();
+  // Where a pop-up menu lies on the screen while one is open; none while none is.
+  std::optional<ScreenRect> PopupMenuRect();
+  // A plain window of another program with that title, asked for at the rectangle: where it lies
+  // on the screen once the window manager has mapped it (none when it never is). It lasts as long
+  // as the hands.
+  std::optional<ScreenRect> OpenWindow(const std::string& title, const ScreenRect& wanted);
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.

@@ -254,6 +254,44 @@ TEST_F(ComboTest, LeavingForAnotherControlUnnamedReturnsToTheRememberedItem) {
   EXPECT_EQ(chosen.count, 0);
 }
 
+// The keyboard gone to another window (a dialog, another program) within the pause after typing:
+// the pause ends, and no list drops down over that window, not even for the library's refill;
+// what was typed stays. Back in the box, a change of the filter drops the list after its pause.
+TEST_F(ComboTest, LeavingForAnotherWindowWithinThePauseDropsNoList) {
+  auto* combo = MakeFiltered({"Alpha", "Beta", "Gamma", "Delta"});
+  auto* dialog = new wxDialog(frame, wxID_ANY, "Error");
+  auto* button = new wxButton(dialog, wxID_OK, "OK");
+  Type(combo, "ta");
+  ASSERT_TRUE(combo->GetFilterTimer().IsRunning());
+  wxFocusEvent lost(wxEVT_KILL_FOCUS, combo->GetId());
+  lost.SetWindow(button);
+  lost.SetEventObject(combo);
+  combo->GetEventHandler()->ProcessEvent(lost);
+  EXPECT_FALSE(combo->GetFilterTimer().IsRunning());
+  wxTimerEvent tick(combo->GetFilterTimer());
+  combo->OnTimer(tick);
+  EXPECT_FALSE(combo->IsPopupShown()) << "a tick already on its way drops nothing";
+  VoArray<VoString> entries;
+  for (const char* entry : {"Alpha", "Beta", "Gamma", "Delta", "Theta"}) entries.Add(entry);
+  combo->ReplaceEntries(entries);
+  EXPECT_FALSE(combo->GetFilterTimer().IsRunning()) << "the refill began a pause";
+  EXPECT_EQ(VoUtf8(combo->GetValue()), "ta");
+  EXPECT_TRUE(combo->GetModel().IsFilterActive());
+
+  wxFocusEvent back(wxEVT_SET_FOCUS, combo->GetId());
+  back.SetEventObject(combo);
+  combo->GetEventHandler()->ProcessEvent(back);
+  // A letter taken back: "t".
+  combo->GetTextCtrl()->Remove(1, 2);
+  ASSERT_TRUE(combo->GetFilterTimer().IsRunning());
+  combo->OnTimer(tick);
+  EXPECT_TRUE(combo->IsPopupShown());
+  combo->Dismiss();
+  dialog->Destroy();
+  VoPumpEvents();
+  EXPECT_EQ(chosen.count, 0);
+}
+
 // A drop-down choice takes the keyboard with a button the toolkit made inside it, as Tab or a
 // click gives it: no window is named, before or after. The typed filter goes all the same.
 TEST_F(ComboTest, LeavingForADropDownChoiceReturnsToTheRememberedItem) {

@@ -1,6 +1,7 @@
 #include <wx/evtloop.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/listctrl.h>
 
 #include <dlfcn.h>
 
@@ -130,6 +131,47 @@ TEST(SetHelpAccelerator, F1RaisesTheHelpCommand) {
   EXPECT_TRUE(frame->GetAcceleratorTable()->IsOk());
   SetHelpAccelerator(nullptr);
   frame->Destroy();
+}
+
+// The keyboard's context menu comes without a position, from the window that shows the rows: the
+// list hears of a right click on its current row, placed on that row; without a current row, on
+// the first selected one. A right click's own menu event and a list without such a row are left
+// alone.
+TEST(OpenListMenuByKeys, SendsTheListsRightClickOnItsCurrentRow) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "menu", wxDefaultPosition, wxSize(400, 300));
+  auto* list = new wxListCtrl(frame, 4711, wxDefaultPosition, wxSize(380, 260), wxLC_REPORT);
+  list->InsertColumn(0, "Name");
+  for (const char* name : {"One", "Two", "Three"}) list->InsertItem(list->GetItemCount(), name);
+  frame->Show();
+  VoPumpEvents();
+  std::vector<std::pair<long, wxPoint>> clicks;
+  list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [&](wxListEvent& event) { clicks.emplace_back(event.GetIndex(), event.GetPoint()); });
+  auto menuKey = [&](wxWindow* from, const wxPoint& at = wxDefaultPosition) {
+    wxContextMenuEvent event(wxEVT_CONTEXT_MENU, from->GetId(), at);
+    event.SetEventObject(from);
+    return OpenListMenuByKeys(event);
+  };
+
+  EXPECT_FALSE(menuKey(list)) << "no current row, none selected";
+  list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  list->SetItemState(1, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+  wxWindow* rows = list->GetTargetWindow();
+  ASSERT_TRUE(menuKey(rows));
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].first, 1);
+  wxRect rect;
+  ASSERT_TRUE(list->GetItemRect(1, rect));
+  EXPECT_TRUE(rect.GetLeft() <= clicks[0].second.x && clicks[0].second.x <= rect.GetRight()) << clicks[0].second.x;
+  EXPECT_EQ(clicks[0].second.y, rect.GetBottom());
+  list->SetItemState(1, 0, wxLIST_STATE_FOCUSED);
+  EXPECT_TRUE(menuKey(list));
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[1].first, 2) << "without a current row, the selected one";
+  EXPECT_FALSE(menuKey(rows, wxPoint(10, 10))) << "a click's menu event";
+  EXPECT_FALSE(menuKey(frame));
+  EXPECT_EQ(clicks.size(), 2u);
+  frame->Destroy();
+  VoPumpEvents();
 }
 
 TEST(ColourText, ReadsThreeOrFourNumbersWithFallbacks) {

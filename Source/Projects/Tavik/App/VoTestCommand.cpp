@@ -127,6 +127,10 @@ VoTestCommand ParseTestCommand(const VoString& line) {
     command.kind = VoTestCommand::Gettext;
     command.domain = words[1];
     command.path = words[2];
+  } else if (verb == "pause") {
+    if (count != 2 || (words[1] != "hold" && words[1] != "end")) return Invalid("pause needs hold or end");
+    command.kind = VoTestCommand::Pause;
+    command.path = words[1];
   } else if (verb == "activate") {
     if (count != 1) return Invalid("activate takes nothing more");
     command.kind = VoTestCommand::Activate;

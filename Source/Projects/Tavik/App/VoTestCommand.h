@@ -32,6 +32,9 @@
 //   gettext <domain> <text> writes the text as the process's message catalogue of that domain
 //                           gives it, as the toolkit's own texts (GTK's "gtk30") are looked up
 //   wait <ticks>            lets that many ticks pass before the next command
+//   pause hold|end          hold: a pause in typing into a profile box begun from now on lasts
+//                           until "pause end", which ends the running ones as their time had come
+//                           (what a key pressed within the pause does, whatever the test's pace)
 //   quit                    closes the main window, which ends the program
 // While a modal dialog is open, a control id is looked up in it first. As for a user, click,
 // select, set, type and drop reach only a control that is shown and enabled.
@@ -44,7 +47,7 @@
 
 struct VoTestCommand {
   enum Kind { None, Invalid, Show, Click, Screenshot, Report, Wait, Quit, Select, Drop, Type, Set, ScreenshotDialog, Hover,
-              Window, Turn, Key, Activate, Locate, Focus, Controls, Gettext };
+              Window, Turn, Key, Activate, Locate, Focus, Controls, Gettext, Pause };
   static constexpr int kPageCount = 22;
   static constexpr int kMaxWaitTicks = 2400;  // ten minutes of ticks
   static constexpr int32_t kDroppedList = -2;  // the item of "locate <id> list"
@@ -53,7 +56,7 @@ struct VoTestCommand {
   int32_t number = 0;  // the page, control id or ticks
   int32_t flags = 0;   // the page flags of show, the item of select and locate (-1: none), the value of set
   VoString path;       // the file of the screenshots and of drop, the text of type, the window's name,
-                       // the key's name, the text of gettext
+                       // the key's name, the text of gettext, hold or end of pause
   VoString domain;     // the message domain of gettext
   VoString error;      // why an Invalid line is not a command
 };

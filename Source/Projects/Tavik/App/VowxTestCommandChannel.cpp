@@ -216,7 +216,8 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
     Log(number + Escape(line) + "\terror\t" + command.error);
     return;
   }
-  bool needsWindow = command.kind != VoTestCommand::Wait && command.kind != VoTestCommand::Quit;
+  bool needsWindow =
+      command.kind != VoTestCommand::Wait && command.kind != VoTestCommand::Quit && command.kind != VoTestCommand::Pause;
   if (needsWindow && !window) {
     Log(number + Escape(line) + "\terror\tthere is no main window");
     return;
@@ -322,6 +323,12 @@ void VowxTestCommandChannel::Run(const VoTestCommand& command, const VoString& l
       break;
     case VoTestCommand::Wait:
       waitTicks = command.number;
+      break;
+    case VoTestCommand::Pause:
+      if (command.path == "hold")
+        VowxFilteredComboBox::HoldPauses();
+      else
+        VowxFilteredComboBox::EndHeldPauses();
       break;
     case VoTestCommand::Quit:
       if (wxDialog* modal = ModalDialog()) {

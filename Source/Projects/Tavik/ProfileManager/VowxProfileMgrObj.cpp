@@ -14,6 +14,7 @@
 #include "VowxControlAccess.h"
 #include "VowxFileDropTarget.h"
 #include "VowxGraphPane.h"
+#include "VowxKeyboardKeeper.h"
 #include "VowxLayoutTools.h"
 #include "VowxPrefs.h"
 #include "VowxProfileMgr_wdr.h"
@@ -167,6 +168,9 @@ void VowxProfileMgrObj::InitPanel(wxWindow* page) {
     colorants->Bind(wxEVT_SIZE, &VowxProfileMgrObj::OnColorantPageSize, this);
   }
   profileList = dynamic_cast<VowxVirtualListCtrl*>(panel->FindWindow(10036));
+  // The buttons act on the list's rows: one disabled under the keyboard (Delete, Save) leaves it
+  // there, where the user goes on.
+  VowxKeyboardKeeper::SetHome(panel, profileList);
   if (profileList) {
     const struct {
       const char* heading;
@@ -411,14 +415,7 @@ void VowxProfileMgrObj::UpdateControlStates() {
                        {10041, selected},
                        // The library allows a reference; the button names the row that becomes it.
                        {10039, selected && menuFlags[MenuFlagReference]}};
-    for (const auto& button : kRowButtons) {
-      // GTK leaves no control with the keyboard when the one that has it is disabled (Delete, as
-      // the list it emptied is filled again): the list takes it, where the user goes on.
-      wxWindow* control = panel->FindWindow(button.id);
-      if (!button.enabled && control && control == wxWindow::FindFocus() && profileList->IsShownOnScreen())
-        profileList->SetFocus();
-      VowxControlAccess(panel, button.id).Enable(button.enabled);
-    }
+    for (const auto& button : kRowButtons) VowxControlAccess(panel, button.id).Enable(button.enabled);
   }
   const int kind = VowxControlAccess(panel, 10032).GetInt();
   VowxControlAccess(panel, 10034).Enable((kind >= 1 && kind <= 4) || kind == 7);

@@ -48,6 +48,8 @@ TEST(TestCommand, ReadsEachCommandWithItsArguments) {
       {"focus", VoTestCommand::Focus, 0, 0, ""},
       {"controls", VoTestCommand::Controls, 0, 0, ""},
       {"gettext gtk30 _Cancel", VoTestCommand::Gettext, 0, 0, "_Cancel"},
+      {"pause hold", VoTestCommand::Pause, 0, 0, "hold"},
+      {" pause\tend ", VoTestCommand::Pause, 0, 0, "end"},
       {"", VoTestCommand::None, 0, 0, ""},
       {"   \t", VoTestCommand::None, 0, 0, ""},
       {"# show 3", VoTestCommand::None, 0, 0, ""},
@@ -74,7 +76,8 @@ TEST(TestCommand, RefusesWhatIsNoCommandWithAReason) {
         "screenshot-dialog", "screenshot-dialog \t", "screenshot-dialogs a.png", "hover", "hover 0",
         "hover 10203 1", "hover x", "locate", "locate 0", "locate 10238 -1", "locate 10238 1 2", "locate 10238 lists", "locate 10238 list 1", "window ViewICCDlg 2", "turn", "turn 22", "turn 1 0", "key", "key 10238",
         "key 10238 Left", "key 10238 ab", "key 0 Down", "key 10238 Down Up", "activate 1", "focus 1", "controls 2",
-        "gettext", "gettext gtk30", "gettext gtk30 _Cancel _Save"}) {
+        "gettext", "gettext gtk30", "gettext gtk30 _Cancel _Save",
+        "pause", "pause 750", "pause hold end", "pause Hold"}) {
     VoTestCommand command = ParseTestCommand(line);
     EXPECT_EQ(command.kind, VoTestCommand::Invalid) << line;
     EXPECT_FALSE(command.error.IsEmpty()) << line;
