@@ -75,6 +75,10 @@ public:
   std::optional<ScreenRect> ActiveWindowFrame();
   // The screen's size.
   ScreenRect Screen();
+  // Asks the window manager to maximise the active window (on) or to restore it, as its title
+  // bar's button does; whether the window manager shows the active window maximised.
+  void MaximizeActiveWindow(bool on);
+  bool IsActiveWindowMaximized();
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.
