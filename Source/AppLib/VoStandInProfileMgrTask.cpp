@@ -486,6 +486,7 @@ void VoStandInProfileMgrTask::HandleMessage(const VoStandInRequest& request, VoS
     if (param != 18 && param != 19) break;
     (param == 18 ? editedDescription : editedCopyright) = request.text;
     edited = selected >= 0;
+    editedPath = edited ? entries[selected].path : std::string();
     host.Send(kMsgElementState, handle, kMsgAction, 0, edited ? "1" : "0");
     break;
   case kMsgAction: SaveTexts(host, handle); break;
@@ -620,8 +621,9 @@ void VoStandInProfileMgrTask::SendReference(VoStandInTaskHost& host, VoCommId ha
 
 void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, int entry) {
   if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
-  // An edit belongs to its profile: another one's save must not take it.
-  if (entry != selected) ForgetEdits();
+  // An edit belongs to the file it was typed for: another file's details and save must not take
+  // it, however the selection came to that file (a click, a refresh choosing a new copy).
+  if (entries[entry].path != editedPath) ForgetEdits();
   selected = entry;
   const Entry& chosen = entries[entry];
   selectedInfo = std::make_unique<VoStandInProfileInfo>();
@@ -655,6 +657,7 @@ void VoStandInProfileMgrTask::Deselect(VoStandInTaskHost& host, VoCommId handle)
 
 void VoStandInProfileMgrTask::ForgetEdits() {
   edited = false;
+  editedPath.clear();
   editedDescription = editedCopyright = VoString();
 }
 
@@ -813,7 +816,7 @@ void VoStandInProfileMgrTask::Install(VoStandInTaskHost& host, VoCommId handle, 
 }
 
 void VoStandInProfileMgrTask::SaveTexts(VoStandInTaskHost& host, VoCommId handle) {
-  if (selected < 0 || !edited) return;
+  if (selected < 0 || !edited || entries[selected].path != editedPath) return;
   const std::string path = entries[selected].path;
   const VoString fileName = entries[selected].fileName;
   if (!IsWritable(path)) {

@@ -110,4 +110,6 @@ private:
   int lightness = -1;  // the a*b* section shown; below 0 the projection
   VoString editedDescription, editedCopyright;
   bool edited = false;
+  // The file the edit was typed for: entry indexes change with every look at the folders.
+  std::string editedPath;
 };

@@ -13,10 +13,16 @@
 
 namespace {
 
-// x, y, width and height; blanks, TABs, CR and LF separate them and a missing one reads 0.
-void ReadGeometry(const VoString& text, int values[4]) {
+// x, y, width and height and the maximised flag; blanks, TABs, CR and LF separate them and a
+// missing one reads 0.
+void ReadGeometry(const VoString& text, int values[5]) {
   int position = 0;
-  for (int i = 0; i < 4; ++i) values[i] = text.GetNextToken(&position, false, VoString()).ToInt();
+  for (int i = 0; i < 5; ++i) values[i] = text.GetNextToken(&position, false, VoString()).ToInt();
+}
+
+bool IsMaximised(wxWindow* window) {
+  auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+  return top && top->IsMaximized();
 }
 
 }  // namespace
@@ -28,10 +34,11 @@ VowxCommObject::~VowxCommObject() { Unregister(this); }
 void VowxCommObject::SaveGeometry() {
   wxWindow* window = GetWindow();
   if (!window) return;
-  const wxPoint position = window->GetPosition();
-  const wxSize size = window->GetSize();
+  const bool maximised = IsMaximised(window);
+  if (!maximised || normalGeometry.IsEmpty()) normalGeometry = wxRect(window->GetPosition(), window->GetSize());
   VoString value;
-  value.Format(" %d %d %d %d", position.x, position.y, size.x, size.y);
+  value.Format(" %d %d %d %d%s", normalGeometry.x, normalGeometry.y, normalGeometry.width, normalGeometry.height,
+               maximised ? " 1" : "");
   VowxPrefs prefs;
   prefs.SetString(VoString("GUI/") + FromWxString(window->GetName()), value);
 }
@@ -59,7 +66,7 @@ void VowxCommObject::RestoreGeometry(const VoString& requested) {
     window->Centre(wxBOTH);
     return;
   }
-  int g[4];
+  int g[5];
   ReadGeometry(stored, g);
   int x = g[0], y = g[1], width = g[2], height = g[3];
 
@@ -78,12 +85,14 @@ void VowxCommObject::RestoreGeometry(const VoString& requested) {
     y = static_cast<int>(y - std::max<int64_t>(0, int64_t{y} + height - monitorHeight));
   }
   SetGeometryIfOnDisplay(window, x, y, width, height);
+  normalGeometry = wxRect(window->GetPosition(), window->GetSize());
+  if (auto* top = dynamic_cast<wxTopLevelWindow*>(window); top && g[4] == 1) top->Maximize();
 }
 
 void VowxCommObject::ApplyGeometry(const VoString& name, const VoString& geometry) {
   wxWindow* window = GetWindow();
   if (!window || FromWxString(window->GetName()) != name) return;
-  int g[4];
+  int g[5];
   ReadGeometry(geometry, g);
   SetGeometryIfOnDisplay(window, g[0], g[1], g[2], g[3]);
 }

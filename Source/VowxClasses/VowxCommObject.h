@@ -15,10 +15,13 @@ public:
   explicit VowxCommObject(VoCommId commId);
   ~VowxCommObject() override;
 
-  // Stores the window's position and outer size under "GUI/" + its name (one preference write).
+  // Stores the window's position and outer size under "GUI/" + its name (one preference write):
+  // "x y width height", and for a maximised window its last normal place followed by " 1", which
+  // a reader of the four numbers alone takes as the place to show it at.
   virtual void SaveGeometry();
   // Makes the name unique for the window, reads its stored geometry and applies it (centres
-  // the window when none is stored); from then on every move and resize is saved.
+  // the window when none is stored; maximises it again, keeping the normal place for when it is
+  // restored); from then on every move and resize is saved.
   virtual void RestoreGeometry(const VoString& name);
   // When the window's name is exactly name: x, y, width and height from the text.
   virtual void ApplyGeometry(const VoString& name, const VoString& geometry);
@@ -36,4 +39,6 @@ public:
 
 protected:
   bool rememberGeometry = false;
+  // The window's last place while it was not maximised: the toolkit tells only the maximised one.
+  wxRect normalGeometry;
 };

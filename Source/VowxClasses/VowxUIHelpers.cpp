@@ -443,6 +443,11 @@ void VowxWholeFieldText::HoldReadOnly(wxTextEntry* field, bool hold) {
   }
 }
 
+void VowxWholeFieldText::SetMaxLength(wxTextEntry* field, int32_t chars) {
+  maxChars = std::max(chars, 0);
+  if (field) field->SetMaxLength(static_cast<unsigned long>(maxChars));
+}
+
 void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool withEvent) {
   if (!field) return;
   StopParts();
@@ -450,9 +455,23 @@ void VowxWholeFieldText::Show(wxTextEntry* field, const VoString& text, bool wit
   const VoString clipped = ClipFieldText(field, text, maxBytes);
   cut = clipped.GetLength() != text.GetLength() || clipped != text;
   std::string repaired;
-  const std::string_view utf8 =
+  std::string_view utf8 =
       ValidUtf8(std::string_view(clipped.GetCString(), static_cast<size_t>(clipped.GetLength())), repaired);
-  shown = utf8.data() == clipped.GetCString() ? clipped : VoString(utf8.data(), static_cast<int32_t>(utf8.size()));
+  // The toolkit counts the limit in characters and refuses a longer text whole: the field takes
+  // the start that fits, never a character split.
+  if (maxChars > 0) {
+    int32_t chars = 0;
+    for (size_t at = 0; at < utf8.size(); ++at) {
+      if ((static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) continue;
+      if (++chars > maxChars) {
+        utf8 = utf8.substr(0, at);
+        break;
+      }
+    }
+  }
+  shown = utf8.data() == clipped.GetCString() && utf8.size() == static_cast<size_t>(clipped.GetLength())
+              ? clipped
+              : VoString(utf8.data(), static_cast<int32_t>(utf8.size()));
   setInOneStep = TakesUtf8Directly(field, utf8);
   const size_t first = setInOneStep ? DocumentPartEnd(utf8, 0, kFirstPartBytes) : utf8.size();
   // What the user could type into a cut, or into a text still coming, would go back as the whole

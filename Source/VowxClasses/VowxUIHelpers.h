@@ -79,6 +79,11 @@ public:
   ~VowxWholeFieldText();
   VowxWholeFieldText(const VowxWholeFieldText&) = delete;
   VowxWholeFieldText& operator=(const VowxWholeFieldText&) = delete;
+  // Bounds what the user may type into the field to maxChars characters (the toolkit's own
+  // length limit, which shows nothing at all of a longer text). A longer text shown from then on
+  // shows its first maxChars characters and stays editable: it gives back the whole text until
+  // the user changes the field, and then what the user left in it.
+  void SetMaxLength(wxTextEntry* field, int32_t maxChars);
   // withEvent raises the field's change event once, as typing does.
   void Show(wxTextEntry* field, const VoString& text, bool withEvent);
   VoString Get(const wxTextEntry* field) const;
@@ -95,6 +100,7 @@ private:
   void HoldReadOnly(wxTextEntry* field, bool hold);
 
   int32_t maxBytes;
+  int32_t maxChars = 0;  // 0: no length limit
   VoString whole;
   VoString shown;  // the UTF-8 given to the field, which gives back what it was given
   size_t given = 0;  // the bytes of shown the field holds

@@ -57,6 +57,8 @@ bool IsLibraryChange() { return VoCommObject::GetBroadcastDepth() > GetYieldBroa
 
 bool IsProgramBusy() { return VoCommObject::GetBroadcastDepth() > 0; }
 
+bool HasGesturesWaiting() { return !Waiting().empty(); }
+
 void RunWhenFree(wxWindow* owner, std::function<void()> action) {
   if (!owner || !action) return;
   if (!IsProgramBusy()) {

@@ -21,6 +21,9 @@ bool IsProgramBusy();
 // The broadcast depth at which the running guarded yield began (0 without one).
 int32_t GetYieldBroadcastDepth();
 
+// Whether gestures the user made while the program was busy wait for it to be free.
+bool HasGesturesWaiting();
+
 // Runs the action now when no library message is being handled, else once the program is free
 // again; dropped when the owner is gone by then.
 void RunWhenFree(wxWindow* owner, std::function<void()> action);

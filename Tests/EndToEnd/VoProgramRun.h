@@ -130,10 +130,12 @@ inline void ExpectNoToolkitComplaints(const std::string& output) {
 
 // Starts <programFolder>/Tavik with the arguments, in `folder` as the current directory, and
 // waits for it to end (it is killed after the deadline). `environment` adds or replaces
-// variables of the program's environment.
+// variables of the program's environment. `started`, when given, takes the program's process id
+// while it runs.
 inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFolder,
                              const std::string& scenario, const std::vector<std::string>& args,
-                             int deadlineSeconds = 90, const Environment& environment = {}) {
+                             int deadlineSeconds = 90, const Environment& environment = {},
+                             std::atomic<pid_t>* started = nullptr) {
   fs::path scenarioFile = folder / "scenario.txt";
   std::ofstream(scenarioFile) << scenario;
   fs::path journal = folder / "journal.txt", dialogs = folder / "dialogs.txt",
@@ -166,6 +168,7 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
     execv(program.c_str(), argv.data());
     _exit(127);
   }
+  if (started) *started = child;
   // The deadline only ends a program that hangs: the sanitized program beside a CPU hog takes
   // many times what the caller's figure allows on an idle machine.
   const auto deadline =
@@ -181,6 +184,7 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  if (started) *started = 0;
   // A killed program's journal and dialogs tell where it hung.
   run.exited = !killed;
   if (!killed && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);

@@ -131,7 +131,7 @@ public:
     running = std::async(std::launch::async, [this, program, environment, arguments] {
       // Inside the case's time-out (1200 s, Tests/CMakeLists.txt): a walk beside a CPU hog took
       // over 590 s, and the program ended under it.
-      ProgramRun run = RunProgram(folder, program, scenario, arguments, 1140, environment);
+      ProgramRun run = RunProgram(folder, program, scenario, arguments, 1140, environment, &pid);
       ended = true;
       return run;
     });
@@ -218,10 +218,20 @@ public:
     return handle;
   }
 
+  // Sends the signal to the program while it runs; false when it is gone.
+  bool Signal(int signal) {
+    const pid_t running = pid;
+    return running > 0 && kill(running, signal) == 0;
+  }
+
   // Ends the program and checks it ended cleanly (RunProgram fails the test on a toolkit
   // complaint).
   ProgramRun Quit() {
     Command("quit");
+    return Ended();
+  }
+  // Waits for the program's end and checks it ended cleanly.
+  ProgramRun Ended() {
     ProgramRun run = running.get();
     EXPECT_TRUE(run.exited) << Describe(run);
     EXPECT_EQ(run.exitCode, 0) << Describe(run);
@@ -235,6 +245,7 @@ private:
   fs::path folder;
   std::string scenario;
   std::atomic<bool> ended = false;
+  std::atomic<pid_t> pid = 0;
   CommandLog log;
   int written = 0;
   bool dialogsByHand = false;

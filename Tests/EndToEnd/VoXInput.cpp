@@ -214,6 +214,43 @@ std::optional<ScreenRect> XInput::ActiveWindowFrame() {
                     static_cast<int>(width + extents[0] + extents[1]), static_cast<int>(height + extents[2] + extents[3])};
 }
 
+void XInput::MaximizeActiveWindow(bool on) {
+  const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
+  if (active.empty() || !active[0]) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = active[0];
+  event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = on ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+  event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  event.xclient.data.l[3] = 2;  // as a pager or the user's own tools ask
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  Sync();
+}
+
+bool XInput::IsActiveWindowMaximized() {
+  const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
+  if (active.empty() || !active[0]) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  int found = 0;
+  const Atom vertical = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+  const Atom horizontal = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+  if (XGetWindowProperty(display, active[0], XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type,
+                         &format, &count, &after, &data) == Success &&
+      data && format == 32)
+    for (unsigned long i = 0; i < count; ++i) {
+      const Atom state = reinterpret_cast<unsigned long*>(data)[i];
+      found += state == vertical || state == horizontal;
+    }
+  if (data) XFree(data);
+  return found == 2;
+}
+
 ScreenRect XInput::Screen() {
   return ScreenRect{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
 }

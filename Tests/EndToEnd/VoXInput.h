@@ -81,6 +81,10 @@ public:
   // on the screen once the window manager has mapped it (none when it never is). It lasts as long
   // as the hands.
   std::optional<ScreenRect> OpenWindow(const std::string& title, const ScreenRect& wanted);
+  // Asks the window manager to maximise the active window (on) or to restore it, as its title
+  // bar's button does; whether the window manager shows the active window maximised.
+  void MaximizeActiveWindow(bool on);
+  bool IsActiveWindowMaximized();
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,6 +157,39 @@ TEST(ShellOpener, TheBuiltInOpenerNeitherWaitsForXdgOpenNorLeavesAZombie) {
   EXPECT_EQ(Contents(argFile), "https://example.org/help?a=1&b=2") << "the address reaches it whole, no shell between";
   std::ofstream(done).flush();
   EXPECT_TRUE(Eventually([&] { return Reaped(pid); })) << "xdg-open " << pid << " was left a zombie";
+}
+
+// The program ignores SIGXFSZ and takes SIGTERM itself; the opener it starts gets every signal at
+// its default and none blocked, whatever the program's thread had blocked, and the program keeps
+// its own dispositions.
+TEST(ShellOpener, TheOpenerStartsWithDefaultSignals) {
+  OwnPath path;
+  ASSERT_FALSE(path.folder.empty());
+  const std::string status = path.folder + "/status";
+  path.Add("xdg-open", "grep -E '^Sig(Blk|Ign):' /proc/$$/status > '" + status + ".new'\nmv '" + status + ".new' '" +
+                           status + "'\n");
+  struct sigaction ignore {}, was {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &was);
+  sigset_t blocked, before;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &blocked, &before);
+  const bool opened = CallShellOpener("https://example.org/", VoOpenKind::Url);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  struct sigaction after {};
+  sigaction(SIGXFSZ, &was, &after);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(after.sa_handler, SIG_IGN) << "the program's own disposition stays";
+  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(status); })) << "xdg-open never ran";
+  unsigned long long blockedBits = ~0ull, ignoredBits = ~0ull;
+  ASSERT_EQ(sscanf(Contents(status).c_str(), "SigBlk: %llx SigIgn: %llx", &blockedBits, &ignoredBits), 2)
+      << Contents(status);
+  EXPECT_EQ(blockedBits, 0u);
+  // A shell started in the background ignores SIGQUIT before the test runs: only the program's
+  // own signals are checked.
+  for (int signal : {SIGXFSZ, SIGPIPE, SIGTERM, SIGHUP, SIGINT})
+    EXPECT_EQ(ignoredBits & (1ull << (signal - 1)), 0u) << "signal " << signal << " ignored";
 }
 
 TEST(UUID, Version4TextsAreWellFormedAndDistinct) {

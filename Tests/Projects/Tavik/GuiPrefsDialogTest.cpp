@@ -550,3 +550,67 @@ TEST_F(PrefsDialog, WrappedTextGetsTheHeightOfItsLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text of `count` copies of the character.
+std::string Repeated(const std::string& character, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += character;
+  return text;
+}
+
+}  // namespace
+
+// A stored text longer than its field takes shows as far as the field takes it, and an OK that
+// did not touch the field stores it as it was; what the user types there is stored as typed.
+TEST_F(PrefsDialog, AStoredTextLongerThanItsFieldComesBackWhole) {
+  const struct {
+    const char* character;
+    int count;
+  } kSubTitles[] = {{"a", 80}, {"a", 81}, {"a", 200}, {"\xC3\xBC", 80}, {"\xC3\xBC", 81}, {"\xC3\xBC", 200}};
+  for (const auto& c : kSubTitles) {
+    const std::string stored = Repeated(c.character, c.count);
+    SCOPED_TRACE(std::to_string(c.count) + " x " + c.character);
+    library.preferences = {{"PrefsReportOptions/ReportSubTitle", stored}};
+    VowxTavik3PrefsDlg* dialog = Open();
+    EXPECT_EQ(Text(dialog, 10679), Repeated(c.character, std::min(c.count, 80))) << "the start the field takes";
+    EXPECT_TRUE(dynamic_cast<wxTextCtrl*>(dialog->FindWindow(10679))->IsEditable());
+    SetCheck(dialog, 10676, false);
+    EXPECT_EQ(RunModal(dialog, [dialog] { Click(dialog, wxID_OK); }), wxID_CLOSE);
+    EXPECT_EQ(library.preferences["PrefsReportOptions/ReportSubTitle"], stored);
+    dialog->Destroy();
+    VoPumpEvents();
+  }
+
+  // Typed over, the field stores what the user left in it.
+  library.preferences = {{"PrefsReportOptions/ReportSubTitle", Repeated("a", 81)}};
+  VowxTavik3PrefsDlg* dialog = Open();
+  SetText(dialog, 10679, "Proofs");
+  EXPECT_EQ(RunModal(dialog, [dialog] { Click(dialog, wxID_OK); }), wxID_CLOSE);
+  EXPECT_EQ(library.preferences["PrefsReportOptions/ReportSubTitle"], "Proofs");
+  dialog->Destroy();
+  VoPumpEvents();
+}
+
+// The dialog's other text fields keep to the same rule: a stored folder or logo path the field
+// shows cut (longer than a line shows, or with more TABs than one lays out) comes back whole.
+TEST_F(PrefsDialog, StoredPathsTheFieldsShowCutComeBackWhole) {
+  const std::string longPath = "/data/" + Repeated("long folder name/", 300);
+  const std::string tabbedPath = "/data/" + Repeated("a\t", 70) + "end";
+  for (const std::string& stored : {longPath, tabbedPath}) {
+    SCOPED_TRACE(stored.size());
+    library.preferences = {{"PrefsProfileOptions/CustomICCFolder", stored},
+                           {"PrefsReportOptions/DefaultReportSavePath", stored},
+                           {"PrefsReportOptions/ReportLogoPath", stored}};
+    VowxTavik3PrefsDlg* dialog = Open();
+    EXPECT_NE(Text(dialog, 10664), stored) << "shown cut";
+    SetCheck(dialog, 10676, false);
+    EXPECT_EQ(RunModal(dialog, [dialog] { Click(dialog, wxID_OK); }), wxID_CLOSE);
+    for (const char* key : {"PrefsProfileOptions/CustomICCFolder", "PrefsReportOptions/DefaultReportSavePath",
+                            "PrefsReportOptions/ReportLogoPath"})
+      EXPECT_EQ(library.preferences[key], stored) << key;
+    dialog->Destroy();
+    VoPumpEvents();
+  }
+}

@@ -15,12 +15,15 @@
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
 #include "VowxBook.h"
+#include "VowxPopupMenu.h"
 #include "VowxPrefs.h"
+#include "VowxQuitSignals.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavikSplashDlg.h"
 #include "VowxTestCommandChannel.h"
 #include "VowxUIHelpers.h"
 #include "VowxUIReceiver.h"
+#include "VowxUserEvents.h"
 
 namespace {
 
@@ -163,14 +166,41 @@ void VoProfilerwxApp::CreateMainWindow() {
   }
 }
 
+void VoProfilerwxApp::RequestQuit() {
+  quitRequested = true;
+  ContinueQuit();
+}
+
+void VoProfilerwxApp::ContinueQuit() {
+  if (!quitRequested || mainWindowClosed) return;
+  CloseOpenPopupMenus();
+  // Closing the window under a modal dialog would destroy the dialog inside its own loop: the
+  // dialogs are cancelled first, and the window closes at a later tick, once they are gone.
+  if (VowxQuitSignals::EndModalDialogs() || IsRequestActive() || IsGuardedYieldRunning()) return;
+  // What the user did just before, while the program was busy, is carried out first: a tick
+  // made before a logout is saved with the rest.
+  if (IsProgramBusy() || HasGesturesWaiting() || HasPendingEvents()) return;
+  mainWindowClosed = true;
+  // The user's quit: the window tells the library and keeps its place; the library's answer and
+  // the end of the main loop save the rest.
+  wxWindow* window = mainWindow;
+  if (window && wxTopLevelWindows.Find(window) && !window->IsBeingDeleted())
+    window->Close(true);
+  else
+    ExitMainLoop();
+}
+
 void VoProfilerwxApp::OnTick(wxTimerEvent& event) {
   VowxApp::OnTick(event);
+  ContinueQuit();
   // A dialog the library asked for holds its request open: the channel goes on then, for its
   // commands reach that dialog first.
   if (commandChannel && (!IsRequestActive() || VowxTestCommandChannel::ModalDialog())) commandChannel->OnTick();
 }
 
 bool VoProfilerwxApp::OnInit() {
+  // First of all: a logout during start-up ends the program as soon as its loop runs.
+  if (!VowxQuitSignals::Install([this] { RequestQuit(); })) DebugPrint(0, "SIGTERM and SIGHUP are not taken\n");
   wxImage::AddHandler(new wxPNGHandler);
   wxImage::AddHandler(new wxJPEGHandler);
   UseCompactTextFields();
@@ -210,6 +240,8 @@ int VoProfilerwxApp::OnExit() {
   VowxPrefs().Flush();
   SetUIReceiver(nullptr);
   CallAppDeInit();
+  // Everything is saved: a signal from now on ends the program at once.
+  VowxQuitSignals::Uninstall();
   VoLanguage::DeleteInstance();
   UnloadAppLibrary();
   mainWindow = nullptr;

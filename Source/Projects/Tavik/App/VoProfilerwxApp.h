@@ -40,12 +40,20 @@ public:
   const char* ClassName() const override { return "VoProfilerwxApp"; }
   VoCastBase* Cast(const char* className) override;
 
+  // A quit asked for from outside (SIGTERM, SIGHUP): the program ends as when the user closes
+  // the main window, once the modal dialogs open are cancelled.
+  void RequestQuit();
+
 private:
   void LoadLanguageFiles();
   bool LoadLibrary();
+  // Carries a requested quit on as far as the program's state allows; the tick goes on.
+  void ContinueQuit();
 
   VoString internalName;
   bool oemEdition = false;
   VowxTavik3Dlg* mainWindow = nullptr;
   std::unique_ptr<VowxTestCommandChannel> commandChannel;
+  bool quitRequested = false;
+  bool mainWindowClosed = false;
 };

@@ -181,8 +181,7 @@ void VowxTavik3PrefsDlg::CreateControls() {
   wxSizer* top = TavikPrefsDialogFunc(this, false, false);
   // Hidden, so that "DoOverwriteReports" keeps whatever value it has.
   Withdraw(this, kOverwriteReports);
-  if (auto* subTitle = dynamic_cast<wxTextCtrl*>(FindWindow(kSubTitle)))
-    subTitle->SetMaxLength(kSubTitleMaxLength);
+  subTitleText.SetMaxLength(dynamic_cast<wxTextCtrl*>(FindWindow(kSubTitle)), kSubTitleMaxLength);
   // The layout's narrow "..." buttons grow as far as the theme's padding needs for the label.
   for (int id : {kChooseCustomFolder, kChooseReportFolder}) {
     if (wxWindow* button = FindWindow(id)) {
@@ -241,7 +240,7 @@ void VowxTavik3PrefsDlg::LoadPrefs() {
   const bool useCustomFolder = prefs.GetBool(kUseCustomFolderKey, false);
   VowxControlAccess(this, kUseCustomFolder).SetBool(useCustomFolder);
   EnableCustomFolder(useCustomFolder);
-  VowxControlAccess(this, kCustomFolder).ChangeString(prefs.GetString(kCustomFolderKey, VoString()));
+  ShowText(kCustomFolder, prefs.GetString(kCustomFolderKey, VoString()));
   VowxControlAccess(this, kCreateSubfolders).SetBool(prefs.GetBool(kSubfoldersKey, false));
   VowxControlAccess(this, kOverwritePreviews).SetBool(prefs.GetBool(kOverwritePreviewsKey, false));
   VowxControlAccess(this, kOverwriteReports).SetBool(prefs.GetBool(kOverwriteReportsKey, false));
@@ -249,12 +248,12 @@ void VowxTavik3PrefsDlg::LoadPrefs() {
 
   const VoString defaultFolder = GetDefaultReportFolder();
   const VoString reportFolder = prefs.GetString(kReportFolderKey, defaultFolder);
-  VowxControlAccess(this, kReportFolder).ChangeString(reportFolder);
+  ShowText(kReportFolder, reportFolder);
   CreateDefaultReportFolder(defaultFolder, reportFolder == defaultFolder);
 
   const bool xml = prefs.GetInt(kReportFormatKey, 0) == 1;
   VowxControlAccess(this, xml ? kReportXML : kReportPDF).SetBool(true);
-  VowxControlAccess(this, kSubTitle).ChangeString(prefs.GetString(kSubTitleKey, VoString()));
+  ShowText(kSubTitle, prefs.GetString(kSubTitleKey, VoString()));
   SetLogoPath(prefs.GetString(kLogoKey, VoString()));
 }
 
@@ -264,16 +263,16 @@ void VowxTavik3PrefsDlg::StorePrefs() {
   prefs.SetInt(kStartPageKey, pages.GetSelectionData());  // 0 when none is selected
   prefs.SetBool(kOverwritePreviewsKey, VowxControlAccess(this, kOverwritePreviews).GetBool());
   prefs.SetBool(kUseCustomFolderKey, VowxControlAccess(this, kUseCustomFolder).GetBool());
-  prefs.SetString(kCustomFolderKey, VowxControlAccess(this, kCustomFolder).GetString());
+  prefs.SetString(kCustomFolderKey, TextOf(kCustomFolder));
   prefs.SetBool(kSubfoldersKey, VowxControlAccess(this, kCreateSubfolders).GetBool());
   prefs.SetBool(kOverwriteReportsKey, VowxControlAccess(this, kOverwriteReports).GetBool());
   prefs.SetBool(kOpenReportsKey, VowxControlAccess(this, kOpenReports).GetBool());
   // An empty field stores the folder it stood for when the dialog showed it.
-  VoString reportFolder = VowxControlAccess(this, kReportFolder).GetString();
+  VoString reportFolder = TextOf(kReportFolder);
   if (reportFolder.IsEmpty()) reportFolder = GetDefaultReportFolder();
   prefs.SetString(kReportFolderKey, reportFolder);
   prefs.SetInt(kReportFormatKey, VowxControlAccess(this, kReportXML).GetBool() ? 1 : 0);
-  prefs.SetString(kSubTitleKey, VowxControlAccess(this, kSubTitle).GetString());
+  prefs.SetString(kSubTitleKey, TextOf(kSubTitle));
   prefs.SetString(kLogoKey, GetLogoPath());
   prefs.Flush();
 }
@@ -345,7 +344,7 @@ void VowxTavik3PrefsDlg::ChooseFolder(int fieldId, const char* titleKey) {
   wxDirDialog dialog(this, ToWxString(Translate(titleKey, titleKey)), ToWxString(field.GetString()),
                      wxDD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "wxDirCtrl");
   wxString folder;
-  if (RunDirDialog(dialog, folder) == wxID_OK) field.SetString(ToVoPath(folder));
+  if (RunDirDialog(dialog, folder) == wxID_OK) ShowText(fieldId, ToVoPath(folder), true);
 }
 
 void VowxTavik3PrefsDlg::ChooseLogo() {
@@ -366,12 +365,31 @@ void VowxTavik3PrefsDlg::ChooseLogo() {
 void VowxTavik3PrefsDlg::SetLogoPath(const VoString& path) {
   showsMissingLogo = false;
   missingLogoPath = VoString();
-  VowxControlAccess(this, kLogoPath).ChangeString(path);
+  ShowText(kLogoPath, path);
 }
 
-VoString VowxTavik3PrefsDlg::GetLogoPath() const {
+VoString VowxTavik3PrefsDlg::GetLogoPath() {
   if (showsMissingLogo) return missingLogoPath;
-  return VowxControlAccess(const_cast<VowxTavik3PrefsDlg*>(this), kLogoPath).GetString();
+  return TextOf(kLogoPath);
+}
+
+VowxWholeFieldText* VowxTavik3PrefsDlg::FieldText(int id) {
+  switch (id) {
+    case kCustomFolder: return &customFolderText;
+    case kReportFolder: return &reportFolderText;
+    case kSubTitle: return &subTitleText;
+    case kLogoPath: return &logoPathText;
+    default: return nullptr;
+  }
+}
+
+void VowxTavik3PrefsDlg::ShowText(int id, const VoString& text, bool withEvent) {
+  if (VowxWholeFieldText* holder = FieldText(id)) holder->Show(dynamic_cast<wxTextEntry*>(FindWindow(id)), text, withEvent);
+}
+
+VoString VowxTavik3PrefsDlg::TextOf(int id) {
+  VowxWholeFieldText* holder = FieldText(id);
+  return holder ? holder->Get(dynamic_cast<wxTextEntry*>(FindWindow(id))) : VoString();
 }
 
 void VowxTavik3PrefsDlg::UpdateLogoPreview() {

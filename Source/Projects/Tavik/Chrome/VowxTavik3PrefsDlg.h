@@ -8,6 +8,7 @@
 
 #include "VoString.h"
 #include "VowxPrefsBaseDlg.h"
+#include "VowxUIHelpers.h"
 
 class VowxTavik3PrefsDlg : public VowxPrefsBaseDlg {
 public:
@@ -41,10 +42,16 @@ private:
   void ChooseLogo();
   // The logo path the dialog stands for, which the field may hide behind the notice.
   void SetLogoPath(const VoString& path);
-  VoString GetLogoPath() const;
+  VoString GetLogoPath();
   void CreateDefaultReportFolder(const VoString& folder, bool shown);
+  // The dialog's text fields show a stored text as far as they can and give it back whole
+  // unless the user changed it; null for an id that is no such field.
+  VowxWholeFieldText* FieldText(int id);
+  void ShowText(int id, const VoString& text, bool withEvent = false);
+  VoString TextOf(int id);
 
   wxWindow* owner;
+  VowxWholeFieldText customFolderText, reportFolderText, subTitleText, logoPathText;
   // The logo path that the field stood for before it was replaced by the "not found" notice;
   // the notice itself is never stored as a path.
   VoString missingLogoPath;

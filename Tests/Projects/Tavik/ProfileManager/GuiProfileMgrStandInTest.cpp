@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "VoProfileMgrFixture.h"
 #include "Vowx3DColorPane.h"
 #include "VowxGraphPane.h"
+#include "VowxApp.h"
+#include "VowxFileDropTarget.h"
 #include "VowxProfileCompareDlg.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +28,7 @@ class ContextHolder : public VoCommObject {
 public:
   explicit ContextHolder(VowxProfileMgrObj* object) : VoCommObject(0, true), object(object) {}
   void HandleMessage(const VoCommMessage& message) override {
-    if (message.GetId() == MsgProfileMgrTask && message.GetParam() >= 1) object->SetCommId(message.GetParam64());
+    if (message.GetId() == MsgProfileMgrTask && message.GetParam() >= 1) object->SetContext(message.GetParam64());
   }
 
 private:
@@ -204,5 +208,65 @@ TEST_F(StandInProfileManager, AProfileDeletedOrHiddenLeavesNoDetails) {
     // The library keeps its filters for the next page.
     page.Check(10024, false);
     page.Choose(10023, 0);
+  }
+}
+
+namespace {
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// A description typed for one file and not saved belongs to that file: when Duplicate or Install
+// moves the selection to the new file, the page shows the new file's own description, Save is
+// off, and a Save asked for anyway leaves the new file a true copy.
+TEST_F(StandInProfileManager, AnUnsavedEditStaysWithTheFileItWasTypedFor) {
+  const fs::path icc = folder / "icc";
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::copy_file(icc / "Gray.icc", elsewhere / "Gray.icc");
+  const struct {
+    const char* what;
+    void (*act)(ProfileMgrPage& page, const fs::path& elsewhere);
+    const char* made;
+  } kCases[] = {
+      {"Duplicate from the list's menu", [](ProfileMgrPage& page, const fs::path&) { page.Menu(20003); },
+       "Gray copy.icc"},
+      {"Install of a file dropped on the list",
+       [](ProfileMgrPage& page, const fs::path& from) {
+         auto* drop = dynamic_cast<VowxFileDropTarget*>(page.object->GetProfileList()->GetDropTarget());
+         ASSERT_NE(drop, nullptr);
+         drop->OnDropFiles(5, 5, wxArrayString(1, wxString::FromUTF8((from / "Gray.icc").string())));
+         // The drop goes out with the next tick.
+         wxTimerEvent tick(VowxApp::Instance()->GetTickTimer());
+         VowxApp::Instance()->OnTick(tick);
+       },
+       "Gray 2.icc"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ProfileMgrPage page(true, false);
+    ContextHolder context(page.object);
+    Show(page);
+    page.SelectRows({RowNamed(page, "Gray")});
+    page.object->OnIdle();
+    ASSERT_EQ(page.Text(10004), "Gray");
+    page.Type(10004, "Typed for Gray");
+    ASSERT_TRUE(page.Control(10042).IsEnabled()) << "Save offered for the edit";
+
+    c.act(page, elsewhere);
+    page.object->OnIdle();
+    const fs::path made = icc / c.made;
+    ASSERT_TRUE(fs::exists(made));
+    EXPECT_EQ(page.object->GetProfilePath(), VoString(made.c_str())) << "the new file is selected";
+    EXPECT_EQ(page.Text(10004), "Gray") << "its own description";
+    EXPECT_FALSE(page.Control(10042).IsEnabled()) << "nothing to save";
+    page.Click(10042);
+    EXPECT_EQ(FileBytes(made), FileBytes(elsewhere / "Gray.icc")) << "still a copy";
+    EXPECT_EQ(FileBytes(icc / "Gray.icc"), FileBytes(elsewhere / "Gray.icc")) << "the original untouched";
+    fs::remove(made);
   }
 }
