@@ -388,6 +388,9 @@ void VowxFilteredComboBox::ResetFilter() {
 void VowxFilteredComboBox::OnText(wxCommandEvent& event) {
   event.Skip();
   if (refilling) return;
+  // Text typed into the field: the keyboard is in the box, whatever focus event the toolkit left
+  // out on the way back.
+  keyboardAway = false;
   model.SetFilterText(FromWxString(event.GetString()));
   FilterChanged();
 }
