@@ -323,8 +323,10 @@ TEST_P(TavikGestureWalk, EveryGestureSendsItsMessageToTheTaskAndNothingElse) {
     return ++written;
   };
   const std::string scenario = ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt");
+  // The bound only ends a hang: one edition's walk took 590 s beside a CPU hog, a compiler and
+  // another test run, and both editions stay within the test's own time-out.
   std::future<ProgramRun> running = std::async(std::launch::async, [&] {
-    return RunProgram(folder, program, scenario, {}, 590,
+    return RunProgram(folder, program, scenario, {}, 720,
                       {{"TAVIK_COMMAND_FILE", commands.string()}, {"VO_APPLIB_PROFILE_FOLDERS", icc.string()}});
   });
   CommandLog log(folder / "commands.txt.log");
