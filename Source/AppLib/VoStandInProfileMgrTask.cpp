@@ -114,9 +114,7 @@ fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suff
     }
     tail += extension;
     if (tail.size() >= limit) return fs::path();
-    size_t cut = std::min(stem.size(), limit - tail.size());
-    while (cut > 0 && cut < stem.size() && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
-    const fs::path name = folder / (stem.substr(0, cut) + tail);
+    const fs::path name = folder / VoNameWithin(stem, tail, limit);
     if (claim(name)) return name;
   }
   return fs::path();
