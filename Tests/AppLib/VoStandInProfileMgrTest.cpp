@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "VoAsUser.h"
 #include "VoStandInProfileInfo.h"
 #include "VoStandInProfileMgrTask.h"
 #include "VoHugeProfile.h"
@@ -864,4 +866,61 @@ TEST_F(StandInProfileMgrTest, ADuplicatePassesOverALinkOfItsName) {
   EXPECT_EQ(fs::read_symlink(profiles / "sRGB copy.icc"), gone);
   EXPECT_FALSE(fs::exists(gone)) << "nothing written through the link";
   EXPECT_TRUE(ReadBytes(profiles / "sRGB copy 2.icc") == ReadBytes(profiles / "sRGB.icc")) << "the copy beside it";
+}
+
+// A description save keeps the profile the file it was. Root's save of a user's profile leaves it
+// the user's, with its attribute, and a second name of it sees the new text; the user's own
+// read-only profile is refused with the reason, the edit kept for a save once it may be written.
+TEST_F(StandInProfileMgrTest, ADescriptionSaveKeepsTheFileWhatItWas) {
+  const fs::path profiles = folder / "profiles", file = profiles / "sRGB.icc", second = folder / "elsewhere.icc";
+  auto status = [&] { return host.Of(1017).empty() ? std::string("<none>") : host.Of(1017).back().text; };
+  std::string skipped;
+  if (geteuid() != 0) {
+    skipped += "\n  root's save of a user's profile: needs root";
+  } else if (lsetxattr(file.c_str(), "user.origin", "camera 7", 8, 0) != 0) {
+    skipped += std::string("\n  no extended attributes here: ") + strerror(errno);
+  } else {
+    SCOPED_TRACE("root saves a user's profile");
+    ASSERT_EQ(link(file.c_str(), second.c_str()), 0);
+    ASSERT_EQ(chown(file.c_str(), kVoOtherUser, kVoOtherGroup), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    Send(12152);
+    Send(5303, RowOfFile(file));
+    Send(5313, 18, "Saved by root");
+    Send(7);
+    EXPECT_EQ(status(), "\"sRGB.icc\" saved.");
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kVoOtherUser) << "still the user's";
+    EXPECT_EQ(info.st_gid, kVoOtherGroup);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    EXPECT_EQ(info.st_nlink, 2u) << "one file of two names";
+    EXPECT_EQ(VoAttributeOf(file.string(), "user.origin"), "camera 7");
+    EXPECT_TRUE(ReadBytes(second) == ReadBytes(file)) << "the second name sees the new text";
+    EXPECT_GE(RowOf("Saved by root"), 0);
+  }
+
+  SCOPED_TRACE("the user's read-only profile");
+  const fs::path gray = profiles / "Gray.icc";
+  const std::string original = ReadBytes(gray);
+  ASSERT_EQ(chown(profiles.c_str(), VoUserId(), VoUserGroup()), 0);
+  ASSERT_EQ(chown(gray.c_str(), VoUserId(), VoUserGroup()), 0);
+  ASSERT_EQ(chmod(gray.c_str(), 0444), 0);
+  Send(12152);
+  Send(5303, RowOfFile(gray));
+  Send(5313, 18, "Mine, read-only");
+  const std::string told = VoAsUser([&] {
+    Send(7);
+    std::string said = status() + (ReadBytes(gray) == original ? "\nunchanged\n" : "\nchanged\n");
+    // Once the user may write it, the edit is there to save.
+    said += chmod(gray.c_str(), 0644) == 0 ? "" : "no chmod\n";
+    Send(7);
+    return said + status();
+  });
+  EXPECT_EQ(told, "\"Gray.icc\" could not be saved: Permission denied.\nunchanged\n\"Gray.icc\" saved.");
+  VoStandInProfileInfo saved;
+  VoString error;
+  ASSERT_TRUE(saved.Load(gray.string(), &error)) << error.GetCString();
+  EXPECT_EQ(std::string(saved.GetName().GetCString()), "Mine, read-only");
+  if (!skipped.empty()) GTEST_SKIP() << "not run:" << skipped;
 }
