@@ -133,26 +133,14 @@ fs::path FreeName(const fs::path& folder, const fs::path& file, const char* suff
 
 // A copy is written beside its target and renamed into place: a failed one leaves nothing that
 // would be listed as a damaged profile.
-bool CopyFile(const fs::path& from, const fs::path& to, std::error_code& error) {
-  if (to.empty()) {
-    error = std::make_error_code(std::errc::file_exists);
-    return false;
-  }
+bool CopyFile(const fs::path& from, const fs::path& to) {
+  if (to.empty()) return false;
   try {
     VoFileSpec(from.c_str()).CopyTo(VoFileSpec(to.c_str()));
     return true;
-  } catch (const VoError& failure) {
-    // A system error names its number first (ThrowSystemError); any other failure reads as EIO.
-    int number = EIO;
-    if (failure.code == ErrSystem) sscanf(failure.GetMessage(), "System error: %d", &number);
-    error = std::error_code(number, std::generic_category());
+  } catch (const VoError&) {
     return false;
   }
-}
-
-bool CopyFile(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  return CopyFile(from, to, error);
 }
 
 // Removes the name only while it is still the file this program made there (`made`).
@@ -179,21 +167,31 @@ int MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
   return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// The same across file systems: a copy under a temporary name beside the target goes to the
-// target, then the file is removed; a failure takes the copy back.
-int CopyWithoutReplacing(const fs::path& from, const fs::path& to) {
-  std::string copy;
-  const int made = VoCreateTemporaryBeside(to.string(), &copy);
-  if (made < 0) return errno;
-  close(made);
-  std::error_code error;
+// Copies the file into the folder under a temporary name (*copy), as mv copies across file
+// systems: its bytes, permissions, extended attributes with its ACL, times, and owner and group
+// where the process may give them (set-id bits only with them). 0, or the error number with
+// nothing left.
+int CopyToTemporary(const fs::path& file, const fs::path& folder, std::string* copy) {
+  int in = -1;
+  if (VoOpenFile(file.c_str(), O_RDONLY, &in) != VoOpenResult::Opened) return errno;
+  struct stat info {};
+  const int out = fstat(in, &info) == 0 ? VoCreateTemporaryBeside((folder / "copy").string(), copy) : -1;
+  int failure = out < 0 ? errno : 0;
+  if (!failure && !(VoCopyBytes(in, out) && VoCopyMetadata(in, info, out, {true, true}) && fsync(out) == 0))
+    failure = errno;
+  if (out >= 0 && close(out) != 0 && !failure) failure = errno;
+  close(in);
+  if (failure && out >= 0) unlink(copy->c_str());
+  return failure;
+}
+
+// Moves the copy made by CopyToTemporary to the name, never over anything there, then removes the
+// file it copies; a failure takes the copy back from the name.
+int PlaceCopy(const std::string& copy, const fs::path& to, const fs::path& file) {
   struct stat copied {};
-  int failure = !CopyFile(from, copy, error) ? error.value()
-                : lstat(copy.c_str(), &copied) != 0 ? errno
-                                                    : MoveWithoutReplacing(copy, to);
-  if (failure) {
-    unlink(copy.c_str());
-  } else if (unlink(from.c_str()) != 0) {
+  if (lstat(copy.c_str(), &copied) != 0) return errno;
+  int failure = MoveWithoutReplacing(copy, to);
+  if (!failure && unlink(file.c_str()) != 0) {
     failure = errno;
     RemoveOwn(to, copied);
   }
@@ -211,16 +209,23 @@ int WriteWhole(int file, const std::string& text) {
   return 0;
 }
 
-// Moves the file into the user's trash (the freedesktop.org layout): first its record of where it
-// came from, then the file. Empty when done; else why not, the file left where it was and nothing
-// of the move left in the trash. What the trash already holds is never replaced nor removed: a
-// name is claimed by making its record where none is, a name in files/ (a dangling link too) or
-// in info/ (a record without its file too) is passed over, and the file never goes over one; only
-// the record this move made is ever taken back.
-std::string MoveToTrash(const fs::path& file) {
+// The user's trash (the freedesktop.org layout).
+fs::path TrashFolder() {
   const char* data = getenv("XDG_DATA_HOME");
   const char* home = getenv("HOME");
-  fs::path trash = data && *data ? fs::path(data) / "Trash" : fs::path(home ? home : "/tmp") / ".local/share/Trash";
+  return data && *data ? fs::path(data) / "Trash" : fs::path(home ? home : "/tmp") / ".local/share/Trash";
+}
+
+// Moves the file into the user's trash: first its record of where it came from, then the file.
+// Empty when done; else why not, the file left where it was and nothing of the move left in the
+// trash. What the trash already holds is never replaced nor removed: a name is claimed by making
+// its record where none is, a name in files/ (a dangling link too) or in info/ (a record without
+// its file too) is passed over, and the file never goes over one; only the record this move made
+// is ever taken back. Across file systems the file is copied into files/ under a temporary name
+// before a name is claimed, so that a move cut short leaves no record without its file, only a
+// temporary that the clean-up of dead writers' temporaries removes; the copy keeps what mv keeps.
+std::string MoveToTrash(const fs::path& file) {
+  const fs::path trash = TrashFolder();
   std::error_code error;
   for (const char* part : {"files", "info"})
     if (fs::create_directories(trash / part, error); error) return error.message();
@@ -233,6 +238,7 @@ std::string MoveToTrash(const fs::path& file) {
                              VoString(fs::absolute(file).string().c_str()).PercentEncode().GetCString() +
                              "\nDeletionDate=" + date + "\n";
   int failure = 0;
+  std::string copy;  // the file's copy in files/, once a rename found another file system
   auto claim = [&](const fs::path& target) {
     if (!IsFree(target)) return false;
     // Without its record the trash could not put the file back: no record, no move.
@@ -245,8 +251,7 @@ std::string MoveToTrash(const fs::path& file) {
     struct stat mine {};
     failure = fstat(made, &mine) != 0 ? errno : WriteWhole(made, record);
     if (close(made) != 0 && !failure) failure = errno;
-    if (!failure) failure = MoveWithoutReplacing(file, target);
-    if (failure == EXDEV) failure = CopyWithoutReplacing(file, target);
+    if (!failure) failure = copy.empty() ? MoveWithoutReplacing(file, target) : PlaceCopy(copy, target, file);
     if (failure) RemoveOwn(info, mine);
     if (failure != EEXIST) return true;
     // Taken meanwhile by another: the next name.
@@ -255,8 +260,13 @@ std::string MoveToTrash(const fs::path& file) {
   };
   // The record is named after the trashed file: where "<name>.trashinfo" would not fit, the file
   // goes into the trash under a shorter name, and the record keeps the path it came from.
-  const fs::path target =
-      FreeName(trash / "files", file.filename(), "", NameLimit(trash / "info", strlen(kTrashInfo)), claim);
+  const size_t limit = NameLimit(trash / "info", strlen(kTrashInfo));
+  fs::path target = FreeName(trash / "files", file.filename(), "", limit, claim);
+  if (failure == EXDEV) {
+    failure = CopyToTemporary(file, trash / "files", &copy);
+    if (!failure) target = FreeName(trash / "files", file.filename(), "", limit, claim);
+    if (!copy.empty() && (failure || target.empty())) unlink(copy.c_str());
+  }
   if (failure) return strerror(failure);
   return target.empty() ? "the trash holds too many files of its name" : std::string();
 }
@@ -306,6 +316,9 @@ bool VoStandInProfileMgrTask::IsWritable(const std::string& path) {
 void VoStandInProfileMgrTask::RemoveStaleTemporaries() {
   // Only our own temporaries go: a user's file of a similar name ("Gray.icc.tmp-123456") stays,
   // wherever it lies.
+  // The trash's files too, where a move across file systems copies: nothing else of the trash,
+  // its records least of all.
+  VoRemoveStaleTemporaries((TrashFolder() / "files").string());
   for (const std::string& folder : GetWritableFolders()) {
     VoRemoveStaleTemporaries(folder);
     std::error_code error;

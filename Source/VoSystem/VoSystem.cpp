@@ -420,20 +420,13 @@ void VoFileSpec::CopyTo(const VoFileSpec& target) const {
     fail(EINVAL);
   }
   // The copy goes to a temporary file beside the target, which replaces the target only when
-  // it is complete: a failed copy leaves the old target as it was. A link stays a link; the copy
-  // takes the source's permissions, as a copy does.
+  // it is complete: a failed copy leaves the old target as it was. A link stays a link. The copy
+  // is the process's own file, as cp makes it, with the source's permissions, attributes and ACL
+  // (never wider than the source); its set-id bits only where its owner and group are the
+  // source's: root's copy of a user's set-uid file never runs as root.
   int number = 0;
-  auto copy = [&](int out) {
-    char buffer[65536];
-    for (;;) {
-      const ssize_t n = read(in, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return n == 0;
-      if (!VoWriteAll(out, buffer, static_cast<size_t>(n))) return false;
-    }
-  };
+  auto copy = [&](int out) { return VoCopyBytes(in, out) && VoCopyMetadata(in, source, out, {false, false}); };
   VoReplaceOptions options;
-  options.mode = source.st_mode & 07777;
   options.keepExisting = false;
   if (!VoReplaceFile(to.GetCString(), copy, options)) number = errno;
   close(in);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,20 +64,125 @@ TargetKind KindOf(const std::string& target, struct stat* info) {
   return TargetKind::Refused;
 }
 
-// Links the file as "<name><suffix>" beside itself, numbered where that is taken, never over
-// another file.
-bool KeepAside(const std::string& target, const std::string& suffix) {
+// Makes the file's second self as "<name><suffix>" beside it through make(name), numbered where
+// that is taken (make fails with EEXIST), never over another file.
+bool KeepAside(const std::string& target, const std::string& suffix,
+               const std::function<bool(const std::string& name)>& make) {
   const std::string folder = VoFolderOf(target);
   const std::string name = target.substr(target.rfind('/') + 1);
   const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
   for (int n = 1; n < 100; ++n) {
     const std::string tail = n == 1 ? suffix : suffix + "-" + std::to_string(n);
-    if (link(target.c_str(), (folder + "/" + VoNameWithin(name, tail, limit > 0 ? limit : NAME_MAX)).c_str()) == 0)
-      return true;
+    if (make(folder + "/" + VoNameWithin(name, tail, limit > 0 ? limit : NAME_MAX))) return true;
     if (errno != EEXIST) return false;
   }
   errno = EEXIST;
   return false;
+}
+
+// A copy of the open file old (status info) made as name, for a file about to be written in
+// place, where a second name would see the new bytes.
+bool CopyAside(int old, const struct stat& info, const std::string& name) {
+  const int kept = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (kept < 0) return false;
+  bool copied = lseek(old, 0, SEEK_SET) == 0 && VoCopyBytes(old, kept);
+  // What cannot be given leaves the copy narrower than the file, never wider.
+  if (copied) static_cast<void>(VoCopyMetadata(old, info, kept, {true, true}));
+  int failure = copied ? 0 : errno;
+  if (fsync(kept) != 0 && copied) failure = errno;
+  if (close(kept) != 0 && !failure) failure = errno;
+  if (!failure) return true;
+  unlink(name.c_str());
+  errno = failure;
+  return false;
+}
+
+// Opens the regular file a save found for reading and writing: a file the process may not read or
+// write is refused as it stands. Checked on the descriptor: what is checked is what is written.
+bool OpenExisting(const std::string& target, struct stat* info, int* fd) {
+  *fd = open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (*fd < 0) return false;
+  if (fstat(*fd, info) == 0 && S_ISREG(info->st_mode)) return true;
+  close(*fd);
+  *fd = -1;
+  errno = kNotAFile;
+  return false;
+}
+
+// Gives the new file what the old one has; whether a rename then changes nothing for the file's
+// users but its bytes.
+bool TakesThePlaceOf(int old, const struct stat& existing, int fd) {
+  struct stat made {};
+  return VoCopyMetadata(old, existing, fd, VoKeptMetadata()) && fstat(fd, &made) == 0 &&
+         made.st_uid == existing.st_uid && made.st_gid == existing.st_gid &&
+         (made.st_mode & 07777) == (existing.st_mode & 07777);
+}
+
+// Writes what the temporary holds into the old file, which stays the same file: its owner, names,
+// attributes and permissions stay. The room is taken before the first byte changes, so that a full
+// disk refuses the save with the file as it was; a file system that cannot reserve it is written
+// all the same.
+bool WriteInPlace(int temporary, int old) {
+  struct stat written {};
+  if (fstat(temporary, &written) != 0) return false;
+  if (written.st_size > 0 && fallocate(old, FALLOC_FL_KEEP_SIZE, 0, written.st_size) != 0 && errno != EOPNOTSUPP &&
+      errno != ENOSYS)
+    return false;
+  return lseek(temporary, 0, SEEK_SET) == 0 && lseek(old, 0, SEEK_SET) == 0 && VoCopyBytes(temporary, old) &&
+         ftruncate(old, written.st_size) == 0 && fsync(old) == 0;
+}
+
+// The names of the file's extended attributes, its ACL last: giving the ACL gives permissions that
+// may forbid the owner to set the others. Empty where the file system keeps none.
+bool AttributeNames(int fd, std::vector<std::string>* names) {
+  std::vector<char> list;
+  for (;;) {
+    const ssize_t size = flistxattr(fd, nullptr, 0);
+    if (size < 0) return errno == ENOTSUP;
+    list.resize(static_cast<size_t>(size));
+    const ssize_t got = flistxattr(fd, list.data(), list.size());
+    if (got >= 0) {
+      list.resize(static_cast<size_t>(got));
+      break;
+    }
+    if (errno != ERANGE) return false;
+  }
+  for (size_t at = 0; at < list.size(); at += strlen(list.data() + at) + 1) names->emplace_back(list.data() + at);
+  std::stable_partition(names->begin(), names->end(),
+                        [](const std::string& name) { return name != "system.posix_acl_access"; });
+  return true;
+}
+
+// Gives to the extended attributes of from. Capabilities go only with the owner, as set-uid bits
+// do; the system's labels (security.*) are the ones its policy gives a new file where they cannot
+// be copied.
+bool CopyAttributes(int from, int to, bool ownerKept) {
+  std::vector<std::string> names;
+  if (!AttributeNames(from, &names)) return false;
+  for (const std::string& name : names) {
+    if (name == "security.capability" && !ownerKept) continue;
+    std::vector<char> value;
+    ssize_t got = -1;
+    do {
+      const ssize_t size = fgetxattr(from, name.c_str(), nullptr, 0);
+      if (size < 0) break;
+      value.resize(static_cast<size_t>(size));
+      got = fgetxattr(from, name.c_str(), value.data(), value.size());
+    } while (got < 0 && errno == ERANGE);
+    // Removed meanwhile.
+    if (got < 0 && errno == ENODATA) continue;
+    if (got < 0) return false;
+    if (fsetxattr(to, name.c_str(), value.data(), static_cast<size_t>(got), 0) != 0 &&
+        (name.rfind("security.", 0) != 0 || name == "security.capability"))
+      return false;
+  }
+  return true;
+}
+
+// The owner and group of the file info tells of, where the process may give them, else the group
+// alone; false where neither went.
+bool GiveOwner(int fd, const struct stat& info) {
+  return fchown(fd, info.st_uid, info.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), info.st_gid) == 0;
 }
 
 // Makes the rename itself durable.
@@ -152,10 +258,38 @@ bool VoWriteAll(int fd, const void* bytes, size_t count) {
   return true;
 }
 
+bool VoCopyBytes(int from, int to) {
+  std::vector<char> buffer(65536);
+  for (;;) {
+    const ssize_t got = read(from, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return got == 0;
+    if (!VoWriteAll(to, buffer.data(), static_cast<size_t>(got))) return false;
+  }
+}
+
+bool VoCopyMetadata(int from, const struct stat& info, int to, const VoKeptMetadata& keep) {
+  if (keep.owner) GiveOwner(to, info);
+  struct stat made {};
+  if (fstat(to, &made) != 0) return false;
+  const bool ownerKept = made.st_uid == info.st_uid, groupKept = made.st_gid == info.st_gid;
+  if (!CopyAttributes(from, to, ownerKept)) return false;
+  // After the owner, whose change clears set-id bits, and after the ACL, whose mask becomes the
+  // group bits.
+  mode_t mode = info.st_mode & 07777;
+  if (!ownerKept) mode &= ~static_cast<mode_t>(S_ISUID);
+  if (!groupKept) mode &= ~static_cast<mode_t>(S_ISGID);
+  if (fchmod(to, mode) != 0) return false;
+  const timespec times[2] = {info.st_atim, info.st_mtim};
+  return !keep.times || futimens(to, times) == 0;
+}
+
 bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& fill,
                    const VoReplaceOptions& options) {
   // A link stays: its target is what gets replaced. Never renamed over or removed: a device (run
-  // as root, a save would replace the system's /dev/null), a FIFO, a socket, a folder.
+  // as root, a save would replace the system's /dev/null), a FIFO, a socket, a folder. Never
+  // changed: a file the process may not write or read. A file kept stays the file it was to its
+  // users: the same owner, group, permissions, attributes and names.
   const std::string target = VoFollowLinks(path);
   if (target.empty()) return false;
   struct stat existing {};
@@ -163,39 +297,61 @@ bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& f
   if (kind == TargetKind::Refused) return false;
   // The user's way of throwing the file away.
   if (kind == TargetKind::Discard) return true;
+  int old = -1;
+  if (kind == TargetKind::File && !OpenExisting(target, &existing, &old)) return false;
   std::string temporary;
   const int fd = VoCreateTemporaryBeside(target, &temporary);
-  if (fd < 0) return false;
-  const bool keep = kind == TargetKind::File && options.keepExisting;
-  // The group where the process may give it; permissions apart from open, which the umask would
-  // narrow, and after the group, whose change may clear set-id bits.
-  bool written = (!keep || fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0 || errno == EPERM) &&
-                 fchmod(fd, keep ? existing.st_mode & 07777 : options.mode) == 0 && fill(fd) && fsync(fd) == 0;
+  if (fd < 0) {
+    const int failure = errno;
+    if (old >= 0) close(old);
+    errno = failure;
+    return false;
+  }
+  // Permissions apart from open, which the umask would narrow. A kept file's metadata goes on
+  // after its bytes, whose writing would clear set-id bits. The rename takes the file's place
+  // only where the new file is what the old one was; else the old one takes the new bytes.
+  const bool keep = old >= 0 && options.keepExisting;
+  bool written = (keep || fchmod(fd, options.mode) == 0) && fill(fd);
+  const bool inPlace = written && keep && (existing.st_nlink > 1 || !TakesThePlaceOf(old, existing, fd));
   int failure = written ? 0 : errno;
-  if (close(fd) != 0 && written) {
+  if (written && old >= 0 && !options.keepSuffix.empty() &&
+      !KeepAside(target, options.keepSuffix, [&](const std::string& name) {
+        return inPlace ? CopyAside(old, existing, name) : link(target.c_str(), name.c_str()) == 0;
+      })) {
     written = false;
     failure = errno;
   }
-  if (written && kind == TargetKind::File && !options.keepSuffix.empty() && !KeepAside(target, options.keepSuffix)) {
+  bool renamed = false;
+  if (written && inPlace) {
+    written = WriteInPlace(fd, old);
+    failure = written ? 0 : errno;
+  } else if (written) {
+    written = fsync(fd) == 0;
+    failure = written ? 0 : errno;
+  }
+  if (close(fd) != 0 && written && !inPlace) {
     written = false;
     failure = errno;
   }
-  if (written) {
+  if (written && !inPlace) {
     // Whatever took the target's place meanwhile is checked again, as it would be replaced.
     struct stat now {};
     const TargetKind still = KindOf(target, &now);
     if (still != TargetKind::Absent && still != TargetKind::File) {
+      written = false;
       failure = still == TargetKind::Refused ? errno : kNotAFile;
     } else if (rename(temporary.c_str(), target.c_str()) == 0) {
+      renamed = true;
       SyncFolder(target);
-      return true;
     } else {
+      written = false;
       failure = errno;
     }
   }
-  unlink(temporary.c_str());
+  if (old >= 0) close(old);
+  if (!renamed) unlink(temporary.c_str());
   errno = failure;
-  return false;
+  return written;
 }
 
 std::string VoSaveFailureText(const std::string& path, int number) {

@@ -4,6 +4,7 @@
 // killed mid-save is known for ours and removed once that process is surely gone.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -36,11 +37,32 @@ std::string VoNameWithin(const std::string& name, const std::string& tail, size_
 // Writes all count bytes; false (errno set) when the file takes no more.
 bool VoWriteAll(int fd, const void* bytes, size_t count);
 
+// Copies what from holds past its position to to's position on; false (errno set) on a failure.
+bool VoCopyBytes(int from, int to);
+
+// What a file made to stand for another takes of it besides its bytes.
+struct VoKeptMetadata {
+  // Its owner and group, where the process may give them (as mv and cp -p); else the new file is
+  // the process's own (as cp).
+  bool owner = true;
+  // Its last access and change times (as mv).
+  bool times = false;
+};
+
+// Gives the file to what the file from (whose status is info) has: the owner and group asked for,
+// its permissions, its extended attributes with the POSIX ACL among them, the times asked for.
+// Set-uid and set-gid bits, and file capabilities, are given only where the owner or group they
+// run as is kept: a copy never runs as someone it does not belong to. False (errno set) where an
+// attribute or the ACL could not be given (without its ACL the file's group bits would give the
+// ACL's mask to the whole group); to then keeps the permissions it had.
+bool VoCopyMetadata(int from, const struct stat& info, int to, const VoKeptMetadata& keep);
+
 // How a save replaces the file a path leads to.
 struct VoReplaceOptions {
   // A new file's permissions.
   mode_t mode = 0600;
-  // A replaced file keeps its permissions and group; else it takes mode too.
+  // A replaced file stays what it was (owner, group, permissions, attributes, names); else the
+  // new file takes its place as a file of the process's own with mode.
   bool keepExisting = true;
   // When not empty, the file replaced is first kept beside itself under its name and this
   // (cut to fit, numbered where the name is taken: no other file is ever replaced by it).
@@ -48,8 +70,13 @@ struct VoReplaceOptions {
 };
 
 // Writes a file through fill(fd) to a temporary beside the file path leads to (through its links,
-// which stay) and renames it over that file: whole or not at all. Only a regular file is replaced,
-// or one made where nothing is. A character device (/dev/null) takes nothing: the save counts as
+// which stay) and renames it over that file, whole or not at all, where the new file can be what
+// the old one was: its owner, group, permissions (set-id bits too), extended attributes and ACL,
+// and its only name. Where it cannot (another's file the process may write, an attribute it may
+// not give, a second name), the bytes are written into the old file in place, the room for them
+// taken first so that a full disk refuses the save before anything changes. A file the process
+// may not write or read (0444, 0200) is refused, untouched. Only a regular file is replaced, or
+// one made where nothing is. A character device (/dev/null) takes nothing: the save counts as
 // done, unwritten. Anything else (a folder, a FIFO, a socket, a block device) is refused and left
 // as it is, never opened. False with errno set when refused or failed, the old file untouched.
 bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& fill,

@@ -6,11 +6,14 @@
 #include <lcms2_plugin.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -21,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "VoAsUser.h"
+#include "VoFullDisk.h"
 #include "VoStandInProfileInfo.h"
 #include "VoStandInProfileMgrTask.h"
 #include "VoHugeProfile.h"
@@ -864,4 +869,196 @@ TEST_F(StandInProfileMgrTest, ADuplicatePassesOverALinkOfItsName) {
   EXPECT_EQ(fs::read_symlink(profiles / "sRGB copy.icc"), gone);
   EXPECT_FALSE(fs::exists(gone)) << "nothing written through the link";
   EXPECT_TRUE(ReadBytes(profiles / "sRGB copy 2.icc") == ReadBytes(profiles / "sRGB.icc")) << "the copy beside it";
+}
+
+// A description save keeps the profile the file it was. Root's save of a user's profile leaves it
+// the user's, with its attribute, and a second name of it sees the new text; the user's own
+// read-only profile is refused with the reason, the edit kept for a save once it may be written.
+TEST_F(StandInProfileMgrTest, ADescriptionSaveKeepsTheFileWhatItWas) {
+  const fs::path profiles = folder / "profiles", file = profiles / "sRGB.icc", second = folder / "elsewhere.icc";
+  auto status = [&] { return host.Of(1017).empty() ? std::string("<none>") : host.Of(1017).back().text; };
+  std::string skipped;
+  if (geteuid() != 0) {
+    skipped += "\n  root's save of a user's profile: needs root";
+  } else if (lsetxattr(file.c_str(), "user.origin", "camera 7", 8, 0) != 0) {
+    skipped += std::string("\n  no extended attributes here: ") + strerror(errno);
+  } else {
+    SCOPED_TRACE("root saves a user's profile");
+    ASSERT_EQ(link(file.c_str(), second.c_str()), 0);
+    ASSERT_EQ(chown(file.c_str(), kVoOtherUser, kVoOtherGroup), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    Send(12152);
+    Send(5303, RowOfFile(file));
+    Send(5313, 18, "Saved by root");
+    Send(7);
+    EXPECT_EQ(status(), "\"sRGB.icc\" saved.");
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kVoOtherUser) << "still the user's";
+    EXPECT_EQ(info.st_gid, kVoOtherGroup);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    EXPECT_EQ(info.st_nlink, 2u) << "one file of two names";
+    EXPECT_EQ(VoAttributeOf(file.string(), "user.origin"), "camera 7");
+    EXPECT_TRUE(ReadBytes(second) == ReadBytes(file)) << "the second name sees the new text";
+    EXPECT_GE(RowOf("Saved by root"), 0);
+  }
+
+  SCOPED_TRACE("the user's read-only profile");
+  const fs::path gray = profiles / "Gray.icc";
+  const std::string original = ReadBytes(gray);
+  ASSERT_EQ(chown(profiles.c_str(), VoUserId(), VoUserGroup()), 0);
+  ASSERT_EQ(chown(gray.c_str(), VoUserId(), VoUserGroup()), 0);
+  ASSERT_EQ(chmod(gray.c_str(), 0444), 0);
+  Send(12152);
+  Send(5303, RowOfFile(gray));
+  Send(5313, 18, "Mine, read-only");
+  const std::string told = VoAsUser([&] {
+    Send(7);
+    std::string said = status() + (ReadBytes(gray) == original ? "\nunchanged\n" : "\nchanged\n");
+    // Once the user may write it, the edit is there to save.
+    said += chmod(gray.c_str(), 0644) == 0 ? "" : "no chmod\n";
+    Send(7);
+    return said + status();
+  });
+  EXPECT_EQ(told, "\"Gray.icc\" could not be saved: Permission denied.\nunchanged\n\"Gray.icc\" saved.");
+  VoStandInProfileInfo saved;
+  VoString error;
+  ASSERT_TRUE(saved.Load(gray.string(), &error)) << error.GetCString();
+  EXPECT_EQ(std::string(saved.GetName().GetCString()), "Mine, read-only");
+  if (!skipped.empty()) GTEST_SKIP() << "not run:" << skipped;
+}
+
+// A profile trashed from another file system keeps what mv keeps: its times, permissions,
+// attributes and ACL, and its owner and group where the process may give them; set-id bits only
+// with them. As root and as a user.
+TEST_F(StandInProfileMgrTest, AProfileTrashedFromAnotherFileSystemKeepsWhatItWas) {
+  const fs::path profiles = folder / "profiles";
+  VoFullDisk other(profiles, 64 << 20);
+  if (!other.IsMounted()) GTEST_SKIP() << "no file system of its own for the profiles: " << other.Why();
+  ASSERT_EQ(chmod(profiles.c_str(), 0777), 0);
+  enum Mover { Root, User };
+  enum Owner { Own, OtherUser, RootUser };
+  const struct {
+    const char* kind;
+    Mover mover;
+    Owner owner;
+    mode_t mode;
+    bool attributes;  // user.origin and an ACL naming a user (mode 0640 then reads 0660)
+    bool ownerKept;
+    mode_t trashed;
+  } rows[] = {
+      {"root trashes a user's profile with an attribute and an ACL", Root, OtherUser, 0640, true, true, 0660},
+      {"root trashes a user's set-uid file", Root, OtherUser, 04755, false, true, 04755},
+      {"a user trashes root's set-uid file", User, RootUser, 04755, false, false, 0755},
+      {"a user trashes their own profile with an attribute and an ACL", User, Own, 0640, true, true, 0660},
+  };
+  const timespec dated[2] = {{1577923200 + 3600, 0}, {1577923200, 0}};  // 2020-01-02
+  std::string skipped;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const auto& row = rows[i];
+    SCOPED_TRACE(row.kind);
+    if ((row.mover == Root || row.owner != Own) && geteuid() != 0) {
+      skipped += std::string("\n  ") + row.kind + ": needs root";
+      continue;
+    }
+    const uid_t moverId = row.mover == Root ? 0 : VoUserId();
+    const gid_t moverGroup = row.mover == Root ? 0 : VoUserGroup();
+    const fs::path data = folder / ("data" + std::to_string(i)), trash = data / "Trash";
+    fs::create_directories(data);
+    ASSERT_EQ(chown(data.c_str(), moverId, moverGroup), 0);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const std::string name = "row" + std::to_string(i) + ".icc";
+    const fs::path file = profiles / name;
+    fs::copy_file(kSystemProfiles / "sRGB.icc", file);
+    if (row.attributes) {
+      ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+      if (const std::string why = VoGiveAttributes(file.string()); !why.empty()) {
+        skipped += std::string("\n  ") + row.kind + ": " + why;
+        continue;
+      }
+    }
+    const uid_t owner = row.owner == Own ? moverId : row.owner == OtherUser ? kVoOtherUser : 0;
+    const gid_t group = row.owner == Own ? moverGroup : row.owner == OtherUser ? kVoOtherGroup : 0;
+    ASSERT_EQ(chown(file.c_str(), owner, group), 0);
+    if (!row.attributes) {
+      ASSERT_EQ(chmod(file.c_str(), row.mode), 0);
+    }
+    const std::string bytes = ReadBytes(file), origin = VoAttributeOf(file.string(), "user.origin"),
+                      acl = VoAttributeOf(file.string(), "system.posix_acl_access");
+    Send(12152);
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), dated, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    const std::string rowText = " " + std::to_string(RowOfFile(file));
+    auto trashIt = [&] {
+      Send(5304, 0, rowText);
+      return host.Of(1017).back().text;
+    };
+    EXPECT_EQ(row.mover == Root ? trashIt() : VoAsUser(trashIt), "1 profile moved into the trash.");
+    EXPECT_FALSE(fs::exists(file));
+    struct stat after {};
+    ASSERT_EQ(stat((trash / "files" / name).c_str(), &after), 0);
+    EXPECT_TRUE(ReadBytes(trash / "files" / name) == bytes);
+    EXPECT_EQ(after.st_uid, row.ownerKept ? owner : moverId);
+    EXPECT_EQ(after.st_gid, row.ownerKept ? group : moverGroup);
+    EXPECT_EQ(after.st_mode & 07777, row.trashed) << std::oct << (after.st_mode & 07777);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "its date kept";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_atim.tv_sec, before.st_atim.tv_sec);
+    EXPECT_EQ(VoAttributeOf((trash / "files" / name).string(), "user.origin"), origin);
+    EXPECT_EQ(VoAttributeOf((trash / "files" / name).string(), "system.posix_acl_access"), acl);
+    EXPECT_TRUE(fs::exists(trash / "info" / (name + ".trashinfo")));
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "rows not run:" << skipped;
+}
+
+// A move into the trash from another file system killed while it copies leaves the trash no
+// record without its file, only the copy's temporary; the clean-up of dead writers' temporaries
+// removes it once its writer is gone and it is an hour old, and touches nothing else of the trash:
+// a live writer's temporary, a user's file of a similar name, others' files and records.
+TEST_F(StandInProfileMgrTest, AMoveIntoTheTrashCutShortLeavesOnlyATemporaryThatTheCleanUpRemoves) {
+  const fs::path profiles = folder / "profiles", trash = folder / "data" / "Trash";
+  VoFullDisk other(profiles, 64 << 20);
+  if (!other.IsMounted()) GTEST_SKIP() << "no file system of its own for the profiles: " << other.Why();
+  const fs::path big = profiles / "big.icc";
+  WriteBytes(big, std::string(4 << 20, 'b'));
+  Send(12152);
+  const std::string row = " " + std::to_string(RowOfFile(big));
+  // Ended by the system when the copy passes a megabyte, as a kill midway would end it.
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit core{0, 0}, size{1 << 20, 1 << 20};
+    setrlimit(RLIMIT_CORE, &core);
+    setrlimit(RLIMIT_FSIZE, &size);
+    signal(SIGXFSZ, SIG_DFL);
+    Send(5304, 0, row);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+  EXPECT_TRUE(ReadBytes(big) == std::string(4 << 20, 'b')) << "the profile where it was";
+  const std::map<std::string, std::string> left = TrashContents(trash);
+  std::string names;
+  for (const auto& [name, bytes] : left) names += " " + name;
+  ASSERT_EQ(left.size(), 1u) << "no record without its file:" << names;
+  const std::string temporary = left.begin()->first;
+  EXPECT_EQ(temporary.rfind("files/.tavik-tmp-" + std::to_string(child) + "-", 0), 0u) << temporary;
+
+  // What else the trash holds, all of it two hours old as the temporary is.
+  const std::string live = std::to_string(getppid()), gone = std::to_string(child);
+  const std::string record = "[Trash Info]\nPath=/elsewhere/Gray.icc\nDeletionDate=2020-01-01T00:00:00\n";
+  const std::vector<std::string> others = {"files/.tavik-tmp-" + live + "-abcdef", "files/big.icc.tmp-" + gone,
+                                           "files/Gray.icc", "info/Gray.icc.trashinfo", "info/sRGB.icc.trashinfo"};
+  for (const std::string& name : others) WriteBytes(trash / name, name.rfind("info/", 0) == 0 ? record : "held");
+  for (const std::string& name : others) {
+    const timespec old[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (trash / name).c_str(), old, 0), 0);
+  }
+  std::map<std::string, std::string> kept = TrashContents(trash);
+  kept.erase(temporary);
+  const timespec old[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (trash / temporary).c_str(), old, 0), 0);
+  Send(12152);
+  EXPECT_EQ(TrashContents(trash), kept);
 }

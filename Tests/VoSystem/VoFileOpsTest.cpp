@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "VoAsUser.h"
 #include "VoError.h"
 #include "VoSpecialFiles.h"
 #include "VoSystem.h"
@@ -160,6 +161,80 @@ TEST_F(FileOps, CopyReplacesOnlyARegularFile) {
     EXPECT_EQ(names, (std::set<std::string>{"linked.txt", "node", "source.txt"})) << "no temporary left";
   }
   if (!unmade.empty()) GTEST_SKIP() << "made only by root:" << unmade;
+}
+
+// A copy is the copier's own file with the source's permissions, attributes and ACL (never wider
+// than the source), as cp makes it; a set-id bit stays only where the copy's owner or group is
+// the source's: root's copy of a user's set-uid file never runs as root. As root and as a user.
+TEST_F(FileOps, ACopyRunsAsNoOneItDoesNotBelongTo) {
+  enum Copier { Root, User };
+  enum Owner { Own, OtherUser, RootUser };
+  const struct {
+    const char* kind;
+    Copier copier;
+    Owner owner;
+    mode_t mode;
+    bool attributes;  // user.origin and an ACL naming a user (mode 0640 then reads 0660)
+    mode_t copied;
+  } rows[] = {
+      {"root copies a user's set-uid file", Root, OtherUser, 04755, false, 0755},
+      {"root copies a user's set-gid file", Root, OtherUser, 02755, false, 0755},
+      {"root copies its own set-uid file", Root, Own, 04755, false, 04755},
+      {"root copies a user's file with an attribute and an ACL", Root, OtherUser, 0640, true, 0660},
+      {"a user copies root's set-uid file", User, RootUser, 04755, false, 0755},
+      {"a user copies their own file with an attribute and an ACL", User, Own, 0640, true, 0660},
+  };
+  fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  std::string skipped;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const auto& row = rows[i];
+    SCOPED_TRACE(row.kind);
+    if ((row.copier == Root || row.owner != Own) && geteuid() != 0) {
+      skipped += std::string("\n  ") + row.kind + ": needs root";
+      continue;
+    }
+    const std::string folder = "row" + std::to_string(i), source = (root / folder / "source.icc").string(),
+                      copy = (root / folder / "copy.icc").string();
+    fs::create_directory(root / folder);
+    const uid_t copierId = row.copier == Root ? 0 : VoUserId();
+    const gid_t copierGroup = row.copier == Root ? 0 : VoUserGroup();
+    ASSERT_EQ(chown((root / folder).c_str(), copierId, copierGroup), 0);
+    Write(folder + "/source.icc", "profile");
+    if (row.attributes) {
+      ASSERT_EQ(chmod(source.c_str(), 0640), 0);
+      if (const std::string why = VoGiveAttributes(source); !why.empty()) {
+        skipped += std::string("\n  ") + row.kind + ": " + why;
+        continue;
+      }
+    }
+    const bool other = row.owner == OtherUser;
+    ASSERT_EQ(chown(source.c_str(), other ? kVoOtherUser : row.owner == RootUser ? 0 : copierId,
+                    other ? kVoOtherGroup : row.owner == RootUser ? 0 : copierGroup),
+              0);
+    if (!row.attributes) {
+      ASSERT_EQ(chmod(source.c_str(), row.mode), 0);
+    }
+
+    auto copyIt = [&] {
+      try {
+        VoFileSpec(source.c_str()).CopyTo(VoFileSpec(copy.c_str()));
+        return std::string("copied");
+      } catch (const VoError& error) {
+        return std::string(error.GetMessage());
+      }
+    };
+    ASSERT_EQ(row.copier == Root ? copyIt() : VoAsUser(copyIt), "copied");
+    struct stat made {};
+    ASSERT_EQ(stat(copy.c_str(), &made), 0);
+    EXPECT_EQ(made.st_uid, copierId) << "the copier's own";
+    EXPECT_EQ(made.st_gid, copierGroup);
+    EXPECT_EQ(made.st_mode & 07777, row.copied) << std::oct << (made.st_mode & 07777);
+    EXPECT_EQ(VoAttributeOf(copy, "user.origin"), VoAttributeOf(source, "user.origin"));
+    EXPECT_EQ(VoAttributeOf(copy, "system.posix_acl_access"), VoAttributeOf(source, "system.posix_acl_access"));
+    EXPECT_EQ(Read(folder + "/copy.icc"), "profile");
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "rows not run:" << skipped;
 }
 
 TEST_F(FileOps, ReadOnlyDeleteAndWritableProbe) {

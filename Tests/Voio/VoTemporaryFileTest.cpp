@@ -6,12 +6,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "VoAsUser.h"
+#include "VoFullDisk.h"
 #include "VoioTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +97,132 @@ TEST_F(TemporaryFileTest, TheCleanUpRemovesOnlyOurTemporariesWhoseWriterIsSurely
   std::set<std::string> stayed;
   for (const auto& entry : fs::directory_iterator(Path("sub"))) stayed.insert(entry.path().filename().string());
   EXPECT_EQ(stayed, below) << "nothing below the folder is touched";
+}
+
+// What a replaced file was to its users: owner, group, permissions, attributes and ACL, name count.
+struct FileFacts {
+  uid_t owner = 0;
+  gid_t group = 0;
+  mode_t mode = 0;
+  nlink_t names = 0;
+  std::string origin, acl;
+  bool operator==(const FileFacts&) const = default;
+};
+
+FileFacts FactsOf(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return FileFacts();
+  return {info.st_uid, info.st_gid, info.st_mode & 07777, info.st_nlink, VoAttributeOf(path, "user.origin"),
+          VoAttributeOf(path, "system.posix_acl_access")};
+}
+
+std::ostream& operator<<(std::ostream& out, const FileFacts& facts) {
+  return out << facts.owner << ":" << facts.group << " " << std::oct << facts.mode << std::dec << ", " << facts.names
+             << " name(s), origin " << facts.origin << ", " << (facts.acl == "<none>" ? "no ACL" : "an ACL");
+}
+
+// A save keeps the file what it was: renamed over only where the new file can be all of it, else
+// written in place, else refused with the reason and the file untouched. As root and as a user.
+TEST_F(TemporaryFileTest, AReplacedFileStaysWhatItWas) {
+  enum Saver { Root, User };
+  enum Owner { Own, OtherUser, RootWithUsersGroup };
+  const struct {
+    const char* kind;
+    Saver saver;
+    Owner owner;
+    mode_t mode;
+    bool attributes;  // user.origin and an ACL naming a user
+    bool secondName;
+    size_t oldSize;
+    size_t room;  // on a disk of its own (a tmpfs) with this much free after the file; 0: none
+    const char* told;
+  } rows[] = {
+      {"a user's file saved by root", Root, OtherUser, 0600, false, false, 100, 0, "saved"},
+      {"a user's set-uid and set-gid file saved by root", Root, OtherUser, 06755, false, false, 100, 0, "saved"},
+      {"root's read-only file saved by root, who may write it", Root, Own, 0444, false, false, 100, 0, "saved"},
+      {"a user's file with an attribute and an ACL saved by root", Root, OtherUser, 0640, true, false, 100, 0, "saved"},
+      {"a user's file of two names saved by root", Root, OtherUser, 0644, false, true, 40000, 0, "saved"},
+      {"a file of two names on a disk without room for it twice", Root, Own, 0644, false, true, 5000, 5 * 4096,
+       "No space left on device"},
+      {"the user's file with an attribute and an ACL", User, Own, 0640, true, false, 100, 0, "saved"},
+      {"the user's file of two names", User, Own, 0644, false, true, 40000, 0, "saved"},
+      {"the user's read-only file", User, Own, 0444, false, false, 100, 0, "Permission denied"},
+      {"the user's file they may not read", User, Own, 0200, false, false, 100, 0, "Permission denied"},
+      {"root's file the user's group may write", User, RootWithUsersGroup, 0664, false, false, 100, 0, "saved"},
+  };
+  const std::string written(16384, 'n');
+  ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+  std::string skipped;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const auto& row = rows[i];
+    SCOPED_TRACE(row.kind);
+    const bool root = geteuid() == 0;
+    if ((row.saver == Root || row.owner != Own) && !root) {
+      skipped += std::string("\n  ") + row.kind + ": needs root";
+      continue;
+    }
+    const std::string folder = Path("row" + std::to_string(i)), file = folder + "/profile.icc",
+                      second = folder + "/second name.icc";
+    ASSERT_TRUE(fs::create_directory(folder));
+    std::unique_ptr<VoFullDisk> disk;
+    if (row.room) {
+      disk = std::make_unique<VoFullDisk>(folder, 1 << 20);
+      if (!disk->IsMounted()) {
+        skipped += std::string("\n  ") + row.kind + ": " + disk->Why();
+        continue;
+      }
+    }
+    const uid_t saverId = row.saver == Root ? 0 : VoUserId();
+    ASSERT_EQ(chown(folder.c_str(), saverId, row.saver == Root ? 0 : VoUserGroup()), 0);
+    const std::string old(row.oldSize, 'o');
+    WriteBytes(file, old);
+    if (row.secondName) {
+      ASSERT_EQ(link(file.c_str(), second.c_str()), 0);
+    }
+    if (row.attributes) {
+      ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+      if (const std::string why = VoGiveAttributes(file); !why.empty()) {
+        skipped += std::string("\n  ") + row.kind + ": " + why;
+        continue;
+      }
+    }
+    const uid_t owner = row.owner == Own ? saverId : row.owner == OtherUser ? kVoOtherUser : 0;
+    const gid_t group = row.owner == Own && row.saver == Root ? 0 : VoUserGroup();
+    // Owner and group first: a change of owner clears set-id bits.
+    ASSERT_EQ(chown(file.c_str(), owner, group), 0);
+    if (!row.attributes) {
+      ASSERT_EQ(chmod(file.c_str(), row.mode), 0);
+    }
+    if (disk) disk->Fill(row.room);
+    const FileFacts before = FactsOf(file);
+
+    auto save = [&] {
+      const bool saved = VoReplaceFile(
+          file, [&](int fd) { return VoWriteAll(fd, written.data(), written.size()); }, VoReplaceOptions());
+      return saved ? std::string("saved") : std::string(strerror(errno));
+    };
+    EXPECT_EQ(row.saver == Root ? save() : VoAsUser(save), row.told);
+    const bool saved = std::string(row.told) == "saved";
+    EXPECT_EQ(FactsOf(file), before) << "was " << before;
+    // Read back by its owner too, where that is the test's user.
+    if (!(before.mode & S_IRUSR)) {
+      ASSERT_EQ(chmod(file.c_str(), before.mode | S_IRUSR), 0);
+    }
+    EXPECT_TRUE(ReadBytes(file) == (saved ? written : old)) << "holds " << ReadBytes(file).size() << " bytes";
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    names.erase(".filler");
+    const std::set<std::string> expected = {"profile.icc", row.secondName ? "second name.icc" : "profile.icc"};
+    EXPECT_EQ(names, expected) << "no temporary left";
+    if (row.secondName) {
+      struct stat one {}, other {};
+      ASSERT_EQ(stat(file.c_str(), &one), 0);
+      ASSERT_EQ(stat(second.c_str(), &other), 0);
+      EXPECT_EQ(one.st_ino, other.st_ino) << "one file of two names";
+      EXPECT_TRUE(ReadBytes(second) == ReadBytes(file)) << "the second name sees what the first holds";
+    }
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "rows not run:" << skipped;
 }
 
 // As many links as the system follows in one path: 40 lead to the file, a 41st is one too many.
