@@ -275,6 +275,10 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWritten
       EXPECT_EQ(after.st_mode, kind.readAtStart ? (before.st_mode & ~07777) | 0200 : before.st_mode);
       EXPECT_EQ(after.st_uid, before.st_uid);
       EXPECT_EQ(after.st_gid, before.st_gid);
+      // Not root, the test reads its own file once it may.
+      if (!root) {
+        ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+      }
       std::ifstream in(file, std::ios::binary);
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), mine);
       std::set<std::string> names;

@@ -656,6 +656,10 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_EQ(after.st_mode & 07777, row.kind == Kind::WriteOnlyAfterLoad ? 0200u : before.st_mode & 07777);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
+    // Not root, the test reads its own file once it may.
+    if (!root) {
+      ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    }
     EXPECT_EQ(ReadBytes(path), mine);
   }
   if (!skipped.empty()) GTEST_SKIP() << "only root makes a file of another owner:" << skipped;

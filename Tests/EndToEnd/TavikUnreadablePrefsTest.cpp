@@ -91,6 +91,10 @@ TEST(TavikUnreadablePrefs, AreToldOnceAndLeftAsTheyWereFromStartToQuit) {
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
+    // Not root, the test reads its own file once it may.
+    if (!root) {
+      ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    }
     EXPECT_EQ(ReadFile(file), mine);
     for (const auto& entry : fs::directory_iterator(file.parent_path()))
       EXPECT_EQ(entry.path().filename(), file.filename()) << "left behind";
