@@ -132,6 +132,10 @@ void VoStandInApp::Start() {
   prefs.SetPath(VoStandInPrefs::GetDefaultPath((libraryName + "-Preferences.txt").c_str()));
   prefs.Load();
   prefsFailureShown = false;
+  // A file that could not be read is told of at the first tick: the program sets its receiver
+  // only after this.
+  prefsReadAtStart = prefs.GetReadError().empty();
+  prefsUnreadableShown = false;
   // Choices made in an earlier run are not remembered.
   tasks.clear();
   tasks.push_back(CreateStandInDeviceLinkTask());
@@ -276,12 +280,29 @@ void VoStandInApp::SaveCommittedPrefs() {
     prefsFailureShown = false;
     return;
   }
+  // Nothing was written: the user hears why the file cannot be read, not that a save failed.
+  if (!prefs.GetReadError().empty()) {
+    TellPrefsUnreadable();
+    return;
+  }
   if (prefsFailureShown) return;
   prefsFailureShown = true;
   // Untargeted, the program shows it as an error message box.
   SendToUI(kMsgError, 0, 0, 0,
            VoString("The preferences could not be saved to \"") + prefs.GetPath().c_str() + "\": " +
                prefs.GetError().c_str() + ". They stay in effect until the program ends.");
+}
+
+void VoStandInApp::TellPrefsUnreadable() {
+  if (prefsUnreadableShown || prefs.GetReadError().empty()) return;
+  prefsUnreadableShown = true;
+  const VoString what = prefsReadAtStart
+                            ? "The file is left as it is: changes made now stay in effect until the program ends."
+                            : "The program runs on its default settings and leaves the file as it is: changes made "
+                              "now are not saved.";
+  SendToUI(kMsgError, 0, 0, 0,
+           VoString("The preferences could not be read from \"") + prefs.GetPath().c_str() + "\": " +
+               prefs.GetReadError().c_str() + ". " + what);
 }
 
 VoString VoStandInApp::GetProductName() const { return oemEdition ? "Ravensholt Forva" : "Tavik 5"; }
@@ -324,6 +345,7 @@ void VoStandInApp::TakeTime(int32_t id) {
 }
 
 void VoStandInApp::HandleIdle() {
+  TellPrefsUnreadable();
   // The batch context is never asked for: it is announced once the main window listens.
   if (tickCount == 0)
     SendToUI(kMsgBatchContext, 0, GetTaskHandle(kMsgBatchContext), 0, VoString());

@@ -89,6 +89,8 @@ private:
   // Saves the preferences the user committed, or that are left at shut-down; a failure is shown
   // once until a save succeeds.
   void SaveCommittedPrefs();
+  // Tells the user once why the preferences file, there, could not be read.
+  void TellPrefsUnreadable();
   // The time VO_APPLIB_BUSY asks for over a message of its id.
   void TakeTime(int32_t id);
 
@@ -104,6 +106,8 @@ private:
   std::string libraryFolder;
   VoStandInPrefs prefs;
   bool prefsFailureShown = false;
+  bool prefsReadAtStart = true;  // or not there
+  bool prefsUnreadableShown = false;
   VoStandInScenario scenario;
   VoStandInJournal journal;
   VoStandInProfiles profiles{[this](int32_t id, VoCommId target, int64_t param,

@@ -52,6 +52,11 @@ void MakeParentFolders(const std::string& path) {
   }
 }
 
+// Open errors that leave no file of the user's to lose: nothing at the name (a link to nowhere
+// too), a path through something that is no folder, a socket or a device without its driver. Any
+// other (no permission, too many links, no descriptor left) may hide the user's settings.
+bool IsNoFileThere(int number) { return number == ENOENT || number == ENOTDIR || number == ENXIO || number == ENODEV; }
+
 }  // namespace
 
 VoStandInPrefs::VoStandInPrefs(const std::string& path) : path(path) { values.Attach(new VoDataBase); }
@@ -74,11 +79,25 @@ void VoStandInPrefs::SetDefaults() {
   values->AddEntry("UpdateCheck/UpdateIntervalEnabled", "0");
 }
 
-bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout* layout) {
-  // A folder or a pipe in the file's place holds no preferences.
+VoStandInPrefs::ReadOutcome VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout* layout) {
+  readError.clear();
+  auto unreadable = [this](int number) {
+    readError = strerror(number);
+    DebugPrint(0, "Preferences %s cannot be read: %s\n", path.c_str(), readError.c_str());
+    return ReadOutcome::Unreadable;
+  };
+  // A folder or a pipe in the file's place holds no preferences; it is never waited on.
   int fd = -1;
   uint64_t size = 0;
-  if (VoOpenFile(path.c_str(), O_RDONLY, &fd, &size) != VoOpenResult::Opened) return false;
+  switch (VoOpenFile(path.c_str(), O_RDONLY, &fd, &size)) {
+    case VoOpenResult::Opened:
+      break;
+    case VoOpenResult::NoFile:
+      return ReadOutcome::NoFile;
+    case VoOpenResult::CannotOpen:
+      if (IsNoFileThere(errno)) return ReadOutcome::NoFile;
+      return unreadable(errno);
+  }
   // No text holds more: such a file is set aside at the next save, as a malformed one is.
   auto tooLarge = [this](uint64_t count) {
     if (count < static_cast<uint64_t>(INT_MAX)) return false;
@@ -88,6 +107,7 @@ bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout
   };
   std::string bytes;
   bool large = tooLarge(size);
+  int failure = 0;
   if (!large) {
     // Read in one piece: a file of tens of megabytes is no reason for copies; what it grew by
     // since, too.
@@ -97,12 +117,15 @@ bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout
       if (done == bytes.size()) bytes.resize(done + (64 << 10));
       got = read(fd, bytes.data() + done, bytes.size() - done);
       if (got < 0 && errno == EINTR) got = 1;
+      else if (got < 0) failure = errno;
       else if (got > 0) done += static_cast<size_t>(got);
     }
     bytes.resize(done);
   }
   close(fd);
-  if (large) return true;
+  // Part of a file is no file: what the rest holds is unknown.
+  if (failure) return unreadable(failure);
+  if (large) return ReadOutcome::Read;
   // Preferences are text: NUL bytes are damage (the zeros a crash leaves in a file being written),
   // and a value holding one would not read back once written. The text around them is read, and
   // the file is set aside at the next save.
@@ -122,7 +145,7 @@ bool VoStandInPrefs::ReadFile(VoDataBase& into, VoString* text, VoDataBaseLayout
     damaged = true;
   }
   if (text) *text = content;
-  return true;
+  return ReadOutcome::Read;
 }
 
 void VoStandInPrefs::RemoveStaleTemporaries() const {
@@ -140,7 +163,7 @@ void VoStandInPrefs::Load() {
   changedKeys.clear();
   dirty = false;
   damaged = false;
-  if (!ReadFile(*values)) SetDefaults();
+  if (ReadFile(*values) != ReadOutcome::Read) SetDefaults();
   RemoveStaleTemporaries();
 }
 
@@ -209,16 +232,21 @@ bool VoStandInPrefs::Save() {
   const std::string target = followed.empty() ? path : followed;
   FolderLock lock(VoFolderOf(target));
   // What others saved since this program read the file stays; only the keys changed here go over
-  // it, where they stand in the file. A file that cannot be read is written from what this
-  // program holds, and one that did not read whole is written anew.
+  // it, where they stand in the file. Where there is no file, it is written from what this program
+  // holds; one that did not read whole is written anew. A file there that cannot be read is left
+  // as it is, its mode and owner too: what it holds is unknown, and may be all the user's settings.
   VoRef<VoDataBase> merged;
   merged.Attach(new VoDataBase);
   VoString text;
   VoDataBaseLayout layout;
   damaged = false;
-  const bool read = ReadFile(*merged, &text, &layout);
-  if (!read) merged.Attach(new VoDataBase(*values));
-  const VoString written = MergeChanges(merged, read && !damaged ? &text : nullptr, layout);
+  const ReadOutcome read = ReadFile(*merged, &text, &layout);
+  if (read == ReadOutcome::Unreadable) {
+    error = readError;
+    return false;
+  }
+  if (read == ReadOutcome::NoFile) merged.Attach(new VoDataBase(*values));
+  const VoString written = MergeChanges(merged, read == ReadOutcome::Read && !damaged ? &text : nullptr, layout);
   // What could not be read is kept beside the new file instead of being overwritten.
   if (!WriteReplacing(path, written, damaged ? ".damaged" : std::string())) {
     error = VoSaveFailureText(path, errno);

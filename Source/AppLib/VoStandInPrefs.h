@@ -24,16 +24,22 @@ public:
 
   // Reads the file; a missing file gives the first-run defaults, a malformed one keeps what
   // it parsed, and the next Save writes the file anew, keeping the malformed one as
-  // "<file>.damaged" (beside a link's target). Temporary files left by saves of
-  // programs that are surely gone are removed (VoRemoveStaleTemporaries).
+  // "<file>.damaged" (beside a link's target). A file that is there but cannot be read gives
+  // the defaults too (GetReadError says why). Temporary files left by saves of programs that
+  // are surely gone are removed (VoRemoveStaleTemporaries).
   void Load();
   // When something changed since the last load or save, writes the changed keys over the file
   // as it is now and takes in what others wrote; false when the file could not be written (the
-  // previous file is then untouched and GetError says why).
+  // previous file is then untouched and GetError says why). A file that is there but cannot be
+  // read now is never written over: its settings are unknown. The changes wait for a save that
+  // reads it.
   bool Save();
   bool IsDirty() const { return dirty; }
   // The reason the last Save failed, empty after a successful one.
   const std::string& GetError() const { return error; }
+  // The system's reason why the file, there, could not be read at the last Load or Save; empty
+  // when it was read or is not there.
+  const std::string& GetReadError() const { return readError; }
 
   // Empty when the key has no value.
   VoString Get(const VoString& key) const;
@@ -57,10 +63,14 @@ public:
                              mode_t mode);
 
 private:
+  // Unreadable: a file is there (or may be) that the system refuses to open or read; NoFile:
+  // nothing is there, or something no save writes over (a folder, a pipe, a device, a socket).
+  enum class ReadOutcome { Read, NoFile, Unreadable };
+
   void SetDefaults();
-  // The file's entries now, with its text and where its entries lie when asked for; false when
-  // it cannot be read. Sets damaged for a malformed file.
-  bool ReadFile(VoDataBase& into, VoString* text = nullptr, VoDataBaseLayout* layout = nullptr);
+  // The file's entries now, with its text and where its entries lie when asked for. Sets damaged
+  // for a malformed file, readError for one that cannot be read.
+  ReadOutcome ReadFile(VoDataBase& into, VoString* text = nullptr, VoDataBaseLayout* layout = nullptr);
   // The text to save: the file's text as read (when given) with the changed keys set where they
   // stand, provided it reads back so; else the base with the changed keys set, written whole. The
   // base becomes what the text holds.
@@ -73,6 +83,7 @@ private:
   mutable VoDataBaseKeyIndex index;
   std::set<std::string> changedKeys;
   std::string error;
+  std::string readError;
   bool dirty = false;
   bool damaged = false;
 };

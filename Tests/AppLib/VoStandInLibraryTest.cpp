@@ -2,6 +2,7 @@
 // through its exports only.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -17,6 +19,7 @@
 
 #include "VoFullDisk.h"
 #include "VoSpecialFiles.h"
+#include "VoStandInAsUser.h"
 #include "VoStandInTestFolder.h"
 
 namespace fs = std::filesystem;
@@ -183,6 +186,107 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeSavedAtShutDownAreToldOnce) {
     Unload();
     fs::remove(folder / "config" / ".filler");
   }
+}
+
+// The user's preferences file is there but they may not read it: their own of mode 0200, or one
+// a run as root left root's own. Neither the start, nor a change that saves, nor the quit writes
+// over it: it keeps its bytes, its mode and its owner. The user is told once why their settings
+// could not be read, and the session runs on the defaults. One that becomes unreadable after the
+// start is not written over either. A root test runs each row as an unprivileged user; not root,
+// it cannot make a file of another owner and skips that kind.
+TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWrittenOver) {
+  const fs::path config = folder / "config" / "Tavik", file = config / "VoAppLib-Preferences.txt";
+  const std::string mine = "# my notes\nUser/Note = keep me\n";
+  const bool root = geteuid() == 0;
+  const uid_t user = root ? kStandInUserId : geteuid();
+  const gid_t userGroup = root ? kStandInUserId : getegid();
+  const struct {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+    bool readAtStart;  // made mode 0200 only after the start
+  } kinds[] = {{"the user's own of mode 0200", user, 0200, false},
+               {"root's own of mode 0600", 0, 0600, false},
+               {"the user's own, made mode 0200 after the start", user, 0600, true}};
+  enum class Moment { Start, Save, Quit };
+  const struct {
+    const char* name;
+    Moment moment;
+  } moments[] = {{"start", Moment::Start}, {"a change that saves", Moment::Save}, {"the quit", Moment::Quit}};
+  const std::string told = "The preferences could not be read from \"" + file.string() + "\": Permission denied. ";
+  const std::string atStart = "The program runs on its default settings and leaves the file as it is: changes made "
+                              "now are not saved.";
+  const std::string later = "The file is left as it is: changes made now stay in effect until the program ends.";
+  std::string skipped;
+  for (const auto& kind : kinds) {
+    if (kind.owner != user && !root) {
+      skipped += std::string(" ") + kind.name;
+      continue;
+    }
+    for (const auto& moment : moments) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + moment.name);
+      fs::remove_all(folder / "config");
+      fs::remove(folder / "journal.txt");
+      fs::create_directories(config);
+      std::ofstream(file, std::ios::binary) << mine;
+      for (const fs::path& users : {folder, folder / "config", config})
+        ASSERT_EQ(chown(users.c_str(), user, userGroup), 0);
+      ASSERT_EQ(chown(file.c_str(), kind.owner, kind.owner == user ? userGroup : 0), 0);
+      ASSERT_EQ(chmod(file.c_str(), kind.mode), 0);
+      struct stat before {};
+      ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+      const VoStandInChildResult result = VoRunAsUser(user, [&] {
+        Load();
+        if (!callApp) return std::string("not loaded");
+        callApp(1013, 0, "User/Note", 0, -1);
+        callApp(1013, 0, "UpdateCheck/UpdateIntervalEnabled", 0, -1);
+        if (kind.readAtStart && chmod(file.c_str(), 0200) != 0) return std::string("chmod failed");
+        // The program's first ticks, its window's place written and committed, more ticks; at
+        // the quit, what it wrote last is left to the shut-down.
+        for (int tick = 0; tick < 3; ++tick) callApp(0, 0, "", 0, 0);
+        if (moment.moment != Moment::Start) callApp(1013, 0, "GUI/frame =  10 20 30 40", 1, -1);
+        if (moment.moment == Moment::Save) {
+          callApp(1012, 0, "", 0, 0);
+          callApp(0, 0, "", 0, 0);
+          callApp(1013, 0, "GUI/frame =  50 60 70 80", 1, -1);
+          callApp(1012, 0, "", 0, 0);
+        }
+        if (moment.moment == Moment::Quit) appDeInit();
+        std::string seen;
+        for (const Received& message : received)
+          if ((message.id == 1002 && message.target == 0) || message.id == 1013) seen += message.text + "\n";
+        return seen;
+      });
+      ASSERT_TRUE(result.ended) << result.text;
+      std::vector<std::string> lines;
+      std::istringstream text(result.text);
+      for (std::string line; std::getline(text, line);) lines.push_back(line);
+      std::vector<std::string> expected = {"User/Note = ", "UpdateCheck/UpdateIntervalEnabled = 0", told + atStart};
+      if (kind.readAtStart) {
+        expected = {"User/Note = keep me", "UpdateCheck/UpdateIntervalEnabled = "};
+        if (moment.moment != Moment::Start) expected.push_back(told + later);
+      }
+      EXPECT_EQ(lines, expected);
+
+      struct stat after {};
+      ASSERT_EQ(stat(file.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
+      EXPECT_EQ(after.st_mode, kind.readAtStart ? (before.st_mode & ~07777) | 0200 : before.st_mode);
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(after.st_gid, before.st_gid);
+      // Not root, the test reads its own file once it may.
+      if (!root) {
+        ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+      }
+      std::ifstream in(file, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), mine);
+      std::set<std::string> names;
+      for (const auto& entry : fs::directory_iterator(config)) names.insert(entry.path().filename().string());
+      EXPECT_EQ(names, std::set<std::string>{file.filename().string()}) << "no temporary, no copy set aside";
+    }
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "only root makes a file of another owner:" << skipped;
 }
 
 TEST_F(StandInLibraryTest, TaskContextsGetDistinctHandlesAndTheBatchHandleComesUnasked) {

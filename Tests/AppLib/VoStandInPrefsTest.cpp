@@ -1,3 +1,4 @@
+#include "VoStandInAsUser.h"
 #include "VoStandInPrefs.h"
 #include "VoSpecialFiles.h"
 #include "VoTemporaryFile.h"
@@ -572,6 +573,96 @@ TEST_F(StandInPrefsTest, ADamagedFileOfALongNameIsKeptAsideUnderANameThatFits) {
   EXPECT_EQ(ReadBytes((dotfiles / copy).string()), "Kept = 1\n[broken\n");
   EXPECT_NE(ReadBytes(path).find("5 6 7 8"), std::string::npos);
   EXPECT_TRUE(fs::is_symlink(path));
+}
+
+}  // namespace
+
+namespace {
+
+// A preferences file that is there but cannot be read holds settings this program cannot see: no
+// save writes over it, whether it could not be read at the start or only at the save. The
+// defaults stand in for it meanwhile, and the reason is the system's. A file of another owner
+// needs root to be made; its row runs as an unprivileged user then, as the others do.
+TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  const fs::path sub = fs::path(path).parent_path();
+  const std::string mine = "# my notes\nUser/Note = keep me\n";
+  const bool root = geteuid() == 0;
+  const uid_t user = root ? kStandInUserId : geteuid();
+  const gid_t userGroup = root ? kStandInUserId : getegid();
+  enum class Kind { OwnWriteOnly, Others, WriteOnlyAfterLoad, ReadError };
+  const struct {
+    const char* name;
+    Kind kind;
+    const char* reason;    // why it could not be read
+    const char* atLoad;    // the read error Load found
+    const char* note;      // User/Note after Load
+    const char* updates;   // UpdateCheck/UpdateIntervalEnabled after Load: "0" is the default's
+  } rows[] = {
+      {"the owner's, mode 0200", Kind::OwnWriteOnly, "Permission denied", "Permission denied", "", "0"},
+      {"another's, mode 0600", Kind::Others, "Permission denied", "Permission denied", "", "0"},
+      {"made mode 0200 after it was read", Kind::WriteOnlyAfterLoad, "Permission denied", "", "keep me", ""},
+      {"an input/output error on reading", Kind::ReadError, "Input/output error", "Input/output error", "", "0"},
+  };
+  std::string skipped;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.kind == Kind::Others && !root) {
+      skipped += std::string(" ") + row.name;
+      continue;
+    }
+    fs::remove_all(folder);
+    fs::create_directories(sub);
+    struct stat before {};
+    if (row.kind == Kind::ReadError) {
+      // Reading the process's own memory from address 0 fails as a bad disk does.
+      fs::create_symlink("/proc/self/mem", path);
+    } else {
+      std::ofstream(path, std::ios::binary) << mine;
+      const bool others = row.kind == Kind::Others;
+      ASSERT_EQ(chown(path.c_str(), others ? 0 : user, others ? 0 : userGroup), 0);
+      ASSERT_EQ(chmod(path.c_str(), row.kind == Kind::OwnWriteOnly ? 0200 : 0600), 0);
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
+    }
+    for (const fs::path& mineToWrite : {folder, sub}) ASSERT_EQ(chown(mineToWrite.c_str(), user, userGroup), 0);
+    // The child's process is no longer the test's: /proc/self is its own, read as that user.
+    const bool asUser = row.kind != Kind::ReadError;
+    const VoStandInChildResult result = VoRunAsUser(asUser ? user : geteuid(), [&] {
+      VoStandInPrefs prefs(path);
+      prefs.Load();
+      std::string seen = prefs.GetReadError() + "|" + prefs.Get("User/Note").GetCString() + "|" +
+                         prefs.Get("UpdateCheck/UpdateIntervalEnabled").GetCString();
+      if (row.kind == Kind::WriteOnlyAfterLoad && chmod(path.c_str(), 0200) != 0) return std::string("chmod failed");
+      // A change saved, and a later one (the quit's).
+      for (const char* frame : {"1 2 3 4", "5 6 7 8"}) {
+        prefs.Set("GUI/frame", frame);
+        seen += std::string("|") + (prefs.Save() ? "saved" : "not saved") + ": " + prefs.GetError() + " / " +
+                prefs.GetReadError();
+      }
+      return seen;
+    });
+    ASSERT_TRUE(result.ended) << result.text;
+    const std::string refused = std::string("|not saved: ") + row.reason + " / " + row.reason;
+    EXPECT_EQ(result.text, std::string(row.atLoad) + "|" + row.note + "|" + row.updates + refused + refused);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(sub)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"Prefs.txt"}) << "no temporary, no copy set aside";
+    if (row.kind == Kind::ReadError) {
+      EXPECT_EQ(fs::read_symlink(path), "/proc/self/mem");
+      continue;
+    }
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
+    EXPECT_EQ(after.st_mode & 07777, row.kind == Kind::WriteOnlyAfterLoad ? 0200u : before.st_mode & 07777);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    // Not root, the test reads its own file once it may.
+    if (!root) {
+      ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    }
+    EXPECT_EQ(ReadBytes(path), mine);
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "only root makes a file of another owner:" << skipped;
 }
 
 }  // namespace
