@@ -19,7 +19,7 @@
 
 #include "VoFullDisk.h"
 #include "VoSpecialFiles.h"
-#include "VoStandInAsUser.h"
+#include "VoAsUser.h"
 #include "VoStandInTestFolder.h"
 
 namespace fs = std::filesystem;
@@ -198,8 +198,8 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWritten
   const fs::path config = folder / "config" / "Tavik", file = config / "VoAppLib-Preferences.txt";
   const std::string mine = "# my notes\nUser/Note = keep me\n";
   const bool root = geteuid() == 0;
-  const uid_t user = root ? kStandInUserId : geteuid();
-  const gid_t userGroup = root ? kStandInUserId : getegid();
+  const uid_t user = VoUserId();
+  const gid_t userGroup = VoUserGroup();
   const struct {
     const char* name;
     uid_t owner;
@@ -236,7 +236,7 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWritten
       struct stat before {};
       ASSERT_EQ(stat(file.c_str(), &before), 0);
 
-      const VoStandInChildResult result = VoRunAsUser(user, [&] {
+      const std::string said = VoAsUser([&] {
         Load();
         if (!callApp) return std::string("not loaded");
         callApp(1013, 0, "User/Note", 0, -1);
@@ -258,9 +258,8 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWritten
           if ((message.id == 1002 && message.target == 0) || message.id == 1013) seen += message.text + "\n";
         return seen;
       });
-      ASSERT_TRUE(result.ended) << result.text;
       std::vector<std::string> lines;
-      std::istringstream text(result.text);
+      std::istringstream text(said);
       for (std::string line; std::getline(text, line);) lines.push_back(line);
       std::vector<std::string> expected = {"User/Note = ", "UpdateCheck/UpdateIntervalEnabled = 0", told + atStart};
       if (kind.readAtStart) {

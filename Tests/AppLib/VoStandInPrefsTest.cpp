@@ -1,4 +1,4 @@
-#include "VoStandInAsUser.h"
+#include "VoAsUser.h"
 #include "VoStandInPrefs.h"
 #include "VoSpecialFiles.h"
 #include "VoTemporaryFile.h"
@@ -587,8 +587,8 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
   const fs::path sub = fs::path(path).parent_path();
   const std::string mine = "# my notes\nUser/Note = keep me\n";
   const bool root = geteuid() == 0;
-  const uid_t user = root ? kStandInUserId : geteuid();
-  const gid_t userGroup = root ? kStandInUserId : getegid();
+  const uid_t user = VoUserId();
+  const gid_t userGroup = VoUserGroup();
   enum class Kind { OwnWriteOnly, Others, WriteOnlyAfterLoad, ReadError };
   const struct {
     const char* name;
@@ -626,7 +626,7 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     for (const fs::path& mineToWrite : {folder, sub}) ASSERT_EQ(chown(mineToWrite.c_str(), user, userGroup), 0);
     // The child's process is no longer the test's: /proc/self is its own, read as that user.
     const bool asUser = row.kind != Kind::ReadError;
-    const VoStandInChildResult result = VoRunAsUser(asUser ? user : geteuid(), [&] {
+    const auto step = [&] {
       VoStandInPrefs prefs(path);
       prefs.Load();
       std::string seen = prefs.GetReadError() + "|" + prefs.Get("User/Note").GetCString() + "|" +
@@ -639,10 +639,10 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
                 prefs.GetReadError();
       }
       return seen;
-    });
-    ASSERT_TRUE(result.ended) << result.text;
+    };
+    const std::string said = asUser ? VoAsUser(step) : step();
     const std::string refused = std::string("|not saved: ") + row.reason + " / " + row.reason;
-    EXPECT_EQ(result.text, std::string(row.atLoad) + "|" + row.note + "|" + row.updates + refused + refused);
+    EXPECT_EQ(said, std::string(row.atLoad) + "|" + row.note + "|" + row.updates + refused + refused);
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(sub)) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, std::set<std::string>{"Prefs.txt"}) << "no temporary, no copy set aside";
