@@ -656,11 +656,11 @@ void VoStandInProfileMgrTask::Deselect(VoStandInTaskHost& host, VoCommId handle)
 void VoStandInProfileMgrTask::ForgetEdits() {
   edited = false;
   editedPath.clear();
-  editedDescription = editedCopyright = VoString();
+  editedDescription = editedCopyright = std::nullopt;
 }
 
-VoString VoStandInProfileMgrTask::Edited(const VoString& edit, const VoString& saved) const {
-  return edited && !edit.IsEmpty() ? edit : saved;
+VoString VoStandInProfileMgrTask::Edited(const std::optional<VoString>& edit, const VoString& saved) const {
+  return edited && edit ? *edit : saved;
 }
 
 void VoStandInProfileMgrTask::SendSelected(VoStandInTaskHost& host, VoCommId handle) {
@@ -854,12 +854,11 @@ std::string VoStandInProfileMgrTask::WriteTexts(const std::string& path) const {
   // as it was.
   const struct {
     uint32_t tag;
-    const VoString& text;
+    const std::optional<VoString>& text;
   } kTexts[] = {{cmsSigProfileDescriptionTag, editedDescription}, {cmsSigCopyrightTag, editedCopyright}};
   for (const auto& text : kTexts) {
     VoString error;
-    if (!text.text.IsEmpty() && !VoStandInIccProfile::ReplaceText(bytes, text.tag, text.text, &error))
-      return error.GetCString();
+    if (text.text && !VoStandInIccProfile::ReplaceText(bytes, text.tag, *text.text, &error)) return error.GetCString();
   }
   // Written beside the file and renamed over it: a failure never leaves half a profile.
   if (!VoStandInPrefs::WriteReplacing(path, bytes.data(), bytes.size(), std::string(), status.st_mode & 07777))

@@ -801,7 +801,8 @@ TEST_F(StandInProfileMgrTest, TheTrashNeverReplacesWhatItHolds) {
 
 // A description save changes the description and only what the format moves with it, in profiles
 // of version 2 and 4, with a profile ID and without, whose description shares its bytes with
-// another tag or that have none; the text reads back as typed, in the list and in the field.
+// another tag or that have none; the text, an empty one too, reads back as typed, in the list and
+// in the field.
 TEST_F(StandInProfileMgrTest, ADescriptionSaveChangesOnlyTheDescription) {
   const fs::path profiles = folder / "profiles";
   WriteVersion4Profile(profiles / "v4.icc", false, "Version 4");
@@ -830,7 +831,8 @@ TEST_F(StandInProfileMgrTest, ADescriptionSaveChangesOnlyTheDescription) {
   const struct {
     const char* typed;
     const char* ascii;  // a version 2 description's ASCII part
-  } kTexts[] = {{"Druck €", "Druck ?"}, {"Grüße aus Köln", "Gr??e aus K?ln"}, {"色彩プロファイル 😀", "???????? ?"}};
+  } kTexts[] = {{"Druck €", "Druck ?"}, {"Grüße aus Köln", "Gr??e aus K?ln"}, {"色彩プロファイル 😀", "???????? ?"},
+                {"", ""}};
   for (const char* name : kFiles) {
     const std::string original = ReadBytes(profiles / name);
     for (const auto& text : kTexts) {
