@@ -482,6 +482,10 @@ void VoStandInProfileMgrTask::HandleMessage(const VoStandInRequest& request, VoS
   case kMsgDuplicate: Duplicate(host, handle, request.text); break;
   case kMsgHeaderField:
     if (param != 18 && param != 19) break;
+    if (param == 18 && descriptionCut) {
+      DebugPrint(0, "Profile manager: the description was sent cut; its edit is not taken\n");
+      break;
+    }
     (param == 18 ? editedDescription : editedCopyright) = request.text;
     edited = selected >= 0;
     editedPath = edited ? entries[selected].path : std::string();
@@ -625,6 +629,7 @@ void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, i
   selected = entry;
   const Entry& chosen = entries[entry];
   selectedInfo = std::make_unique<VoStandInProfileInfo>();
+  descriptionCut = false;
   VoString error;
   if (!selectedInfo->Load(chosen.path, &error)) {
     selectedInfo.reset();
@@ -635,7 +640,8 @@ void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, i
   } else {
     for (const auto& [field, text] : selectedInfo->GetHeaderFields()) host.Send(kMsgHeaderField, handle, field, 0, text);
     // An edit not saved yet stays in its field.
-    host.Send(kMsgHeaderField, handle, 18, 0, Edited(editedDescription, selectedInfo->GetDescription()));
+    const VoString description = selectedInfo->GetDescription(&descriptionCut);
+    host.Send(kMsgHeaderField, handle, 18, 0, Edited(editedDescription, description));
     host.Send(kMsgHeaderField, handle, 19, 0, Edited(editedCopyright, selectedInfo->GetCopyright()));
   }
   host.Send(kMsgHeaderField, handle, 20, 0, chosen.path.c_str());
@@ -647,6 +653,7 @@ void VoStandInProfileMgrTask::Deselect(VoStandInTaskHost& host, VoCommId handle)
   selected = -1;
   ForgetEdits();
   selectedInfo.reset();
+  descriptionCut = false;
   for (int field = 1; field <= 20; ++field)
     if (field != 8) host.Send(kMsgHeaderField, handle, field, 0, VoString());
   SendSelected(host, handle);

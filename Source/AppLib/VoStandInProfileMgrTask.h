@@ -112,6 +112,9 @@ private:
   // Each text while the user has edited it: an emptied text is an edit too.
   std::optional<VoString> editedDescription, editedCopyright;
   bool edited = false;
+  // The description sent for the selected profile is a cut of its own (past the message's bound):
+  // what comes back for it can be no more than that cut, and the profile keeps its own.
+  bool descriptionCut = false;
   // The file the edit was typed for: entry indexes change with every look at the folders.
   std::string editedPath;
 };

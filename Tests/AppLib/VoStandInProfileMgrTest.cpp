@@ -926,6 +926,33 @@ TEST_F(StandInProfileMgrTest, ADescriptionAProfileHasNoRoomForIsRefusedWithTheRe
   }
 }
 
+// A description past the bound of the library's message reaches the field cut: what comes back
+// for it is that cut at most, with what was typed after it, and the profile keeps its whole text
+// while the other text edited beside it is saved.
+TEST_F(StandInProfileMgrTest, ADescriptionSentCutIsNeverSavedBack) {
+  const fs::path path = folder / "profiles" / "long.icc";
+  std::string whole = "Long description";
+  for (int word = 0; whole.size() < 4200; ++word) whole += " word" + std::to_string(word);
+  WriteVersion4Profile(path, false, whole.c_str());
+  Send(12152);
+  Send(5303, RowOfFile(path));
+  const std::string sent = LastText(5313, 18);
+  std::string cut = whole.substr(0, VoStandInIccProfile::kListedTextBytes);
+  cut.erase(cut.find_last_not_of(' ') + 1);
+  ASSERT_EQ(sent, cut) << "cut by the message's bound";
+  Mark();
+  Send(5313, 18, sent + " v2");
+  EXPECT_EQ(LastText(3, 7), "<none>") << "Save is not offered for it";
+  Send(5313, 19, "Mine");
+  Send(7);
+  EXPECT_EQ(LastText(1017, 1000), "\"long.icc\" saved.");
+  VoStandInIccProfile saved;
+  VoString error;
+  ASSERT_TRUE(saved.Load(path.string(), &error)) << error.GetCString();
+  EXPECT_EQ(std::string(saved.GetText(saved.FindTag(cmsSigProfileDescriptionTag)).GetCString()), whole);
+  EXPECT_EQ(std::string(saved.GetText(saved.FindTag(cmsSigCopyrightTag)).GetCString()), "Mine");
+}
+
 // A version 2 description whose Unicode part holds what its ASCII part cannot, as LittleCMS
 // writes one: the list and the field show the Unicode part.
 TEST_F(StandInProfileMgrTest, AVersion2DescriptionShowsItsUnicodePart) {
