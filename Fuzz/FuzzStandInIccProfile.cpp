@@ -5,6 +5,7 @@
 // back as typed, every other tag as it was.
 // Seeds: small profiles of Debian's icc-profiles-free (zlib licence; by Kai-Uwe Behrmann, Marti
 // Maria and the others its copyright file names), and copies we damaged ("damaged-*").
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -90,16 +91,22 @@ void CheckShown(const Sent& message, const VoStandInIccProfile& profile, int tag
 }
 
 // A description saved into a profile that loads: the profile reads back with the text, every other
-// tag's bytes as they were, or the save is refused for a layout it cannot keep.
+// tag's bytes as they were (and the reserved header bytes of a version before 2.4), or the save is
+// refused for a layout it cannot keep or a table with no room for another tag.
 void CheckDescriptionSave(const uint8_t* data, size_t size, const VoStandInIccProfile& profile) {
   constexpr uint32_t kDescription = 0x64657363;  // 'desc'
   const VoString typed = "Druck \xE2\x82\xAC \xE8\x89\xB2 \xF0\x9F\x98\x80";
   std::vector<uint8_t> edited(data, data + size);
   VoString why;
   if (!VoStandInIccProfile::ReplaceText(edited, kDescription, typed, &why)) {
-    Require(why == "it is damaged: a tag lies inside its header or tag table", "description save refused", why);
+    const bool full = profile.FindTag(kDescription) < 0 && profile.GetTags().size() == 100;
+    Require(why == (full ? "it has 100 tags, the most LittleCMS reads, and a description would be one more"
+                         : "it is damaged: a tag lies inside its header or tag table"),
+            "description save refused", why);
     return;
   }
+  if (data[8] < 2 || (data[8] == 2 && (data[9] >> 4) < 4))
+    Require(std::equal(data + 84, data + 100, edited.begin() + 84), "reserved header bytes kept");
   VoStandInIccProfile saved;
   Require(saved.Read(edited, &why), "saved profile reads", why);
   Require(saved.GetText(saved.FindTag(kDescription)) == typed, "saved description", saved.GetText(saved.FindTag(kDescription)));

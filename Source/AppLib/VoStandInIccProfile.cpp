@@ -719,6 +719,11 @@ bool VoStandInIccProfile::ReplaceText(std::vector<uint8_t>& file, uint32_t signa
   const uint64_t replaced = to - from;
   const uint64_t length = lead + data.size() + (alone ? replaced + 4 - data.size() % 4 : 4 - data.size() % 4) % 4;
   const uint32_t growth = old ? 0 : kTagEntrySize;
+  if (!old && checked.tags.size() >= kMaxTags) {
+    error->Format("it has %u tags, the most LittleCMS reads, and a %s would be one more", kMaxTags,
+                  signature == Sig("desc") ? "description" : "text");
+    return false;
+  }
   if (size + growth + length - replaced > kMaxFileSize) {
     *error = "it would grow too large for an ICC profile";
     return false;
@@ -764,8 +769,10 @@ bool VoStandInIccProfile::ReplaceText(std::vector<uint8_t>& file, uint32_t signa
     PutBigEndian(entry + 8, static_cast<uint32_t>(data.size()));
   }
   PutBigEndian(out.data(), end);
-  // A profile ID, where the profile has one, is the MD5 of the bytes now; none stays none.
-  if (std::any_of(file.begin() + 84, file.begin() + 100, [](uint8_t b) { return b != 0; })) {
+  // A profile ID, where the profile has one, is the MD5 of the bytes now; none stays none. Before
+  // version 2.4 these bytes are reserved: whatever they hold stays.
+  const bool hasIdField = file[8] > 2 || (file[8] == 2 && (file[9] >> 4) >= 4);
+  if (hasIdField && std::any_of(file.begin() + 84, file.begin() + 100, [](uint8_t b) { return b != 0; })) {
     const std::vector<uint8_t> id = ProfileId(out.data(), end);
     if (id.size() != 16) {
       *error = "its profile ID could not be computed";

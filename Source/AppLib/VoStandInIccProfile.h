@@ -84,9 +84,10 @@ public:
 
   // Puts the text into the profile's text tag of the signature ('desc', 'cprt'), in the type the
   // tag has (else the one its version takes), changing nothing else but what the format moves with
-  // it: the offsets and sizes in the tag table, the header's size and a profile ID where one is set.
-  // Bytes past the profile's declared end stay after it. False with the reason, the bytes as they
-  // were, for bytes that are no sound profile.
+  // it: the offsets and sizes in the tag table, the header's size and a profile ID where one is set
+  // (from version 2.4 on; before it those bytes are reserved). Bytes past the profile's declared
+  // end stay after it. False with the reason, the bytes as they were, for bytes that are no sound
+  // profile or that have no room for another tag.
   static bool ReplaceText(std::vector<uint8_t>& file, uint32_t signature, const VoString& text, VoString* error);
 
   // The index of the tag with the signature; -1 without one.

@@ -266,8 +266,12 @@ VoString VoStandInProfileInfo::GetFileName() const {
   return std::filesystem::path(path).filename().string().c_str();
 }
 
-VoString VoStandInProfileInfo::GetDescription() const {
-  return profile.GetText(profile.FindTag(Sig("desc")), VoStandInIccProfile::kListedTextBytes).Trim(" \t\r\n");
+VoString VoStandInProfileInfo::GetDescription(bool* cut) const {
+  uint64_t leftOut = 0;
+  const VoString text =
+      profile.GetText(profile.FindTag(Sig("desc")), VoStandInIccProfile::kListedTextBytes, &leftOut).Trim(" \t\r\n");
+  if (cut) *cut = leftOut > 0;
+  return text;
 }
 
 VoString VoStandInProfileInfo::GetCopyright() const {

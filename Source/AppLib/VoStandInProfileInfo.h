@@ -50,7 +50,8 @@ public:
   // The description, else the file name.
   VoString GetName() const;
   VoString GetFileName() const;
-  VoString GetDescription() const;
+  // As far as a one-line field shows it; cut: whether the profile's is longer.
+  VoString GetDescription(bool* cut = nullptr) const;
   VoString GetCopyright() const;
   uint32_t GetDeviceClass() const { return profile.ReadUInt32(12); }
   uint32_t GetColorSpace() const { return profile.ReadUInt32(16); }

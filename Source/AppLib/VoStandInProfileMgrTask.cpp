@@ -495,6 +495,10 @@ void VoStandInProfileMgrTask::HandleMessage(const VoStandInRequest& request, VoS
   case kMsgDuplicate: Duplicate(host, handle, request.text); break;
   case kMsgHeaderField:
     if (param != 18 && param != 19) break;
+    if (param == 18 && descriptionCut) {
+      DebugPrint(0, "Profile manager: the description was sent cut; its edit is not taken\n");
+      break;
+    }
     (param == 18 ? editedDescription : editedCopyright) = request.text;
     edited = selected >= 0;
     editedPath = edited ? entries[selected].path : std::string();
@@ -638,6 +642,7 @@ void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, i
   selected = entry;
   const Entry& chosen = entries[entry];
   selectedInfo = std::make_unique<VoStandInProfileInfo>();
+  descriptionCut = false;
   VoString error;
   if (!selectedInfo->Load(chosen.path, &error)) {
     selectedInfo.reset();
@@ -648,7 +653,8 @@ void VoStandInProfileMgrTask::Select(VoStandInTaskHost& host, VoCommId handle, i
   } else {
     for (const auto& [field, text] : selectedInfo->GetHeaderFields()) host.Send(kMsgHeaderField, handle, field, 0, text);
     // An edit not saved yet stays in its field.
-    host.Send(kMsgHeaderField, handle, 18, 0, Edited(editedDescription, selectedInfo->GetDescription()));
+    const VoString description = selectedInfo->GetDescription(&descriptionCut);
+    host.Send(kMsgHeaderField, handle, 18, 0, Edited(editedDescription, description));
     host.Send(kMsgHeaderField, handle, 19, 0, Edited(editedCopyright, selectedInfo->GetCopyright()));
   }
   host.Send(kMsgHeaderField, handle, 20, 0, chosen.path.c_str());
@@ -660,6 +666,7 @@ void VoStandInProfileMgrTask::Deselect(VoStandInTaskHost& host, VoCommId handle)
   selected = -1;
   ForgetEdits();
   selectedInfo.reset();
+  descriptionCut = false;
   for (int field = 1; field <= 20; ++field)
     if (field != 8) host.Send(kMsgHeaderField, handle, field, 0, VoString());
   SendSelected(host, handle);
@@ -669,11 +676,11 @@ void VoStandInProfileMgrTask::Deselect(VoStandInTaskHost& host, VoCommId handle)
 void VoStandInProfileMgrTask::ForgetEdits() {
   edited = false;
   editedPath.clear();
-  editedDescription = editedCopyright = VoString();
+  editedDescription = editedCopyright = std::nullopt;
 }
 
-VoString VoStandInProfileMgrTask::Edited(const VoString& edit, const VoString& saved) const {
-  return edited && !edit.IsEmpty() ? edit : saved;
+VoString VoStandInProfileMgrTask::Edited(const std::optional<VoString>& edit, const VoString& saved) const {
+  return edited && edit ? *edit : saved;
 }
 
 void VoStandInProfileMgrTask::SendSelected(VoStandInTaskHost& host, VoCommId handle) {
@@ -867,12 +874,11 @@ std::string VoStandInProfileMgrTask::WriteTexts(const std::string& path) const {
   // as it was.
   const struct {
     uint32_t tag;
-    const VoString& text;
+    const std::optional<VoString>& text;
   } kTexts[] = {{cmsSigProfileDescriptionTag, editedDescription}, {cmsSigCopyrightTag, editedCopyright}};
   for (const auto& text : kTexts) {
     VoString error;
-    if (!text.text.IsEmpty() && !VoStandInIccProfile::ReplaceText(bytes, text.tag, text.text, &error))
-      return error.GetCString();
+    if (text.text && !VoStandInIccProfile::ReplaceText(bytes, text.tag, *text.text, &error)) return error.GetCString();
   }
   // Written beside the file and renamed over it: a failure never leaves half a profile.
   if (!VoStandInPrefs::WriteReplacing(path, bytes.data(), bytes.size(), std::string(), status.st_mode & 07777))

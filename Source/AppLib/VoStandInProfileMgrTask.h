@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ private:
   std::string WriteTexts(const std::string& path) const;
   void ForgetEdits();
   // The text a field shows: the user's edit of it while there is one, else the profile's.
-  VoString Edited(const VoString& edit, const VoString& saved) const;
+  VoString Edited(const std::optional<VoString>& edit, const VoString& saved) const;
   void ShowSimilar(VoStandInTaskHost& host, VoCommId handle, int64_t row);
   // Reads the folders again and lists the files, keeping the selection where it can.
   void Refresh(VoStandInTaskHost& host, VoCommId handle, const std::string& select = std::string());
@@ -108,8 +109,12 @@ private:
   std::unique_ptr<VoStandInProfileInfo> referenceInfo;
   int intent = VoStandInProfileInfo::kRelative;
   int lightness = -1;  // the a*b* section shown; below 0 the projection
-  VoString editedDescription, editedCopyright;
+  // Each text while the user has edited it: an emptied text is an edit too.
+  std::optional<VoString> editedDescription, editedCopyright;
   bool edited = false;
+  // The description sent for the selected profile is a cut of its own (past the message's bound):
+  // what comes back for it can be no more than that cut, and the profile keeps its own.
+  bool descriptionCut = false;
   // The file the edit was typed for: entry indexes change with every look at the folders.
   std::string editedPath;
 };

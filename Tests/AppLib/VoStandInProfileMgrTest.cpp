@@ -146,14 +146,19 @@ std::map<std::string, std::string> TrashContents(const fs::path& trash) {
 // What a description save may change: the 'desc' tag (of the type its version takes, its ASCII
 // part `ascii` where it has one), the offsets of the tags moved, the header's size and the
 // profile ID where one was set. Every other byte of the header and every other tag stays, and
-// tags that shared their bytes still do.
+// tags that shared their bytes still do. Below version 2.4 the ID's bytes are reserved, whatever
+// they hold, and stay.
 void ExpectOnlyTheDescriptionChanged(const std::string& original, const std::string& saved, const std::string& ascii) {
   ASSERT_GE(saved.size(), 132u);
   EXPECT_EQ(BigEndian32(saved, 0), saved.size()) << "the header's size";
   EXPECT_EQ(saved.substr(4, 80), original.substr(4, 80)) << "the header but for its size and ID";
   EXPECT_EQ(saved.substr(100, 28), original.substr(100, 28)) << "the header's end";
   const std::string none(16, '\0');
-  EXPECT_EQ(saved.substr(84, 16), original.substr(84, 16) == none ? none : ProfileId(saved)) << "the profile ID";
+  const bool hasId = original[8] > 2 || (original[8] == 2 && (static_cast<uint8_t>(original[9]) >> 4) >= 4);
+  if (!hasId)
+    EXPECT_TRUE(saved.substr(84, 16) == original.substr(84, 16)) << "the reserved bytes of a profile before 2.4";
+  else
+    EXPECT_EQ(saved.substr(84, 16), original.substr(84, 16) == none ? none : ProfileId(saved)) << "the profile ID";
   std::vector<TagEntry> others, kept;  // the tags but the description, before and after
   for (const TagEntry& tag : TagTable(original))
     if (tag.signature != "desc") others.push_back(tag);
@@ -801,7 +806,8 @@ TEST_F(StandInProfileMgrTest, TheTrashNeverReplacesWhatItHolds) {
 
 // A description save changes the description and only what the format moves with it, in profiles
 // of version 2 and 4, with a profile ID and without, whose description shares its bytes with
-// another tag or that have none; the text reads back as typed, in the list and in the field.
+// another tag or that have none; the text, an empty one too, reads back as typed, in the list and
+// in the field.
 TEST_F(StandInProfileMgrTest, ADescriptionSaveChangesOnlyTheDescription) {
   const fs::path profiles = folder / "profiles";
   WriteVersion4Profile(profiles / "v4.icc", false, "Version 4");
@@ -817,28 +823,139 @@ TEST_F(StandInProfileMgrTest, ADescriptionSaveChangesOnlyTheDescription) {
         PutUInt32(shared, 140 + 12 * i, description.size);
       }
   WriteBytes(profiles / "sRGB shared.icc", shared);
-  const char* const kFiles[] = {"sRGB.icc",     "Gray.icc",        "LStar-RGB.icc", "CineonLog_M_Knee_30.icc",
-                                "LCMSLABI.ICM", "sRGB shared.icc", "v4.icc",        "v4 with ID.icc",
+  // The first version with a profile ID, and one: the ID follows the bytes.
+  std::string version24 = ReadBytes(profiles / "sRGB.icc");
+  version24[9] = 0x40;
+  version24.replace(84, 16, ProfileId(version24));
+  WriteBytes(profiles / "sRGB 2.4 with ID.icc", version24);
+  // LCMSLABI.ICM (2.1) holds bytes other than 0 where a later version has its ID.
+  const char* const kFiles[] = {"sRGB.icc",        "Gray.icc",         "LStar-RGB.icc",
+                                "CineonLog_M_Knee_30.icc", "LCMSLABI.ICM", "sRGB 2.4 with ID.icc",
+                                "sRGB shared.icc", "v4.icc",           "v4 with ID.icc",
                                 "v4 without description.icc"};
   const struct {
     const char* typed;
     const char* ascii;  // a version 2 description's ASCII part
-  } kTexts[] = {{"Druck €", "Druck ?"}, {"Grüße aus Köln", "Gr??e aus K?ln"}, {"色彩プロファイル 😀", "???????? ?"}};
+  } kTexts[] = {{"Druck €", "Druck ?"}, {"Grüße aus Köln", "Gr??e aus K?ln"}, {"色彩プロファイル 😀", "???????? ?"},
+                {"", ""}};
   for (const char* name : kFiles) {
     const std::string original = ReadBytes(profiles / name);
     for (const auto& text : kTexts) {
-      SCOPED_TRACE(std::string(name) + ": " + text.typed);
+      SCOPED_TRACE(std::string(name) + ": \"" + text.typed + "\"");
       WriteBytes(profiles / name, original);
       Send(12152);
       Send(5303, RowOfFile(profiles / name));
       Send(5313, 18, text.typed);
       Mark();
       Send(7);
+      EXPECT_EQ(LastText(1017, 1000), "\"" + std::string(name) + "\" saved.");
       EXPECT_EQ(LastText(5313, 18), text.typed) << "the field shows what was typed";
-      EXPECT_GE(RowOf(text.typed), 0) << "and so does the list";
+      // Without a description the list names the file.
+      EXPECT_GE(RowOf(*text.typed ? text.typed : name), 0) << "and so does the list";
       ExpectOnlyTheDescriptionChanged(original, ReadBytes(profiles / name), text.ascii);
     }
   }
+}
+
+namespace {
+
+// The profile's tags, its description only where asked for, and private tags sharing one small
+// block up to `count` tags in all.
+std::string ProfileOfTags(const std::string& profile, uint32_t count, bool withDescription) {
+  std::vector<TagEntry> tags;
+  for (const TagEntry& tag : TagTable(profile))
+    if (withDescription || tag.signature != "desc") tags.push_back(tag);
+  std::string out = profile.substr(0, 128);
+  out.resize(128 + 4 + 12 * count, '\0');
+  PutUInt32(out, 128, count);
+  std::map<uint32_t, uint32_t> moved;  // a tag's offset in the profile, in the new one
+  for (size_t i = 0; i < tags.size(); ++i) {
+    const auto [at, first] = moved.emplace(tags[i].offset, static_cast<uint32_t>(out.size()));
+    if (first) {
+      out += profile.substr(tags[i].offset, tags[i].size);
+      out.resize((out.size() + 3) & ~size_t{3}, '\0');
+    }
+    out.replace(132 + 12 * i, 4, tags[i].signature);
+    PutUInt32(out, 136 + 12 * i, at->second);
+    PutUInt32(out, 140 + 12 * i, tags[i].size);
+  }
+  const uint32_t block = static_cast<uint32_t>(out.size());
+  out += std::string("zzzz\0\0\0\0\0\0\0\0", 12);
+  for (size_t i = tags.size(); i < count; ++i) {
+    out.replace(132 + 12 * i, 4, "p" + std::to_string(100 + i).substr(0, 3));
+    PutUInt32(out, 136 + 12 * i, block);
+    PutUInt32(out, 140 + 12 * i, 12);
+  }
+  PutUInt32(out, 0, static_cast<uint32_t>(out.size()));
+  return out;
+}
+
+}  // namespace
+
+// LittleCMS reads no profile of more than 100 tags: one of 100 without a description has no room
+// for one, and its save says so, the file as it was; one tag fewer, or a description to replace,
+// and it saves.
+TEST_F(StandInProfileMgrTest, ADescriptionAProfileHasNoRoomForIsRefusedWithTheReason) {
+  const fs::path profiles = folder / "profiles";
+  const std::string srgb = ReadBytes(profiles / "sRGB.icc");
+  const struct {
+    const char* name;
+    uint32_t tags;
+    bool withDescription;
+    int64_t kind;  // of the information row's message
+    const char* told;
+  } kCases[] = {
+      {"100 tags.icc", 100, false, 1001,
+       "\"100 tags.icc\" could not be saved: it has 100 tags, the most LittleCMS reads, and a description would be "
+       "one more."},
+      {"99 tags.icc", 99, false, 1000, "\"99 tags.icc\" saved."},
+      {"100 tags described.icc", 100, true, 1000, "\"100 tags described.icc\" saved."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string original = ProfileOfTags(srgb, c.tags, c.withDescription);
+    cmsHPROFILE read = cmsOpenProfileFromMem(original.data(), static_cast<cmsUInt32Number>(original.size()));
+    EXPECT_TRUE(read) << "LittleCMS reads it";
+    if (read) cmsCloseProfile(read);
+    WriteBytes(profiles / c.name, original);
+    Send(12152);
+    Send(5303, RowOfFile(profiles / c.name));
+    Send(5313, 18, "Described");
+    Mark();
+    Send(7);
+    EXPECT_EQ(LastText(1017, c.kind), c.told);
+    if (c.kind == 1000)
+      ExpectOnlyTheDescriptionChanged(original, ReadBytes(profiles / c.name), "Described");
+    else
+      EXPECT_TRUE(ReadBytes(profiles / c.name) == original) << "the file as it was";
+  }
+}
+
+// A description past the bound of the library's message reaches the field cut: what comes back
+// for it is that cut at most, with what was typed after it, and the profile keeps its whole text
+// while the other text edited beside it is saved.
+TEST_F(StandInProfileMgrTest, ADescriptionSentCutIsNeverSavedBack) {
+  const fs::path path = folder / "profiles" / "long.icc";
+  std::string whole = "Long description";
+  for (int word = 0; whole.size() < 4200; ++word) whole += " word" + std::to_string(word);
+  WriteVersion4Profile(path, false, whole.c_str());
+  Send(12152);
+  Send(5303, RowOfFile(path));
+  const std::string sent = LastText(5313, 18);
+  std::string cut = whole.substr(0, VoStandInIccProfile::kListedTextBytes);
+  cut.erase(cut.find_last_not_of(' ') + 1);
+  ASSERT_EQ(sent, cut) << "cut by the message's bound";
+  Mark();
+  Send(5313, 18, sent + " v2");
+  EXPECT_EQ(LastText(3, 7), "<none>") << "Save is not offered for it";
+  Send(5313, 19, "Mine");
+  Send(7);
+  EXPECT_EQ(LastText(1017, 1000), "\"long.icc\" saved.");
+  VoStandInIccProfile saved;
+  VoString error;
+  ASSERT_TRUE(saved.Load(path.string(), &error)) << error.GetCString();
+  EXPECT_EQ(std::string(saved.GetText(saved.FindTag(cmsSigProfileDescriptionTag)).GetCString()), whole);
+  EXPECT_EQ(std::string(saved.GetText(saved.FindTag(cmsSigCopyrightTag)).GetCString()), "Mine");
 }
 
 // A version 2 description whose Unicode part holds what its ASCII part cannot, as LittleCMS

@@ -25,6 +25,7 @@
 #include "VoCommObject.h"
 #include "VoProfileMgrMessageIds.h"
 #include "VoProfileMgrRules.h"
+#include "VowxUIHelpers.h"
 #include "VowxVirtualListCtrl.h"
 
 class VowxGraphPane;
@@ -120,6 +121,8 @@ private:
   void ShowSearchChoice(int kind);
   void SetElementState(int param, int32_t value, bool enabled);
   void SetHeaderField(int param, const VoString& text);
+  // The description's or the copyright's field with the library's whole text; null for others.
+  VowxWholeFieldText* HeaderText(int id);
   void ShowColorantTable(int count, int32_t tag);
   void SetColorantSwatch(int row, int32_t tag, const VoString& text);
   void ShowComparison(const VoString& text);
@@ -177,6 +180,9 @@ private:
   int listedCount = 0;
   int selectedCount = 0;
   VoString profilePath;
+  // The description and the copyright as the library sent them: a field showing a cut of its
+  // text is read-only, so that the cut never goes back as an edit.
+  VowxWholeFieldText descriptionText, copyrightText;
   // The colorant tab's scrolled window while it lives, for its size events.
   wxWeakRef<wxScrolledWindow> colorantPage;
 };

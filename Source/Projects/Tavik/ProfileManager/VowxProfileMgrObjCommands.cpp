@@ -144,7 +144,9 @@ bool VowxProfileMgrObj::RunCommand(int id) {
   }
   for (const auto& command : kTextCommands) {
     if (command.id != id) continue;
-    Send(command.message, command.param, VowxControlAccess(panel, id).GetString());
+    const VowxWholeFieldText* whole = HeaderText(id);
+    Send(command.message, command.param,
+         whole ? whole->Get(dynamic_cast<wxTextEntry*>(panel->FindWindow(id))) : VowxControlAccess(panel, id).GetString());
     return true;
   }
   for (const auto& filter : kFilters) {

@@ -277,15 +277,18 @@ void VowxProfileMgrObj::SetHeaderField(int param, const VoString& text) {
   const char* caption = nullptr;
   if (GetHeaderRow(param, row, caption)) {
     SetHeaderRow(row, caption, text);
-  } else if (param == 18) {
-    VowxControlAccess(panel, 10004).SetString(text);
-  } else if (param == 19) {
-    VowxControlAccess(panel, 10006).SetString(text);
+  } else if (param == 18 || param == 19) {
+    const int id = param == 18 ? 10004 : 10006;
+    HeaderText(id)->Show(dynamic_cast<wxTextEntry*>(panel->FindWindow(id)), text, false);
   } else if (param == 20) {
     profilePath = text;
     VowxControlAccess(panel, 10045).SetStringFit(GetProfilePath(), 2);
     panel->Layout();
   }
+}
+
+VowxWholeFieldText* VowxProfileMgrObj::HeaderText(int id) {
+  return id == 10004 ? &descriptionText : id == 10006 ? &copyrightText : nullptr;
 }
 
 void VowxProfileMgrObj::SetHeaderRow(int row, const VoString& caption, const VoString& value) {
