@@ -9,7 +9,6 @@
 #include <wx/wx.h>
 
 #include "VoProfilerwxApp.h"
-#include "VowxDialogLog.h"
 
 wxIMPLEMENT_APP_NO_MAIN(VoProfilerwxApp);
 
@@ -40,6 +39,5 @@ int main(int argc, char** argv) {
   wxLog::SetLogLevel(wxLOG_Info);
   // Layouts rely on sizer flag combinations that this toolkit version asserts on.
   wxSizerFlags::DisableConsistencyChecks();
-  VowxDialogLog::InstallFromEnvironment();
   return wxEntry(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "VoFileSpec.h"
 #include "VoLanguage.h"
 #include "VowxBook.h"
+#include "VowxDialogLog.h"
 #include "VowxPopupMenu.h"
 #include "VowxPrefs.h"
 #include "VowxQuitSignals.h"
@@ -167,6 +168,12 @@ void VoProfilerwxApp::CreateMainWindow() {
 }
 
 void VoProfilerwxApp::RequestQuit() {
+  // Once the window has closed, a box still open is the quit's own last word (preferences that
+  // could not be saved): a further signal ends it as its OK does, and the end goes on.
+  if (mainWindowClosed) {
+    VowxQuitSignals::EndModalDialogs();
+    return;
+  }
   quitRequested = true;
   ContinueQuit();
 }
@@ -174,8 +181,10 @@ void VoProfilerwxApp::RequestQuit() {
 void VoProfilerwxApp::ContinueQuit() {
   if (!quitRequested || mainWindowClosed) return;
   CloseOpenPopupMenus();
-  // Closing the window under a modal dialog would destroy the dialog inside its own loop: the
-  // dialogs are cancelled first, and the window closes at a later tick, once they are gone.
+  // Closing the window under a modal dialog would destroy the dialog inside its own loop, and the
+  // code that opened it would go on with its window gone: the dialogs are cancelled first, one a
+  // tick from the innermost out, and the window closes at a later tick, once every ShowModal has
+  // returned.
   if (VowxQuitSignals::EndModalDialogs() || IsRequestActive() || IsGuardedYieldRunning()) return;
   // What the user did just before, while the program was busy, is carried out first: a tick
   // made before a logout is saved with the rest.
@@ -199,8 +208,10 @@ void VoProfilerwxApp::OnTick(wxTimerEvent& event) {
 }
 
 bool VoProfilerwxApp::OnInit() {
-  // First of all: a logout during start-up ends the program as soon as its loop runs.
+  // First of all: a logout during start-up ends the program as soon as its loop runs. The test
+  // runs' dialog log comes after it: a dialog that log answers unshown is never seen as open.
   if (!VowxQuitSignals::Install([this] { RequestQuit(); })) DebugPrint(0, "SIGTERM and SIGHUP are not taken\n");
+  VowxDialogLog::InstallFromEnvironment();
   wxImage::AddHandler(new wxPNGHandler);
   wxImage::AddHandler(new wxJPEGHandler);
   UseCompactTextFields();
@@ -233,6 +244,7 @@ void VoProfilerwxApp::HandleMessage(const VoCommMessage& message) {
 }
 
 int VoProfilerwxApp::OnExit() {
+  mainWindowClosed = true;
   commandChannel.reset();
   // What the windows wrote as they closed (their places, the columns) is committed while the
   // library can still tell the user that it could not be saved: once the receiver is cleared,

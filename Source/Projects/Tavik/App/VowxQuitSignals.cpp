@@ -14,7 +14,6 @@
 #include <wx/evtloopsrc.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
-#include <wx/weakref.h>
 #include <wx/wx.h>
 
 namespace {
@@ -55,20 +54,29 @@ private:
 std::unique_ptr<WakeHandler> gHandler;
 std::unique_ptr<wxEventLoopSource> gSource;
 
-// The modal dialogs shown now, the toolkit's own message boxes too (they run GTK's dialog loop,
-// which the toolkit does not count as a modal dialog of its own).
+// The modal dialogs whose ShowModal runs now, the toolkit's file and folder choosers and message
+// boxes too, innermost last. A dialog is open from its hook's Enter to its Exit: until Exit its
+// loop has not unwound, and the code that opened it has not gone on. A chooser's ShowModal calls
+// the dialog's own, so the same dialog may hold two entries.
 class OpenDialogs : public wxModalDialogHook {
 public:
-  std::vector<wxWeakRef<wxDialog>> dialogs;
+  struct Entry {
+    wxDialog* dialog;
+    bool ended;
+  };
+  std::vector<Entry> open;
 
 protected:
   int Enter(wxDialog* dialog) override {
-    dialogs.emplace_back(dialog);
+    open.push_back({dialog, false});
     return wxID_NONE;
   }
   void Exit(wxDialog* dialog) override {
-    // A hook after this one may have answered the dialog unshown: its entry goes with the dialog.
-    std::erase_if(dialogs, [dialog](const wxWeakRef<wxDialog>& open) { return !open || open.get() == dialog; });
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+      if (it->dialog != dialog) continue;
+      open.erase(std::next(it).base());
+      return;
+    }
   }
 };
 
@@ -138,21 +146,23 @@ void VowxQuitSignals::Uninstall() {
   close(gReadFd);
   gReadFd = -1;
   TheOpenDialogs().Unregister();
-  TheOpenDialogs().dialogs.clear();
+  TheOpenDialogs().open.clear();
 }
 
 bool VowxQuitSignals::EndModalDialogs() {
-  bool ended = false;
-  for (wxWindow* window : wxTopLevelWindows) {
-    auto* dialog = dynamic_cast<wxDialog*>(window);
-    if (dialog && dialog->IsModal()) {
-      dialog->EndModal(wxID_CANCEL);
-      ended = true;
-    }
-  }
-  for (const wxWeakRef<wxDialog>& open : TheOpenDialogs().dialogs) {
-    if (!open || open->IsModal()) continue;
-    ended = EndNativeDialog(open.get()) || ended;
-  }
-  return ended;
+  std::vector<OpenDialogs::Entry>& open = TheOpenDialogs().open;
+  if (open.empty()) return false;
+  // Only the innermost loop can end: an outer dialog's EndModal, while another runs inside it,
+  // would hide it and leave its loop running. The next is ended once this one has unwound.
+  wxDialog* innermost = open.back().dialog;
+  if (open.back().ended) return true;
+  // The toolkit's message boxes run GTK's own loop, outside the toolkit's modal state.
+  bool ended = innermost->IsModal();
+  if (ended)
+    innermost->EndModal(wxID_CANCEL);
+  else
+    ended = EndNativeDialog(innermost);
+  for (OpenDialogs::Entry& entry : open)
+    if (entry.dialog == innermost) entry.ended = ended;
+  return true;
 }
