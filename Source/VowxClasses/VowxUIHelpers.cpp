@@ -1266,11 +1266,12 @@ bool OpenListMenuByKeys(const wxContextMenuEvent& event) {
   // The rows lie in a window of the control's own (the headers are others).
   auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
   wxWindow* parent = window ? window->GetParent() : nullptr;
-  if (auto* list = dynamic_cast<wxListCtrl*>(window); list || (list = dynamic_cast<wxListCtrl*>(parent)))
-    return RightClickListRow(list);
-  if (auto* grid = dynamic_cast<wxGrid*>(window); grid || (grid = dynamic_cast<wxGrid*>(parent)))
-    return RightClickGridCell(grid);
-  return false;
+  auto* list = dynamic_cast<wxListCtrl*>(window);
+  if (!list) list = dynamic_cast<wxListCtrl*>(parent);
+  if (list) return RightClickListRow(list);
+  auto* grid = dynamic_cast<wxGrid*>(window);
+  if (!grid) grid = dynamic_cast<wxGrid*>(parent);
+  return grid && RightClickGridCell(grid);
 }
 
 bool FocusNextTabStop(wxWindow* window, bool forward) {

@@ -565,25 +565,46 @@ TEST_P(TavikRealInputKeyMenu, TheMenuOpenedByKeysActsOnTheRowItOpensAt) {
   const auto listed = rowsOf();
   ASSERT_EQ(listed.size(), rows.size());
 
+  const bool table = c.outcome == KeyMenuOutcome::PathsShown;
+  // The list's first selected row, as the channel gives a list's value.
+  auto selected = [&] {
+    std::string value;
+    session.Locate(c.list, -1, &value);
+    return value;
+  };
   for (const KeyMenuGesture& gesture : c.before) {
     const ScreenRect& at = rows[static_cast<size_t>(gesture.row)].at;
     // A table's first column checks its row: a table is clicked in its second one.
-    const ScreenRect cell = c.outcome == KeyMenuOutcome::PathsShown ? ScreenRect{at.x + at.width + 20, at.y, 1, at.height} : at;
-    if (gesture.what == KeyMenuGesture::Click) hands.Click(cell);
-    if (gesture.what == KeyMenuGesture::CtrlClick) hands.ClickWith("ctrl", cell);
+    const ScreenRect cell = table ? ScreenRect{at.x + at.width + 20, at.y, 1, at.height} : at;
     if (gesture.what == KeyMenuGesture::Keys) {
       std::istringstream chords(gesture.keys);
       for (std::string chord; chords >> chord;) hands.Key(chord);
+    } else if (table) {
+      hands.Click(cell);
+    } else {
+      // The library may send the list once more after the page asked for it, which takes a
+      // selection made meanwhile: the user clicks again, as they would.
+      const bool ctrl = gesture.what == KeyMenuGesture::CtrlClick;
+      const std::string wanted = ctrl ? "-1" : std::to_string(gesture.row);
+      ASSERT_TRUE(session.WaitFor([&] {
+        if (selected() == wanted) return true;
+        if (ctrl)
+          hands.ClickWith("ctrl", cell);
+        else
+          hands.Click(cell);
+        session.Settle();
+        return false;
+      })) << "the list's selection is " << selected() << ", not " << wanted;
     }
     session.Settle();
   }
   ASSERT_TRUE(session.WaitFor([&] { return Focus(session).control.id == c.list; })) << Focus(session).Name();
 
-  const size_t before = session.Received().size();
-  hands.Key("shift+F10");
   const ScreenRect& row = rows[static_cast<size_t>(c.row)].at;
   const std::optional<ScreenRect> area = session.Locate(c.list);
   ASSERT_TRUE(area);
+  const size_t before = session.Received().size();
+  hands.Key("shift+F10");
   std::optional<ScreenRect> menu;
   ASSERT_TRUE(session.WaitFor([&] {
     menu = hands.PopupMenuRect();
@@ -623,9 +644,10 @@ TEST_P(TavikRealInputKeyMenu, TheMenuOpenedByKeysActsOnTheRowItOpensAt) {
       std::vector<std::vector<std::string>> left;
       EXPECT_TRUE(session.WaitFor([&] { return (left = rowsOf()).size() == listed.size() - 1; })) << left.size() << " jobs";
       EXPECT_LT(RowNamed(left, job, kBatchNameColumn), 0) << "\"" << job << "\", where the menu opened, is still listed";
-      for (const auto& other : listed)
-        if (other[kBatchNameColumn] != job)
-          EXPECT_GE(RowNamed(left, other[kBatchNameColumn], kBatchNameColumn), 0) << "\"" << other[kBatchNameColumn] << "\" was deleted";
+      for (const auto& other : listed) {
+        if (other[kBatchNameColumn] == job) continue;
+        EXPECT_GE(RowNamed(left, other[kBatchNameColumn], kBatchNameColumn), 0) << "\"" << other[kBatchNameColumn] << "\" was deleted";
+      }
       break;
     }
     case KeyMenuOutcome::PathsShown: {
