@@ -8,6 +8,7 @@
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/scrolwin.h>
@@ -1210,27 +1211,67 @@ wxWindow* ToolkitFocusIn(wxWindow* top) {
 #endif
 }
 
-bool OpenListMenuByKeys(const wxContextMenuEvent& event) {
-  if (event.GetPosition() != wxDefaultPosition) return false;
-  // The rows lie in a window of the list's own (the header is another).
-  auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-  auto* list = dynamic_cast<wxListCtrl*>(window);
-  if (!list && window) list = dynamic_cast<wxListCtrl*>(window->GetParent());
-  if (!list) return false;
+namespace {
+
+// A point low in the row's start, over its text, where the toolkit's own lists place a menu opened
+// by keys.
+wxPoint MenuPointIn(const wxRect& row) { return wxPoint(row.x + std::min(row.width / 4, 40), row.GetBottom()); }
+
+// What a right click on the row does before it reports itself: a row outside the selection becomes
+// the whole selection, with the events a click sends; a row inside it leaves it as it is.
+void SelectAsRightClick(wxListCtrl* list, long row) {
+  if (list->GetItemState(row, wxLIST_STATE_SELECTED)) return;
+  for (long other = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); other >= 0;
+       other = list->GetNextItem(other, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    list->SetItemState(other, 0, wxLIST_STATE_SELECTED);
+  constexpr long kState = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+  list->SetItemState(row, kState, kState);
+}
+
+bool RightClickListRow(wxListCtrl* list) {
   long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
   if (row < 0) row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
   if (row < 0) return false;
   list->EnsureVisible(row);
+  SelectAsRightClick(list, row);
+  // The selection's handlers may have filled the list anew.
   wxRect rect;
-  if (!list->GetItemRect(row, rect)) return false;
+  if (row >= list->GetItemCount() || !list->GetItemRect(row, rect)) return true;
   wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, list->GetId());
   click.SetEventObject(list);
   click.SetIndex(row);
   click.m_item.SetId(row);
-  // Below the row's start, over the row's text, as the toolkit's own lists place it.
-  click.SetPoint(wxPoint(rect.x + std::min(rect.width / 4, 40), rect.GetBottom()));
+  click.SetPoint(MenuPointIn(rect));
   list->GetEventHandler()->ProcessEvent(click);
   return true;
+}
+
+// A table's right click leaves its selection and its current cell alone: only the event comes,
+// placed as the table places a click's, in its own terms with the headers.
+bool RightClickGridCell(wxGrid* grid) {
+  const int row = grid->GetGridCursorRow(), column = grid->GetGridCursorCol();
+  if (row < 0 || column < 0 || row >= grid->GetNumberRows() || column >= grid->GetNumberCols()) return false;
+  grid->MakeCellVisible(row, column);
+  const wxPoint inCells = grid->CalcScrolledPosition(MenuPointIn(grid->CellToRect(row, column)));
+  const wxPoint at = grid->ScreenToClient(grid->GetGridWindow()->ClientToScreen(inCells));
+  wxGridEvent click(grid->GetId(), wxEVT_GRID_CELL_RIGHT_CLICK, grid, row, column, at.x, at.y, false);
+  grid->GetEventHandler()->ProcessEvent(click);
+  return true;
+}
+
+}  // namespace
+
+bool OpenListMenuByKeys(const wxContextMenuEvent& event) {
+  if (event.GetPosition() != wxDefaultPosition) return false;
+  // The rows lie in a window of the control's own (the headers are others).
+  auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+  wxWindow* parent = window ? window->GetParent() : nullptr;
+  auto* list = dynamic_cast<wxListCtrl*>(window);
+  if (!list) list = dynamic_cast<wxListCtrl*>(parent);
+  if (list) return RightClickListRow(list);
+  auto* grid = dynamic_cast<wxGrid*>(window);
+  if (!grid) grid = dynamic_cast<wxGrid*>(parent);
+  return grid && RightClickGridCell(grid);
 }
 
 bool FocusNextTabStop(wxWindow* window, bool forward) {

@@ -236,10 +236,11 @@ bool FocusNextTabStop(wxWindow* window, bool forward = true);
 // gets it back once the window is active again); null when none has. A choice gives the keyboard
 // to a part the toolkit made inside it, which wxWindow::FindFocus never names.
 wxWindow* ToolkitFocusIn(wxWindow* top);
-// The keyboard's context menu (Shift+F10, the menu key: no position) in a list: the list's own
-// right-click event for its current row (else its first selected one), placed on that row, so that
-// the list's menu opens by keys as by a click, where a GTK list opens it. False where the event
-// is another or the list has no such row.
+// The keyboard's context menu (Shift+F10, the menu key: no position) in a list or a table: what a
+// right click on its current row (else a list's first selected one) does, so that its menu opens
+// by keys as by a click and acts on the same row. A list's row becomes the selection unless it is
+// inside it; then the list's (or the table's cell's) own right-click event comes, placed on that
+// row where a GTK list opens its menu. False where the event is another or there is no such row.
 bool OpenListMenuByKeys(const wxContextMenuEvent& event);
 
 // Lets the top-level window take the key being pressed now as its own menu bar would where the

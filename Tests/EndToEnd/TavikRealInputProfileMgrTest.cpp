@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -503,6 +504,182 @@ TEST(TavikRealInputListMenu, TheKeyboardOpensTheListsMenuAtTheCurrentRow) {
   EXPECT_TRUE(Since(session.Received(), before, "5304").empty()) << "something was deleted";
   session.Quit();
 }
+
+// A menu opened by keys where the keyboard's row is not the selected one (or nothing is selected):
+// the row the menu opens at becomes the selection, as a right click makes it, and the entry
+// chosen acts on it. The lists' rows are moved with real keys, the menu opened with Shift+F10.
+enum class KeyMenuOutcome {
+  Trashed,     // the row's profile file lies in the trash, the others stay
+  JobDeleted,  // the row's job is gone from the batch list, the others stay
+  PathsShown,  // the updater's table shows its links' full paths
+};
+
+struct KeyMenuGesture {
+  enum { Click, CtrlClick, Keys } what;
+  int row = 0;
+  const char* keys = "";
+};
+
+struct KeyMenuCase {
+  const char* name;
+  const char* page;  // the page's shortcut
+  int list;
+  int context;  // the task context whose handle the messages go to
+  std::vector<KeyMenuGesture> before;  // what leaves the keyboard's row at `row`
+  int row;
+  int downs;  // Down presses from the menu's top to the entry
+  KeyMenuOutcome outcome;
+};
+
+void PrintTo(const KeyMenuCase& menuCase, std::ostream* out) { *out << menuCase.name; }
+
+// The profiles' files by the names the list shows.
+const std::map<std::string, std::string> kKeyMenuProfiles = {
+    {"Gray", "Gray.icc"}, {"ITULab", "ITULab.icc"}, {"Lstar-RGB.icc", "LStar-RGB.icc"}, {"sRGB", "sRGB.icc"}};
+// The batch jobs the library starts with, by their names: all waiting, so the menu offers Start
+// and Delete.
+constexpr int kBatchList = 10103, kBatchNameColumn = 2, kDownsToBatchDelete = 2;
+constexpr int kUpdaterTable = 10040;
+// Open, Show File, ICC Viewer, Delete.
+constexpr int kDownsToDelete = 4;
+
+class TavikRealInputKeyMenu : public ::testing::TestWithParam<KeyMenuCase> {};
+
+TEST_P(TavikRealInputKeyMenu, TheMenuOpenedByKeysActsOnTheRowItOpensAt) {
+  const KeyMenuCase& c = GetParam();
+  RealInputSession session(std::string("RealInputKeyMenu") + c.name, {"Maker", false});
+  const fs::path icc = session.Folder() / "disk" / "icc", trash = session.Folder() / "disk" / "data" / "Trash";
+  fs::create_directories(icc);
+  for (const auto& [shown, file] : kKeyMenuProfiles) fs::copy_file(fs::path("/usr/share/color/icc") / file, icc / file);
+  session.SetVariable("VO_APPLIB_PROFILE_FOLDERS", icc.string());
+  session.SetVariable("XDG_DATA_HOME", (session.Folder() / "disk" / "data").string());
+  session.LeaveDialogsToTheHands();
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(WaitForMainWindowKeyboard(session, {"Maker", false}));
+  XInput& hands = session.Hands();
+  const std::string mainTitle = hands.ActiveWindowTitle();
+  hands.Key(c.page);
+  const std::vector<ListRow> rows = SettledRows(session, c.list, 5);
+  ASSERT_GT(rows.size(), static_cast<size_t>(c.row)) << "rows in view";
+  auto rowsOf = [&] { return Rows(session.Command("report " + std::to_string(c.list))); };
+  const auto listed = rowsOf();
+  ASSERT_EQ(listed.size(), rows.size());
+
+  const bool table = c.outcome == KeyMenuOutcome::PathsShown;
+  // The list's first selected row, as the channel gives a list's value.
+  auto selected = [&] {
+    std::string value;
+    session.Locate(c.list, -1, &value);
+    return value;
+  };
+  for (const KeyMenuGesture& gesture : c.before) {
+    const ScreenRect& at = rows[static_cast<size_t>(gesture.row)].at;
+    // A table's first column checks its row: a table is clicked in its second one.
+    const ScreenRect cell = table ? ScreenRect{at.x + at.width + 20, at.y, 1, at.height} : at;
+    if (gesture.what == KeyMenuGesture::Keys) {
+      std::istringstream chords(gesture.keys);
+      for (std::string chord; chords >> chord;) hands.Key(chord);
+    } else if (table) {
+      hands.Click(cell);
+    } else {
+      // The library may send the list once more after the page asked for it, which takes a
+      // selection made meanwhile: the user clicks again, as they would.
+      const bool ctrl = gesture.what == KeyMenuGesture::CtrlClick;
+      const std::string wanted = ctrl ? "-1" : std::to_string(gesture.row);
+      ASSERT_TRUE(session.WaitFor([&] {
+        if (selected() == wanted) return true;
+        if (ctrl)
+          hands.ClickWith("ctrl", cell);
+        else
+          hands.Click(cell);
+        session.Settle();
+        return false;
+      })) << "the list's selection is " << selected() << ", not " << wanted;
+    }
+    session.Settle();
+  }
+  ASSERT_TRUE(session.WaitFor([&] { return Focus(session).control.id == c.list; })) << Focus(session).Name();
+
+  const ScreenRect& row = rows[static_cast<size_t>(c.row)].at;
+  const std::optional<ScreenRect> area = session.Locate(c.list);
+  ASSERT_TRUE(area);
+  const size_t before = session.Received().size();
+  hands.Key("shift+F10");
+  std::optional<ScreenRect> menu;
+  ASSERT_TRUE(session.WaitFor([&] {
+    menu = hands.PopupMenuRect();
+    return menu && menu->y >= row.y && menu->y <= row.Bottom() + 8 && menu->x >= row.x && menu->x < area->x + area->width;
+  })) << (menu ? "the menu lies at " + std::to_string(menu->x) + "," + std::to_string(menu->y) + ", the row at " +
+                     std::to_string(row.x) + "," + std::to_string(row.y)
+               : "no menu opened");
+  for (int step = 0; step < c.downs; ++step) hands.Key("Down");
+  hands.Key("Return");
+
+  const std::string handle = session.Handle(c.context);
+  switch (c.outcome) {
+    case KeyMenuOutcome::Trashed: {
+      const std::string file = kKeyMenuProfiles.at(rows[static_cast<size_t>(c.row)].text);
+      // Several rows would be asked about first: the question is answered.
+      EXPECT_TRUE(session.WaitFor([&] {
+        if (hands.ActiveWindowTitle() != mainTitle) hands.Key("Return");
+        return !fs::exists(icc / file) || !Since(session.Received(), before, "5304").empty();
+      }));
+      session.Settle();
+      std::vector<std::string> kept;
+      for (const auto& [shown, other] : kKeyMenuProfiles)
+        if (other != file && fs::exists(icc / other)) kept.push_back(other);
+      EXPECT_EQ(VoFilesIn(trash / "files"), std::vector<std::string>{file})
+          << "the menu opened at \"" << rows[static_cast<size_t>(c.row)].text << "\"";
+      EXPECT_EQ(kept.size(), kKeyMenuProfiles.size() - 1) << "another profile was deleted";
+      // The library was told the row as a click tells it, before the deletion.
+      const std::vector<Message> selections = Since(session.Received(), before, "5303");
+      ASSERT_FALSE(selections.empty()) << "the row was never told to the library";
+      EXPECT_EQ(selections.back()[1], handle);
+      EXPECT_EQ(selections.back()[2], std::to_string(c.row));
+      break;
+    }
+    case KeyMenuOutcome::JobDeleted: {
+      const std::string job = listed[static_cast<size_t>(c.row)][kBatchNameColumn];
+      EXPECT_TRUE(session.WaitFor([&] { return !Since(session.Received(), before, "6105").empty(); })) << "no Delete sent";
+      std::vector<std::vector<std::string>> left;
+      EXPECT_TRUE(session.WaitFor([&] { return (left = rowsOf()).size() == listed.size() - 1; })) << left.size() << " jobs";
+      EXPECT_LT(RowNamed(left, job, kBatchNameColumn), 0) << "\"" << job << "\", where the menu opened, is still listed";
+      for (const auto& other : listed) {
+        if (other[kBatchNameColumn] == job) continue;
+        EXPECT_GE(RowNamed(left, other[kBatchNameColumn], kBatchNameColumn), 0) << "\"" << other[kBatchNameColumn] << "\" was deleted";
+      }
+      break;
+    }
+    case KeyMenuOutcome::PathsShown: {
+      EXPECT_TRUE(session.WaitFor([&] {
+        const std::vector<Message> refreshes = Since(session.Received(), before, "9181");
+        return !refreshes.empty() && refreshes.back()[1] == handle && refreshes.back()[3] == "1";
+      })) << "no refresh asked for: " << Show(Since(session.Received(), before, "9181"));
+      EXPECT_TRUE(session.WaitFor([&] {
+        const auto now = rowsOf();
+        return !now.empty() && now[0].size() > 1 && now[0][1].find('/') != std::string::npos;
+      })) << "the table shows no paths";
+      break;
+    }
+  }
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, TavikRealInputKeyMenu,
+    ::testing::Values(
+        KeyMenuCase{"ProfileBelowTheSelection", "ctrl+9", kList, 5300,
+                    {{KeyMenuGesture::Click, 0}, {KeyMenuGesture::Keys, 0, "ctrl+Down ctrl+Down"}}, 2, kDownsToDelete,
+                    KeyMenuOutcome::Trashed},
+        KeyMenuCase{"ProfileWithNothingSelected", "ctrl+9", kList, 5300,
+                    {{KeyMenuGesture::Click, 0}, {KeyMenuGesture::CtrlClick, 0}, {KeyMenuGesture::Keys, 0, "ctrl+Down"}},
+                    1, kDownsToDelete, KeyMenuOutcome::Trashed},
+        KeyMenuCase{"BatchJobBelowTheSelection", "ctrl+b", kBatchList, 6100,
+                    {{KeyMenuGesture::Click, 0}, {KeyMenuGesture::Keys, 0, "Down ctrl+Down"}}, 2, kDownsToBatchDelete,
+                    KeyMenuOutcome::JobDeleted},
+        KeyMenuCase{"UpdaterTable", "ctrl+6", kUpdaterTable, 9180,
+                    {{KeyMenuGesture::Click, 0}, {KeyMenuGesture::Keys, 0, "Down"}}, 1, 1, KeyMenuOutcome::PathsShown}),
+    [](const ::testing::TestParamInfo<KeyMenuCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Editions, TavikRealInputProfileMgr,
                          ::testing::Values(RealInputEdition{"Maker", false}, RealInputEdition{"OEM", true}),

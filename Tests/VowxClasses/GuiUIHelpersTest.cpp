@@ -1,6 +1,7 @@
 #include <wx/evtloop.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/grid.h>
 #include <wx/listctrl.h>
 
 #include <dlfcn.h>
@@ -163,7 +164,8 @@ TEST(OpenListMenuByKeys, SendsTheListsRightClickOnItsCurrentRow) {
   ASSERT_TRUE(list->GetItemRect(1, rect));
   EXPECT_TRUE(rect.GetLeft() <= clicks[0].second.x && clicks[0].second.x <= rect.GetRight()) << clicks[0].second.x;
   EXPECT_EQ(clicks[0].second.y, rect.GetBottom());
-  list->SetItemState(1, 0, wxLIST_STATE_FOCUSED);
+  list->SetItemState(1, 0, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+  list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
   EXPECT_TRUE(menuKey(list));
   ASSERT_EQ(clicks.size(), 2u);
   EXPECT_EQ(clicks[1].first, 2) << "without a current row, the selected one";
@@ -172,6 +174,133 @@ TEST(OpenListMenuByKeys, SendsTheListsRightClickOnItsCurrentRow) {
   EXPECT_EQ(clicks.size(), 2u);
   frame->Destroy();
   VoPumpEvents();
+}
+
+// The rows selected in the list, in order.
+std::vector<long> SelectedRows(const wxListCtrl* list) {
+  std::vector<long> rows;
+  for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+       row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    rows.push_back(row);
+  return rows;
+}
+
+// A list whose rows are drawn on demand, as the profile list's are.
+class RowNumbersList : public wxListCtrl {
+public:
+  using wxListCtrl::wxListCtrl;
+
+protected:
+  wxString OnGetItemText(long item, long) const override { return wxString::Format("Row %ld", item); }
+};
+
+// A menu opened by keys does what a right click on the keyboard's row does: a row outside the
+// selection becomes the whole selection, with the events a click sends, before the list hears of
+// the click; a row inside it leaves the selection as it is.
+TEST(OpenListMenuByKeys, MakesTheKeyboardsRowTheSelectionAsARightClickDoes) {
+  const struct {
+    const char* what;
+    std::vector<long> selected;
+    long current;  // -1: none
+    long clicked;
+    std::vector<long> selectedThen;
+    bool told;  // whether the selection's events come (before the click's)
+  } kCases[] = {
+      {"current row below the selected one", {0}, 2, 2, {2}, true},
+      {"current row, nothing selected", {}, 1, 1, {1}, true},
+      {"current row inside a selection of several", {0, 1, 3}, 1, 1, {0, 1, 3}, false},
+      {"current row outside a selection of several", {0, 3}, 2, 2, {2}, true},
+      {"no current row: the first selected one", {1, 3}, -1, 1, {1, 3}, false},
+  };
+  for (const long style : {long(wxLC_REPORT), long(wxLC_REPORT | wxLC_VIRTUAL)}) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(c.what) + (style & wxLC_VIRTUAL ? " (virtual)" : ""));
+      wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "menu", wxDefaultPosition, wxSize(400, 300));
+      wxListCtrl* list = new RowNumbersList(frame, 4712, wxDefaultPosition, wxSize(380, 260), style);
+      list->InsertColumn(0, "Name");
+      if (style & wxLC_VIRTUAL)
+        list->SetItemCount(4);
+      else
+        for (const char* name : {"One", "Two", "Three", "Four"}) list->InsertItem(list->GetItemCount(), name);
+      frame->Show();
+      VoPumpEvents();
+      for (long row : c.selected) list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+      for (long row = 0; row < list->GetItemCount(); ++row)
+        list->SetItemState(row, row == c.current ? wxLIST_STATE_FOCUSED : 0, wxLIST_STATE_FOCUSED);
+      std::vector<std::string> events;
+      std::vector<long> selectedAtClick;
+      long clicked = -1;
+      list->Bind(wxEVT_LIST_ITEM_SELECTED, [&](wxListEvent& event) { events.push_back("selected " + std::to_string(event.GetIndex())); });
+      list->Bind(wxEVT_LIST_ITEM_DESELECTED, [&](wxListEvent& event) { events.push_back("deselected " + std::to_string(event.GetIndex())); });
+      list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [&](wxListEvent& event) {
+        clicked = event.GetIndex();
+        selectedAtClick = SelectedRows(list);
+      });
+      wxContextMenuEvent key(wxEVT_CONTEXT_MENU, list->GetTargetWindow()->GetId());
+      key.SetEventObject(list->GetTargetWindow());
+      EXPECT_TRUE(OpenListMenuByKeys(key));
+      EXPECT_EQ(clicked, c.clicked);
+      EXPECT_EQ(selectedAtClick, c.selectedThen) << "the selection the list's handler sees";
+      // The handlers that follow the selection by its events hear of the new one.
+      if (c.told)
+        EXPECT_TRUE(!events.empty() && events.back() == "selected " + std::to_string(c.clicked)) << events.size();
+      else
+        EXPECT_TRUE(events.empty()) << events.front();
+      EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), c.told ? c.clicked : c.current)
+          << "the current row";
+      frame->Destroy();
+      VoPumpEvents();
+    }
+  }
+}
+
+// In a table the keyboard's menu comes from the window of its cells: the table hears of a right
+// click on its current cell, placed inside that cell in the table's own terms (headers included),
+// as a click's event is; a right click selects nothing there, nor does the key. A table without
+// rows, and a click's own menu event, are left alone.
+TEST(OpenListMenuByKeys, SendsTheTablesRightClickOnItsCurrentCell) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "table", wxDefaultPosition, wxSize(500, 300));
+  // Gone whatever fails: a table left behind would still hear the later tests' events.
+  struct Closer {
+    wxFrame* frame;
+    ~Closer() {
+      frame->Destroy();
+      VoPumpEvents();
+    }
+  } closer{frame};
+  auto* grid = new wxGrid(frame, 4713, wxDefaultPosition, wxSize(480, 120));
+  grid->CreateGrid(0, 3);
+  grid->SetSelectionMode(wxGrid::wxGridSelectRows);
+  frame->Show();
+  VoPumpEvents();
+  std::vector<wxGridEvent> clicks;
+  grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [&](wxGridEvent& event) { clicks.push_back(event); });
+  auto menuKey = [&](const wxPoint& at = wxDefaultPosition) {
+    wxContextMenuEvent event(wxEVT_CONTEXT_MENU, grid->GetGridWindow()->GetId(), at);
+    event.SetEventObject(grid->GetGridWindow());
+    return OpenListMenuByKeys(event);
+  };
+  EXPECT_FALSE(menuKey()) << "no rows";
+  grid->AppendRows(20);
+  grid->SelectRow(2);
+  grid->SetGridCursor(14, 1);
+  VoPumpEvents();
+  ASSERT_TRUE(menuKey());
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].GetRow(), 14);
+  EXPECT_EQ(clicks[0].GetCol(), 1);
+  // Where a click's event would place the cell, scrolled into view: its cells' window lies right of
+  // the rows' labels and below the columns'.
+  wxRect cell = grid->CellToRect(14, 1);
+  cell.SetPosition(grid->CalcScrolledPosition(cell.GetPosition()) + wxPoint(grid->GetRowLabelSize(), grid->GetColLabelSize()));
+  EXPECT_TRUE(cell.Contains(clicks[0].GetPosition()))
+      << clicks[0].GetPosition().x << "," << clicks[0].GetPosition().y << " outside " << cell.x << "," << cell.y;
+  EXPECT_TRUE(grid->IsVisible(14, 1, false)) << "the cell is scrolled into view";
+  const wxArrayInt selected = grid->GetSelectedRows();
+  EXPECT_EQ(std::vector<int>(selected.begin(), selected.end()), std::vector<int>{2}) << "the selection stays";
+  EXPECT_EQ(grid->GetGridCursorRow(), 14);
+  EXPECT_FALSE(menuKey(wxPoint(10, 10))) << "a click's menu event";
+  EXPECT_EQ(clicks.size(), 1u);
 }
 
 TEST(ColourText, ReadsThreeOrFourNumbersWithFallbacks) {
