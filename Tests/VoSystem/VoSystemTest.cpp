@@ -166,8 +166,9 @@ TEST(ShellOpener, TheOpenerStartsWithDefaultSignals) {
   OwnPath path;
   ASSERT_FALSE(path.folder.empty());
   const std::string status = path.folder + "/status";
-  path.Add("xdg-open", "grep -E '^Sig(Blk|Ign):' /proc/$$/status > '" + status + ".new'\nmv '" + status + ".new' '" +
-                           status + "'\n");
+  // The reader takes the opener's place and reads its own state: a shell blocks every signal
+  // while it starts a command, so a command reading the shell's state would measure the shell.
+  path.Add("xdg-open", "exec grep -E '^Sig(Blk|Ign):' /proc/self/status > '" + status + "'\n");
   struct sigaction ignore {}, was {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &was);
@@ -181,10 +182,10 @@ TEST(ShellOpener, TheOpenerStartsWithDefaultSignals) {
   sigaction(SIGXFSZ, &was, &after);
   ASSERT_TRUE(opened);
   EXPECT_EQ(after.sa_handler, SIG_IGN) << "the program's own disposition stays";
-  ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(status); })) << "xdg-open never ran";
   unsigned long long blockedBits = ~0ull, ignoredBits = ~0ull;
-  ASSERT_EQ(sscanf(Contents(status).c_str(), "SigBlk: %llx SigIgn: %llx", &blockedBits, &ignoredBits), 2)
-      << Contents(status);
+  ASSERT_TRUE(Eventually([&] {
+    return sscanf(Contents(status).c_str(), "SigBlk: %llx SigIgn: %llx", &blockedBits, &ignoredBits) == 2;
+  })) << "xdg-open never told its signals: \"" << Contents(status) << "\"";
   EXPECT_EQ(blockedBits, 0u);
   // A shell started in the background ignores SIGQUIT before the test runs: only the program's
   // own signals are checked.

@@ -163,9 +163,7 @@ TEST_F(Tick, TimerStartsWithOnInitAndStopsWithOnExit) {
   EXPECT_FALSE(timer.IsRunning());
 }
 
-// The application reads held modifier keys from the keyboard. Keys are pressed on the shared
-// test display one at a time and only for a moment: Shift and Alt together would put a program
-// starting on it at that moment into the test language.
+// The application reads held modifier keys from the keyboard, pressed on the test's own display.
 TEST(AppKeyState, HeldModifiersComeFromTheKeyboard) {
   struct Press {
     explicit Press(int key) : key(key) {

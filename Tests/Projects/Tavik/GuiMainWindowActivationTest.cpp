@@ -1,6 +1,6 @@
 // The main window's activation with real keyboard focus on the X server: coming back from another
 // program's window refreshes the task's lists; coming back from the program's own dialog or
-// drop-down does not. Runs alone: it moves the focus of the shared display.
+// drop-down does not.
 #include <chrono>
 #include <functional>
 #include <string>
