@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,35 +112,15 @@ bool OpenExisting(const std::string& target, struct stat* info, int* fd) {
   return false;
 }
 
-// Gives the new file what the old one has; whether a rename then changes nothing for the file's
-// users but its bytes.
-bool TakesThePlaceOf(int old, const struct stat& existing, int fd) {
-  struct stat made {};
-  return VoCopyMetadata(old, existing, fd, VoKeptMetadata()) && fstat(fd, &made) == 0 &&
-         made.st_uid == existing.st_uid && made.st_gid == existing.st_gid &&
-         (made.st_mode & 07777) == (existing.st_mode & 07777);
-}
+// A file's extended attributes and their values.
+using Attributes = std::vector<std::pair<std::string, std::string>>;
 
-// Writes what the temporary holds into the old file, which stays the same file: its owner, names,
-// attributes and permissions stay. The room is taken before the first byte changes, so that a full
-// disk refuses the save with the file as it was; a file system that cannot reserve it is written
-// all the same.
-bool WriteInPlace(int temporary, int old) {
-  struct stat written {};
-  if (fstat(temporary, &written) != 0) return false;
-  if (written.st_size > 0 && fallocate(old, FALLOC_FL_KEEP_SIZE, 0, written.st_size) != 0 && errno != EOPNOTSUPP &&
-      errno != ENOSYS)
-    return false;
-  return lseek(temporary, 0, SEEK_SET) == 0 && lseek(old, 0, SEEK_SET) == 0 && VoCopyBytes(temporary, old) &&
-         ftruncate(old, written.st_size) == 0 && fsync(old) == 0;
-}
-
-// The names of the file's extended attributes, its ACL last: giving the ACL gives permissions that
-// may forbid the owner to set the others. Empty where the file system keeps none.
-bool AttributeNames(int fd, std::vector<std::string>* names) {
+// Reads the file's extended attributes, its ACL last.
+bool ReadAttributes(int fd, Attributes* attributes) {
   std::vector<char> list;
   for (;;) {
     const ssize_t size = flistxattr(fd, nullptr, 0);
+    // None where the file system keeps none.
     if (size < 0) return errno == ENOTSUP;
     list.resize(static_cast<size_t>(size));
     const ssize_t got = flistxattr(fd, list.data(), list.size());
@@ -147,32 +130,131 @@ bool AttributeNames(int fd, std::vector<std::string>* names) {
     }
     if (errno != ERANGE) return false;
   }
-  for (size_t at = 0; at < list.size(); at += strlen(list.data() + at) + 1) names->emplace_back(list.data() + at);
-  std::stable_partition(names->begin(), names->end(),
-                        [](const std::string& name) { return name != "system.posix_acl_access"; });
-  return true;
-}
-
-// Gives to the extended attributes of from. Capabilities go only with the owner, as set-uid bits
-// do; the system's labels (security.*) are the ones its policy gives a new file where they cannot
-// be copied.
-bool CopyAttributes(int from, int to, bool ownerKept) {
-  std::vector<std::string> names;
-  if (!AttributeNames(from, &names)) return false;
-  for (const std::string& name : names) {
-    if (name == "security.capability" && !ownerKept) continue;
-    std::vector<char> value;
+  for (size_t at = 0; at < list.size(); at += strlen(list.data() + at) + 1) {
+    const char* name = list.data() + at;
+    std::string value;
     ssize_t got = -1;
     do {
-      const ssize_t size = fgetxattr(from, name.c_str(), nullptr, 0);
+      const ssize_t size = fgetxattr(fd, name, nullptr, 0);
       if (size < 0) break;
       value.resize(static_cast<size_t>(size));
-      got = fgetxattr(from, name.c_str(), value.data(), value.size());
+      got = fgetxattr(fd, name, value.data(), value.size());
     } while (got < 0 && errno == ERANGE);
     // Removed meanwhile.
     if (got < 0 && errno == ENODATA) continue;
     if (got < 0) return false;
-    if (fsetxattr(to, name.c_str(), value.data(), static_cast<size_t>(got), 0) != 0 &&
+    value.resize(static_cast<size_t>(got));
+    attributes->emplace_back(name, std::move(value));
+  }
+  // Giving the ACL gives permissions that may forbid the owner to set the others.
+  std::stable_partition(attributes->begin(), attributes->end(),
+                        [](const auto& attribute) { return attribute.first != "system.posix_acl_access"; });
+  return true;
+}
+
+// The attributes that make a file what it is to its users, in one order. The system's labels
+// (security.*, but the capability) are left out: its policy gives them to a file where it lies.
+Attributes Seen(Attributes attributes) {
+  std::erase_if(attributes, [](const auto& attribute) {
+    return attribute.first.rfind("security.", 0) == 0 && attribute.first != "security.capability";
+  });
+  std::sort(attributes.begin(), attributes.end());
+  return attributes;
+}
+
+// Gives the new file what the old one has; whether a rename then changes nothing for the file's
+// users but its bytes: owner, group, permissions, attributes and ACL, no more and no less.
+bool TakesThePlaceOf(int old, const struct stat& existing, int fd) {
+  struct stat made {};
+  Attributes had, has;
+  return VoCopyMetadata(old, existing, fd, VoKeptMetadata()) && fstat(fd, &made) == 0 &&
+         made.st_uid == existing.st_uid && made.st_gid == existing.st_gid &&
+         (made.st_mode & 07777) == (existing.st_mode & 07777) && ReadAttributes(old, &had) &&
+         ReadAttributes(fd, &has) && Seen(had) == Seen(has);
+}
+
+// Copies the bytes from holds in [start, end) to the same place in to; false (errno set) on a
+// failure.
+bool CopyRange(int from, int to, off_t start, off_t end) {
+  std::vector<char> buffer(65536);
+  for (off_t at = start; at < end;) {
+    const ssize_t got = pread(from, buffer.data(), static_cast<size_t>(std::min<off_t>(end - at, 65536)), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) {
+      // Cut meanwhile: the new text is not all there.
+      errno = EIO;
+      return false;
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = pwrite(to, buffer.data() + done, static_cast<size_t>(got - done), at + done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) return false;
+      done += put;
+    }
+    at += got;
+  }
+  return true;
+}
+
+// Writes what the temporary holds into the old file, which stays the same file: its owner, names,
+// attributes and permissions stay. What lies beyond the old end goes first, and reaches the disk
+// before a byte the file holds changes: where it does not fit (a full disk, a quota, a file-size
+// limit; the room cannot always be taken ahead: NFS version 3, ext4 without extents), the file is
+// cut back to its old length, as it was. The kernel takes the set-id bits and the capability from a
+// file that is written or cut, so that changed code never runs with them; they are given back where
+// the process may (as the owner, or as root).
+bool WriteInPlace(int temporary, int old) {
+  struct stat written {}, was {};
+  if (fstat(temporary, &written) != 0 || fstat(old, &was) != 0) return false;
+  // A capability takes 24 bytes at most (revision 3).
+  char capability[64];
+  const ssize_t capable = fgetxattr(old, "security.capability", capability, sizeof capability);
+  const auto giveBack = [&] {
+    struct stat now {};
+    if (fstat(old, &now) == 0 && (now.st_mode & 07777) != (was.st_mode & 07777))
+      static_cast<void>(fchmod(old, was.st_mode & 07777));
+    if (capable > 0)
+      static_cast<void>(fsetxattr(old, "security.capability", capability, static_cast<size_t>(capable), 0));
+  };
+  // The holes of the old part too, where the file system can take the room ahead.
+  bool done = written.st_size == 0 || fallocate(old, FALLOC_FL_KEEP_SIZE, 0, written.st_size) == 0 ||
+              errno == EOPNOTSUPP || errno == ENOSYS;
+  done = done && (written.st_size <= was.st_size ||
+                  (CopyRange(temporary, old, was.st_size, written.st_size) && fsync(old) == 0));
+  if (!done) {
+    const int failure = errno;
+    // Also gives back the blocks taken beyond the old end.
+    if (ftruncate(old, was.st_size) == 0) fsync(old);
+    giveBack();
+    errno = failure;
+    return false;
+  }
+  done = CopyRange(temporary, old, 0, std::min(was.st_size, written.st_size)) &&
+         ftruncate(old, written.st_size) == 0;
+  const int failure = done ? 0 : errno;
+  giveBack();
+  if (fsync(old) != 0 && done) return false;
+  errno = failure;
+  return done;
+}
+
+// Gives to the extended attributes of from, and takes from it those from has not (an ACL it took
+// from its folder's default ACL). Capabilities go only with the owner, as set-uid bits do; the
+// system's labels (security.*) are the ones its policy gives a new file where they cannot be
+// copied.
+bool CopyAttributes(int from, int to, bool ownerKept) {
+  Attributes given, had;
+  if (!ReadAttributes(from, &given) || !ReadAttributes(to, &had)) return false;
+  for (const auto& attribute : Seen(had)) {
+    const auto same = [&](const auto& other) { return other.first == attribute.first; };
+    if (std::none_of(given.begin(), given.end(), same) && fremovexattr(to, attribute.first.c_str()) != 0 &&
+        errno != ENODATA)
+      return false;
+  }
+  for (const auto& [name, value] : given) {
+    if (name == "security.capability" && !ownerKept) continue;
+    if (fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0 &&
         (name.rfind("security.", 0) != 0 || name == "security.capability"))
       return false;
   }
@@ -299,8 +381,16 @@ bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& f
   if (kind == TargetKind::Discard) return true;
   int old = -1;
   if (kind == TargetKind::File && !OpenExisting(target, &existing, &old)) return false;
+  const bool keep = old >= 0 && options.keepExisting;
   std::string temporary;
-  const int fd = VoCreateTemporaryBeside(target, &temporary);
+  int fd = VoCreateTemporaryBeside(target, &temporary);
+  // A folder the process may not write takes no temporary: a file there it may write is written
+  // in place, its new bytes held in memory meanwhile.
+  if (fd < 0 && keep && (errno == EACCES || errno == EPERM)) {
+    const int refused = errno;
+    fd = memfd_create("tavik-save", MFD_CLOEXEC);
+    if (fd < 0) errno = refused;
+  }
   if (fd < 0) {
     const int failure = errno;
     if (old >= 0) close(old);
@@ -310,9 +400,9 @@ bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& f
   // Permissions apart from open, which the umask would narrow. A kept file's metadata goes on
   // after its bytes, whose writing would clear set-id bits. The rename takes the file's place
   // only where the new file is what the old one was; else the old one takes the new bytes.
-  const bool keep = old >= 0 && options.keepExisting;
   bool written = (keep || fchmod(fd, options.mode) == 0) && fill(fd);
-  const bool inPlace = written && keep && (existing.st_nlink > 1 || !TakesThePlaceOf(old, existing, fd));
+  const bool inPlace =
+      written && keep && (temporary.empty() || existing.st_nlink > 1 || !TakesThePlaceOf(old, existing, fd));
   int failure = written ? 0 : errno;
   if (written && old >= 0 && !options.keepSuffix.empty() &&
       !KeepAside(target, options.keepSuffix, [&](const std::string& name) {
@@ -349,7 +439,7 @@ bool VoReplaceFile(const std::string& path, const std::function<bool(int fd)>& f
     }
   }
   if (old >= 0) close(old);
-  if (!renamed) unlink(temporary.c_str());
+  if (!renamed && !temporary.empty()) unlink(temporary.c_str());
   errno = failure;
   return written;
 }

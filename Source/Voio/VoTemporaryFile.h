@@ -50,7 +50,8 @@ struct VoKeptMetadata {
 };
 
 // Gives the file to what the file from (whose status is info) has: the owner and group asked for,
-// its permissions, its extended attributes with the POSIX ACL among them, the times asked for.
+// its permissions, its extended attributes with the POSIX ACL among them, no more (an ACL to took
+// from its folder's default ACL goes where from has none), the times asked for.
 // Set-uid and set-gid bits, and file capabilities, are given only where the owner or group they
 // run as is kept: a copy never runs as someone it does not belong to. False (errno set) where an
 // attribute or the ACL could not be given (without its ACL the file's group bits would give the
@@ -72,10 +73,14 @@ struct VoReplaceOptions {
 // Writes a file through fill(fd) to a temporary beside the file path leads to (through its links,
 // which stay) and renames it over that file, whole or not at all, where the new file can be what
 // the old one was: its owner, group, permissions (set-id bits too), extended attributes and ACL,
-// and its only name. Where it cannot (another's file the process may write, an attribute it may
-// not give, a second name), the bytes are written into the old file in place, the room for them
-// taken first so that a full disk refuses the save before anything changes. A file the process
-// may not write or read (0444, 0200) is refused, untouched. Only a regular file is replaced, or
+// no more and no less, and its only name. Where it cannot (another's file the process may write,
+// an attribute it may not give, a second name), or where the folder takes no temporary (one the
+// process may not write; the new bytes are then held in memory), the bytes are written into the
+// old file in place: the part beyond its old end first, so that a full disk, a quota or a file-size
+// limit refuses the save with the file cut back as it was; then the rest, and the set-id bits and
+// capability the write took are given back where the process may. A save killed meanwhile leaves
+// the file part new, the new bytes in the temporary. A file the process may not write or read
+// (0444, 0200) is refused, untouched. Only a regular file is replaced, or
 // one made where nothing is. A character device (/dev/null) takes nothing: the save counts as
 // done, unwritten. Anything else (a folder, a FIFO, a socket, a block device) is refused and left
 // as it is, never opened. False with errno set when refused or failed, the old file untouched.

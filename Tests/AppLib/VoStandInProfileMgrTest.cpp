@@ -989,7 +989,8 @@ TEST_F(StandInProfileMgrTest, ADuplicatePassesOverALinkOfItsName) {
 }
 
 // A description save keeps the profile the file it was. Root's save of a user's profile leaves it
-// the user's, with its attribute, and a second name of it sees the new text; the user's own
+// the user's, with its attribute, and a second name of it sees the new text; a profile closed to a
+// user stays closed when its folder's default ACL names that user; the user's own
 // read-only profile is refused with the reason, the edit kept for a save once it may be written.
 TEST_F(StandInProfileMgrTest, ADescriptionSaveKeepsTheFileWhatItWas) {
   const fs::path profiles = folder / "profiles", file = profiles / "sRGB.icc", second = folder / "elsewhere.icc";
@@ -1018,6 +1019,31 @@ TEST_F(StandInProfileMgrTest, ADescriptionSaveKeepsTheFileWhatItWas) {
     EXPECT_EQ(VoAttributeOf(file.string(), "user.origin"), "camera 7");
     EXPECT_TRUE(ReadBytes(second) == ReadBytes(file)) << "the second name sees the new text";
     EXPECT_GE(RowOf("Saved by root"), 0);
+  }
+  if (geteuid() == 0) {
+    SCOPED_TRACE("root saves a profile closed to the user the folder's default ACL names");
+    const fs::path closed = profiles / "LStar-RGB.icc";
+    const std::string acl = VoDefaultAcl(kVoOtherUser);
+    ASSERT_EQ(chmod(closed.c_str(), 0640), 0);
+    if (lsetxattr(profiles.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0) {
+      skipped += std::string("\n  no default ACL here: ") + strerror(errno);
+    } else {
+      Send(12152);
+      Send(5303, RowOfFile(closed));
+      Send(5313, 18, "Closed to others");
+      Send(7);
+      EXPECT_EQ(status(), "\"LStar-RGB.icc\" saved.");
+      EXPECT_EQ(VoAttributeOf(closed.string(), "system.posix_acl_access"), "<none>") << "no ACL, as before";
+      EXPECT_EQ(VoAsUser([&] {
+                  const int fd = open(closed.c_str(), O_RDONLY | O_CLOEXEC);
+                  if (fd < 0) return std::string(strerror(errno));
+                  close(fd);
+                  return std::string("read");
+                }),
+                "Permission denied");
+      EXPECT_GE(RowOf("Closed to others"), 0);
+      ASSERT_EQ(lremovexattr(profiles.c_str(), "system.posix_acl_default"), 0);
+    }
   }
 
   SCOPED_TRACE("the user's read-only profile");

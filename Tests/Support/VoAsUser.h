@@ -56,21 +56,33 @@ inline std::string VoAttributeOf(const std::string& path, const char* name) {
   return got < 0 ? std::string("<none>") : std::string(value, static_cast<size_t>(got));
 }
 
-// An access ACL in the form the kernel takes as system.posix_acl_access (version 2, then tag,
-// permissions and id of each entry in order): the owner rw, the named user rw, the group r,
-// the mask rw (the file's group bits), others nothing. Set on a file of mode 0640, it reads 0660.
-inline std::string VoAccessAcl(uint32_t namedUser) {
+// An ACL naming a user in the form the kernel takes as system.posix_acl_access and
+// system.posix_acl_default (version 2, then tag, permissions and id of each entry in order), with
+// the permissions of the owner, the named user, the group, the mask and others.
+inline std::string VoAclNaming(uint32_t namedUser, const uint16_t (&permissions)[5]) {
   struct Entry {
     uint16_t tag, permissions;
     uint32_t id;
   };
   constexpr uint32_t kNoId = 0xFFFFFFFF;
-  const Entry entries[] = {{0x01, 6, kNoId}, {0x02, 6, namedUser}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}};
+  const Entry entries[] = {{0x01, permissions[0], kNoId},
+                           {0x02, permissions[1], namedUser},
+                           {0x04, permissions[2], kNoId},
+                           {0x10, permissions[3], kNoId},
+                           {0x20, permissions[4], kNoId}};
   const uint32_t version = 2;
   std::string bytes(reinterpret_cast<const char*>(&version), sizeof version);
   bytes.append(reinterpret_cast<const char*>(entries), sizeof entries);
   return bytes;
 }
+
+// An access ACL: the owner rw, the named user rw, the group r, the mask rw (the file's group bits),
+// others nothing. Set on a file of mode 0640, it reads 0660.
+inline std::string VoAccessAcl(uint32_t namedUser) { return VoAclNaming(namedUser, {6, 6, 4, 6, 0}); }
+
+// A folder's default ACL, what a file made there gets: the owner rwx, the named user rwx, the
+// group r-x, the mask rwx, others r-x.
+inline std::string VoDefaultAcl(uint32_t namedUser) { return VoAclNaming(namedUser, {7, 7, 5, 7, 5}); }
 
 // Gives the file the attribute user.origin and an ACL naming user 4242; empty when done, else why
 // not (a file system that keeps neither).

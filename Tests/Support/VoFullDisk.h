@@ -1,13 +1,19 @@
 // Full disks for tests. VoFullDisk mounts a small tmpfs on a folder, in a mount namespace of the
 // test process's own (children started later share it; it goes when the process ends), and fills
-// it: every write there then fails with "No space left on device", as on a real full disk.
+// it: every write there then fails with "No space left on device", as on a real full disk. It can
+// be an ext4 file system without extents instead (a loop image beside the folder), on which the
+// room for a write cannot be taken ahead (fallocate fails with "Operation not supported"), as on
+// NFS version 3.
 // Mounting needs root; where it cannot be done, VoFileSizeLimit lets the process write no file
 // past a few bytes (RLIMIT_FSIZE, SIGXFSZ ignored), so that writes fail with "File too large".
 #pragma once
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,11 +24,14 @@
 #include <string>
 #include <vector>
 
+enum class VoDiskKind { Tmpfs, Ext4WithoutFallocate };
+
 class VoFullDisk {
 public:
-  // Mounts a tmpfs of `bytes` on the folder (made when missing); IsMounted tells whether it
+  // Mounts a file system of `bytes` on the folder (made when missing); IsMounted tells whether it
   // worked and Why why not.
-  VoFullDisk(const std::filesystem::path& folder, size_t bytes) : folder(folder) {
+  VoFullDisk(const std::filesystem::path& folder, size_t bytes, VoDiskKind kind = VoDiskKind::Tmpfs)
+      : folder(folder) {
     std::filesystem::create_directories(folder);
     static bool ownNamespace = false;
     if (!ownNamespace) {
@@ -32,6 +41,19 @@ public:
         return;
       }
       ownNamespace = true;
+    }
+    if (kind == VoDiskKind::Ext4WithoutFallocate) {
+      const std::string image = folder.string() + ".img";
+      std::ofstream(image, std::ios::binary).close();
+      std::error_code error;
+      std::filesystem::resize_file(image, bytes, error);
+      if (!Run({"mkfs.ext4", "-q", "-F", "-O", "^extents,^64bit,^has_journal", "-b", "1024", "-m", "0", image}) ||
+          !Run({"mount", "-o", "loop,nosuid,nodev", image, folder.string()})) {
+        why = "no ext4 image mounted: " + ran;
+        return;
+      }
+      mounted = true;
+      return;
     }
     const std::string options = "size=" + std::to_string(bytes);
     if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
@@ -71,8 +93,30 @@ public:
   }
 
 private:
+  // Runs the command quietly in this process's mount namespace; false, with what failed in ran,
+  // where it did not end well.
+  bool Run(const std::vector<std::string>& command) {
+    const pid_t child = fork();
+    if (child == 0) {
+      std::vector<char*> arguments;
+      for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+      arguments.push_back(nullptr);
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      execvp(arguments[0], arguments.data());
+      _exit(127);
+    }
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    const bool missing = WIFEXITED(status) && WEXITSTATUS(status) == 127;
+    ran = command[0] + (missing ? " not found" : " failed, status " + std::to_string(status));
+    return false;
+  }
+
   std::filesystem::path folder;
-  std::string why;
+  std::string why, ran;
   bool mounted = false;
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -105,20 +106,32 @@ struct FileFacts {
   gid_t group = 0;
   mode_t mode = 0;
   nlink_t names = 0;
-  std::string origin, acl;
+  std::string origin, acl, capability;
   bool operator==(const FileFacts&) const = default;
 };
 
 FileFacts FactsOf(const std::string& path) {
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0) return FileFacts();
-  return {info.st_uid, info.st_gid, info.st_mode & 07777, info.st_nlink, VoAttributeOf(path, "user.origin"),
-          VoAttributeOf(path, "system.posix_acl_access")};
+  return {info.st_uid,
+          info.st_gid,
+          info.st_mode & 07777,
+          info.st_nlink,
+          VoAttributeOf(path, "user.origin"),
+          VoAttributeOf(path, "system.posix_acl_access"),
+          VoAttributeOf(path, "security.capability")};
 }
 
 std::ostream& operator<<(std::ostream& out, const FileFacts& facts) {
   return out << facts.owner << ":" << facts.group << " " << std::oct << facts.mode << std::dec << ", " << facts.names
-             << " name(s), origin " << facts.origin << ", " << (facts.acl == "<none>" ? "no ACL" : "an ACL");
+             << " name(s), origin " << facts.origin << ", " << (facts.acl == "<none>" ? "no ACL" : "an ACL") << ", "
+             << (facts.capability == "<none>" ? "no capability" : "a capability");
+}
+
+// A file capability as security.capability holds it (revision 2, effective): cap_net_raw+ep.
+std::string NetRawCapability() {
+  const uint32_t words[] = {0x02000001, 1u << 13, 0, 0, 0};
+  return std::string(reinterpret_cast<const char*>(words), sizeof words);
 }
 
 // A save keeps the file what it was: renamed over only where the new file can be all of it, else
@@ -126,6 +139,9 @@ std::ostream& operator<<(std::ostream& out, const FileFacts& facts) {
 TEST_F(TemporaryFileTest, AReplacedFileStaysWhatItWas) {
   enum Saver { Root, User };
   enum Owner { Own, OtherUser, RootWithUsersGroup };
+  // Set up once the file is there: its folder gets a default ACL naming another user, or becomes
+  // read-only; the file gets a capability; the disk (with room) is ext4 without fallocate.
+  enum Setting { Plain, FolderDefaultAcl, FolderReadOnly, FileCapability, DiskWithoutFallocate };
   const struct {
     const char* kind;
     Saver saver;
@@ -135,20 +151,33 @@ TEST_F(TemporaryFileTest, AReplacedFileStaysWhatItWas) {
     bool secondName;
     size_t oldSize;
     size_t room;  // on a disk of its own (a tmpfs) with this much free after the file; 0: none
+    Setting setting;
     const char* told;
   } rows[] = {
-      {"a user's file saved by root", Root, OtherUser, 0600, false, false, 100, 0, "saved"},
-      {"a user's set-uid and set-gid file saved by root", Root, OtherUser, 06755, false, false, 100, 0, "saved"},
-      {"root's read-only file saved by root, who may write it", Root, Own, 0444, false, false, 100, 0, "saved"},
-      {"a user's file with an attribute and an ACL saved by root", Root, OtherUser, 0640, true, false, 100, 0, "saved"},
-      {"a user's file of two names saved by root", Root, OtherUser, 0644, false, true, 40000, 0, "saved"},
-      {"a file of two names on a disk without room for it twice", Root, Own, 0644, false, true, 5000, 5 * 4096,
+      {"a user's file saved by root", Root, OtherUser, 0600, false, false, 100, 0, Plain, "saved"},
+      {"a user's set-uid and set-gid file saved by root", Root, OtherUser, 06755, false, false, 100, 0, Plain, "saved"},
+      {"root's read-only file saved by root, who may write it", Root, Own, 0444, false, false, 100, 0, Plain, "saved"},
+      {"a user's file with an attribute and an ACL saved by root", Root, OtherUser, 0640, true, false, 100, 0, Plain,
+       "saved"},
+      {"a user's file of two names saved by root", Root, OtherUser, 0644, false, true, 40000, 0, Plain, "saved"},
+      {"a file of two names on a disk without room for it twice", Root, Own, 0644, false, true, 5000, 5 * 4096, Plain,
        "No space left on device"},
-      {"the user's file with an attribute and an ACL", User, Own, 0640, true, false, 100, 0, "saved"},
-      {"the user's file of two names", User, Own, 0644, false, true, 40000, 0, "saved"},
-      {"the user's read-only file", User, Own, 0444, false, false, 100, 0, "Permission denied"},
-      {"the user's file they may not read", User, Own, 0200, false, false, 100, 0, "Permission denied"},
-      {"root's file the user's group may write", User, RootWithUsersGroup, 0664, false, false, 100, 0, "saved"},
+      {"a file of two names on a disk without fallocate, with room for the temporary but not the growth", Root, Own,
+       0644, false, true, 5000, 20 * 1024, DiskWithoutFallocate, "No space left on device"},
+      {"root's file without an ACL in a folder whose default ACL names the user", Root, Own, 0640, false, false, 100,
+       0, FolderDefaultAcl, "saved"},
+      {"root's file of two names with a file capability", Root, Own, 0755, false, true, 40000, 0, FileCapability,
+       "saved"},
+      {"the user's file with an attribute and an ACL", User, Own, 0640, true, false, 100, 0, Plain, "saved"},
+      {"the user's file of two names", User, Own, 0644, false, true, 40000, 0, Plain, "saved"},
+      {"the user's set-uid file of two names", User, Own, 04755, false, true, 40000, 0, Plain, "saved"},
+      {"the user's file without an ACL in their folder whose default ACL names another user", User, Own, 0640, false,
+       false, 100, 0, FolderDefaultAcl, "saved"},
+      {"the user's writable file in a folder they may not write", User, Own, 0644, false, false, 100, 0,
+       FolderReadOnly, "saved"},
+      {"the user's read-only file", User, Own, 0444, false, false, 100, 0, Plain, "Permission denied"},
+      {"the user's file they may not read", User, Own, 0200, false, false, 100, 0, Plain, "Permission denied"},
+      {"root's file the user's group may write", User, RootWithUsersGroup, 0664, false, false, 100, 0, Plain, "saved"},
   };
   const std::string written(16384, 'n');
   ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
@@ -157,7 +186,7 @@ TEST_F(TemporaryFileTest, AReplacedFileStaysWhatItWas) {
     const auto& row = rows[i];
     SCOPED_TRACE(row.kind);
     const bool root = geteuid() == 0;
-    if ((row.saver == Root || row.owner != Own) && !root) {
+    if ((row.saver == Root || row.owner != Own || row.setting == DiskWithoutFallocate) && !root) {
       skipped += std::string("\n  ") + row.kind + ": needs root";
       continue;
     }
@@ -166,7 +195,9 @@ TEST_F(TemporaryFileTest, AReplacedFileStaysWhatItWas) {
     ASSERT_TRUE(fs::create_directory(folder));
     std::unique_ptr<VoFullDisk> disk;
     if (row.room) {
-      disk = std::make_unique<VoFullDisk>(folder, 1 << 20);
+      disk = row.setting == DiskWithoutFallocate
+                 ? std::make_unique<VoFullDisk>(folder, 2 << 20, VoDiskKind::Ext4WithoutFallocate)
+                 : std::make_unique<VoFullDisk>(folder, 1 << 20);
       if (!disk->IsMounted()) {
         skipped += std::string("\n  ") + row.kind + ": " + disk->Why();
         continue;
@@ -193,6 +224,22 @@ TEST_F(TemporaryFileTest, AReplacedFileStaysWhatItWas) {
     if (!row.attributes) {
       ASSERT_EQ(chmod(file.c_str(), row.mode), 0);
     }
+    // The user named by the folder's default ACL: the test's user where root saves.
+    const uid_t named = row.saver == Root ? kVoOtherUser : 4242;
+    const std::string defaultAcl = VoDefaultAcl(named), capability = NetRawCapability();
+    if (row.setting == FolderDefaultAcl &&
+        lsetxattr(folder.c_str(), "system.posix_acl_default", defaultAcl.data(), defaultAcl.size(), 0) != 0) {
+      skipped += std::string("\n  ") + row.kind + ": no default ACL here: " + strerror(errno);
+      continue;
+    }
+    if (row.setting == FileCapability &&
+        lsetxattr(file.c_str(), "security.capability", capability.data(), capability.size(), 0) != 0) {
+      skipped += std::string("\n  ") + row.kind + ": no file capability here: " + strerror(errno);
+      continue;
+    }
+    if (row.setting == FolderReadOnly) {
+      ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    }
     if (disk) disk->Fill(row.room);
     const FileFacts before = FactsOf(file);
 
@@ -204,6 +251,16 @@ TEST_F(TemporaryFileTest, AReplacedFileStaysWhatItWas) {
     EXPECT_EQ(row.saver == Root ? save() : VoAsUser(save), row.told);
     const bool saved = std::string(row.told) == "saved";
     EXPECT_EQ(FactsOf(file), before) << "was " << before;
+    if (row.setting == FolderDefaultAcl && named == kVoOtherUser) {
+      EXPECT_EQ(VoAsUser([&] {
+                  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+                  if (fd < 0) return std::string(strerror(errno));
+                  close(fd);
+                  return std::string("read");
+                }),
+                "Permission denied")
+          << "still closed to the user the folder's default ACL names";
+    }
     // Read back by its owner too, where that is the test's user.
     if (!(before.mode & S_IRUSR)) {
       ASSERT_EQ(chmod(file.c_str(), before.mode | S_IRUSR), 0);
@@ -212,6 +269,7 @@ TEST_F(TemporaryFileTest, AReplacedFileStaysWhatItWas) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     names.erase(".filler");
+    names.erase("lost+found");
     const std::set<std::string> expected = {"profile.icc", row.secondName ? "second name.icc" : "profile.icc"};
     EXPECT_EQ(names, expected) << "no temporary left";
     if (row.secondName) {
@@ -221,6 +279,7 @@ TEST_F(TemporaryFileTest, AReplacedFileStaysWhatItWas) {
       EXPECT_EQ(one.st_ino, other.st_ino) << "one file of two names";
       EXPECT_TRUE(ReadBytes(second) == ReadBytes(file)) << "the second name sees what the first holds";
     }
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
   }
   if (!skipped.empty()) GTEST_SKIP() << "rows not run:" << skipped;
 }
