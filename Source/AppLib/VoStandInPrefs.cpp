@@ -163,7 +163,9 @@ void VoStandInPrefs::Load() {
   changedKeys.clear();
   dirty = false;
   damaged = false;
-  if (ReadFile(*values) != ReadOutcome::Read) SetDefaults();
+  const ReadOutcome read = ReadFile(*values);
+  if (read != ReadOutcome::Read) SetDefaults();
+  unreadAtLoad = read == ReadOutcome::Unreadable;
   RemoveStaleTemporaries();
 }
 
@@ -226,6 +228,12 @@ VoString VoStandInPrefs::MergeChanges(VoRef<VoDataBase>& base, const VoString* t
 
 bool VoStandInPrefs::Save() {
   if (!dirty) return true;
+  // Made readable since, the file still holds settings this session never saw: a save would
+  // write its defaults over them.
+  if (unreadAtLoad) {
+    error = readError;
+    return false;
+  }
   MakeParentFolders(path);
   // Through a link, the lock goes with the target, where the save renames.
   const std::string followed = VoFollowLinks(path);

@@ -25,14 +25,16 @@ public:
   // Reads the file; a missing file gives the first-run defaults, a malformed one keeps what
   // it parsed, and the next Save writes the file anew, keeping the malformed one as
   // "<file>.damaged" (beside a link's target). A file that is there but cannot be read gives
-  // the defaults too (GetReadError says why). Temporary files left by saves of programs that
-  // are surely gone are removed (VoRemoveStaleTemporaries).
+  // the defaults too (GetReadError says why), and is not written until the next Load, whatever
+  // becomes of it meanwhile. Temporary files left by saves of programs that are surely gone are
+  // removed (VoRemoveStaleTemporaries).
   void Load();
   // When something changed since the last load or save, writes the changed keys over the file
   // as it is now and takes in what others wrote; false when the file could not be written (the
   // previous file is then untouched and GetError says why). A file that is there but cannot be
   // read now is never written over: its settings are unknown. The changes wait for a save that
-  // reads it.
+  // reads it, unless Load could not read it: then no save writes it (GetReadError keeps Load's
+  // reason).
   bool Save();
   bool IsDirty() const { return dirty; }
   // The reason the last Save failed, empty after a successful one.
@@ -86,4 +88,6 @@ private:
   std::string readError;
   bool dirty = false;
   bool damaged = false;
+  // Load could not read the file: the user was told that this session leaves it as it is.
+  bool unreadAtLoad = false;
 };

@@ -192,7 +192,8 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeSavedAtShutDownAreToldOnce) {
 // a run as root left root's own. Neither the start, nor a change that saves, nor the quit writes
 // over it: it keeps its bytes, its mode and its owner. The user is told once why their settings
 // could not be read, and the session runs on the defaults. One that becomes unreadable after the
-// start is not written over either. A root test runs each row as an unprivileged user; not root,
+// start is not written over either, nor one the user makes readable during the session: this
+// session never read their settings. A root test runs each row as an unprivileged user; not root,
 // it cannot make a file of another owner and skips that kind.
 TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWrittenOver) {
   const fs::path config = folder / "config" / "Tavik", file = config / "VoAppLib-Preferences.txt";
@@ -204,10 +205,11 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWritten
     const char* name;
     uid_t owner;
     mode_t mode;
-    bool readAtStart;  // made mode 0200 only after the start
-  } kinds[] = {{"the user's own of mode 0200", user, 0200, false},
-               {"root's own of mode 0600", 0, 0600, false},
-               {"the user's own, made mode 0200 after the start", user, 0600, true}};
+    mode_t afterStart;  // the mode the user gives it after the start; 0: left as it is
+  } kinds[] = {{"the user's own of mode 0200", user, 0200, 0},
+               {"root's own of mode 0600", 0, 0600, 0},
+               {"the user's own, made mode 0200 after the start", user, 0600, 0200},
+               {"the user's own of mode 0200, made 0600 after the start", user, 0200, 0600}};
   enum class Moment { Start, Save, Quit };
   const struct {
     const char* name;
@@ -241,7 +243,7 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWritten
         if (!callApp) return std::string("not loaded");
         callApp(1013, 0, "User/Note", 0, -1);
         callApp(1013, 0, "UpdateCheck/UpdateIntervalEnabled", 0, -1);
-        if (kind.readAtStart && chmod(file.c_str(), 0200) != 0) return std::string("chmod failed");
+        if (kind.afterStart && chmod(file.c_str(), kind.afterStart) != 0) return std::string("chmod failed");
         // The program's first ticks, its window's place written and committed, more ticks; at
         // the quit, what it wrote last is left to the shut-down.
         for (int tick = 0; tick < 3; ++tick) callApp(0, 0, "", 0, 0);
@@ -262,7 +264,8 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWritten
       std::istringstream text(said);
       for (std::string line; std::getline(text, line);) lines.push_back(line);
       std::vector<std::string> expected = {"User/Note = ", "UpdateCheck/UpdateIntervalEnabled = 0", told + atStart};
-      if (kind.readAtStart) {
+      // Only the user's own file of mode 0600 is read at the start.
+      if (kind.owner == user && kind.mode == 0600) {
         expected = {"User/Note = keep me", "UpdateCheck/UpdateIntervalEnabled = "};
         if (moment.moment != Moment::Start) expected.push_back(told + later);
       }
@@ -271,7 +274,7 @@ TEST_F(StandInLibraryTest, PreferencesThatCannotBeReadAreToldOnceAndNeverWritten
       struct stat after {};
       ASSERT_EQ(stat(file.c_str(), &after), 0);
       EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
-      EXPECT_EQ(after.st_mode, kind.readAtStart ? (before.st_mode & ~07777) | 0200 : before.st_mode);
+      EXPECT_EQ(after.st_mode, kind.afterStart ? (before.st_mode & ~07777) | kind.afterStart : before.st_mode);
       EXPECT_EQ(after.st_uid, before.st_uid);
       EXPECT_EQ(after.st_gid, before.st_gid);
       // Not root, the test reads its own file once it may.

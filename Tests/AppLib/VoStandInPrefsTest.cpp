@@ -580,8 +580,9 @@ TEST_F(StandInPrefsTest, ADamagedFileOfALongNameIsKeptAsideUnderANameThatFits) {
 namespace {
 
 // A preferences file that is there but cannot be read holds settings this program cannot see: no
-// save writes over it, whether it could not be read at the start or only at the save. The
-// defaults stand in for it meanwhile, and the reason is the system's. A file of another owner
+// save writes over it, whether it could not be read at the start or only at the save; one the
+// load could not read is not written until the next load, even once it can be read. The defaults
+// stand in for it meanwhile, and the reason is the system's. A file of another owner
 // needs root to be made; its row runs as an unprivileged user then, as the others do.
 TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
   const fs::path sub = fs::path(path).parent_path();
@@ -589,7 +590,7 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
   const bool root = geteuid() == 0;
   const uid_t user = VoUserId();
   const gid_t userGroup = VoUserGroup();
-  enum class Kind { OwnWriteOnly, Others, WriteOnlyAfterLoad, ReadError };
+  enum class Kind { OwnWriteOnly, Others, WriteOnlyAfterLoad, ReadableAfterLoad, ReadError };
   const struct {
     const char* name;
     Kind kind;
@@ -601,6 +602,8 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
       {"the owner's, mode 0200", Kind::OwnWriteOnly, "Permission denied", "Permission denied", "", "0"},
       {"another's, mode 0600", Kind::Others, "Permission denied", "Permission denied", "", "0"},
       {"made mode 0200 after it was read", Kind::WriteOnlyAfterLoad, "Permission denied", "", "keep me", ""},
+      {"the owner's, mode 0200, made 0600 after the load", Kind::ReadableAfterLoad, "Permission denied",
+       "Permission denied", "", "0"},
       {"an input/output error on reading", Kind::ReadError, "Input/output error", "Input/output error", "", "0"},
   };
   std::string skipped;
@@ -620,7 +623,8 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
       std::ofstream(path, std::ios::binary) << mine;
       const bool others = row.kind == Kind::Others;
       ASSERT_EQ(chown(path.c_str(), others ? 0 : user, others ? 0 : userGroup), 0);
-      ASSERT_EQ(chmod(path.c_str(), row.kind == Kind::OwnWriteOnly ? 0200 : 0600), 0);
+      const bool writeOnly = row.kind == Kind::OwnWriteOnly || row.kind == Kind::ReadableAfterLoad;
+      ASSERT_EQ(chmod(path.c_str(), writeOnly ? 0200 : 0600), 0);
       ASSERT_EQ(stat(path.c_str(), &before), 0);
     }
     for (const fs::path& mineToWrite : {folder, sub}) ASSERT_EQ(chown(mineToWrite.c_str(), user, userGroup), 0);
@@ -632,6 +636,8 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
       std::string seen = prefs.GetReadError() + "|" + prefs.Get("User/Note").GetCString() + "|" +
                          prefs.Get("UpdateCheck/UpdateIntervalEnabled").GetCString();
       if (row.kind == Kind::WriteOnlyAfterLoad && chmod(path.c_str(), 0200) != 0) return std::string("chmod failed");
+      // The settings the load could not read are still unknown to this session.
+      if (row.kind == Kind::ReadableAfterLoad && chmod(path.c_str(), 0600) != 0) return std::string("chmod failed");
       // A change saved, and a later one (the quit's).
       for (const char* frame : {"1 2 3 4", "5 6 7 8"}) {
         prefs.Set("GUI/frame", frame);
@@ -653,7 +659,8 @@ TEST_F(StandInPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     struct stat after {};
     ASSERT_EQ(stat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
-    EXPECT_EQ(after.st_mode & 07777, row.kind == Kind::WriteOnlyAfterLoad ? 0200u : before.st_mode & 07777);
+    const mode_t made = row.kind == Kind::WriteOnlyAfterLoad ? 0200 : row.kind == Kind::ReadableAfterLoad ? 0600 : 0;
+    EXPECT_EQ(after.st_mode & 07777, made ? made : before.st_mode & 07777);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
     // Not root, the test reads its own file once it may.

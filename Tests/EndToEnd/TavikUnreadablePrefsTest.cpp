@@ -1,11 +1,15 @@
 // The real program started by a user whose preferences file they may not read: their own of mode
 // 0200, or one a run as root left root's own. The start, the preferences dialog's OK and the quit
-// leave the file as it was; the user is told once why their settings could not be read. Run as
-// root, the program runs as an unprivileged user (a file of another owner needs root to be made;
-// not root, that row is skipped).
+// leave the file as it was, also when the user makes it readable once the program runs; the user
+// is told once why their settings could not be read. Run as root, the program runs as an
+// unprivileged user (a file of another owner needs root to be made; not root, that row is skipped).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
 
 #include "VoProgramRun.h"
 
@@ -23,7 +27,10 @@ TEST(TavikUnreadablePrefs, AreToldOnceAndLeftAsTheyWereFromStartToQuit) {
     const char* name;
     uid_t owner;
     mode_t mode;
-  } kinds[] = {{"the user's own of mode 0200", user, 0200}, {"root's own of mode 0600", 0, 0600}};
+    mode_t whileRunning;  // the mode it is given once the program runs; 0: left as it is
+  } kinds[] = {{"the user's own of mode 0200", user, 0200, 0},
+               {"root's own of mode 0600", 0, 0600, 0},
+               {"the user's own of mode 0200, made 0600 while the program runs", user, 0200, 0600}};
   const std::string mine = "# my notes\nUser/Note = keep me\n";
   std::string skipped;
   for (const auto& kind : kinds) {
@@ -32,17 +39,15 @@ TEST(TavikUnreadablePrefs, AreToldOnceAndLeftAsTheyWereFromStartToQuit) {
       skipped += std::string(" ") + kind.name;
       continue;
     }
-    const fs::path folder = ScratchFolder(std::string("UnreadablePrefs") + (kind.owner ? "Own" : "Roots"));
+    const char* const label = kind.whileRunning ? "MadeReadable" : kind.owner ? "Own" : "Roots";
+    const fs::path folder = ScratchFolder(std::string("UnreadablePrefs") + label);
     const fs::path commands = folder / "commands.txt", home = folder / "home";
     const fs::path file = folder / "config" / "Tavik" / "VoAppLib-Preferences.txt";
     fs::create_directories(file.parent_path());
     fs::create_directories(home);
     std::ofstream(file, std::ios::binary) << mine;
-    // The dialog log answers the preferences dialog with OK at once: it commits the preferences.
-    std::ofstream(commands) << "wait 8\n"
-                               "click 25009\n"
-                               "wait 4\n"
-                               "quit\n";
+    // The rest follows once the program runs.
+    std::ofstream(commands) << "wait 8\n";
     // The program's user owns the run's folder, its home and its configuration folders, as a
     // user does; the file is the row's.
     for (const fs::path& users : {folder, home, folder / "config", file.parent_path(), commands})
@@ -69,12 +74,28 @@ TEST(TavikUnreadablePrefs, AreToldOnceAndLeftAsTheyWereFromStartToQuit) {
                                  fs::perms::others_read | fs::perms::others_exec);
 
     const std::string scenario = ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt");
-    ProgramRun run = RunProgram(folder, wrapper.parent_path(), scenario, {}, 120,
-                                {{"TAVIK_COMMAND_FILE", commands.string()},
-                                 {"HOME", home.string()},
-                                 {"XDG_DATA_HOME", (home / ".local" / "share").string()},
-                                 {"XDG_CACHE_HOME", (home / ".cache").string()},
-                                 {"XDG_STATE_HOME", (home / ".local" / "state").string()}});
+    ProgramRun run;
+    std::atomic<bool> ended = false;
+    std::thread program([&] {
+      run = RunProgram(folder, wrapper.parent_path(), scenario, {}, 120,
+                       {{"TAVIK_COMMAND_FILE", commands.string()},
+                        {"HOME", home.string()},
+                        {"XDG_DATA_HOME", (home / ".local" / "share").string()},
+                        {"XDG_CACHE_HOME", (home / ".cache").string()},
+                        {"XDG_STATE_HOME", (home / ".local" / "state").string()}});
+      ended = true;
+    });
+    // The program has started (and read, or failed to read, the file) when it carries out its
+    // first command; then the user may change the file's mode in a terminal.
+    const bool running = !CommandLog(commands.string() + ".log", &ended).Wait(1).empty();
+    const int changed = kind.whileRunning ? chmod(file.c_str(), kind.whileRunning) : 0;
+    // The dialog log answers the preferences dialog with OK at once: it commits the preferences.
+    std::ofstream(commands, std::ios::app) << "click 25009\n"
+                                              "wait 4\n"
+                                              "quit\n";
+    program.join();
+    EXPECT_TRUE(running) << Describe(run);
+    EXPECT_EQ(changed, 0) << "chmod";
     ASSERT_TRUE(run.exited) << Describe(run);
     EXPECT_EQ(run.signal, 0) << Describe(run);
     EXPECT_EQ(run.exitCode, 0) << Describe(run);
@@ -88,7 +109,8 @@ TEST(TavikUnreadablePrefs, AreToldOnceAndLeftAsTheyWereFromStartToQuit) {
     struct stat after {};
     ASSERT_EQ(stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
-    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_mode,
+              kind.whileRunning ? (before.st_mode & ~mode_t{07777}) | kind.whileRunning : before.st_mode);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
     // Not root, the test reads its own file once it may.
