@@ -93,4 +93,24 @@ bool VowxSliderPanelBase::SetRoundedShape(const wxSize& size, int radius) {
   return SetShape(RegionWithoutColour(DrawRoundedShape(size, radius), GetShapeKey()));
 }
 
-void VowxSliderPanelBase::RaiseWithoutActivating() { ::RaiseWithoutActivating(this); }
+bool VowxSliderPanelBase::IsOtherWindowShown() const {
+  for (const wxWindow* window : wxTopLevelWindows) {
+    // A window without a title bar (the splash screen, which stays on top by itself) is no place
+    // for the keyboard either.
+    if (window == this || !window->IsShown() || !window->HasFlag(wxCAPTION)) continue;
+    // The windows the panel floats over, and the panel's own pop-ups, belong with it.
+    bool related = false;
+    for (const wxWindow* parent = GetParent(); parent && !related; parent = parent->GetParent()) related = parent == window;
+    for (const wxWindow* parent = window->GetParent(); parent && !related; parent = parent->GetParent()) related = parent == this;
+    if (!related) return true;
+  }
+  return false;
+}
+
+void VowxSliderPanelBase::RaiseWithoutActivating() {
+  if (!IsOtherWindowShown()) ::RaiseWithoutActivating(this);
+}
+
+void VowxSliderPanelBase::Raise() {
+  if (!IsOtherWindowShown()) wxFrame::Raise();
+}
