@@ -56,6 +56,7 @@ bool VowxSliderPanel::Show(bool show) {
   // Showing a frame keeps its place in the stacking order, and this panel is made before the
   // window it slides out of is first shown.
   if (appearing && state != Closed) RaiseWithoutActivating();
+  if (appearing) RaiseOtherWindows();
   return changed;
 }
 

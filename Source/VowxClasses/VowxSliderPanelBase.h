@@ -58,7 +58,11 @@ public:
 protected:
   // Whether another window of the program, one with a title bar, is shown: not one the panel
   // floats over, nor one of the panel's own pop-ups (its information panel).
+  bool IsOtherWindow(const wxWindow* window) const;
   bool IsOtherWindowShown() const;
+  // A window manager puts a newly shown panel over every window its parent floats on: the other
+  // windows of the program go back over it, without taking the keyboard.
+  void RaiseOtherWindows();
 
   // The toolkit marks a frame shown when the server's answer to a showing arrives, also when the
   // frame was hidden again before it came: a panel asked to stay hidden hides again.

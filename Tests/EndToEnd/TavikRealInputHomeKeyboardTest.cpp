@@ -192,9 +192,20 @@ TEST_P(TavikRealInputSliderBelow, TheWindowStaysAboveTheSliderWhenThePointerPass
   }
   session.Settle();
   ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
-  const std::vector<std::string> stacked = hands.StackedTitles();
+  std::vector<std::string> stacked = hands.StackedTitles();
   EXPECT_TRUE(!stacked.empty() && stacked.back() == window.title)
       << "the slider came over " << window.title << "; bottom to top:" << Listed(stacked);
+
+  // Away to a task and back home: the slider shows again, below the window.
+  session.Command("show 14");
+  ASSERT_TRUE(session.WaitFor([&] { return session.Shown(kColorMatchControl) && !session.Shown(*kTasks.begin()); }));
+  session.Command("show 0");
+  ASSERT_TRUE(session.WaitFor([&] { return session.Shown(*kTasks.begin()); })) << "the slider did not come back";
+  session.Settle();
+  ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
+  stacked = hands.StackedTitles();
+  EXPECT_TRUE(!stacked.empty() && stacked.back() == window.title)
+      << "back home, the slider came over " << window.title << "; bottom to top:" << Listed(stacked);
   session.Quit();
 }
 
