@@ -28,6 +28,9 @@ void VowxSliderInfoPanel::PlaceBeside(wxWindow* window) {
 void VowxSliderInfoPanel::ShowNextTo(bool show, const wxBitmap& bitmap) {
   PlaceBeside(GetParent());
   SetBackgroundBitmap(bitmap);
+  // A window manager puts a newly shown panel over every window its parent floats on: while
+  // another window of the program is shown, it would come over that one.
+  if (show && !IsShown() && IsOtherWindowShown()) return;
   const bool appearing = show && !IsShown();
   Show(show);
   // Showing a frame keeps its place in the stacking order, which may be behind the main window.

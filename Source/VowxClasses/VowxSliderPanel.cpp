@@ -56,6 +56,7 @@ bool VowxSliderPanel::Show(bool show) {
   // Showing a frame keeps its place in the stacking order, and this panel is made before the
   // window it slides out of is first shown.
   if (appearing && state != Closed) RaiseWithoutActivating();
+  if (appearing) RaiseOtherWindows();
   return changed;
 }
 
@@ -200,19 +201,6 @@ bool VowxSliderPanel::IsProgramActive() {
   return (top && top->IsActive()) || wxTopLevelWindow::IsActive();
 }
 
-bool VowxSliderPanel::IsOtherWindowShown() const {
-  const wxWindow* owner = GetParent() ? wxGetTopLevelParent(GetParent()) : nullptr;
-  for (const wxWindow* window : wxTopLevelWindows) {
-    // A window without a title bar (the splash screen) is no place for the keyboard.
-    if (window == this || window == owner || !window->IsShown() || !window->HasFlag(wxCAPTION)) continue;
-    // The panel's own pop-ups (its information panel) are part of it.
-    bool ours = false;
-    for (const wxWindow* parent = window->GetParent(); parent && !ours; parent = parent->GetParent()) ours = parent == this;
-    if (!ours) return true;
-  }
-  return false;
-}
-
 void VowxSliderPanel::RequestKeyboard() {
   keyboardPending = keepsKeyboard = true;
   focusParentPending = false;
@@ -220,6 +208,8 @@ void VowxSliderPanel::RequestKeyboard() {
 }
 
 bool VowxSliderPanel::TakePendingKeyboard() {
+  // While another window of the program is shown (a profile opened from the command line, a
+  // dialog), the keyboard stays there.
   if (!keepsKeyboard || state != Open || !IsShown() || IsOtherWindowShown()) return false;
   // Activated as a click on it would; the control that had the keyboard in it has it again.
   if (!wxTopLevelWindow::IsActive()) Raise();

@@ -49,9 +49,6 @@ public:
 protected:
   // Whether the window the panel slides out of, or the panel, has the keyboard.
   bool IsProgramActive();
-  // Whether another window of the program, one with a title bar, is shown beside the one the panel
-  // slides out of (a profile opened from the command line, a dialog): the keyboard stays there.
-  bool IsOtherWindowShown() const;
 
   wxSizer* content = nullptr;
   int maxAlpha = 240;

@@ -93,4 +93,32 @@ bool VowxSliderPanelBase::SetRoundedShape(const wxSize& size, int radius) {
   return SetShape(RegionWithoutColour(DrawRoundedShape(size, radius), GetShapeKey()));
 }
 
-void VowxSliderPanelBase::RaiseWithoutActivating() { ::RaiseWithoutActivating(this); }
+bool VowxSliderPanelBase::IsOtherWindow(const wxWindow* window) const {
+  // A window without a title bar (the splash screen, which stays on top by itself) is no place
+  // for the keyboard either.
+  if (window == this || !window->IsShown() || !window->HasFlag(wxCAPTION)) return false;
+  // The windows the panel floats over, and the panel's own pop-ups, belong with it.
+  for (const wxWindow* parent = GetParent(); parent; parent = parent->GetParent())
+    if (parent == window) return false;
+  for (const wxWindow* parent = window->GetParent(); parent; parent = parent->GetParent())
+    if (parent == this) return false;
+  return true;
+}
+
+bool VowxSliderPanelBase::IsOtherWindowShown() const {
+  return std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                     [this](const wxWindow* window) { return IsOtherWindow(window); });
+}
+
+void VowxSliderPanelBase::RaiseOtherWindows() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (IsOtherWindow(window)) ::RaiseWithoutActivating(window);
+}
+
+void VowxSliderPanelBase::RaiseWithoutActivating() {
+  if (!IsOtherWindowShown()) ::RaiseWithoutActivating(this);
+}
+
+void VowxSliderPanelBase::Raise() {
+  if (!IsOtherWindowShown()) wxFrame::Raise();
+}

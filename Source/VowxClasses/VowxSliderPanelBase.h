@@ -38,6 +38,10 @@ public:
   // Raise activates a top-level window, and where no window manager keeps a floating panel
   // above its parent (Xvfb) the parent, once given the focus back, would cover the panel.
   void RaiseWithoutActivating();
+  // Neither raise brings the panel above another window of the program: while one is shown (a
+  // dialog, a viewer) the panel stays where the window manager keeps it, above the window it
+  // floats over.
+  void Raise() override;
 
   int GetState() const { return state; }
   wxSize GetCurrentSize() const { return currentSize; }
@@ -52,6 +56,14 @@ public:
   enum { Closed = 0, Closing = 1, Open = 2, Opening = 3 };
 
 protected:
+  // Whether another window of the program, one with a title bar, is shown: not one the panel
+  // floats over, nor one of the panel's own pop-ups (its information panel).
+  bool IsOtherWindow(const wxWindow* window) const;
+  bool IsOtherWindowShown() const;
+  // A window manager puts a newly shown panel over every window its parent floats on: the other
+  // windows of the program go back over it, without taking the keyboard.
+  void RaiseOtherWindows();
+
   // The toolkit marks a frame shown when the server's answer to a showing arrives, also when the
   // frame was hidden again before it came: a panel asked to stay hidden hides again.
   void OnShown(wxShowEvent& event);

@@ -2,6 +2,7 @@
 // the keyboard starts on the task slider's first task with its focus ring shown, Tab goes round
 // every control of the slider (its links included), the main window's menu keys work from inside
 // the slider, and Escape gives the keyboard back to the main window, from where Tab comes back.
+// A window the program opens over the slider stays above it, wherever the pointer goes then.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,5 +129,87 @@ TEST(TavikRealInputHomeKeyboard, TheKeyboardStartsInTheSliderAndWorksItAndTheMai
   EXPECT_TRUE(session.WaitFor([&] { return session.Shown(kPrinterControl); })) << "F10 opened no menu to choose from";
   session.Quit();
 }
+
+// A window of the program that opens while the slider shows on the home page.
+struct WindowOverSlider {
+  const char* name;
+  std::vector<std::string> arguments;  // the program's command line
+  std::vector<std::string> keys;       // pressed once the slider has the keyboard
+  const char* title;
+};
+
+void PrintTo(const WindowOverSlider& window, std::ostream* out) { *out << window.name; }
+
+const WindowOverSlider kWindowsOverSlider[] = {
+    // Tools > Globals... by the menu keys from inside the slider: a window beside the main window
+    // that does not hold it up.
+    {"Globals", {}, {"F10", "Right", "Up", "Return"}, "Globals"},
+    // The viewer of a profile named on the command line, a window of its own.
+    {"Viewer", {"/usr/share/color/icc/sRGB.icc"}, {}, "sRGB.icc"},
+};
+
+std::string Listed(const std::vector<std::string>& titles) {
+  std::string text;
+  for (const std::string& title : titles) text += " \"" + title + "\"";
+  return text;
+}
+
+class TavikRealInputSliderBelow : public ::testing::TestWithParam<WindowOverSlider> {};
+
+TEST_P(TavikRealInputSliderBelow, TheWindowStaysAboveTheSliderWhenThePointerPassesOverIt) {
+  const WindowOverSlider& window = GetParam();
+  RealInputSession session("RealInputSliderBelow" + std::string(window.name), {"Maker", false});
+  ASSERT_TRUE(session.Start(window.arguments));
+  XInput& hands = session.Hands();
+  // Where the slider's tasks lie, asked before the window opens.
+  std::vector<ScreenRect> tasks;
+  ASSERT_TRUE(session.WaitFor([&] {
+    tasks.clear();
+    for (int task : kTasks)
+      if (const std::optional<ScreenRect> at = session.Locate(task)) tasks.push_back(*at);
+    return tasks.size() == kTasks.size();
+  })) << "the slider shows " << tasks.size() << " tasks";
+  if (!window.keys.empty()) {
+    ASSERT_TRUE(session.WaitFor([&] {
+      const Stop now = Focus(session);
+      return InSlider(now) && now.active;
+    })) << "the keyboard is on " << Focus(session).Name();
+    for (const std::string& key : window.keys) {
+      hands.Key(key);
+      session.Settle();
+    }
+  }
+  ASSERT_TRUE(session.WaitFor([&] {
+    const std::vector<std::string> stacked = hands.StackedTitles();
+    return !stacked.empty() && stacked.back() == window.title;
+  })) << window.title << " is not in front:" << Listed(hands.StackedTitles());
+
+  // The pointer passes over every task of the slider, and rests on the last.
+  for (const ScreenRect& task : tasks) {
+    hands.MoveTo(task.x + 2, task.CenterY());
+    hands.MoveTo(task.CenterX(), task.CenterY());
+    session.Settle();
+  }
+  session.Settle();
+  ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
+  std::vector<std::string> stacked = hands.StackedTitles();
+  EXPECT_TRUE(!stacked.empty() && stacked.back() == window.title)
+      << "the slider came over " << window.title << "; bottom to top:" << Listed(stacked);
+
+  // Away to a task and back home: the slider shows again, below the window.
+  session.Command("show 14");
+  ASSERT_TRUE(session.WaitFor([&] { return session.Shown(kColorMatchControl) && !session.Shown(*kTasks.begin()); }));
+  session.Command("show 0");
+  ASSERT_TRUE(session.WaitFor([&] { return session.Shown(*kTasks.begin()); })) << "the slider did not come back";
+  session.Settle();
+  ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
+  stacked = hands.StackedTitles();
+  EXPECT_TRUE(!stacked.empty() && stacked.back() == window.title)
+      << "back home, the slider came over " << window.title << "; bottom to top:" << Listed(stacked);
+  session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TavikRealInputSliderBelow, ::testing::ValuesIn(kWindowsOverSlider),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -190,6 +190,68 @@ std::string XInput::TopWindowTitle() {
   return stacked.empty() ? std::string() : Title(display, stacked.back());
 }
 
+std::vector<std::string> XInput::StackedTitles() {
+  const Window root = DefaultRootWindow(display);
+  // The root's child that holds each managed window: the frame the window manager gave it.
+  std::vector<std::pair<Window, unsigned long>> frames;
+  for (const unsigned long client : RootWindows(display, "_NET_CLIENT_LIST")) {
+    Window window = client, parent = None, unused = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    while (XQueryTree(display, window, &unused, &parent, &children, &count)) {
+      if (children) XFree(children);
+      children = nullptr;
+      if (parent == root || parent == None) break;
+      window = parent;
+    }
+    if (parent == root) frames.emplace_back(window, client);
+  }
+  std::vector<std::string> titles;
+  Window parent = None, unused = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, root, &unused, &parent, &children, &count)) return titles;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+    for (const auto& [frame, client] : frames)
+      if (frame == children[i]) titles.push_back(Title(display, client));
+  }
+  if (children) XFree(children);
+  return titles;
+}
+
+bool XInput::SyncWithWindowManager() {
+  // A question the window manager answers on a window of the hands': the window manager takes the
+  // server's events in order, so by its answer it has handled every earlier one.
+  const Window root = DefaultRootWindow(display);
+  const Window window = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  event.xclient.format = 32;
+  XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  Sync();
+  bool answered = false;
+  const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
+  while (!answered && std::chrono::steady_clock::now() < deadline) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    answered = XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after,
+                                  &data) == Success &&
+               type == XA_CARDINAL;
+    if (data) XFree(data);
+    if (!answered) Pause(20);
+  }
+  XDestroyWindow(display, window);
+  Sync();
+  return answered;
+}
+
 std::optional<ScreenRect> XInput::ActiveWindowFrame() {
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
   if (active.empty() || !active[0]) return std::nullopt;

@@ -68,6 +68,12 @@ public:
   // it manages; empty when there is none.
   std::string ActiveWindowTitle();
   std::string TopWindowTitle();
+  // The titles of the windows the window manager shows, bottom to top as the server stacks their
+  // frames (an untitled window, such as a floating panel, as "").
+  std::vector<std::string> StackedTitles();
+  // Waits until the window manager has handled every request the server passed it before this
+  // call (the program's to raise or restack its windows among them); false when it never answers.
+  bool SyncWithWindowManager();
   // Where the active window's client area lies on the screen; empty when there is none.
   ScreenRect ActiveWindowRect();
   // Where the active window lies on the screen with the frame the window manager gives it (title

@@ -100,7 +100,11 @@ TEST_F(MainWindowSkin, SliderOpensAtHomeClosesOnATaskAndOpensAgainAtHome) {
   ASSERT_NE(slider, nullptr);
   ASSERT_EQ(Page(), TavikPage::Home);
   window->ShowPage(TavikPage::Home, 0);
-  EXPECT_TRUE(WaitFor([&] { return IsOpen(slider) && slider->IsShown(); })) << "state " << slider->GetState();
+  // The toolkit takes the last step's width once the frame is shown, a moment later on a loaded
+  // machine.
+  EXPECT_TRUE(WaitFor([&] {
+    return IsOpen(slider) && slider->IsShown() && slider->GetSize().x == slider->GetFullSize().x;
+  })) << "state " << slider->GetState() << ", shown " << slider->IsShown();
   EXPECT_EQ(slider->GetSize().x, slider->GetFullSize().x);
 
   window->ShowPage(TavikPage::Batch, 0);
