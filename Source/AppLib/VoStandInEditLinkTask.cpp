@@ -113,13 +113,9 @@ private:
     host.Send(kMsgTaskInfoText, handle, 2, 0, ChoiceName(destination));
   }
 
+  // A chart that cannot be read leaves the one held as it was.
   void Load(const VoString& path, VoCommId handle, VoStandInTaskHost& host) {
-    VoString error;
-    if (!chart.Load(path, &error)) {
-      SendStatus(host, handle, kKindError, error + " " + path);
-      SendSaveState(handle, host);
-      return;
-    }
+    if (path.IsEmpty() || !LoadMeasurement(chart, path, host, handle)) return;
     if (const int slash = path.ReverseFindChar('/'); slash >= 0) chartFolder = slash ? path.Left(slash).GetCString() : "/";
     const std::vector<VoStandInPatch>& patches = chart.GetPatches();
     host.Send(kMsgEditChart, handle, 0, 0, path);

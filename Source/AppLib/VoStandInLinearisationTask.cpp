@@ -166,10 +166,9 @@ private:
     SendCurves(handle, host);
   }
 
-  // An empty path clears the data.
+  // An empty path clears the data; a file that cannot be read leaves them as they were.
   void Load(const VoString& path, VoCommId handle, VoStandInTaskHost& host) {
-    VoString error;
-    if (!measurement.Load(path, &error)) SendStatus(host, handle, kKindError, error + " " + path);
+    if (!LoadMeasurement(measurement, path, host, handle)) return;
     const std::vector<VoStandInPatch>& patches = measurement.GetPatches();
     host.Send(kMsgTaskFilePath, handle, 0, 0, patches.empty() ? VoString() : path);
     host.Send(kMsgPatchData, handle, VoStandInMeasurement::ChartRows(patches.size()), 0, VoStandInMeasurement::PatchHex(patches, false));

@@ -489,8 +489,9 @@ bool VoStandInMeasurement::Read(const std::string& path, VoString* error) {
 }
 
 bool VoStandInMeasurement::Load(const VoString& path, VoString* error) {
-  if (!path.IsEmpty()) return Read(path.GetCString(), error);
-  patches.clear();
+  VoStandInMeasurement read;
+  if (!path.IsEmpty() && !read.Read(path.GetCString(), error)) return false;
+  *this = std::move(read);
   return true;
 }
 

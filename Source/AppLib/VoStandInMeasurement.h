@@ -28,7 +28,8 @@ public:
   // that is no finite number or out of its range, with counts its data do not keep, or too large.
   // Only the first table is read.
   bool Read(const std::string& path, VoString* error);
-  // The same for a path from the program, where an empty one clears the data.
+  // The same for a path from the program, where an empty one clears the data; a file that
+  // cannot be read leaves the data as they were (it is read into a temporary first).
   bool Load(const VoString& path, VoString* error);
 
   const std::vector<VoStandInPatch>& GetPatches() const { return patches; }

@@ -1,8 +1,9 @@
 // The device-link optimiser task: the device links of the machine to choose from (sample entries
 // when it has none), measurement data read from the file the user loads or drops, its patches
 // beside their nominal colours with the differences between them, and a save that names the
-// optimised link. Nothing is optimised or written. The page shows no messages of a kind: what the
-// library reports goes into its information text (1000), above what the user does next.
+// optimised link. Nothing is optimised or written. A file that cannot be read is an error line, as
+// on every task's pages; the other reports go into the page's information text (1000), above what
+// the user does next.
 #include "VoStandInMeasurement.h"
 #include "VoStandInTask.h"
 
@@ -117,10 +118,10 @@ private:
     SendSaveState(handle, host);
   }
 
-  // An empty path clears the data.
+  // An empty path clears the data; a file that cannot be read leaves them as they were.
   void Load(const VoString& path, VoCommId handle, VoStandInTaskHost& host) {
-    VoString error;
-    note = measurement.Load(path, &error) ? VoString() : error + " " + path;
+    if (!LoadMeasurement(measurement, path, host, handle)) return;
+    note = VoString();
     const std::vector<VoStandInPatch>& patches = measurement.GetPatches();
     host.Send(kMsgTaskFilePath, handle, 0, 0, patches.empty() ? VoString() : path);
     host.Send(kMsgPatchData, handle, kColumns, 0, VoStandInMeasurement::PatchHex(patches, false));

@@ -268,17 +268,7 @@ private:
 
   // An empty path clears the data; a file that cannot be read leaves the loaded data as it is.
   void Load(const VoString& path, VoCommId handle, VoStandInTaskHost& host) {
-    if (path.IsEmpty()) {
-      Clear(handle, host);
-      return;
-    }
-    VoStandInMeasurement read;
-    VoString error;
-    if (!read.Read(path.GetCString(), &error)) {
-      SendStatus(host, handle, kKindError, error + " " + path);
-      return;
-    }
-    measurement = std::move(read);
+    if (!LoadMeasurement(measurement, path, host, handle)) return;
     file = path;
     SendData(handle, host);
   }

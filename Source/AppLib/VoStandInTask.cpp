@@ -6,11 +6,20 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "VoStandInMeasurement.h"
 #include "VoStandInProfileFolders.h"
 
 void VoStandInTask::SendStatus(VoStandInTaskHost& host, VoCommId handle, int kind,
                                const VoString& text) {
   host.Send(kMsgMessageOfKind, handle, kind, 0, text);
+}
+
+bool VoStandInTask::LoadMeasurement(VoStandInMeasurement& data, const VoString& path, VoStandInTaskHost& host,
+                                    VoCommId handle) {
+  VoString error;
+  if (data.Load(path, &error)) return true;
+  SendStatus(host, handle, kKindError, error + " " + path);
+  return false;
 }
 
 bool VoStandInTask::CheckFileName(VoStandInTaskHost& host, VoCommId handle, const VoString& name, const char* what) {

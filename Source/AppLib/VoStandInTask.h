@@ -13,6 +13,8 @@
 #include "VoStandInProfileFolders.h"
 #include "VoString.h"
 
+class VoStandInMeasurement;
+
 struct VoStandInRequest {
   int32_t id = 0;
   VoCommId target = 0;
@@ -73,6 +75,11 @@ public:
   // error line starting with what: a name of more bytes than the folder's file system takes, or
   // one holding "/", is refused rather than reported saved.
   static bool CheckFileName(VoStandInTaskHost& host, VoCommId handle, const VoString& name, const char* what);
+  // Reads the measurement file the program named into data (an empty path clears them); false
+  // for a file that cannot be read, which is reported on the task's pages as an error naming it
+  // and leaves the data as they were.
+  static bool LoadMeasurement(VoStandInMeasurement& data, const VoString& path, VoStandInTaskHost& host,
+                              VoCommId handle);
   // The patch counter of a data page after the pointer moved onto patch `index` of `count` (-1:
   // off the grid, shown as 0): one text "n / N" (whole) or its two parts, as the page takes it.
   static void SendCurrentPatch(VoStandInTaskHost& host, VoCommId handle, int64_t index, size_t count,

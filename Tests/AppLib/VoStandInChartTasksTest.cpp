@@ -1,5 +1,6 @@
 // The stand-in's edit-link and linearisation tasks, driven through a recording host as the
-// program would drive them: a small chart of our own with known numbers, and a real chart file.
+// program would drive them: a small chart of our own with known numbers, and a real chart file;
+// and every task that reads measurement files, given one it refuses.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +35,28 @@ BEGIN_DATA
 20 0 30 10 70 -10 20
 END_DATA
 )";
+
+// Real files nobody here wrote: a press's measurement data (icc-profiles-free) and a chart whose
+// header counts 9 fields where its data format names 8 (argyll-ref).
+const fs::path kPressData = "/usr/share/color/icc/FOGRA39L.ti3";
+const fs::path kMiscounted = "/usr/share/color/argyll/ref/ColorChecker.ti2";
+
+// The tasks that read measurement files: the message naming the file, and the save, which is
+// answered as done (by the message, with the text's start) only while the task holds data.
+struct MeasurementTask {
+  const char* name;
+  std::unique_ptr<VoStandInTask> (*create)();
+  int32_t load;
+  int32_t save;
+  int32_t answer;
+  const char* saved;
+};
+const MeasurementTask kMeasurementTasks[] = {
+    {"printer", CreateStandInPrinterTask, 4123, 4137, 1017, "Printer profile saved as Kept"},
+    {"linearisation", CreateStandInLinearisationTask, 4721, 4728, 1017, "Linearization device link saved as Kept"},
+    {"optimiser", CreateStandInOptimiserTask, 4283, 4279, 1000, "Optimised device link saved as Kept"},
+    {"edit link", CreateStandInEditLinkTask, 3023, 4041, 1017, "Edited device link saved as Kept"},
+};
 
 class StandInChartTasks : public ::testing::Test {
 protected:
@@ -114,13 +137,16 @@ TEST_F(StandInChartTasks, EditLinkReadsTheEditedChartAndSaves) {
   EXPECT_EQ(StatusKind(), 1000);
   EXPECT_EQ(Status(), "Edited device link saved as Link.icc (exceptions 0x1375, range 100).");
 
-  // A file that is no chart is reported and leaves nothing to save; a cancelled dialog nothing.
+  // A file that is no chart is reported and leaves the chart held as it was; a cancelled dialog
+  // changes nothing.
   host.sent.clear();
   Ask(*task, 1006, 0, "");
   EXPECT_TRUE(host.sent.empty());
   Ask(*task, 3023, 0, (folder / "missing.txt").string());
   EXPECT_EQ(StatusKind(), 1002);
-  EXPECT_EQ(State(4041), "0");
+  EXPECT_EQ(State(4041), "none");
+  Ask(*task, 3023, 0);
+  EXPECT_EQ(host.Of(1008).back().text, "Select the edited chart\t\t\t" + small.parent_path().string());
 
   // A real chart: the ECI 2002 random layout.
   ASSERT_TRUE(fs::exists(kChart)) << "argyll-ref is missing";
@@ -244,4 +270,43 @@ TEST_F(StandInChartTasks, LinearisationReadsToneStepsAndDrawsTheirCurves) {
   EXPECT_EQ(Texts(3012, 1), std::vector<std::string>{"1485"});
   for (const char* pen : {"c 0 170 220", "c 220 0 140", "c 210 190 0", "c 0 0 0"})
     EXPECT_NE(Texts(3019, 0).back().find(pen), std::string::npos) << pen;
+}
+
+TEST_F(StandInChartTasks, ARefusedMeasurementFileLeavesEveryTasksDataAsTheyWere) {
+  if (!fs::exists(kPressData) || !fs::exists(kMiscounted))
+    GTEST_SKIP() << kPressData << " (icc-profiles-free) or " << kMiscounted << " (argyll-ref) is not installed";
+  // Refused for its counts, for a cut in its data, for not being there.
+  const fs::path cut = folder / "Cut.ti3";
+  const std::string press = ReadBytes(kPressData);
+  WriteBytes(cut, press.substr(0, press.size() / 2));
+  const struct {
+    fs::path file;
+    const char* reason;
+  } refusals[] = {{kMiscounted, "NUMBER_OF_FIELDS gives 9 fields, but the data format names 8."},
+                  {cut, ""},
+                  {folder / "missing.ti3", ""}};
+  for (const MeasurementTask& row : kMeasurementTasks) {
+    SCOPED_TRACE(row.name);
+    auto task = row.create();
+    task->OnContextGiven(kHandle, host);
+    Ask(*task, 12152, 0);
+    Ask(*task, row.load, 0, kPressData.string());
+    for (const auto& refused : refusals) {
+      SCOPED_TRACE(refused.file.string());
+      host.sent.clear();
+      Ask(*task, row.load, 0, refused.file.string());
+      // The reason as an error naming the file, and nothing emptied.
+      std::vector<std::string> answer;
+      for (const VoStandInSent& s : host.sent) answer.push_back(std::to_string(s.id) + " " + std::to_string(s.param));
+      EXPECT_EQ(answer, std::vector<std::string>{"1017 1002"});
+      const std::string reason = Status();
+      EXPECT_NE(reason.find(refused.reason), std::string::npos) << reason;
+      EXPECT_TRUE(reason.ends_with(" " + refused.file.string())) << reason;
+      // Still held: the save goes.
+      host.sent.clear();
+      Ask(*task, row.save, 0, "Kept.icc");
+      const std::vector<VoStandInSent> saved = host.Of(row.answer);
+      EXPECT_EQ(saved.empty() ? "" : saved.back().text.substr(0, std::string(row.saved).size()), row.saved);
+    }
+  }
 }

@@ -315,17 +315,20 @@ TEST_F(StandInTools, OptimiserLoadsDataComparesItAndSaves) {
   ASSERT_EQ(host.Of(1000).size(), 1u);
   EXPECT_EQ(host.Of(1000)[0].text, "Optimised device link saved as /out/optimised.icc");
 
-  // Each report leads the information text.
+  // A file that cannot be read is an error naming it, and the data stay.
   host.sent.clear();
   Ask(*optimiser, 4283, 0, kColorChecker.string());
-  EXPECT_NE(host.Of(1000).back().text.find(kColorChecker.string() + "\nChoose"), std::string::npos)
-      << "no device values: the error names the file";
-  EXPECT_EQ(host.Of(3015).at(0).text, "");
+  ASSERT_EQ(host.sent.size(), 1u);
+  EXPECT_EQ(host.Of(1017).at(0).param, 1002);
+  EXPECT_NE(host.Of(1017)[0].text.find(" " + kColorChecker.string()), std::string::npos) << "no device values";
+  // The other reports lead the information text.
+  Ask(*optimiser, 2008, 0);
+  EXPECT_EQ(host.Of(1000).back().text.rfind("No measuring instrument is connected.\n1485 patches compared", 0), 0u);
+  Ask(*optimiser, 4283, 0);
+  EXPECT_EQ(host.Of(3015).back().text, "") << "cleared";
   EXPECT_EQ(State(4279).second, "0");
   Ask(*optimiser, 4279, 0, "/out/optimised.icc");
   EXPECT_EQ(host.Of(1000).back().text.rfind("Choose a device link and its measurement data first.\n", 0), 0u)
       << "nothing to save";
-  Ask(*optimiser, 2008, 0);
-  EXPECT_EQ(host.Of(1000).back().text.rfind("No measuring instrument is connected.\n", 0), 0u);
-  EXPECT_TRUE(host.Of(1017).empty());
+  EXPECT_EQ(host.Of(1017).size(), 1u);
 }

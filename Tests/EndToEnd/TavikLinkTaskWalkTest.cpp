@@ -91,23 +91,10 @@ TEST(TavikLinkTaskWalk, EditLinkAndLinearisationFromTheirFirstPageToTheirSave) {
   add("wait 2");
   add("report 10231", "saved17");
   add("quit");
-  const fs::path commandFile = folder / "commands.txt";
-  {
-    std::ofstream out(commandFile);
-    for (const std::string& c : commands) out << c << "\n";
-  }
-
-  ProgramRun run = RunProgram(folder, VO_BIN_DIR, ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt"), {}, 120,
-                              {{"TAVIK_COMMAND_FILE", commandFile.string()},
-                               {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}});
-  ASSERT_TRUE(run.exited) << Describe(run);
-  EXPECT_EQ(run.exitCode, 0) << Describe(run);
-  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
-  const std::string logText = ReadFile(folder / "commands.txt.log");
-  auto log = ReadCommandLog(folder / "commands.txt.log");
-  ASSERT_EQ(log.size(), commands.size()) << logText;
-  for (const auto& [number, fields] : log)
-    ASSERT_EQ(fields.at(1), fields.at(0).rfind("report", 0) == 0 ? "1" : "ok") << fields.at(0) << "\n" << logText;
+  CommandWalk walk = WalkCommands(folder, commands);
+  ASSERT_NO_FATAL_FAILURE(ExpectWholeWalk(walk, commands.size()));
+  const ProgramRun& run = walk.run;
+  auto& log = walk.log;
   // A report's fields: the command, found, enabled, shown, text, count, items.
   auto text = [&](const char* name) { return log[line[name]].at(4); };
   auto enabled = [&](const char* name) { return log[line[name]].at(2); };

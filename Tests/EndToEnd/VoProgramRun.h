@@ -267,6 +267,40 @@ private:
   std::chrono::seconds patience;
 };
 
+// A walk of the maker's edition through test commands with the default scenario and the
+// profiles of the folder's "icc" folder: the run, and the channel's log by command line number.
+struct CommandWalk {
+  ProgramRun run;
+  std::map<int, std::vector<std::string>> log;
+  std::string logText;
+};
+
+inline CommandWalk WalkCommands(const fs::path& folder, const std::vector<std::string>& commands) {
+  const fs::path commandFile = folder / "commands.txt";
+  {
+    std::ofstream out(commandFile);
+    for (const std::string& c : commands) out << c << "\n";
+  }
+  CommandWalk walk;
+  walk.run = RunProgram(folder, VO_BIN_DIR, ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt"), {}, 120,
+                        {{"TAVIK_COMMAND_FILE", commandFile.string()},
+                         {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}});
+  walk.logText = ReadFile(folder / "commands.txt.log");
+  walk.log = ReadCommandLog(folder / "commands.txt.log");
+  return walk;
+}
+
+// The program ended on its own without a dialog, and carried out every command (a report found
+// its control).
+inline void ExpectWholeWalk(const CommandWalk& walk, size_t commands) {
+  ASSERT_TRUE(walk.run.exited) << Describe(walk.run);
+  EXPECT_EQ(walk.run.exitCode, 0) << Describe(walk.run);
+  EXPECT_TRUE(walk.run.dialogs.empty()) << Describe(walk.run);
+  ASSERT_EQ(walk.log.size(), commands) << walk.logText;
+  for (const auto& [number, fields] : walk.log)
+    ASSERT_EQ(fields.at(1), fields.at(0).rfind("report", 0) == 0 ? "1" : "ok") << fields.at(0) << "\n" << walk.logText;
+}
+
 // The rows of a list as the report gives them: its items, each "cell\tcell..." unescaped.
 inline std::vector<std::vector<std::string>> Rows(const std::vector<std::string>& report) {
   std::vector<std::vector<std::string>> rows;

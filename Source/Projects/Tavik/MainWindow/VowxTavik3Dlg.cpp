@@ -172,6 +172,9 @@ bool VowxTavik3Dlg::IsForMe(const VoCommMessage& message) const {
   const VoCommId target = message.GetTarget();
   for (VoCommId handle : taskHandles)
     if (handle != 0 && handle == target) return true;
+  // The colour match's and the optimiser's messages of a kind go to the status line, as every
+  // task's do.
+  if (message.GetId() == MsgMessageOfKind && GetMemberTask(target) != VoTavikTask::None) return true;
   return VowxFrame::IsForMe(message);
 }
 

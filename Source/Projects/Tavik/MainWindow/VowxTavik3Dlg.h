@@ -119,6 +119,9 @@ public:
   bool IsEditLinkMessage(const VoCommMessage& message) const;
   bool IsPrinterMessage(const VoCommMessage& message) const;
   bool IsInkSavingMessage(const VoCommMessage& message) const;
+  // The task of the member object (colour match, optimiser) whose context is the target; None for
+  // any other target.
+  VoTavikTask GetMemberTask(VoCommId target) const;
 
   // Page flow.
   void ShowPage(int page, int flags);

@@ -271,6 +271,10 @@ void VowxTavik3Dlg::ShowMessageOfKind(const VoCommMessage& message) {
     SetInfoText(text, kind, true);
     return;
   }
+  if (const VoTavikTask member = GetMemberTask(target); member != VoTavikTask::None) {
+    if (pageTask == member) SetInfoText(text, kind, true);
+    return;
+  }
   for (const KindRule& rule : kKindRules) {
     if (!target || taskHandles[rule.task] != target) continue;
     if (rule.task == DeviceLinkTask && page == TavikPage::ProfileMgr) {

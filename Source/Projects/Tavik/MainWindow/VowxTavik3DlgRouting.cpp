@@ -83,6 +83,13 @@ bool VowxTavik3Dlg::IsInkSavingMessage(const VoCommMessage& message) const {
   return IsTaskMessage(InkSavingTask, message);
 }
 
+VoTavikTask VowxTavik3Dlg::GetMemberTask(VoCommId target) const {
+  if (!target) return VoTavikTask::None;
+  if (target == colorMatch->GetCommId()) return VoTavikTask::ColorMatch;
+  if (target == linkOptimiser->GetCommId()) return VoTavikTask::Optimiser;
+  return VoTavikTask::None;
+}
+
 void VowxTavik3Dlg::RouteByTarget(const VoCommMessage& message) {
   const int id = message.GetId();
   for (const TargetRoute& route : kTargetRoutes) {
