@@ -20,11 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const VoString name = VoCustomExceptions::CleanName(text);
   if (name.FindOneOf("\t\r\n") >= 0) abort();
-  const VoString value = VoCustomExceptions::FormatValue(text);
+  // A value is stored as typed: four numbers in range that print back as the very text.
+  const bool isValue = VoCustomExceptions::IsValue(text);
+  if (isValue && !VoCustomExceptions::CanBecomeValue(text)) abort();
+  const VoString value = isValue ? text : VoString("0 0 0 0");
   int numbers[4];
   char rest = 0;
   if (sscanf(value.GetCString(), "%d %d %d %d%c", &numbers[0], &numbers[1], &numbers[2], &numbers[3], &rest) != 4)
     abort();
+  for (int number : numbers)
+    if (number < 0 || number > VoCustomExceptions::kMaxPercent) abort();
+  if (VoString().Format("%d %d %d %d", numbers[0], numbers[1], numbers[2], numbers[3]) != value) abort();
 
   // An edited entry keeps its place and fields in the text.
   auto edited = entries;

@@ -2,6 +2,8 @@
 // device links found for the old one (made up: the stand-in has no links to search), their
 // updated names after the naming options and the template, and a run that updates one checked
 // link each tick. Nothing is written.
+#include "VoStandInUpdaterTask.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -155,7 +157,9 @@ private:
     case RowCheck: {
       const int row = text.GetToken(0, false, "\t").ToInt();
       if (row >= 0 && row < static_cast<int>(links.size())) links[row].checked = text.GetToken(1, false, "\t").ToBool();
-      SendItem(host, handle, StartEnabled, CanStart() ? "1" : "0");
+      // A check can make two links' names clash or part them: the rows are told again where they
+      // stand, so the page keeps its selection.
+      SendRows(handle, host, false);
       return;
     }
     default: return;
@@ -170,8 +174,19 @@ private:
   }
 
   bool CanStart() const {
-    return !running && !newProfile.IsEmpty() &&
+    return !running && !newProfile.IsEmpty() && !HasClash() &&
            std::any_of(links.begin(), links.end(), [](const Link& link) { return link.checked; });
+  }
+
+  // For each link, the other link whose name its update would take, or -1.
+  std::vector<int> Clashes() const {
+    std::vector<VoStandInUpdaterName> names;
+    for (const Link& link : links) names.push_back({link.name + ".icc", UpdatedName(link) + ".icc", link.checked});
+    return FindUpdaterNameClashes(names);
+  }
+  bool HasClash() const {
+    const std::vector<int> clashes = Clashes();
+    return std::any_of(clashes.begin(), clashes.end(), [](int other) { return other >= 0; });
   }
 
   VoString UpdatedName(const Link& link) const {
@@ -180,22 +195,38 @@ private:
     return pattern.Replace("$NAME", link.name).Replace("$NEW", WithoutExtension(newProfile));
   }
 
-  void SendRows(VoCommId handle, VoStandInTaskHost& host) {
-    host.Send(kMsgRefresh, handle, -1, 1, VoString());
+  // The rows, after the list is cleared (refill) or each in its place, then whether a run can
+  // start and the information line: a name two links would share is refused there and on
+  // their rows before anything is written.
+  void SendRows(VoCommId handle, VoStandInTaskHost& host, bool refill = true) {
+    if (refill) host.Send(kMsgRefresh, handle, -1, 1, VoString());
+    const std::vector<int> clashes = Clashes();
+    VoString refusal;
     for (size_t row = 0; row < links.size(); ++row) {
       const Link& link = links[row];
+      const VoString updated = UpdatedName(link) + ".icc";
       VoString text = VoString(link.checked ? "1" : "0") + "\t" + kLinkFolder + link.name + ".icc\t" + kLinkFolder +
-                      UpdatedName(link) + ".icc\t";
-      if (newProfile.IsEmpty()) text += "Choose the new profile.";
-      else if (!(naming & CreateNew) && !(naming & Copy)) text += "The link is overwritten without a copy.";
+                      updated + "\t";
+      if (clashes[row] >= 0) {
+        const VoString why = "\"" + updated + "\" would be written over another link: choose a template with $NAME.";
+        text += why;
+        if (refusal.IsEmpty()) refusal = why;
+      } else if (newProfile.IsEmpty()) {
+        text += "Choose the new profile.";
+      } else if (!(naming & CreateNew) && !(naming & Copy)) {
+        text += "The link is overwritten without a copy.";
+      }
       host.Send(kMsgRefresh, handle, static_cast<int64_t>(row), 1, text);
     }
-    SendItem(host, handle, StartEnabled, CanStart() ? "1" : "0");
-    if (!oldProfile.IsEmpty()) {
+    if (!refusal.IsEmpty()) {
+      SendItem(host, handle, Info, refusal);
+    } else if (!oldProfile.IsEmpty() && (refill || shownRefusal)) {
       VoString found;
       found.Format("%zu device link(s) use %s", links.size(), oldProfile.GetCString());
       SendItem(host, handle, Info, found);
     }
+    shownRefusal = !refusal.IsEmpty();
+    SendItem(host, handle, StartEnabled, CanStart() ? "1" : "0");
   }
 
   VoStandInProfileList profiles;
@@ -203,9 +234,25 @@ private:
   uint32_t naming = CreateNew;
   std::vector<Link> links;
   bool running = false;
+  // The information line tells why no run can start.
+  bool shownRefusal = false;
   size_t next = 0, updated = 0;
 };
 
 }  // namespace
+
+std::vector<int> FindUpdaterNameClashes(const std::vector<VoStandInUpdaterName>& links) {
+  std::vector<int> clashes(links.size(), -1);
+  for (size_t i = 0; i < links.size(); ++i) {
+    if (!links[i].checked || links[i].updated == links[i].current) continue;
+    for (size_t j = 0; j < links.size() && clashes[i] < 0; ++j) {
+      if (j == i) continue;
+      // Byte for byte, as the file system tells names apart.
+      if (links[i].updated == links[j].current || (links[j].checked && links[i].updated == links[j].updated))
+        clashes[i] = static_cast<int>(j);
+    }
+  }
+  return clashes;
+}
 
 std::unique_ptr<VoStandInTask> CreateStandInUpdaterTask() { return std::make_unique<VoStandInUpdaterTask>(); }

@@ -1,28 +1,8 @@
 #include "VoCustomExceptions.h"
 
-#include <cctype>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
-
 namespace {
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-
-// Values are typed with a decimal point whatever the user's locale.
-locale_t CLocale() {
-  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return loc;
-}
-
-int ClampToInt(double x) {
-  if (std::isnan(x)) return 0;
-  x = std::trunc(x);
-  if (x <= double(INT_MIN)) return INT_MIN;
-  if (x >= double(INT_MAX)) return INT_MAX;
-  return static_cast<int>(x);
-}
 
 VoCustomException ReadLine(const VoString& line) {
   std::vector<VoString> fields;
@@ -32,6 +12,28 @@ VoCustomException ReadLine(const VoString& line) {
   if (fields.size() > 1) entry.value = fields[1];
   if (fields.size() > 2) entry.on = fields[2].ToInt() != 0;
   return entry;
+}
+
+// How many numbers of a value the text holds, and whether a blank ends it; -1 for a text that is
+// no start of a value.
+int CountValueNumbers(const VoString& typed, bool* endsInBlank) {
+  const char* s = typed.GetCString();
+  const int n = typed.GetLength();
+  int numbers = 0;
+  for (int at = 0; at < n;) {
+    if (s[at] < '0' || s[at] > '9') return -1;
+    int number = 0;
+    const int first = at;
+    while (at < n && s[at] >= '0' && s[at] <= '9' && number <= VoCustomExceptions::kMaxPercent)
+      number = number * 10 + (s[at++] - '0');
+    if (number > VoCustomExceptions::kMaxPercent || (s[first] == '0' && at - first > 1)) return -1;
+    ++numbers;
+    *endsInBlank = at < n;
+    if (at == n) break;
+    if (s[at] != ' ' || numbers == 4) return -1;
+    ++at;
+  }
+  return numbers;
 }
 
 }  // namespace
@@ -63,19 +65,14 @@ VoString VoCustomExceptions::Write(const std::vector<VoCustomException>& entries
   return text;
 }
 
-VoString VoCustomExceptions::FormatValue(const VoString& typed) {
-  int numbers[4] = {0, 0, 0, 0};
-  const char* p = typed.GetCString();
-  for (int& number : numbers) {
-    char* end = nullptr;
-    const double x = strtod_l(p, &end, CLocale());
-    if (end == p) break;
-    number = ClampToInt(x);
-    p = end;
-  }
-  VoString value;
-  value.Format("%d %d %d %d", numbers[0], numbers[1], numbers[2], numbers[3]);
-  return value;
+bool VoCustomExceptions::IsValue(const VoString& typed) {
+  bool endsInBlank = false;
+  return CountValueNumbers(typed, &endsInBlank) == 4 && !endsInBlank;
+}
+
+bool VoCustomExceptions::CanBecomeValue(const VoString& typed) {
+  bool endsInBlank = false;
+  return CountValueNumbers(typed, &endsInBlank) >= 0;
 }
 
 VoString VoCustomExceptions::CleanName(const VoString& typed) {

@@ -1,7 +1,7 @@
 // VoCustomExceptions: the custom-exceptions text of the ink-saving task, which travels between
 // the program and the library as one message text. Each entry is a line of three fields joined
-// by single TABs: the name, the value (four whole numbers "%d %d %d %d" once edited) and the
-// flag ("1" on, "0" off); entries are joined by a single CR. Plain code, tested without a display.
+// by single TABs: the name, the value (four whole numbers from 0 to 100, the percentages of the
+// inks, "%d %d %d %d" once edited) and the flag ("1" on, "0" off); entries are joined by a single CR. Plain code, tested without a display.
 #pragma once
 
 #include <vector>
@@ -32,10 +32,14 @@ public:
   // The empty text for no entries; no CR after the last entry.
   static VoString Write(const std::vector<VoCustomException>& entries);
 
-  // The value as the editor stores it: up to four numbers read from the typed text the way
-  // "%f%f%f%f" reads them (blank-separated, stopping at the first text that is no number, the
-  // missing ones 0), each cut toward zero and held inside the int range.
-  static VoString FormatValue(const VoString& typed);
+  static constexpr int kMaxPercent = 100;
+  // Whether the typed text is a value as the editor stores it: four whole numbers from 0 to
+  // kMaxPercent with one blank between them, without signs, leading zeros or other blanks, so
+  // that what is stored is what was typed.
+  static bool IsValue(const VoString& typed);
+  // Whether the typed text is the start of a value, so typing on can make it one: the empty
+  // text, "10 4", "10 40 " are; "150", "-5", "0Q", "abc", "10  4" and a fifth number are not.
+  static bool CanBecomeValue(const VoString& typed);
   // The typed name without TAB, CR and LF, which would split the entry or the text.
   static VoString CleanName(const VoString& typed);
 };

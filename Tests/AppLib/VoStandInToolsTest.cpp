@@ -2,6 +2,7 @@
 // behind the optimiser, driven through a recording host as the program would drive them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "VoStandInRecordingHost.h"
 #include "VoStandInTask.h"
 #include "VoStandInTestFolder.h"
+#include "VoStandInUpdaterTask.h"
 
 namespace fs = std::filesystem;
 
@@ -225,6 +227,73 @@ TEST_F(StandInTools, UpdaterRunsOverTheCheckedLinksOnTheTicks) {
   EXPECT_EQ(items[2], "9:1 profile(s) updated");
   EXPECT_EQ(items[3], "1:0");
   EXPECT_EQ(host.Of(1017).size(), 1u);
+}
+
+TEST(StandInUpdaterNames, ALinkNeverTakesAnotherLinksName) {
+  struct Case {
+    const char* what;
+    std::vector<VoStandInUpdaterName> links;
+    std::vector<int> clashes;
+  } cases[] = {
+      {"apart", {{"a.icc", "a_new.icc", true}, {"b.icc", "b_new.icc", true}}, {-1, -1}},
+      {"one name for two", {{"a.icc", "neu_.icc", true}, {"b.icc", "neu_.icc", true}}, {1, 0}},
+      {"one of them unchecked", {{"a.icc", "neu_.icc", true}, {"b.icc", "neu_.icc", false}}, {-1, -1}},
+      {"another link's file", {{"a.icc", "b.icc", true}, {"b.icc", "b_new.icc", false}}, {1, -1}},
+      {"its own name", {{"a.icc", "a.icc", true}, {"b.icc", "b.icc", true}}, {-1, -1}},
+      // Byte for byte, as Linux file systems tell names apart.
+      {"case differs", {{"a.icc", "Neu.icc", true}, {"b.icc", "neu.icc", true}}, {-1, -1}},
+      {"a trailing blank differs", {{"a.icc", "n.icc", true}, {"b.icc", "n.icc ", true}}, {-1, -1}},
+      {"three, two alike", {{"a.icc", "x.icc", true}, {"b.icc", "y.icc", true}, {"c.icc", "x.icc", true}}, {2, -1, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindUpdaterNameClashes(c.links), c.clashes) << c.what;
+}
+
+TEST_F(StandInTools, UpdaterRefusesATemplateThatGivesTwoCheckedLinksOneName) {
+  struct Case {
+    const char* templateText;
+    const char* checks;  // the rows' checks after the template
+    bool start;
+    std::vector<bool> marked;
+  } cases[] = {
+      {"neu_", "", false, {true, true}},
+      {"neu_", "1\t0", true, {false, false}},
+      {"$NAME_neu", "", true, {false, false}},
+      {"sRGB to Coated FOGRA39 (ISO 12647-2:2004)", "0\t0", false, {false, true}},
+  };
+  for (const Case& c : cases) {
+    auto updater = CreateStandInUpdaterTask();
+    Ask(*updater, 12152, 0);
+    Ask(*updater, 9184, 2, "0");
+    Ask(*updater, 9184, 3, "1");
+    host.sent.clear();
+    Ask(*updater, 9184, 6, c.templateText);
+    if (*c.checks) Ask(*updater, 9184, 7, c.checks);
+    // The rows as last sent, and whether they carry a reason.
+    std::vector<std::string> rows(2);
+    for (const VoStandInSent& s : host.Of(9181))
+      if (s.value == 1 && s.param >= 0 && s.param < 2) rows[static_cast<size_t>(s.param)] = s.text;
+    std::vector<bool> marked;
+    for (const std::string& row : rows) marked.push_back(row.find("would be written over another link") != std::string::npos);
+    EXPECT_EQ(marked, c.marked) << c.templateText << " " << c.checks << "\n" << rows[0] << "\n" << rows[1];
+    std::string start, info;
+    for (const VoStandInSent& s : host.Of(9184)) {
+      if (s.param == 8) start = s.text;
+      if (s.param == 9) info = s.text;
+    }
+    EXPECT_EQ(start, c.start ? "1" : "0") << c.templateText << " " << c.checks;
+    const bool refused = std::find(c.marked.begin(), c.marked.end(), true) != c.marked.end();
+    EXPECT_EQ(info.find("would be written over another link") != std::string::npos, refused) << info;
+    // A run asked for now starts only where Start is lit, and writes no name twice.
+    host.sent.clear();
+    Ask(*updater, 9184, 1, "1");
+    std::vector<std::string> written;
+    for (int64_t tick = 0; tick < 4; ++tick) Tick(*updater, tick);
+    for (const VoStandInSent& s : host.Of(9184))
+      if (s.param == 9 && s.text.rfind("Updated ", 0) == 0) written.push_back(s.text);
+    EXPECT_EQ(written.empty(), !c.start) << c.templateText;
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(std::adjacent_find(written.begin(), written.end()), written.end()) << c.templateText;
+  }
 }
 
 TEST_F(StandInTools, MeasurementDataComeFromARealChartFile) {

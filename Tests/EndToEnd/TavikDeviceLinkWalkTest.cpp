@@ -1,6 +1,7 @@
 // The real program in each edition, walked through the device-link and ink-saving tasks with the
 // test command channel, from the profiles page to the save request the stand-in journals.
 #include <gtest/gtest.h>
+#include <wx/defs.h>
 
 #include "VoProgramRun.h"
 
@@ -24,7 +25,9 @@ protected:
   }
 
   // Runs the commands; each command's line number is kept under its text.
-  ProgramRun Walk(const fs::path& folder, const std::vector<std::string>& commands, const fs::path& profiles) {
+  // byHand: modal dialogs wait for the commands instead of being answered at once.
+  ProgramRun Walk(const fs::path& folder, const std::vector<std::string>& commands, const fs::path& profiles,
+                  bool byHand = false) {
     fs::path commandFile = folder / "commands.txt";
     std::ofstream out(commandFile);
     for (size_t i = 0; i < commands.size(); ++i) {
@@ -33,11 +36,31 @@ protected:
     }
     out.close();
     std::string scenario = ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt");
-    ProgramRun run = RunProgram(folder, Program(folder), scenario, {}, 180,
-                                {{"TAVIK_COMMAND_FILE", commandFile.string()},
-                                 {"VO_APPLIB_PROFILE_FOLDERS", profiles.string()}});
+    Environment environment = {{"TAVIK_COMMAND_FILE", commandFile.string()},
+                               {"VO_APPLIB_PROFILE_FOLDERS", profiles.string()}};
+    if (byHand) environment.emplace_back("TAVIK_DIALOG_LOG", "");
+    ProgramRun run = RunProgram(folder, Program(folder), scenario, {}, 180, environment);
     log = ReadCommandLog(folder / "commands.txt.log");
     return run;
+  }
+
+  // The program ended of itself, answered no dialog of its own, and carried out every command.
+  void ExpectCleanRun(const ProgramRun& run, const fs::path& folder, size_t commands) {
+    ASSERT_TRUE(run.exited) << Describe(run);
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+    ASSERT_EQ(log.size(), commands) << ReadFile(folder / "commands.txt.log");
+    for (const auto& [number, fields] : log) ASSERT_NE(fields.at(1), "error") << fields[0];
+  }
+
+  // A printer profile in the folder (made first): Debian's sRGB profile with its header saying
+  // printer and CMYK.
+  static void WritePrinterProfile(const fs::path& icc) {
+    fs::create_directories(icc);
+    std::string printer = ReadFile("/usr/share/color/icc/sRGB.icc");
+    printer.replace(12, 4, "prtr");
+    printer.replace(16, 4, "CMYK");
+    std::ofstream(icc / "Press.icc", std::ios::binary) << printer;
   }
 
   // The fields of a report: found, enabled, shown, text, count, items.
@@ -68,11 +91,7 @@ TEST_P(TavikLinkWalk, DeviceLinkFromProfilesToSave) {
       "type 10349 Walk Link", "select 10354 1", "select 10356 3", "wait 1", "click 10233", "wait 2",
       "report 10231", "quit"};
   ProgramRun run = Walk(folder, commands, icc);
-  ASSERT_TRUE(run.exited) << Describe(run);
-  EXPECT_EQ(run.exitCode, 0) << Describe(run);
-  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
-  ASSERT_EQ(log.size(), commands.size()) << ReadFile(folder / "commands.txt.log");
-  for (const auto& [number, fields] : log) ASSERT_NE(fields.at(1), "error") << fields[0];
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanRun(run, folder, commands.size()));
 
   // Profiles: the three of the folder, then the dropped one added and chosen.
   EXPECT_EQ(Report("report 10238").at(5), "4");
@@ -132,23 +151,14 @@ TEST_P(TavikLinkWalk, DeviceLinkFromProfilesToSave) {
 TEST_P(TavikLinkWalk, InkSavingFromProfilesToSave) {
   fs::path folder = ScratchFolder(std::string("InkSavingWalk") + GetParam().name);
   fs::path icc = folder / "icc";
-  fs::create_directories(icc);
-  // A printer profile: Debian's sRGB profile with its header saying printer and CMYK.
-  std::string printer = ReadFile("/usr/share/color/icc/sRGB.icc");
-  printer.replace(12, 4, "prtr");
-  printer.replace(16, 4, "CMYK");
-  std::ofstream(icc / "Press.icc", std::ios::binary) << printer;
+  WritePrinterProfile(icc);
 
   const std::vector<std::string> commands = {
       "show 11", "wait 2", "report 10605", "report 10607", "select 10605 0", "click 10608", "wait 2",
       "set 10592 7", "wait 1", "report 10595", "click 10233", "wait 2", "type 10610 Walk Ink",
       "select 10612 1", "wait 1", "click 10233", "wait 2", "report 10231", "quit"};
   ProgramRun run = Walk(folder, commands, icc);
-  ASSERT_TRUE(run.exited) << Describe(run);
-  EXPECT_EQ(run.exitCode, 0) << Describe(run);
-  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
-  ASSERT_EQ(log.size(), commands.size()) << ReadFile(folder / "commands.txt.log");
-  for (const auto& [number, fields] : log) ASSERT_NE(fields.at(1), "error") << fields[0];
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanRun(run, folder, commands.size()));
 
   EXPECT_EQ(Report("report 10605").at(5), "1") << "the printer profile alone";
   EXPECT_EQ(Report("report 10607").at(6), "Default | Light Savings | Strong Savings");
@@ -172,6 +182,80 @@ TEST_P(TavikLinkWalk, InkSavingFromProfilesToSave) {
   const int signature = Find(run, {"Received", "4146", handle, "1"});
   EXPECT_EQ(signature >= 0 && signature < save, GetParam().oem);
   EXPECT_EQ(Report("report 10231").at(4), "Ink-saving link \"Walk Ink\" saved (ICC v4).");
+}
+
+// ArgyllCMS's DCI-P3 profile is described "DCI-P3/SMPTE-431-2 color profile": the name proposed
+// from it holds only what a typed name may, and the save takes it.
+TEST_P(TavikLinkWalk, TheNameProposedFromADescriptionWithASlashIsOneTheSaveTakes) {
+  const fs::path p3 = "/usr/share/color/argyll/ref/SMPTE431_P3.icm";
+  ASSERT_TRUE(fs::exists(p3)) << "argyll-ref is missing";
+  fs::path folder = ScratchFolder(std::string("DeviceLinkSlashName") + GetParam().name);
+  fs::path icc = folder / "icc";
+  fs::create_directories(icc);
+  fs::copy_file(p3, icc / "SMPTE431_P3.icm");
+
+  const std::vector<std::string> commands = {
+      "show 1", "wait 2", "select 10238 0", "select 10241 0", "wait 1", "click 10245", "wait 2", "click 10233",
+      "wait 1", "click 10233", "wait 1", "click 10233", "wait 2", "report 10349", "click 10233", "wait 2",
+      "report 10231", "quit"};
+  ProgramRun run = Walk(folder, commands, icc);
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanRun(run, folder, commands.size()));
+
+  const std::string proposed = "DCI-P3SMPTE-431-2 color profile to DCI-P3SMPTE-431-2 color profile";
+  const int context = Find(run, {"Sent", "4230", "0"});
+  ASSERT_GE(context, 0);
+  const std::string handle = run.journal[context].fields[3];
+  EXPECT_GE(Find(run, {"Sent", "4254", handle, "0", "0", "DCI-P3/SMPTE-431-2 color profile to DCI-P3/SMPTE-431-2 color profile"}), 0)
+      << "the library's proposal\n" << Describe(run);
+  EXPECT_EQ(Report("report 10349").at(4), proposed);
+  const int save = Received(run, "4238");
+  ASSERT_GE(save, 0) << Describe(run);
+  EXPECT_EQ(run.journal[save].fields.back(), proposed);
+  EXPECT_GE(Find(run, {"Sent", "1017", handle, "1000", "0", "Device link \"" + proposed + "\" saved (ICC v2, Medium)."}, save), 0)
+      << Describe(run);
+  EXPECT_EQ(Find(run, {"Sent", "1017", handle, "1002"}, save), -1) << Describe(run);
+}
+
+// Custom Exceptions (the ink-saving page's Edit...): a value out of range or not four numbers is
+// refused where it is typed, with the reason, and what goes to the library is what the field
+// showed.
+TEST_P(TavikLinkWalk, CustomExceptionsRefuseAValueOutOfRangeAndSendWhatTheFieldShows) {
+  fs::path folder = ScratchFolder(std::string("CustomExceptionsValues") + GetParam().name);
+  fs::path icc = folder / "icc";
+  WritePrinterProfile(icc);
+
+  const std::string ok = std::to_string(wxID_OK);
+  const std::vector<std::string> commands = {
+      "show 11", "wait 2", "select 10605 0", "click 10608", "wait 2", "click 10600", "wait 1",
+      "type 10624 150 -5 0 0", "report 10624", "report 10644", "type 10624 0 0 0 0Q",
+      "type 10624 100 50 abc 999", "report 10618", "type 10624 10 40", "report " + ok,
+      "type 10624 100 50 0 100", "type 10624 0 0 0 0Q", "report 10624", "click " + ok, "wait 2", "quit"};
+  ProgramRun run = Walk(folder, commands, icc, true);
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanRun(run, folder, commands.size()));
+
+  // Refused as typed: the field keeps the row's value and the line under it says why.
+  EXPECT_EQ(log.at(9).at(4), "10 40 50 0");
+  // The line is wrapped within the dialog; the log writes its breaks as "\n".
+  std::string reason = Report("report 10644").at(4);
+  for (size_t at; (at = reason.find("\\n")) != std::string::npos;) reason.replace(at, 2, " ");
+  EXPECT_NE(reason.find("a value is four whole numbers from 0 to 100"), std::string::npos) << reason;
+  EXPECT_NE(Report("report 10618").at(6).find("10 40 50 0"), std::string::npos) << "the row kept its value";
+  EXPECT_EQ(Report("report " + ok).at(2), "0") << "OK waits for a whole value";
+  const std::string shown = log.at(18).at(4);
+  EXPECT_EQ(shown, "100 50 0 100");
+
+  const int context = Find(run, {"Sent", "4280", "0"});
+  ASSERT_GE(context, 0);
+  const std::string handle = run.journal[context].fields[3];
+  std::vector<std::string> sent;
+  for (int i = 0; (i = Find(run, {"Received", "4257", handle}, i)) >= 0; ++i) sent.push_back(run.journal[i].fields.back());
+  ASSERT_FALSE(sent.empty()) << Describe(run);
+  EXPECT_EQ(sent.back(), "Skin\\t" + shown + "\\t1") << "what the field showed\n" << Describe(run);
+  for (const std::string& text : sent) {
+    EXPECT_EQ(text.find("150"), std::string::npos) << text;
+    EXPECT_EQ(text.find("0 0 0 0\\t"), std::string::npos) << "nothing shortened: " << text;
+    EXPECT_EQ(text.find("100 50 0 0\\t"), std::string::npos) << "nothing shortened: " << text;
+  }
 }
 
 TEST_P(TavikLinkWalk, InkSavingKeepsTheChosenSampleProfileOverTheListRefreshOfTheNextPage) {

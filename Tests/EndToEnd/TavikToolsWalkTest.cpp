@@ -172,6 +172,39 @@ TEST(TavikToolsWalk, TheUpdaterPageShowsWhatTheUpdaterHoldsOnEntryAndAfterAListR
       << "the rows are those of the profiles shown\n" << Describe(run);
 }
 
+// A template without $NAME names both links alike: refused on the rows and in the information
+// line before anything is written, and Start cannot be pressed.
+TEST(TavikToolsWalk, ATemplateThatGivesTwoCheckedLinksOneNameIsRefusedBeforeAnythingIsWritten) {
+  const std::string updater = Handle(9180);
+  const std::vector<std::string> commands = {
+      "show 20",      "wait 2",       "select 10025 0", "select 10027 1", "wait 1", "report 10043", "type 10033 neu_",
+      "wait 2",       "report 10043", "report 10041",   "report 10040",   "click 10043", "wait 2", "quit"};
+  const Walk walk = RunWalk("ToolsUpdaterOneName", commands);
+  const ProgramRun& run = walk.run;
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_TRUE(run.dialogs.empty()) << Describe(run);
+  ASSERT_EQ(walk.log.size(), commands.size()) << walk.logText;
+  EXPECT_EQ(walk.log.at(6).at(2), "1") << "Start is lit for the new profile\n" << walk.logText;
+
+  const int typed = Find(run, {"Received", "9184", updater, "6", "0", "neu_"});
+  ASSERT_GE(typed, 0) << Describe(run);
+  const std::string why = "\"neu_.icc\" would be written over another link: choose a template with $NAME.";
+  const std::vector<std::string> rows = Lines(run, "Sent", 9181, updater, typed);
+  EXPECT_TRUE(Contains(rows, "0|1|1\\t/DeviceLinks/sRGB to Coated FOGRA39 (ISO 12647-2:2004).icc\\t/DeviceLinks/neu_.icc\\t" + why))
+      << Describe(run);
+  EXPECT_TRUE(Contains(rows, "1|1|1\\t/DeviceLinks/ISO Coated v2 to Coated FOGRA39 (ISO 12647-2:2004).icc\\t"
+                             "/DeviceLinks/neu_.icc\\t" + why))
+      << Describe(run);
+  EXPECT_EQ(walk.log.at(9).at(2), "0") << "Start is off\n" << walk.logText;
+  EXPECT_EQ(walk.log.at(10).at(4), why)
+      << walk.logText;
+  EXPECT_NE(walk.log.at(11).at(6).find("neu_.icc"), std::string::npos) << walk.logText;
+  EXPECT_NE(walk.log.at(12).at(1), "ok") << "a disabled Start takes no click\n" << walk.logText;
+  EXPECT_LT(Find(run, {"Received", "9184", updater, "1", "0", "1"}, typed), 0) << "no run\n" << Describe(run);
+  EXPECT_LT(Find(run, {"Sent", "9184", updater, "9", "0", "Updated neu_.icc"}), 0) << Describe(run);
+}
+
 TEST(TavikToolsWalk, ALinkIsOptimisedFromItsChoiceToItsSave) {
   ASSERT_TRUE(fs::exists(kChart)) << "argyll-ref is missing";
   const std::string optimiser = Handle(4270);

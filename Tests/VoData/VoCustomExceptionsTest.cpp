@@ -83,23 +83,44 @@ TEST(CustomExceptions, ReadsAtMostTheLimit) {
   EXPECT_EQ(Str(entries.back().name), "E999");
 }
 
-TEST(CustomExceptions, ValuesBecomeFourClampedWholeNumbers) {
+TEST(CustomExceptions, AValueIsFourWholeNumbersFromZeroToAHundredAsTyped) {
   struct Case {
     const char* typed;
-    const char* value;
+    bool value;     // taken as it is
+    bool startsOne; // typing on can make it one
   } cases[] = {
-      {"12.7 -3.9 x", "12 -3 0 0"},
-      {"1 2 3 4 5", "1 2 3 4"},
-      {"", "0 0 0 0"},
-      {"abc 1 2", "0 0 0 0"},
-      {"  5\t6\n7 ", "5 6 7 0"},
-      {"1,5 2", "1 0 0 0"},
-      {"+3 -0.5 1e2", "3 0 100 0"},
-      // Out of the int range: held at its ends, never wrapped.
-      {"1e30 -1e30 2147483648 -2147483649", "2147483647 -2147483648 2147483647 -2147483648"},
-      {"inf -inf nan 1", "2147483647 -2147483648 0 1"},
+      {"10 40 50 0", true, true},
+      {"0 0 0 0", true, true},
+      {"100 100 100 100", true, true},
+      {"", false, true},
+      {"1", false, true},
+      {"10 4", false, true},
+      {"10 40 ", false, true},
+      {"10 40 50 ", false, true},
+      {"100 50 0", false, true},
+      // Out of range, not numbers, not four, or written another way than stored.
+      {"150 -5 0 0", false, false},
+      {"101", false, false},
+      {"1000", false, false},
+      {"-5", false, false},
+      {"0 0 0 0Q", false, false},
+      {"100 50 abc 999", false, false},
+      {"12.7 3 4 5", false, false},
+      {"1,5 2 3 4", false, false},
+      {"+3 0 0 0", false, false},
+      {"05 0 0 0", false, false},
+      {"00", false, false},
+      {"1 2 3 4 5", false, false},
+      {"1 2 3 4 ", false, false},
+      {" 1 2 3 4", false, false},
+      {"1  2 3 4", false, false},
+      {"1\t2 3 4", false, false},
+      {"99999999999999999999 0 0 0", false, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(Str(VoCustomExceptions::FormatValue(c.typed)), c.value) << c.typed;
+  for (const Case& c : cases) {
+    EXPECT_EQ(VoCustomExceptions::IsValue(c.typed), c.value) << c.typed;
+    EXPECT_EQ(VoCustomExceptions::CanBecomeValue(c.typed), c.startsOne) << c.typed;
+  }
 }
 
 TEST(CustomExceptions, CleanNamesKeepTheTextIntact) {

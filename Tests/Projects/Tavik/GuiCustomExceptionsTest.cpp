@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "VoLanguage.h"
 #include "VoLayoutCheck.h"
 #include "VoSystem.h"
+#include "VowxRegExValidator.h"
 #include "VowxUIHelpers.h"
 #include "VowxTavik3CustomExceptionsDlg.h"
 #include "VowxTavik3ToolsTopPane.h"
@@ -141,25 +143,85 @@ TEST_F(CustomExceptionsDlg, ReadsTheTextAndShowsTheFirstRow) {
 TEST_F(CustomExceptionsDlg, FieldsEditTheSelectedRow) {
   Open("A\t1 2 3 4\t1\rB\t0 0 0 0\t0");
   ChooseRow(1);
-  Type(Dlg::IdValue, "12.7 -3.9 x");
-  EXPECT_EQ(Rows()[1], "-|B|12 -3 0 0");
-  EXPECT_EQ(Field(Dlg::IdValue), "12.7 -3.9 x") << "the field keeps what was typed";
-  Type(Dlg::IdValue, "1e12 7");
-  EXPECT_EQ(Rows()[1], "-|B|2147483647 7 0 0");
+  Type(Dlg::IdValue, "12 30 0 100");
+  EXPECT_EQ(Rows()[1], "-|B|12 30 0 100");
+  EXPECT_EQ(Field(Dlg::IdValue), "12 30 0 100");
 
   // TAB, CR and LF would break the text: they never reach the row.
   Type(Dlg::IdName, "Paper\twhite\r\n");
-  EXPECT_EQ(Rows()[1], "-|Paperwhite|2147483647 7 0 0");
+  EXPECT_EQ(Rows()[1], "-|Paperwhite|12 30 0 100");
   Type(Dlg::IdName, "");
-  EXPECT_EQ(Rows()[1], "-|Untitled|2147483647 7 0 0");
+  EXPECT_EQ(Rows()[1], "-|Untitled|12 30 0 100");
   Type(Dlg::IdName, "\t");
-  EXPECT_EQ(Rows()[1], "-|Untitled|2147483647 7 0 0");
+  EXPECT_EQ(Rows()[1], "-|Untitled|12 30 0 100");
   SetEnabled(true);
-  EXPECT_EQ(Rows()[1], "x|Untitled|2147483647 7 0 0");
+  EXPECT_EQ(Rows()[1], "x|Untitled|12 30 0 100");
   EXPECT_EQ(Rows()[0], "x|A|1 2 3 4");
 
   Click(wxID_OK);
-  EXPECT_EQ(Str(text), "A\t1 2 3 4\t1\rUntitled\t2147483647 7 0 0\t1");
+  EXPECT_EQ(Str(text), "A\t1 2 3 4\t1\rUntitled\t12 30 0 100\t1");
+}
+
+namespace {
+int gBells = 0;
+// A label wrapped into lines, read as one.
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+}  // namespace
+
+// A value is four whole numbers from 0 to 100: what typing cannot make one is refused as it is
+// typed, with the bell and the reason under the fields, the field keeping the row's value; one
+// not yet whole is not taken, and OK waits until the field shows the row's value. What goes
+// back is what the field showed.
+TEST_F(CustomExceptionsDlg, AValueOutOfRangeOrNotFourNumbersIsRefusedWithTheReasonAndNothingCutIsSent) {
+  VowxRegExValidator::SetBellFunction([] { ++gBells; });
+  const auto reason = [this] {
+    auto* line = dynamic_cast<wxStaticText*>(dialog->FindWindow(10644));
+    return line ? VoUtf8(line->GetLabel()) : std::string("<no reason line>");
+  };
+  const std::string rule =
+      "Not taken: a value is four whole numbers from 0 to 100, one blank between them, such as \"10 40 50 0\".";
+  const auto okEnabled = [this] { return dialog->FindWindow(wxID_OK)->IsEnabled(); };
+  Open("Skin\t10 40 50 0\t1");
+  EXPECT_EQ(reason(), "");
+
+  for (const char* typed : {"150 -5 0 0", "0 0 0 0Q", "100 50 abc 999", "12.7 3 4 5", "1 2 3 4 5", "101"}) {
+    const int bells = gBells;
+    Type(Dlg::IdValue, typed);
+    EXPECT_EQ(Field(Dlg::IdValue), "10 40 50 0") << typed;
+    EXPECT_EQ(Rows()[0], "x|Skin|10 40 50 0") << typed;
+    EXPECT_EQ(OneLine(reason()), OneLine(rule)) << typed;
+    EXPECT_EQ(gBells, bells + 1) << typed;
+    EXPECT_TRUE(okEnabled()) << "the field shows the row's value: " << typed;
+  }
+
+  // Not yet four numbers: the field keeps them, the row does not take them, OK waits.
+  Type(Dlg::IdValue, "10 40");
+  EXPECT_EQ(Field(Dlg::IdValue), "10 40");
+  EXPECT_EQ(Rows()[0], "x|Skin|10 40 50 0");
+  EXPECT_EQ(OneLine(reason()), OneLine(rule));
+  EXPECT_FALSE(okEnabled());
+
+  Type(Dlg::IdValue, "100 50 0 100");
+  EXPECT_EQ(Rows()[0], "x|Skin|100 50 0 100");
+  EXPECT_EQ(reason(), "");
+  EXPECT_TRUE(okEnabled());
+  Click(wxID_OK);
+  EXPECT_EQ(Str(text), "Skin\t100 50 0 100\t1");
+  VowxRegExValidator::SetBellFunction(nullptr);
+}
+
+// A value the library gave, even one the field would refuse typed, goes back as it came.
+TEST_F(CustomExceptionsDlg, TheLibrarysOwnValueGoesBackAsItCame) {
+  Open("Odd\t150 -5 0 0\t1");
+  EXPECT_EQ(Field(Dlg::IdValue), "150 -5 0 0");
+  Type(Dlg::IdName, "Kept");
+  EXPECT_EQ(Rows()[0], "x|Kept|150 -5 0 0");
+  EXPECT_TRUE(dialog->FindWindow(wxID_OK)->IsEnabled());
+  Click(wxID_OK);
+  EXPECT_EQ(Str(text), "Kept\t150 -5 0 0\t1");
 }
 
 // The list shows long names and values cut, as every cell; what the user did not edit goes back
@@ -188,7 +250,7 @@ TEST_F(CustomExceptionsDlg, LongNamesAndValuesShowReadOnlyAndGoBackWhole) {
   EXPECT_FALSE(Find<wxTextCtrl>(Dlg::IdValue)->IsEditable());
   SetEnabled(false);
   Click(wxID_OK);
-  EXPECT_EQ(Str(text), longName + "\t1 2 3 4\t0\rB\t0 0 0 0\t0") << "the value read as numbers";
+  EXPECT_EQ(Str(text), longName + "\t" + longValue + "\t0\rB\t0 0 0 0\t0") << "the value as it came";
   dialog->Destroy();
   VoPumpEvents();
 

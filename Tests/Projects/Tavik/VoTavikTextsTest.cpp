@@ -64,6 +64,36 @@ TEST(TavikTexts, ConfigurationNamesLoseTheirLastEditedAndImportedSuffix) {
   for (const Case& c : cases) EXPECT_EQ(std::string(CleanConfigurationName(c.proposed).GetCString()), c.offered);
 }
 
+TEST(TavikTexts, AProposedFileNameHoldsOnlyWhatATypedOneMay) {
+  const std::string cjk90 = [] {
+    std::string s;
+    for (int i = 0; i < 90; ++i) s += "\xE8\x89\xB2";  // 色: 3 bytes
+    return s;
+  }();
+  std::string e125;  // é: 2 bytes
+  for (int i = 0; i < 125; ++i) e125 += "\xC3\xA9";
+  struct Case {
+    std::string proposed;
+    std::string offered;
+  } cases[] = {
+      {"DCI-P3/SMPTE-431-2 color profile to sRGB", "DCI-P3SMPTE-431-2 color profile to sRGB"},
+      {"a<b>c:d\"e/f\\g|h?i*j", "abcdefghij"},
+      {"/", ""},
+      {"", ""},
+      {"Coated FOGRA39 (ISO 12647-2:2004) (ink saving)", "Coated FOGRA39 (ISO 12647-22004) (ink saving)"},
+      // 160 characters at most, counted after the refused ones are gone.
+      {std::string(170, 'x'), std::string(160, 'x')},
+      {std::string(5, '/') + std::string(160, 'y'), std::string(160, 'y')},
+      // 251 bytes at most, never a character split: 83 of 90 three-byte characters.
+      {cjk90, cjk90.substr(0, 83 * 3)},
+      {e125 + "ab", e125 + "a"},
+  };
+  for (const Case& c : cases) {
+    const VoString fitted = FitProposedFileName(VoString(c.proposed.data(), static_cast<int32_t>(c.proposed.size())));
+    EXPECT_EQ(std::string(fitted.GetCString(), static_cast<size_t>(fitted.GetLength())), c.offered) << c.proposed;
+  }
+}
+
 TEST(TavikTexts, ApplicationInformationLine) {
   VoLanguage::DeleteInstance();
   EXPECT_EQ(std::string(GetAppInfoText(false).GetCString()), "Tavik 5 v5.0; Copyright (c) The Tavik developers");

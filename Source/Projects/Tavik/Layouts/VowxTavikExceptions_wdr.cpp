@@ -35,6 +35,11 @@ wxSizer* TavikCEDialogFunc(wxWindow* parent, bool fit, bool setSizer) {
   fields->Add(20, 20, 0, wxALIGN_CENTER | wxALL, 5);
   fields->Add(new wxCheckBox(parent, 10625, "Enabled"), 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
   top->Add(fields, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+  // Why a typed value was not taken, under the fields it was typed into; hidden until then, so
+  // that it adds nothing to the dialog's least size.
+  auto* reason = new wxStaticText(parent, 10644, wxEmptyString);
+  reason->Hide();
+  top->Add(reason, 0, wxGROW | wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 10);
 
   top->Add(new wxStaticLine(parent, 10626, wxDefaultPosition, wxSize(20, -1), wxLI_HORIZONTAL), 0,
            wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "VoLanguage.h"
 #include "VoStringTools.h"
@@ -49,6 +51,27 @@ VoString FitTextToWidth(const VoString& text, int width,
 
 VoString CleanConfigurationName(const VoString& proposed) {
   return proposed.ReplaceLast(" (edited)", "").ReplaceLast(" (imported)", "");
+}
+
+VoString FitProposedFileName(const VoString& proposed) {
+  const std::string_view refused(kFileNameRefused);
+  std::string name;
+  int characters = 0;
+  const char* text = proposed.GetCString();
+  for (int at = 0, n = proposed.GetLength(); at < n;) {
+    // One character: its lead byte and the continuation bytes after it.
+    int end = at + 1;
+    while (end < n && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    if (end - at == 1 && refused.find(text[at]) != std::string_view::npos) {
+      at = end;
+      continue;
+    }
+    if (characters == kFileNameMaxLength || name.size() + static_cast<size_t>(end - at) > kFileNameMaxBytes) break;
+    name.append(text + at, static_cast<size_t>(end - at));
+    ++characters;
+    at = end;
+  }
+  return VoString(name.data(), static_cast<int32_t>(name.size()));
 }
 
 VoString GetAppInfoText(bool withBuild) {

@@ -18,9 +18,17 @@ VoString FitTextToWidth(const VoString& text, int width,
 // its longest length in characters.
 constexpr const char* kConfigurationNameRefused = "<>:\"/\\|?*";
 constexpr int kConfigurationNameMaxLength = 60;
+// The characters a name field refuses (no file name may hold them where the files travel), and
+// the most characters it takes.
+constexpr const char* kFileNameRefused = "<>:\"/\\|?*";
+constexpr int kFileNameMaxLength = 160;
 // The most bytes of UTF-8 a name field takes: the longest name Linux file systems keep (255 bytes)
 // less the ".icc" the library adds.
 constexpr size_t kFileNameMaxBytes = 255 - 4;
+// A name the library proposes for a name field, as the field takes a typed one: without the
+// refused characters, then cut between characters to kFileNameMaxLength characters and
+// kFileNameMaxBytes bytes.
+VoString FitProposedFileName(const VoString& proposed);
 // The name offered for a configuration: the last " (edited)", then the last " (imported)" taken out.
 VoString CleanConfigurationName(const VoString& proposed);
 

@@ -9,6 +9,7 @@
 #include "VoError.h"
 #include "VoLanguage.h"
 #include "VoPrinterRules.h"
+#include "VoTavikTexts.h"
 #include "VowxBook.h"
 #include "VowxColorPatchesExPane.h"
 #include "VowxColorSelectControl.h"
@@ -218,7 +219,7 @@ void VowxTavik3Dlg::HandleDeviceLinkMessage(const VoCommMessage& message) {
   case MsgSettingsPreset:
     for (int id : {10244, 10342}) FillSettingsChoice(id, message);
     break;
-  case MsgSaveName: control(10349).ChangeString(text); break;
+  case MsgSaveName: control(10349).ChangeString(FitProposedFileName(text)); break;
   case MsgPreviewChoice: ShowBlackGenerationPreview(text); break;
   case MsgDeviceLinkPatchData: {
     auto* pane = dynamic_cast<VowxColorPatchesExPane*>(FindControl(10300));

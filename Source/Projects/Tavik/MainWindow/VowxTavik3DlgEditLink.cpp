@@ -4,6 +4,7 @@
 
 #include "VoEditLinkRules.h"
 #include "VoLinkTaskMessageIds.h"
+#include "VoTavikTexts.h"
 #include "VowxBook.h"
 #include "VowxCmpColorPatchesPane.h"
 #include "VowxControlAccess.h"
@@ -94,7 +95,7 @@ void VowxTavik3Dlg::HandleEditLinkMessage(const VoCommMessage& message) {
     control(kRangeSliderId).SetInt(param);
     control(kRangeFieldId).ChangeString(Number(param));
     break;
-  case MsgEditLinkSaveName: control(kNameId).ChangeString(text); break;
+  case MsgEditLinkSaveName: control(kNameId).ChangeString(FitProposedFileName(text)); break;
   case MsgEditLinkSource:
   case MsgEditLinkDestination: {
     VowxControlAccess list = control(message.GetId() == MsgEditLinkSource ? kSourceId : kTargetId);

@@ -96,7 +96,7 @@ void VowxTavik3Dlg::HandleInkSavingMessage(const VoCommMessage& message) {
     control(kPreserveSecondaries).Enable(limit.limit < 200);
     break;
   }
-  case MsgSaveName: control(10610).ChangeString(text); break;
+  case MsgSaveName: control(10610).ChangeString(FitProposedFileName(text)); break;
   case MsgCustomExceptions:
     if (param != 1) break;
     customExceptionsText = text;

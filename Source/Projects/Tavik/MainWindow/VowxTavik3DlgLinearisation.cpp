@@ -6,6 +6,7 @@
 #include "VoLanguage.h"
 #include "VoLinkTaskMessageIds.h"
 #include "VoPrinterRules.h"
+#include "VoTavikTexts.h"
 #include "VowxBook.h"
 #include "VowxControlAccess.h"
 #include "VowxGraphPane.h"
@@ -91,9 +92,9 @@ void VowxTavik3Dlg::HandleLinearizationMessage(const VoCommMessage& message) {
   case MsgSettingsPreset:
     for (int id : {kPresetId, kModePresetId}) FillPresetList(id, message);
     break;
-  case MsgSaveName: control(kNameId).ChangeString(text); break;
+  case MsgSaveName: control(kNameId).ChangeString(FitProposedFileName(text)); break;
   case MsgLinearisationData:
-    if (param == 1) control(kNameId).ChangeString(text);
+    if (param == 1) control(kNameId).ChangeString(FitProposedFileName(text));
     break;
   case MsgLinearisationCompareData:
   case MsgLinearisationPatchData:

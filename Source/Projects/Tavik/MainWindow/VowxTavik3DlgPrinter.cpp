@@ -242,7 +242,7 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
   case MsgPrinterCheckOption:
     for (int id : {10505, 10489}) control(id).SetBool(text.ToDouble() > 0);
     break;
-  case MsgPrinterSaveName: control(10554).ChangeString(text); break;
+  case MsgPrinterSaveName: control(10554).ChangeString(FitProposedFileName(text)); break;
   case MsgPrinterRenderingOption:
     for (const RenderingOption& option : kRenderingOptions) {
       SelectIfPresent(this, option.list, static_cast<int>(value));

@@ -51,11 +51,6 @@ const FieldRule kFieldRules[] = {
     {{2101, 2102, 2103, 2104, 2105, 2106, 2107, 2108, 2301, 2302, 2303, 2304, 2305, 2306, 2307, 2308}, Rule::LabTriple},
 };
 
-// Characters no file name may hold, and the most characters a name field takes (its bytes are
-// bounded too).
-constexpr const char* kFileNameRefused = "<>:\"/\\|?*";
-constexpr int kFileNameMaxLength = 160;
-
 // POSIX extended expressions, checked on every change and paste.
 VowxRegExValidator Range(const char* expression, int more = VowxRegExValidator::NumberField) {
   VowxRegExValidator validator(true);

@@ -21,9 +21,6 @@ namespace {
 
 constexpr int kShowFullPathsId = 5042;
 constexpr const char* kShowPathsKey = "DeviceLinkUpdaterDlg/ShowFilePaths";
-// A file name may not hold these.
-constexpr const char* kTemplateRefused = "<>:\"/\\|?*";
-constexpr int kTemplateMaxLength = 160;
 
 enum Control {
   OldProfile = 10025,
@@ -111,10 +108,10 @@ void VowxDeviceLinkUpdaterObj::InitPanel(wxWindow* page) {
   ApplyItem(UpdaterItemRun, running ? "1" : "0");
 
   wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
-  validator.SetCharExcludes(kTemplateRefused);
+  validator.SetCharExcludes(kFileNameRefused);
   VowxControlAccess templateText(panel, TemplateText);
   templateText.SetValidator(validator);
-  templateText.SetMax(kTemplateMaxLength);
+  templateText.SetMax(kFileNameMaxLength);
   VowxTextByteLimit::Attach(dynamic_cast<wxTextCtrl*>(templateText.GetWindow()), kFileNameMaxBytes);
   VowxControlAccess(panel, OldProfile).EnableIfNotEmpty();
   VowxControlAccess(panel, NewProfile).EnableIfNotEmpty();
@@ -219,7 +216,7 @@ void VowxDeviceLinkUpdaterObj::HandleTemplateMessage(const VoCommMessage& messag
       // would the user's own edit.
       reportingTemplate = true;
       wxON_BLOCK_EXIT_SET(reportingTemplate, false);
-      VowxControlAccess(panel, TemplateText).SetString(text.GetToken(1, false, "\t"));
+      VowxControlAccess(panel, TemplateText).SetString(FitProposedFileName(text.GetToken(1, false, "\t")));
     }
   }
 }
@@ -291,7 +288,9 @@ void VowxDeviceLinkUpdaterObj::ApplyItem(int item, const VoString& text) {
     else if (namingFlags & UpdaterNamingOverwrite)
       EnableOverwriteOptions(true);
     return;
-  case UpdaterItemTemplate: VowxControlAccess(panel, TemplateText).ChangeString(text.GetToken(0, false, "\t")); return;
+  case UpdaterItemTemplate:
+    VowxControlAccess(panel, TemplateText).ChangeString(FitProposedFileName(text.GetToken(0, false, "\t")));
+    return;
   case UpdaterItemRowCheck: {
     const int row = text.GetToken(0, false, "\t").ToInt();
     if (row < 0 || row >= table.GetNumberRows()) return;

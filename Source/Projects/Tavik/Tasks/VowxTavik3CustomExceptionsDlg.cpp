@@ -2,12 +2,16 @@
 
 #include <wx/listctrl.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "VoCustomExceptions.h"
 #include "VoLanguage.h"
 #include "VowxControlAccess.h"
 #include "VowxOnlineTools.h"
+#include "VowxRegExValidator.h"
 #include "VowxTavik3ToolsTopPane.h"
 #include "VowxTavik_wdr.h"
 #include "VowxUIHelpers.h"
@@ -26,7 +30,37 @@ namespace {
 
 enum Column : int { ColumnState, ColumnName, ColumnValue };
 
+// Why a typed value was not taken, in English.
+constexpr const char* kValueRule =
+    "Not taken: a value is four whole numbers from 0 to 100, one blank between them, such as \"10 40 50 0\".";
+
 wxString Tr(const char* key) { return ToWxString(VoLanguage::Instance()->GetString(key, key)); }
+
+// The value field refuses, as the pages' number fields do, a change that typing on cannot make a
+// value: the bell rings and the field keeps its text from before; then the dialog says why.
+class ValueValidator : public VowxRegExValidator {
+public:
+  explicit ValueValidator(std::function<void()> refused) : refused(std::move(refused)) {
+    checkFlags = CheckText | CheckPaste;
+  }
+  ValueValidator(const ValueValidator&) = default;
+  wxObject* Clone() const override { return new ValueValidator(*this); }
+  bool IsValueOk(const wxString& text) override { return VoCustomExceptions::CanBecomeValue(FromWxString(text)); }
+  // OK stays off while the field holds no value: nothing is left to check then.
+  bool Validate(wxWindow*) override { return true; }
+  void OnText(wxCommandEvent& event) override {
+    VowxRegExValidator::OnText(event);
+    if (IsInvalid() && refused) refused();
+  }
+  // The field shows a row's value: a refused change goes back to it.
+  void TakeShownText() {
+    lastGoodText = GetControlText();
+    caretPos = -1;
+  }
+
+private:
+  std::function<void()> refused;
+};
 
 }  // namespace
 
@@ -61,6 +95,8 @@ VowxTavik3CustomExceptionsDlg::VowxTavik3CustomExceptionsDlg(wxWindow* parent, V
                 {wxID_OK, "OK"},
                 {wxID_CANCEL, "Cancel"}};
   for (const auto& label : labels) VowxControlAccess(this, label.id).SetString(VoString(), label.key);
+
+  if (wxWindow* value = FindWindow(IdValue)) value->SetValidator(ValueValidator([this] { ApplyValue(true); }));
 
   SetHelpAccelerator(this);
   ReadText();
@@ -110,8 +146,14 @@ void VowxTavik3CustomExceptionsDlg::ShowRow() {
   VoCustomException shown;
   if (list && selectedRow >= 0 && selectedRow < static_cast<int>(entries.size())) shown = entries[selectedRow];
   nameText.Show(wxDynamicCast(FindWindow(IdName), wxTextCtrl), shown.name, true);
-  valueText.Show(wxDynamicCast(FindWindow(IdValue), wxTextCtrl), shown.value, true);
+  // Without a change event: the row's own value, whatever it holds, is no typed one to refuse.
+  wxWindow* value = FindWindow(IdValue);
+  valueText.Show(wxDynamicCast(value, wxTextCtrl), shown.value, false);
+  if (auto* validator = dynamic_cast<ValueValidator*>(value ? value->GetValidator() : nullptr))
+    validator->TakeShownText();
   VowxControlAccess(this, IdEnabled).SetBool(shown.on);
+  ShowValueReason(false);
+  UpdateOkButton();
 }
 
 void VowxTavik3CustomExceptionsDlg::ApplyFields() {
@@ -120,9 +162,41 @@ void VowxTavik3CustomExceptionsDlg::ApplyFields() {
   VoString name = VoCustomExceptions::CleanName(nameText.Get(wxDynamicCast(FindWindow(IdName), wxTextCtrl)));
   if (name.IsEmpty()) name = VoCustomExceptions::CleanName(VoLanguage::Instance()->GetString("Untitled", "Untitled"));
   VoCustomException& entry = entries[selectedRow];
-  entry = {name, VoCustomExceptions::FormatValue(valueText.Get(wxDynamicCast(FindWindow(IdValue), wxTextCtrl))),
-           VowxControlAccess(this, IdEnabled).GetBool()};
+  entry.name = name;
+  entry.on = VowxControlAccess(this, IdEnabled).GetBool();
   ShowEntry(selectedRow, entry);
+}
+
+void VowxTavik3CustomExceptionsDlg::ApplyValue(bool refused) {
+  if (!list || selectedRow < 0 || selectedRow >= static_cast<int>(entries.size())) return;
+  VoCustomException& entry = entries[selectedRow];
+  const VoString typed = GetValueField();
+  if (!refused && typed != entry.value && VoCustomExceptions::IsValue(typed)) {
+    entry.value = typed;
+    ShowEntry(selectedRow, entry);
+  }
+  ShowValueReason(refused || typed != entry.value);
+  UpdateOkButton();
+}
+
+void VowxTavik3CustomExceptionsDlg::ShowValueReason(bool shown) {
+  auto* reason = wxDynamicCast(FindWindow(IdValueReason), wxStaticText);
+  if (!reason) return;
+  // Shown only with something to say, wrapped within the dialog: it takes the room it needs from
+  // the list above it.
+  if (reason->IsShown() == shown) return;
+  if (shown) {
+    reason->SetLabel(ToWxString(VoLanguage::Instance()->GetString("dCEValueRule", kValueRule)));
+    reason->Wrap(std::max(GetClientSize().x - 20, 100));
+  } else {
+    reason->SetLabel(wxString());
+  }
+  reason->Show(shown);
+  Layout();
+}
+
+VoString VowxTavik3CustomExceptionsDlg::GetValueField() const {
+  return valueText.Get(wxDynamicCast(FindWindow(IdValue), wxTextCtrl));
 }
 
 void VowxTavik3CustomExceptionsDlg::OnItemSelected(wxListEvent& event) {
@@ -165,9 +239,11 @@ void VowxTavik3CustomExceptionsDlg::OnCommand(wxCommandEvent& event) {
       return;
     }
     case IdName:
-    case IdValue:
     case IdEnabled:
       ApplyFields();
+      return;
+    case IdValue:
+      ApplyValue(false);
       return;
     default:
       return;
@@ -190,6 +266,12 @@ void VowxTavik3CustomExceptionsDlg::OnHelp(wxCommandEvent&) { ShowHelpTopic("dCE
 
 void VowxTavik3CustomExceptionsDlg::UpdateNewButton() {
   VowxControlAccess(this, IdNew).Enable(list && list->GetItemCount() < VoCustomExceptions::kMaxEntries);
+}
+
+void VowxTavik3CustomExceptionsDlg::UpdateOkButton() {
+  const bool shown = selectedRow < 0 || selectedRow >= static_cast<int>(entries.size()) ||
+                     GetValueField() == entries[selectedRow].value;
+  VowxControlAccess(this, wxID_OK).Enable(shown);
 }
 
 bool VowxTavik3CustomExceptionsDlg::Edit(wxWindow* parent, VoString& text, bool showHelp) {

@@ -2,6 +2,9 @@
 // reads the caller's custom-exceptions text (VoCustomExceptions) into a list of state, name and
 // value once when built, edits the selected row through the name and value fields and the
 // Enabled box, and writes the entries back into the caller's text only when the user presses OK.
+// A typed value is taken only whole and in range: what cannot become one is refused as typed
+// (the field keeps its last text), and a value not taken is told under the field, with OK off
+// until the field shows the row's value again.
 // The list's cells show long names and values cut; the entries behind them stay whole, so what
 // the user did not edit goes back as it came.
 #pragma once
@@ -33,6 +36,7 @@ public:
     IdValueCaption = 10623,
     IdValue = 10624,
     IdEnabled = 10625,
+    IdValueReason = 10644,
   };
 
   // The text stays the caller's; it is read here and overwritten on OK only.
@@ -47,8 +51,11 @@ public:
   void SelectRow(int row);
   // The selected row's cells into the fields (empty fields for none).
   void ShowRow();
-  // The fields into the selected row's cells.
+  // The name field and the Enabled box into the selected row's cells.
   void ApplyFields();
+  // The value field into the selected row's cell when it holds a value; otherwise the reason
+  // shows under the field. refused: the field refused what was typed into it.
+  void ApplyValue(bool refused);
 
   void OnItemSelected(wxListEvent& event);
   void OnCommand(wxCommandEvent& event);
@@ -65,6 +72,12 @@ public:
 private:
   // New is lit only while the list can take another entry.
   void UpdateNewButton();
+  // OK is lit only while the value field shows the selected row's value.
+  void UpdateOkButton();
+  // The line under the fields: why the value typed was not taken, or nothing.
+  void ShowValueReason(bool shown);
+  // The value field's text as the row would take it.
+  VoString GetValueField() const;
   // The entry's cells as the list shows them.
   void ShowEntry(long row, const VoCustomException& entry);
 
