@@ -79,6 +79,9 @@ TEST(TavikTexts, AProposedFileNameHoldsOnlyWhatATypedOneMay) {
       {"DCI-P3/SMPTE-431-2 color profile to sRGB", "DCI-P3SMPTE-431-2 color profile to sRGB"},
       {"a<b>c:d\"e/f\\g|h?i*j", "abcdefghij"},
       {"/", ""},
+      // Control characters: C0 (a TAB, a line break), DEL and C1 (U+0085, U+009F); U+00A0 stays.
+      {"Tab\there\nnewline (ink saving)", "Tabherenewline (ink saving)"},
+      {"a\r\x01\x1F\x7F" "b\xC2\x85" "c\xC2\x9F" "d\xC2\xA0" "e", "abcd\xC2\xA0" "e"},
       {"", ""},
       {"Coated FOGRA39 (ISO 12647-2:2004) (ink saving)", "Coated FOGRA39 (ISO 12647-22004) (ink saving)"},
       // 160 characters at most, counted after the refused ones are gone.

@@ -16,6 +16,14 @@ VoString Text(const char* key, const char* defaultText) {
 
 constexpr int kEllipsisLength = 3;
 
+// One character of UTF-8 that a name field does not take: a refused one, or a control character
+// (C0, DEL, C1), which no key types into a name and a description may hold (a TAB, a line break).
+bool IsRefusedInFileName(std::string_view character, std::string_view refused) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return lead < 0x20 || lead == 0x7F || refused.find(character[0]) != std::string_view::npos;
+  return character.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
 } // namespace
 
 VoString FitTextToWidth(const VoString& text, int width,
@@ -62,7 +70,7 @@ VoString FitProposedFileName(const VoString& proposed) {
     // One character: its lead byte and the continuation bytes after it.
     int end = at + 1;
     while (end < n && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    if (end - at == 1 && refused.find(text[at]) != std::string_view::npos) {
+    if (IsRefusedInFileName(std::string_view(text + at, static_cast<size_t>(end - at)), refused)) {
       at = end;
       continue;
     }

@@ -26,7 +26,7 @@ constexpr int kFileNameMaxLength = 160;
 // less the ".icc" the library adds.
 constexpr size_t kFileNameMaxBytes = 255 - 4;
 // A name the library proposes for a name field, as the field takes a typed one: without the
-// refused characters, then cut between characters to kFileNameMaxLength characters and
+// refused characters and control characters, then cut between characters to kFileNameMaxLength characters and
 // kFileNameMaxBytes bytes.
 VoString FitProposedFileName(const VoString& proposed);
 // The name offered for a configuration: the last " (edited)", then the last " (imported)" taken out.
