@@ -23,6 +23,7 @@ enum TavikMessageId : int {
   MsgDestinationProfile = 4233,
   MsgCorrectionProfile = 4234,
   MsgOptimiserTask = 4270,
+  MsgOptimiserPatchData = 4284,
   MsgInkSavingTask = 4280,
   MsgInkSavingPreview = 4283,
   MsgOpenGlobals = 4650,

@@ -173,8 +173,9 @@ bool VowxTavik3Dlg::IsForMe(const VoCommMessage& message) const {
   for (VoCommId handle : taskHandles)
     if (handle != 0 && handle == target) return true;
   // The colour match's and the optimiser's messages of a kind go to the status line, as every
-  // task's do.
-  if (message.GetId() == MsgMessageOfKind && GetMemberTask(target) != VoTavikTask::None) return true;
+  // task's do, and the file they show clears it.
+  if (GetMemberTask(target) != VoTavikTask::None && (message.GetId() == MsgMessageOfKind || ShowsTakenFile(message)))
+    return true;
   return VowxFrame::IsForMe(message);
 }
 

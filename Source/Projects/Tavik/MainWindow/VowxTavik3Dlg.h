@@ -122,6 +122,11 @@ public:
   // The task of the member object (colour match, optimiser) whose context is the target; None for
   // any other target.
   VoTavikTask GetMemberTask(VoCommId target) const;
+  // The task whose context (the window's or a member's) is the target; None for any other target.
+  VoTavikTask GetTargetTask(VoCommId target) const;
+  // Whether the message shows the page shown the file its task has just taken: the status line
+  // then drops what it said of the file before.
+  bool ShowsTakenFile(const VoCommMessage& message) const;
 
   // Page flow.
   void ShowPage(int page, int flags);

@@ -98,9 +98,7 @@ void VowxTavik3Dlg::HandleLinearizationMessage(const VoCommMessage& message) {
     break;
   case MsgLinearisationCompareData:
   case MsgLinearisationPatchData:
-    if (ShowPatchMessage(kPatchView, message, message.GetId() == MsgLinearisationCompareData) &&
-        message.GetId() == MsgLinearisationPatchData)
-      SetInfoText(VoString(), -1, true);
+    ShowPatchMessage(kPatchView, message, message.GetId() == MsgLinearisationCompareData);
     break;
   case MsgLinearisationOptions:
     if (param == kCalculationModes) {

@@ -156,6 +156,16 @@ void VowxTavik3Dlg::HandleMessage(const VoCommMessage& message) {
   default: break;
   }
   RouteByPage(message);
+  // Cleared once the page shows the file, not before: data the page could not take leave the
+  // line as it was.
+  if (ShowsTakenFile(message)) SetInfoText(VoString(), -1, true);
+}
+
+VoTavikTask VowxTavik3Dlg::GetTargetTask(VoCommId target) const {
+  if (!target) return VoTavikTask::None;
+  for (const TaskContext& context : kTaskContexts)
+    if (taskHandles[context.task] == target) return PageTaskOf(context.task);
+  return GetMemberTask(target);
 }
 
 void VowxTavik3Dlg::BuildPagesForMessage(const VoCommMessage& message) {

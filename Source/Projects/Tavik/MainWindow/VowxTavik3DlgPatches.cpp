@@ -1,20 +1,46 @@
 // The patch panes and patch information bands that the printer, edit-link and linearisation
-// pages share: what the library's patch messages do to them and what their view boxes do.
+// pages share: what the library's patch messages do to them and what their view boxes do; and
+// what a file shown on any task's page does to the status line.
 #include <wx/wupdlock.h>
 
+#include "VoLinkTaskMessageIds.h"
+#include "VoPrinterMessageIds.h"
 #include "VoPrinterRules.h"
 #include "VowxCmpColorPatchesPane.h"
+#include "VowxColorMatchObj.h"
 #include "VowxControlAccess.h"
 #include "VowxPrefs.h"
 #include "VowxTavik3Dlg.h"
 
 namespace {
 
+// The message that shows a task's page the file the task has just taken (its patches, the image
+// to match): once the page shows a new file, what the status line said of the one before no
+// longer holds.
+struct FileShown {
+  VoTavikTask task;
+  int id;
+};
+const FileShown kFilesShown[] = {
+    {VoTavikTask::Printer, MsgPrinterPatchData},
+    {VoTavikTask::Linearisation, MsgLinearisationPatchData},
+    {VoTavikTask::EditLink, MsgViewData},
+    {VoTavikTask::Optimiser, MsgOptimiserPatchData},
+    {VoTavikTask::ColorMatch, MsgColorMatchImage},
+};
+
 VowxCmpColorPatchesPane* FindPane(wxWindow* window, int id) {
   return dynamic_cast<VowxCmpColorPatchesPane*>(window->FindWindow(id));
 }
 
 } // namespace
+
+bool VowxTavik3Dlg::ShowsTakenFile(const VoCommMessage& message) const {
+  const VoTavikTask page = GetPageTask(GetCurrentPage());
+  for (const FileShown& file : kFilesShown)
+    if (file.id == message.GetId() && file.task == page) return GetTargetTask(message.GetTarget()) == page;
+  return false;
+}
 
 bool VowxTavik3Dlg::ShowPatchMessage(const PatchView& view, const VoCommMessage& message, bool compare) {
   VowxCmpColorPatchesPane* pane = FindPane(this, view.pane);

@@ -191,9 +191,7 @@ void VowxTavik3Dlg::HandlePrinterMessage(const VoCommMessage& message) {
   case MsgTaskInfoText: ShowTaskInfoText(10451, message, gICCDataInfoGridSizer); break;
   case MsgPrinterCompareData:
   case MsgPrinterPatchData:
-    if (ShowPatchMessage(kPatchView, message, message.GetId() == MsgPrinterCompareData) &&
-        message.GetId() == MsgPrinterPatchData)
-      SetInfoText(VoString(), -1, true);
+    ShowPatchMessage(kPatchView, message, message.GetId() == MsgPrinterCompareData);
     break;
   case MsgPrinterMeasurementFile:
     control(10449).SetStringFit(text, 2);
