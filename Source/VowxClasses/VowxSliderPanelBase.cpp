@@ -19,6 +19,19 @@ VowxSliderPanelBase::VowxSliderPanelBase(wxWindow* parent, wxWindowID id, const 
   SetWindowDoubleBuffered(this, true);
   SetBackgroundColour(wxColour(240, 240, 240));
   Bind(wxEVT_SHOW, &VowxSliderPanelBase::OnShown, this);
+  floatsOver = parent ? wxGetTopLevelParent(parent) : nullptr;
+  if (floatsOver) floatsOver->Bind(wxEVT_SHOW, &VowxSliderPanelBase::OnFloatsOverShown, this);
+}
+
+VowxSliderPanelBase::~VowxSliderPanelBase() {
+  if (floatsOver) floatsOver->Unbind(wxEVT_SHOW, &VowxSliderPanelBase::OnFloatsOverShown, this);
+}
+
+void VowxSliderPanelBase::OnFloatsOverShown(wxShowEvent& event) {
+  event.Skip();
+  // The panel is shown before the window it floats over is first shown: the window manager
+  // learns again, now that there is that window, that the panel goes with it.
+  if (event.IsShown()) RenewFloatOnParent(this);
 }
 
 bool VowxSliderPanelBase::Show(bool show) {

@@ -14,6 +14,7 @@ public:
   VowxSliderPanelBase(wxWindow* parent, wxWindowID id, const wxString& title,
                       const wxPoint& position, const wxSize& size, long style,
                       const wxString& name);
+  ~VowxSliderPanelBase() override;
 
   virtual bool Init();
   // Remembers what was asked last (see OnShown).
@@ -67,12 +68,15 @@ protected:
   // The toolkit marks a frame shown when the server's answer to a showing arrives, also when the
   // frame was hidden again before it came: a panel asked to stay hidden hides again.
   void OnShown(wxShowEvent& event);
+  void OnFloatsOverShown(wxShowEvent& event);
   // Seconds of local time; tests replace the clock.
   virtual long Now() const { return wxGetLocalTime(); }
   // Applies a size to the frame (the toolkit refuses empty frames; state carries the real size).
   void ApplySize(const wxSize& size);
 
   wxWindow* owner = nullptr;
+  // The top-level window the panel floats over.
+  wxWindow* floatsOver = nullptr;
   bool shownAsked = false;
   bool autoClose = false;
   int autoCloseDelay = 3;

@@ -1155,22 +1155,43 @@ wxRegion RegionWithoutColour(const wxImage& image, const wxColour& key) {
   return region;
 }
 
+namespace {
+
+// The GDK window of a realised window; null before it is realised. The toolkit gives no access to
+// it, and GDK is looked up at run time, so that building needs no GTK headers.
+void* GdkWindowOf(const wxWindow* window) {
+  using WidgetWindow = void* (*)(void*);
+  static const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  return widgetWindow && window && window->GetHandle() ? widgetWindow(window->GetHandle()) : nullptr;
+}
+
+}  // namespace
+
 void RaiseWithoutActivating(wxWindow* window) {
   if (!window) return;
 #ifdef __WXGTK__
-  // The toolkit has no such call; GDK, which it is built on and has loaded, has. Looked up at
-  // run time, so that building needs no GTK headers.
-  using WidgetWindow = void* (*)(void*);
+  // The toolkit has no such call; GDK, which it is built on and has loaded, has.
   using RaiseWindow = void (*)(void*);
-  static const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
   static const auto raiseWindow = reinterpret_cast<RaiseWindow>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
-  void* handle = widgetWindow && window->GetHandle() ? widgetWindow(window->GetHandle()) : nullptr;
-  if (handle && raiseWindow) {
+  if (void* handle = GdkWindowOf(window); handle && raiseWindow) {
     raiseWindow(handle);
     return;
   }
 #endif
   window->Raise();
+}
+
+void RenewFloatOnParent(wxWindow* window) {
+#ifdef __WXGTK__
+  using SetTransientFor = void (*)(void*, void*);
+  static const auto setTransientFor = reinterpret_cast<SetTransientFor>(dlsym(RTLD_DEFAULT, "gdk_window_set_transient_for"));
+  const wxWindow* parent = window && window->GetParent() ? wxGetTopLevelParent(window->GetParent()) : nullptr;
+  void* own = GdkWindowOf(window);
+  void* over = GdkWindowOf(parent);
+  if (setTransientFor && own && over) setTransientFor(own, over);
+#else
+  wxUnusedVar(window);
+#endif
 }
 
 bool FocusFirstTabStop(wxWindow* window, bool forward) {

@@ -279,6 +279,11 @@ void UseListPopupsForDropDowns();
 // (without a window manager, focusing raises the focused window over it again).
 void RaiseWithoutActivating(wxWindow* window);
 
+// Tells the window manager again which window a floating top-level window (a dialog, a floating
+// frame) belongs over. One that saw the window before its parent was mapped (openbox) keeps the
+// two apart for good: raising the parent then leaves the window behind it.
+void RenewFloatOnParent(wxWindow* window);
+
 // The region of the image's pixels whose colour is not the key colour: the same region as the
 // toolkit's wxRegion(bitmap, key), which reads pixel by pixel and adds one rectangle a row (a
 // sliding panel reshaped at every step paid milliseconds for it). Rows alike share a rectangle.

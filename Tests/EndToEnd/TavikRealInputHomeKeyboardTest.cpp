@@ -2,7 +2,8 @@
 // the keyboard starts on the task slider's first task with its focus ring shown, Tab goes round
 // every control of the slider (its links included), the main window's menu keys work from inside
 // the slider, and Escape gives the keyboard back to the main window, from where Tab comes back.
-// A window the program opens over the slider stays above it, wherever the pointer goes then.
+// A window the program opens over the slider stays above it, wherever the pointer goes then, and
+// the slider stays right above its main window when the user brings that window to the front.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ constexpr int kHomeLink = 25008, kPrefsLink = 25009;
 const std::set<int> kTasks = {10203, 10205, 10208, 10210, 10212, 10219, 10221, 10223, 10214, 10217};
 // A control each of the pages the keys below lead to: colour match, the printer task's first page.
 constexpr int kColorMatchControl = 10630, kPrinterControl = 10445;
+constexpr int kStatusLine = 10231;
 
 // The pixels of the control (in the slider) that differ between two pictures of it, counted apart
 // on its ring (the band 1 to 5 pixels inside its edge, where the focus mark is drawn) and inside.
@@ -136,16 +138,22 @@ struct WindowOverSlider {
   std::vector<std::string> arguments;  // the program's command line
   std::vector<std::string> keys;       // pressed once the slider has the keyboard
   const char* title;
+  // Bottom to top, once the user brought the main window to the front (the slider untitled).
+  std::vector<std::string> mainInFront;
 };
 
 void PrintTo(const WindowOverSlider& window, std::ostream* out) { *out << window.name; }
 
+// How the user brings the main window to the front while the other window is.
+enum class ToMainWindow { ClickIntoStatusLine, AltTab };
+
 const WindowOverSlider kWindowsOverSlider[] = {
     // Tools > Globals... by the menu keys from inside the slider: a window beside the main window
-    // that does not hold it up.
-    {"Globals", {}, {"F10", "Right", "Up", "Return"}, "Globals"},
-    // The viewer of a profile named on the command line, a window of its own.
-    {"Viewer", {"/usr/share/color/icc/sRGB.icc"}, {}, "sRGB.icc"},
+    // that does not hold it up; it floats over the main window, as the slider does.
+    {"Globals", {}, {"F10", "Right", "Up", "Return"}, "Globals", {"Tavik 5", "", "Globals"}},
+    // The viewer of a profile named on the command line, a window of its own: the main window
+    // comes over it.
+    {"Viewer", {"/usr/share/color/icc/sRGB.icc"}, {}, "sRGB.icc", {"sRGB.icc", "Tavik 5", ""}},
 };
 
 std::string Listed(const std::vector<std::string>& titles) {
@@ -154,11 +162,18 @@ std::string Listed(const std::vector<std::string>& titles) {
   return text;
 }
 
-class TavikRealInputSliderBelow : public ::testing::TestWithParam<WindowOverSlider> {};
+std::string CaseName(const WindowOverSlider& window, ToMainWindow way) {
+  return window.name + std::string(way == ToMainWindow::AltTab ? "AltTab" : "Click");
+}
+
+void PrintTo(ToMainWindow way, std::ostream* out) { *out << (way == ToMainWindow::AltTab ? "Alt+Tab" : "click"); }
+
+class TavikRealInputSliderBelow : public ::testing::TestWithParam<std::tuple<WindowOverSlider, ToMainWindow>> {};
 
 TEST_P(TavikRealInputSliderBelow, TheWindowStaysAboveTheSliderWhenThePointerPassesOverIt) {
-  const WindowOverSlider& window = GetParam();
-  RealInputSession session("RealInputSliderBelow" + std::string(window.name), {"Maker", false});
+  const WindowOverSlider& window = std::get<0>(GetParam());
+  const ToMainWindow way = std::get<1>(GetParam());
+  RealInputSession session("RealInputSliderBelow" + CaseName(window, way), {"Maker", false});
   ASSERT_TRUE(session.Start(window.arguments));
   XInput& hands = session.Hands();
   // Where the slider's tasks lie, asked before the window opens.
@@ -185,16 +200,44 @@ TEST_P(TavikRealInputSliderBelow, TheWindowStaysAboveTheSliderWhenThePointerPass
   })) << window.title << " is not in front:" << Listed(hands.StackedTitles());
 
   // The pointer passes over every task of the slider, and rests on the last.
-  for (const ScreenRect& task : tasks) {
-    hands.MoveTo(task.x + 2, task.CenterY());
-    hands.MoveTo(task.CenterX(), task.CenterY());
+  auto passOverTasks = [&] {
+    for (const ScreenRect& task : tasks) {
+      hands.MoveTo(task.x + 2, task.CenterY());
+      hands.MoveTo(task.CenterX(), task.CenterY());
+      session.Settle();
+    }
     session.Settle();
-  }
-  session.Settle();
+  };
+  passOverTasks();
   ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
   std::vector<std::string> stacked = hands.StackedTitles();
   EXPECT_TRUE(!stacked.empty() && stacked.back() == window.title)
       << "the slider came over " << window.title << "; bottom to top:" << Listed(stacked);
+
+  // The user brings the main window to the front: the slider comes with it, right above it.
+  if (way == ToMainWindow::AltTab) {
+    hands.Key("alt+Tab");
+  } else {
+    const std::optional<ScreenRect> status = session.Locate(kStatusLine);
+    ASSERT_TRUE(status) << "the status line is not shown";
+    hands.Click(status->x + 4, status->CenterY());
+  }
+  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == "Tavik 5"; }))
+      << "the main window is not active: \"" << hands.ActiveWindowTitle() << "\"";
+  session.Settle();
+  ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
+  EXPECT_EQ(Listed(hands.StackedTitles()), Listed(window.mainInFront)) << "the main window in front, bottom to top";
+  passOverTasks();
+  ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
+  EXPECT_EQ(Listed(hands.StackedTitles()), Listed(window.mainInFront)) << "once the pointer passed over the slider";
+
+  // Alt+Tab back to the other window: it comes over the slider, which stays above the main window.
+  hands.Key("alt+Tab");
+  ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == window.title; }))
+      << "Alt+Tab went to \"" << hands.ActiveWindowTitle() << "\"";
+  session.Settle();
+  ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
+  EXPECT_EQ(Listed(hands.StackedTitles()), Listed({"Tavik 5", "", window.title})) << "the other window in front again";
 
   // Away to a task and back home: the slider shows again, below the window.
   session.Command("show 14");
@@ -209,7 +252,9 @@ TEST_P(TavikRealInputSliderBelow, TheWindowStaysAboveTheSliderWhenThePointerPass
   session.Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TavikRealInputSliderBelow, ::testing::ValuesIn(kWindowsOverSlider),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, TavikRealInputSliderBelow,
+                         ::testing::Combine(::testing::ValuesIn(kWindowsOverSlider),
+                                            ::testing::Values(ToMainWindow::ClickIntoStatusLine, ToMainWindow::AltTab)),
+                         [](const auto& info) { return CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
 
 }  // namespace

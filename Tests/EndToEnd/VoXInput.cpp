@@ -161,6 +161,13 @@ XInput::XInput(const std::string& name) {
     XCloseDisplay(display);
     display = nullptr;
   }
+  // The first key faked makes the server switch its keyboard to the XTest device and tell every
+  // client: openbox, given Alt+Tab as that first chord, keeps the keyboard as if Alt were still
+  // down. A user's keyboard has been used before the program starts; so has this one.
+  if (display) {
+    KeyOfSym(XK_Shift_L, true);
+    KeyOfSym(XK_Shift_L, false);
+  }
 }
 
 XInput::~XInput() {
