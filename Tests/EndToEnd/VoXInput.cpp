@@ -292,6 +292,20 @@ void XInput::MaximizeActiveWindow(bool on) {
   Sync();
 }
 
+void XInput::CloseActiveWindow() {
+  const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
+  if (active.empty() || !active[0]) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = active[0];
+  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // as a pager or the user's own tools ask
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  Sync();
+}
+
 bool XInput::IsActiveWindowMaximized() {
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
   if (active.empty() || !active[0]) return false;

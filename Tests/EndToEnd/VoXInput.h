@@ -91,6 +91,8 @@ public:
   // bar's button does; whether the window manager shows the active window maximised.
   void MaximizeActiveWindow(bool on);
   bool IsActiveWindowMaximized();
+  // Asks the window manager to close the active window, as its title bar's close button does.
+  void CloseActiveWindow();
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.
