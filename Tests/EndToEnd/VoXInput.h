@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +116,8 @@ public:
   ScreenPixels Capture(const ScreenRect& rect);
 
 private:
+  // A request about the active window to the window manager, the message's data in that order.
+  void AskAboutActiveWindow(const char* message, std::initializer_list<long> data);
   void KeyOfSym(unsigned long keysym, bool press);
   void Sync();
 
