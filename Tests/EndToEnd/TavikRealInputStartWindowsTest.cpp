@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -107,8 +108,15 @@ TEST_P(TavikRealInputStartWindows, LieOverTheMainWindowWithTheKeyboard) {
   // Whatever the window manager still had to do with the program's windows is done (matchbox
   // answers no question that would tell).
   if (edition.windowManager == WindowManager::Openbox) screen.SyncWithWindowManager();
-  ASSERT_TRUE(inFront()) << "bottom to top:" << Describe(screen.StackedTitles()) << "; active: \""
-                         << screen.ActiveWindowTitle() << "\"";
+  if (!inFront()) {
+    ADD_FAILURE() << "bottom to top:" << Describe(screen.StackedTitles()) << "; active: \""
+                  << screen.ActiveWindowTitle() << "\"";
+    // A box opened before the main loop would hold the quit command up: the program is ended as
+    // a logout ends it, its box cancelled.
+    session.Signal(SIGTERM);
+    session.Ended();
+    return;
+  }
   if (window.closeKey)
     screen.Key(window.closeKey);
   else
