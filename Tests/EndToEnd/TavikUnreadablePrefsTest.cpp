@@ -57,32 +57,15 @@ TEST(TavikUnreadablePrefs, AreToldOnceAndLeftAsTheyWereFromStartToQuit) {
     struct stat before {};
     ASSERT_EQ(stat(file.c_str(), &before), 0);
 
-    // Root hands the user a copy of the display's key, then becomes the user for good.
-    const fs::path wrapper = folder / "bin" / "Tavik", key = folder / "xauth";
-    fs::create_directories(wrapper.parent_path());
-    std::ofstream(wrapper) << "#!/bin/sh\n"
-                              "if [ \"$(id -u)\" = 0 ]; then\n"
-                              "  if [ -n \"${XAUTHORITY:-}\" ]; then\n"
-                              "    cp \"$XAUTHORITY\" '" << key.string() << "' && chown " << user << " '" << key.string()
-                           << "' && export XAUTHORITY='" << key.string() << "'\n"
-                              "  fi\n"
-                              "  exec setpriv --reuid=" << user << " --regid=" << userGroup << " --clear-groups -- '"
-                           << VO_BIN_DIR << "/Tavik' \"$@\"\n"
-                              "fi\n"
-                              "exec '" << VO_BIN_DIR << "/Tavik' \"$@\"\n";
-    fs::permissions(wrapper, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
+    const fs::path bin = UserProgramFolder(folder, VO_BIN_DIR, user, userGroup);
 
     const std::string scenario = ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt");
     ProgramRun run;
     std::atomic<bool> ended = false;
     std::thread program([&] {
-      run = RunProgram(folder, wrapper.parent_path(), scenario, {}, 120,
-                       {{"TAVIK_COMMAND_FILE", commands.string()},
-                        {"HOME", home.string()},
-                        {"XDG_DATA_HOME", (home / ".local" / "share").string()},
-                        {"XDG_CACHE_HOME", (home / ".cache").string()},
-                        {"XDG_STATE_HOME", (home / ".local" / "state").string()}});
+      Environment environment = HomeIn(home);
+      environment.emplace_back("TAVIK_COMMAND_FILE", commands.string());
+      run = RunProgram(folder, bin, scenario, {}, 120, environment);
       ended = true;
     });
     // The program has started (and read, or failed to read, the file) when it carries out its

@@ -119,6 +119,35 @@ inline bool MakeOEMProgramFolder(const fs::path& to) {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// A program folder `bin` in the folder whose Tavik runs the one of `programFolder` as that user
+// where it is started by root: root hands the user a copy of the display's key, then becomes the
+// user for good. Started by anyone else, it runs the program as they are.
+inline fs::path UserProgramFolder(const fs::path& folder, const fs::path& programFolder, uid_t user, gid_t group) {
+  const fs::path wrapper = folder / "bin" / "Tavik", key = folder / "xauth";
+  fs::create_directories(wrapper.parent_path());
+  std::ofstream(wrapper) << "#!/bin/sh\n"
+                            "if [ \"$(id -u)\" = 0 ]; then\n"
+                            "  if [ -n \"${XAUTHORITY:-}\" ]; then\n"
+                            "    cp \"$XAUTHORITY\" '" << key.string() << "' && chown " << user << " '" << key.string()
+                         << "' && export XAUTHORITY='" << key.string() << "'\n"
+                            "  fi\n"
+                            "  exec setpriv --reuid=" << user << " --regid=" << group << " --clear-groups -- '"
+                         << (programFolder / "Tavik").string() << "' \"$@\"\n"
+                            "fi\n"
+                            "exec '" << (programFolder / "Tavik").string() << "' \"$@\"\n";
+  fs::permissions(wrapper, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  return wrapper.parent_path();
+}
+
+// The variables that give the program's user a home of its own in the folder.
+inline Environment HomeIn(const fs::path& home) {
+  return {{"HOME", home.string()},
+          {"XDG_DATA_HOME", (home / ".local" / "share").string()},
+          {"XDG_CACHE_HOME", (home / ".cache").string()},
+          {"XDG_STATE_HOME", (home / ".local" / "state").string()}};
+}
+
 // The least time a program run gets before it counts as hung.
 constexpr int kMinDeadlineSeconds = 480;
 

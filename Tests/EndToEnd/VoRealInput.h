@@ -91,9 +91,24 @@ public:
   // A variable of the program's environment (the stand-in's switches), for a Start after.
   void SetVariable(std::string name, std::string value) { variables.emplace_back(std::move(name), std::move(value)); }
 
+  // The program runs as that user where the test runs as root (as the test's own user otherwise),
+  // in a home of its own; the run's folder is the user's. For a Start after.
+  void RunAsUser(uid_t user, gid_t group) { runAs = std::make_pair(user, group); }
+
   // The display, the hands and the program (given those arguments), up to the main window
   // carrying out commands; false (with a failure reported) when any of them is missing.
   bool Start(const std::vector<std::string>& arguments = {}) {
+    if (!Launch(arguments)) return false;
+    if (Command("wait 0").empty()) {
+      ADD_FAILURE() << "the program carries out no commands";
+      return false;
+    }
+    return true;
+  }
+
+  // The same without waiting for the program: what it shows before its main loop runs (a box
+  // opened while it starts) holds its commands up.
+  bool Launch(const std::vector<std::string>& arguments = {}) {
     display = std::make_unique<PrivateDisplay>(edition.windowManager, screen);
     if (!display->Ok()) {
       ADD_FAILURE() << display->Error();
@@ -127,6 +142,19 @@ public:
                                      {"VO_APPLIB_PROFILE_FOLDERS", (folder / "icc").string()}};
     if (dialogsByHand) environment.emplace_back("TAVIK_DIALOG_LOG", "");
     environment.insert(environment.end(), variables.begin(), variables.end());
+    if (runAs) {
+      const Environment home = HomeIn(folder / "home");
+      environment.insert(environment.end(), home.begin(), home.end());
+      program = UserProgramFolder(folder, program, runAs->first, runAs->second);
+      // What the user writes: the run's folder, the home, the configuration and the commands.
+      std::vector<fs::path> owned = {folder, folder / "home", folder / "commands.txt"};
+      fs::create_directories(folder / "home");
+      fs::create_directories(folder / "config");
+      for (const auto& entry : fs::recursive_directory_iterator(folder / "config")) owned.push_back(entry.path());
+      owned.push_back(folder / "config");
+      for (const fs::path& path : owned)
+        if (chown(path.c_str(), runAs->first, runAs->second) != 0) ADD_FAILURE() << "chown " << path;
+    }
     ended = false;
     running = std::async(std::launch::async, [this, program, environment, arguments] {
       // Inside the case's time-out (1200 s, Tests/CMakeLists.txt): a walk beside a CPU hog took
@@ -135,10 +163,6 @@ public:
       ended = true;
       return run;
     });
-    if (Command("wait 0").empty()) {
-      ADD_FAILURE() << "the program carries out no commands";
-      return false;
-    }
     return true;
   }
 
@@ -251,6 +275,7 @@ private:
   bool dialogsByHand = false;
   std::string screen = "1600x1200";
   Environment variables;
+  std::optional<std::pair<uid_t, gid_t>> runAs;
   std::unique_ptr<PrivateDisplay> display;
   std::unique_ptr<XInput> input;
   std::future<ProgramRun> running;

@@ -79,6 +79,9 @@ std::string Title(Display* display, unsigned long window) {
   return title;
 }
 
+// The source a pager or the user's own tools name in their requests to the window manager.
+constexpr long kSourcePager = 2;
+
 }  // namespace
 
 PrivateDisplay::PrivateDisplay(WindowManager windowManager, const std::string& screen) {
@@ -284,17 +287,25 @@ std::optional<ScreenRect> XInput::ActiveWindowFrame() {
 }
 
 void XInput::MaximizeActiveWindow(bool on) {
+  AskAboutActiveWindow("_NET_WM_STATE",
+                       {on ? 1 : 0,  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+                        static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                        static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
+                        kSourcePager});
+}
+
+void XInput::CloseActiveWindow() { AskAboutActiveWindow("_NET_CLOSE_WINDOW", {CurrentTime, kSourcePager}); }
+
+void XInput::AskAboutActiveWindow(const char* message, std::initializer_list<long> data) {
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
   if (active.empty() || !active[0]) return;
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = active[0];
-  event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  event.xclient.message_type = XInternAtom(display, message, False);
   event.xclient.format = 32;
-  event.xclient.data.l[0] = on ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
-  event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-  event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-  event.xclient.data.l[3] = 2;  // as a pager or the user's own tools ask
+  int i = 0;
+  for (long value : data) event.xclient.data.l[i++] = value;
   XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   Sync();
 }

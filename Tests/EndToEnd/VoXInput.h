@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ public:
   // bar's button does; whether the window manager shows the active window maximised.
   void MaximizeActiveWindow(bool on);
   bool IsActiveWindowMaximized();
+  // Asks the window manager to close the active window, as its title bar's close button does.
+  void CloseActiveWindow();
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.
@@ -113,6 +116,8 @@ public:
   ScreenPixels Capture(const ScreenRect& rect);
 
 private:
+  // A request about the active window to the window manager, the message's data in that order.
+  void AskAboutActiveWindow(const char* message, std::initializer_list<long> data);
   void KeyOfSym(unsigned long keysym, bool press);
   void Sync();
 

@@ -67,6 +67,23 @@ wxBookCtrlBase* BookOf(Window* window) {
     return nullptr;
 }
 
+// The windows the user works in that the program opened before the main window came on screen:
+// the toolkit maps a frame only once the window manager has told it the frame's borders, so a box
+// shown meanwhile (an error the library reports at start, a profile named on the command line) is
+// mapped first, and the main window, mapped after, lies over it and takes the keyboard. They come
+// forward as they were opened, the newest in front with the keyboard (a modal box among them is
+// the newest). Windows without a title bar (the splash, the task slider) keep their own places.
+void BringForwardWhatOpenedBefore(wxWindow* mainWindow) {
+  wxWindow* front = nullptr;
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (window == mainWindow || !window->IsShown() || !window->HasFlag(wxCAPTION) || window->IsBeingDeleted())
+      continue;
+    if (front) RaiseWithoutActivating(front);
+    front = window;
+  }
+  if (front) front->Raise();
+}
+
 }  // namespace
 
 VoProfilerwxApp::VoProfilerwxApp() = default;
@@ -147,6 +164,13 @@ void VoProfilerwxApp::CreateMainWindow() {
   // The task pages are built once the window is shown, or when needed before.
   mainWindow->CreateContents(true);
   mainWindow->Refresh(true);
+  // Shown is when the window is mapped, not when Show is asked: that may come much later.
+  mainWindow->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown() || mainWindowOnScreen) return;
+    mainWindowOnScreen = true;
+    BringForwardWhatOpenedBefore(mainWindow);
+  });
   mainWindow->Show();
   mainWindow->Update();
   if (!mainWindow->IsShownOnScreen()) CentreOnMonitor(mainWindow, 0);

@@ -56,4 +56,5 @@ private:
   std::unique_ptr<VowxTestCommandChannel> commandChannel;
   bool quitRequested = false;
   bool mainWindowClosed = false;
+  bool mainWindowOnScreen = false;
 };
