@@ -20,18 +20,37 @@ VowxSliderPanelBase::VowxSliderPanelBase(wxWindow* parent, wxWindowID id, const 
   SetBackgroundColour(wxColour(240, 240, 240));
   Bind(wxEVT_SHOW, &VowxSliderPanelBase::OnShown, this);
   floatsOver = parent ? wxGetTopLevelParent(parent) : nullptr;
-  if (floatsOver) floatsOver->Bind(wxEVT_SHOW, &VowxSliderPanelBase::OnFloatsOverShown, this);
+  if (!floatsOver) return;
+  floatsOver->Bind(wxEVT_SHOW, &VowxSliderPanelBase::OnFloatsOverShown, this);
+  floatsOver->Bind(wxEVT_ACTIVATE, &VowxSliderPanelBase::OnFloatsOverActivated, this);
 }
 
 VowxSliderPanelBase::~VowxSliderPanelBase() {
-  if (floatsOver) floatsOver->Unbind(wxEVT_SHOW, &VowxSliderPanelBase::OnFloatsOverShown, this);
+  if (!floatsOver) return;
+  floatsOver->Unbind(wxEVT_SHOW, &VowxSliderPanelBase::OnFloatsOverShown, this);
+  floatsOver->Unbind(wxEVT_ACTIVATE, &VowxSliderPanelBase::OnFloatsOverActivated, this);
 }
 
 void VowxSliderPanelBase::OnFloatsOverShown(wxShowEvent& event) {
   event.Skip();
   // The panel is shown before the window it floats over is first shown: the window manager
-  // learns again, now that there is that window, that the panel goes with it.
-  if (event.IsShown()) RenewFloatOnParent(this);
+  // learns again, now that there is that window, that the panel goes with it; after what the
+  // start-up does next, so that a box it opens is seen first.
+  if (event.IsShown()) floatRenewalPending = true;
+  CallAfter(&VowxSliderPanelBase::RenewFloatUnlessABoxIsOpen);
+}
+
+void VowxSliderPanelBase::OnFloatsOverActivated(wxActivateEvent& event) {
+  event.Skip();
+  if (event.GetActive()) RenewFloatUnlessABoxIsOpen();
+}
+
+void VowxSliderPanelBase::RenewFloatUnlessABoxIsOpen() {
+  // Matchbox answers the renewal by putting the window floated over in front, over a box that
+  // opened with it: the renewal waits until that window is active again, the box closed.
+  if (!floatRenewalPending || IsModalWindowShown()) return;
+  floatRenewalPending = false;
+  RenewFloatOnParent(this);
 }
 
 bool VowxSliderPanelBase::Show(bool show) {

@@ -69,6 +69,8 @@ protected:
   // frame was hidden again before it came: a panel asked to stay hidden hides again.
   void OnShown(wxShowEvent& event);
   void OnFloatsOverShown(wxShowEvent& event);
+  void OnFloatsOverActivated(wxActivateEvent& event);
+  void RenewFloatUnlessABoxIsOpen();
   // Seconds of local time; tests replace the clock.
   virtual long Now() const { return wxGetLocalTime(); }
   // Applies a size to the frame (the toolkit refuses empty frames; state carries the real size).
@@ -77,6 +79,7 @@ protected:
   wxWindow* owner = nullptr;
   // The top-level window the panel floats over.
   wxWindow* floatsOver = nullptr;
+  bool floatRenewalPending = false;
   bool shownAsked = false;
   bool autoClose = false;
   int autoCloseDelay = 3;

@@ -1194,6 +1194,35 @@ void RenewFloatOnParent(wxWindow* window) {
 #endif
 }
 
+bool IsModalWindowShown() {
+#ifdef __WXGTK__
+  // GTK's own list holds every window it made; GLib's list cells are { data, next, prev }.
+  struct ListCell {
+    void* data;
+    ListCell* next;
+    ListCell* previous;
+  };
+  using ListToplevels = ListCell* (*)();
+  using WidgetTest = int (*)(void*);
+  using FreeList = void (*)(ListCell*);
+  static const auto listToplevels = reinterpret_cast<ListToplevels>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+  static const auto isModal = reinterpret_cast<WidgetTest>(dlsym(RTLD_DEFAULT, "gtk_window_get_modal"));
+  static const auto isVisible = reinterpret_cast<WidgetTest>(dlsym(RTLD_DEFAULT, "gtk_widget_get_visible"));
+  static const auto freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
+  if (listToplevels && isModal && isVisible && freeList) {
+    ListCell* windows = listToplevels();
+    bool shown = false;
+    for (ListCell* cell = windows; cell && !shown; cell = cell->next) shown = isModal(cell->data) && isVisible(cell->data);
+    freeList(windows);
+    return shown;
+  }
+#endif
+  return std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [](wxWindow* window) {
+    const auto* dialog = dynamic_cast<wxDialog*>(window);
+    return dialog && dialog->IsShown() && dialog->IsModal();
+  });
+}
+
 bool FocusFirstTabStop(wxWindow* window, bool forward) {
   // The toolkit's own entry, looked up once: the program does not build against GTK's headers. A
   // choice's SetFocus focuses a part of it that Tab then cannot leave.

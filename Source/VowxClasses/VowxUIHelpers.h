@@ -284,6 +284,10 @@ void RaiseWithoutActivating(wxWindow* window);
 // two apart for good: raising the parent then leaves the window behind it.
 void RenewFloatOnParent(wxWindow* window);
 
+// Whether a modal window of the program is shown: its own dialogs and the toolkit's message boxes
+// and choosers alike, which the toolkit keeps apart from its list of top-level windows.
+bool IsModalWindowShown();
+
 // The region of the image's pixels whose colour is not the key colour: the same region as the
 // toolkit's wxRegion(bitmap, key), which reads pixel by pixel and adds one rectangle a row (a
 // sliding panel reshaped at every step paid milliseconds for it). Rows alike share a rectangle.

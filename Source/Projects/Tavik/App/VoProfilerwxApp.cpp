@@ -169,7 +169,9 @@ void VoProfilerwxApp::CreateMainWindow() {
     event.Skip();
     if (!event.IsShown() || mainWindowOnScreen) return;
     mainWindowOnScreen = true;
-    BringForwardWhatOpenedBefore(mainWindow);
+    // After what else the window's showing tells the window manager (the task slider renews its
+    // place over it, which matchbox answers by putting the main window in front).
+    mainWindow->CallAfter([this] { BringForwardWhatOpenedBefore(mainWindow); });
   });
   mainWindow->Show();
   mainWindow->Update();
