@@ -156,8 +156,8 @@ void VowxTavik3Dlg::HandleMessage(const VoCommMessage& message) {
   default: break;
   }
   RouteByPage(message);
-  // Cleared once the page shows the file, not before: data the page could not take leave the
-  // line as it was.
+  // Cleared once the page has the new file's data; a note the library sends after it (the
+  // printer's count of patches read) then stands.
   if (ShowsTakenFile(message)) SetInfoText(VoString(), -1, true);
 }
 
