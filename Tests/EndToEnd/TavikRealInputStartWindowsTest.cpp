@@ -96,26 +96,19 @@ TEST_P(TavikRealInputStartWindows, LieOverTheMainWindowWithTheKeyboard) {
   // The main window on the screen (its title starts with the product's name), the window over it
   // and active.
   const std::string product = edition.oem ? "Ravensholt Forva" : "Tavik 5";
-  const auto windowInFront = [&] {
-    const std::vector<std::string> titles = screen.StackedTitles();
-    return !titles.empty() && titles.back() == window.title && screen.ActiveWindowTitle() == window.title;
-  };
   const auto inFront = [&] {
     const std::vector<std::string> titles = screen.StackedTitles();
     const bool mainShown = std::any_of(titles.begin(), titles.end(),
                                        [&](const std::string& title) { return title.rfind(product, 0) == 0; });
-    return mainShown && windowInFront();
+    return mainShown && titles.back() == window.title && screen.ActiveWindowTitle() == window.title;
   };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
   while (!inFront() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  // A box the library opens before the main window is first shown (its first idle may come while
-  // the window is built) holds the window back until it is closed: in front and active, it holds
-  // alone as well. A main window shown over it fails here as above.
   // Whatever the window manager still had to do with the program's windows is done (matchbox
   // answers no question that would tell).
   if (edition.windowManager == WindowManager::Openbox) screen.SyncWithWindowManager();
-  if (!windowInFront()) {
+  if (!inFront()) {
     ADD_FAILURE() << "bottom to top:" << Describe(screen.StackedTitles()) << "; active: \""
                   << screen.ActiveWindowTitle() << "\"";
     // A box opened before the main loop would hold the quit command up: the program is ended as
