@@ -36,7 +36,8 @@ void VowxSliderPanelBase::OnFloatsOverShown(wxShowEvent& event) {
   // The panel is shown before the window it floats over is first shown: the window manager
   // learns again, now that there is that window, that the panel goes with it; after what the
   // start-up does next, so that a box it opens is seen first.
-  if (event.IsShown()) floatRenewalPending = true;
+  if (!event.IsShown()) return;
+  floatRenewalPending = true;
   CallAfter(&VowxSliderPanelBase::RenewFloatUnlessABoxIsOpen);
 }
 
