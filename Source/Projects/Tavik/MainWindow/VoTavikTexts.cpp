@@ -1,6 +1,7 @@
 #include "VoTavikTexts.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,6 +23,28 @@ bool IsRefusedInFileName(std::string_view character, std::string_view refused) {
   const auto lead = static_cast<unsigned char>(character[0]);
   if (character.size() == 1) return lead < 0x20 || lead == 0x7F || refused.find(character[0]) != std::string_view::npos;
   return character.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+// The proposed text without the refused and control characters, cut between characters to the
+// bounds.
+VoString FitProposed(const VoString& proposed, std::string_view refused, int maxCharacters, size_t maxBytes) {
+  std::string fitted;
+  int characters = 0;
+  const char* text = proposed.GetCString();
+  for (int at = 0, n = proposed.GetLength(); at < n;) {
+    // One character: its lead byte and the continuation bytes after it.
+    int end = at + 1;
+    while (end < n && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    if (IsRefusedInFileName(std::string_view(text + at, static_cast<size_t>(end - at)), refused)) {
+      at = end;
+      continue;
+    }
+    if (characters == maxCharacters || fitted.size() + static_cast<size_t>(end - at) > maxBytes) break;
+    fitted.append(text + at, static_cast<size_t>(end - at));
+    ++characters;
+    at = end;
+  }
+  return VoString(fitted.data(), static_cast<int32_t>(fitted.size()));
 }
 
 } // namespace
@@ -62,24 +85,11 @@ VoString CleanConfigurationName(const VoString& proposed) {
 }
 
 VoString FitProposedFileName(const VoString& proposed) {
-  const std::string_view refused(kFileNameRefused);
-  std::string name;
-  int characters = 0;
-  const char* text = proposed.GetCString();
-  for (int at = 0, n = proposed.GetLength(); at < n;) {
-    // One character: its lead byte and the continuation bytes after it.
-    int end = at + 1;
-    while (end < n && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    if (IsRefusedInFileName(std::string_view(text + at, static_cast<size_t>(end - at)), refused)) {
-      at = end;
-      continue;
-    }
-    if (characters == kFileNameMaxLength || name.size() + static_cast<size_t>(end - at) > kFileNameMaxBytes) break;
-    name.append(text + at, static_cast<size_t>(end - at));
-    ++characters;
-    at = end;
-  }
-  return VoString(name.data(), static_cast<int32_t>(name.size()));
+  return FitProposed(proposed, kFileNameRefused, kFileNameMaxLength, kFileNameMaxBytes);
+}
+
+VoString FitProposedPath(const VoString& proposed) {
+  return FitProposed(proposed, {}, std::numeric_limits<int>::max(), std::numeric_limits<size_t>::max());
 }
 
 VoString GetAppInfoText(bool withBuild) {

@@ -29,6 +29,9 @@ constexpr size_t kFileNameMaxBytes = 255 - 4;
 // refused characters and control characters, then cut between characters to kFileNameMaxLength characters and
 // kFileNameMaxBytes bytes.
 VoString FitProposedFileName(const VoString& proposed);
+// A path the library proposes for a destination field, as the field takes a typed one: without
+// control characters; "/" and the characters a name refuses stay, for a path may hold them.
+VoString FitProposedPath(const VoString& proposed);
 // The name offered for a configuration: the last " (edited)", then the last " (imported)" taken out.
 VoString CleanConfigurationName(const VoString& proposed);
 

@@ -4,6 +4,7 @@
 
 #include "VoLanguage.h"
 #include "VoTaskTrace.h"
+#include "VoTavikTexts.h"
 #include "VowxCmpColorPatchesPane.h"
 #include "VowxControlAccess.h"
 #include "VowxFileDropTarget.h"
@@ -218,7 +219,7 @@ void VowxOptDeviceLinkObj::HandleMessage(const VoCommMessage& message) {
     return;
   }
   case Msg::kState:
-    if (param == 1) VowxControlAccess(panel, Destination).ChangeString(text);
+    if (param == 1) VowxControlAccess(panel, Destination).ChangeString(FitProposedPath(text));
     return;
   case Msg::kReference:
   case Msg::kPatchData: SetPatches(message); return;

@@ -128,6 +128,10 @@ TEST_F(OptimiserPage, SaveSendsTheFieldOrAChosenFile) {
 
   Send(4276, 0, "/ignored.icc");
   EXPECT_EQ(Text(10077), "Untitled.icc");
+  // A destination proposed from a link's description holds what a typed path may: no control
+  // characters, and the path's "/" and a name's ":" kept.
+  Send(4276, 1, "/links/Link\nBreak\t\x7F\xC2\x85: (optimised).icc");
+  EXPECT_EQ(Text(10077), "/links/LinkBreak: (optimised).icc");
   Send(4276, 1, "/links/optimised.icc");
   EXPECT_EQ(Text(10077), "/links/optimised.icc");
   library.Clear();
