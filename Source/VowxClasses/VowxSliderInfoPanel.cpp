@@ -1,5 +1,6 @@
 #include "VowxSliderInfoPanel.h"
 
+#include "VowxKeyboardFocus.h"
 #include "VowxUIHelpers.h"
 
 wxBEGIN_EVENT_TABLE(VowxSliderInfoPanel, VowxSliderPanelBase)
@@ -10,6 +11,9 @@ VowxSliderInfoPanel::VowxSliderInfoPanel(wxWindow* parent, wxWindowID id, const 
                                          const wxSize& size)
     : VowxSliderPanelBase(parent, id, wxString(), position, size, kStyle, wxString()) {
   SetWindowDoubleBuffered(this, true);
+  // It shows under the pointer, which only passes by: a window manager that gives a newly shown
+  // window the keyboard (matchbox) would take it from the slider.
+  RefuseKeyboard(this);
 }
 
 bool VowxSliderInfoPanel::Init() {

@@ -4,6 +4,9 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <utility>
+
+#include "VowxKeyboardFocus.h"
 
 wxBEGIN_EVENT_TABLE(VowxSliderPanel, VowxSliderPanelBase)
   EVT_TIMER(wxID_ANY, VowxSliderPanel::OnTimer)
@@ -188,11 +191,17 @@ void VowxSliderPanel::OnMouse(wxMouseEvent&) { lastActivity = Now(); }
 
 void VowxSliderPanel::OnActivate(wxActivateEvent& event) {
   event.Skip();
+  if (!event.GetActive()) return;
   // A loaded window system may carry out the panel's earlier request to come forward after the
   // keyboard left it (Escape, or a page chosen by key while the panel opened): the keys typed next
-  // belong to the window it slides out of. A click on the panel brings it forward as meant.
-  if (!event.GetActive() || keepsKeyboard || !GetParent() || wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY)) return;
-  if (wxWindow* top = wxGetTopLevelParent(GetParent()); top && top->IsShown()) top->Raise();
+  // belong to the window it slides out of. Only that answer is given back, once: a window manager
+  // that answers the window's coming forward by activating the panel (matchbox activates a
+  // transient over its parent) would start another round, and another. A click on the panel
+  // brings it forward as meant.
+  const bool answer = std::exchange(activationAsked, false);
+  if (!answer || keepsKeyboard || !GetParent() || wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY)) return;
+  auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(GetParent()));
+  if (top && top->IsShown() && !top->IsIconized()) top->Raise();
 }
 
 bool VowxSliderPanel::IsProgramActive() {
@@ -211,8 +220,9 @@ bool VowxSliderPanel::TakePendingKeyboard() {
   // While another window of the program is shown (a profile opened from the command line, a
   // dialog), the keyboard stays there.
   if (!keepsKeyboard || state != Open || !IsShown() || IsOtherWindowShown()) return false;
-  // Activated as a click on it would; the control that had the keyboard in it has it again.
-  if (!wxTopLevelWindow::IsActive()) Raise();
+  // The program has the keyboard: it moves to the panel; the control that had it in the panel has
+  // it again.
+  if (!wxTopLevelWindow::IsActive()) GiveKeyboardWithinProgram(this);
   if (!keyboardPending) return true;
   keyboardPending = false;
   // Freshly asked: its first control in Tab order shows the focus.

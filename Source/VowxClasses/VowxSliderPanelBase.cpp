@@ -153,5 +153,7 @@ void VowxSliderPanelBase::RaiseWithoutActivating() {
 }
 
 void VowxSliderPanelBase::Raise() {
-  if (!IsOtherWindowShown()) wxFrame::Raise();
+  if (IsOtherWindowShown()) return;
+  if (!wxTopLevelWindow::IsActive()) activationAsked = true;
+  wxFrame::Raise();
 }

@@ -80,6 +80,8 @@ protected:
   // The top-level window the panel floats over.
   wxWindow* floatsOver = nullptr;
   bool floatRenewalPending = false;
+  // The panel asked the window manager to activate it, and has not been activated since.
+  bool activationAsked = false;
   bool shownAsked = false;
   bool autoClose = false;
   int autoCloseDelay = 3;

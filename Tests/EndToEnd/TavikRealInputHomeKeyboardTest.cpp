@@ -4,7 +4,11 @@
 // the slider, and Escape gives the keyboard back to the main window, from where Tab comes back.
 // A window the program opens over the slider stays above it, wherever the pointer goes then, and
 // the slider stays right above its main window when the user brings that window to the front.
+// After each gesture the keyboard settles in one window, under any window manager, and the main
+// window minimised stays so, with its slider.
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <set>
@@ -17,6 +21,8 @@ using namespace vo_e2e;
 
 constexpr int kFirstTask = 10203, kSecondTask = 10205;
 constexpr int kHomeLink = 25008, kPrefsLink = 25009;
+// The main window's home button, from which the slider slides out.
+constexpr int kHomeButton = 10235;
 // The ten task buttons, in the order they are shown.
 const std::set<int> kTasks = {10203, 10205, 10208, 10210, 10212, 10219, 10221, 10223, 10214, 10217};
 // A control each of the pages the keys below lead to: colour match, the printer task's first page.
@@ -256,5 +262,137 @@ INSTANTIATE_TEST_SUITE_P(Windows, TavikRealInputSliderBelow,
                          ::testing::Combine(::testing::ValuesIn(kWindowsOverSlider),
                                             ::testing::Values(ToMainWindow::ClickIntoStatusLine, ToMainWindow::AltTab)),
                          [](const auto& info) { return CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+
+// A gesture on the home page under matchbox, which gives a transient window the keyboard when its
+// parent comes forward: the pointer rests on the slider's first task while the hands act.
+struct SettlingGesture {
+  const char* name;
+  void (*act)(RealInputSession& session);
+};
+
+void PrintTo(const SettlingGesture& gesture, std::ostream* out) { *out << gesture.name; }
+
+void WaitForActive(RealInputSession& session, const std::string& title) {
+  ASSERT_TRUE(session.WaitFor([&] { return session.Hands().ActiveWindowTitle() == title; }))
+      << "the active window is \"" << session.Hands().ActiveWindowTitle() << "\", not \"" << title << "\"";
+}
+
+const SettlingGesture kSettlingGestures[] = {
+    {"Escape", [](RealInputSession& session) { session.Hands().Key("Escape"); }},
+    // The slider's Preferences link (matchbox shows the slider's information panel over it), the
+    // dialog closed with Escape, then Escape in the slider.
+    {"EscapeAfterPreferencesLink",
+     [](RealInputSession& session) {
+       ASSERT_EQ(session.Command("click " + std::to_string(kPrefsLink)).at(1), "ok");
+       ASSERT_NO_FATAL_FAILURE(WaitForActive(session, "Preferences"));
+       session.Hands().Key("Escape");
+       ASSERT_TRUE(session.WaitFor([&] {
+         const Stop now = Focus(session);
+         return InSlider(now) && now.active;
+       })) << "the keyboard is on " << Focus(session).Name();
+       session.Hands().Key("Escape");
+     }},
+    // Globals opened by the menu keys and closed by the window manager, then a click on the main
+    // window's home button.
+    {"HomeButtonAfterGlobals",
+     [](RealInputSession& session) {
+       XInput& hands = session.Hands();
+       for (const char* key : {"F10", "Right", "Up", "Return"}) {
+         hands.Key(key);
+         session.Settle();
+       }
+       ASSERT_NO_FATAL_FAILURE(WaitForActive(session, "Globals"));
+       hands.CloseActiveWindow();
+       ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() != "Globals"; }));
+       std::optional<ScreenRect> home;
+       ASSERT_TRUE(session.WaitFor([&] { return (home = session.Locate(kHomeButton)).has_value(); }));
+       hands.Click(*home);
+     }},
+};
+
+class TavikRealInputKeyboardSettles : public ::testing::TestWithParam<SettlingGesture> {};
+
+// The keyboard settles in one window: the window manager's answer to the program's requests starts
+// no other round. And a signal then ends the program as a quit does, its preferences written.
+TEST_P(TavikRealInputKeyboardSettles, AfterTheGestureUnderMatchboxAndASignalEndsTheProgram) {
+  const SettlingGesture& gesture = GetParam();
+  RealInputSession session(std::string("RealInputKeyboardSettles") + gesture.name,
+                           {"Maker", false, WindowManager::Matchbox});
+  session.LeaveDialogsToTheHands();
+  ASSERT_TRUE(session.Start());
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(session.WaitFor([&] {
+    const Stop now = Focus(session);
+    return InSlider(now) && now.active;
+  })) << "the keyboard is on " << Focus(session).Name();
+  session.Command("window TaskSlider");
+  std::optional<ScreenRect> firstTask;
+  ASSERT_TRUE(session.WaitFor([&] { return (firstTask = session.Locate(kFirstTask)).has_value(); }));
+  session.Command("window");
+  hands.MoveTo(firstTask->CenterX(), firstTask->CenterY());
+  session.Settle();
+  ASSERT_NO_FATAL_FAILURE(gesture.act(session));
+
+  // Settled: a window has the keyboard, and it keeps it while the program runs on.
+  ASSERT_TRUE(session.WaitFor([&] {
+    const Stop now = Focus(session);
+    return now.active && !now.window.empty();
+  })) << "no window of the program has the keyboard";
+  session.Settle();
+  const std::string active = hands.ActiveWindowTitle();
+  const Stop held = Focus(session);
+  std::vector<std::string> seen;
+  for (int round = 0; round < 8; ++round) {
+    for (int read = 0; read < 8; ++read) seen.push_back(hands.ActiveWindowTitle());
+    session.Settle();
+  }
+  const auto other = std::find_if(seen.begin(), seen.end(), [&](const std::string& title) { return title != active; });
+  EXPECT_TRUE(other == seen.end()) << "the active window passes between \"" << active << "\" and \"" << *other << "\"";
+  EXPECT_EQ(Focus(session).Name(), held.Name()) << "the keyboard moved on by itself";
+
+  ASSERT_TRUE(session.Signal(SIGTERM));
+  session.Ended();
+  const std::string prefs = ReadFile(session.Folder() / "config" / "Tavik" / "VoAppLib-Preferences.txt");
+  EXPECT_NE(prefs.find("GUI/TavikDlg"), std::string::npos) << "the window's place is not saved:\n" << prefs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, TavikRealInputKeyboardSettles, ::testing::ValuesIn(kSettlingGestures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A click on the minimise button of the main window's title bar (openbox's default theme: the
+// third button from the right): the window and its slider go, and stay gone while the program runs
+// on; brought back, the window shows the slider again.
+TEST(TavikRealInputHomeKeyboard, AMinimisedMainWindowStaysMinimisedWithItsSlider) {
+  RealInputSession session("RealInputHomeMinimised", {"Maker", false});
+  ASSERT_TRUE(session.Start());
+  XInput& hands = session.Hands();
+  ASSERT_TRUE(session.WaitFor([&] {
+    const Stop now = Focus(session);
+    return InSlider(now) && now.active;
+  })) << "the keyboard is on " << Focus(session).Name();
+  const std::optional<ScreenRect> frame = hands.WindowFrame("Tavik 5");
+  ASSERT_TRUE(frame) << "no main window";
+  ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
+  const std::vector<std::string> shown = hands.StackedTitles();
+  hands.Click(frame->x + frame->width - 43, frame->y + 10);
+  auto minimised = [&] {
+    const std::vector<std::string> stacked = hands.StackedTitles();
+    return std::find(stacked.begin(), stacked.end(), "Tavik 5") == stacked.end();
+  };
+  ASSERT_TRUE(session.WaitFor(minimised)) << "the click did not minimise the window";
+  // Whatever the program does with the activation the click's press gave is done by now.
+  for (int i = 0; i < 4; ++i) session.Settle();
+  ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
+  EXPECT_EQ(Listed(hands.StackedTitles()), "") << "bottom to top, once minimised; active: \""
+                                               << hands.ActiveWindowTitle() << "\"";
+
+  hands.ActivateWindow("Tavik 5");
+  ASSERT_TRUE(session.WaitFor([&] { return !minimised(); })) << "the window did not come back";
+  session.Settle();
+  ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
+  EXPECT_EQ(Listed(hands.StackedTitles()), Listed(shown)) << "brought back, bottom to top";
+  EXPECT_TRUE(session.WaitFor([&] { return session.Shown(kFirstTask); })) << "the slider does not show";
+  session.Quit();
+}
 
 }  // namespace

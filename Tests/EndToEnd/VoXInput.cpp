@@ -264,12 +264,26 @@ bool XInput::SyncWithWindowManager() {
 
 std::optional<ScreenRect> XInput::ActiveWindowFrame() {
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
-  if (active.empty() || !active[0]) return std::nullopt;
+  return active.empty() || !active[0] ? std::nullopt : FrameOf(active[0]);
+}
+
+std::optional<ScreenRect> XInput::WindowFrame(const std::string& title) {
+  const unsigned long window = ManagedWindow(title);
+  return window ? FrameOf(window) : std::nullopt;
+}
+
+unsigned long XInput::ManagedWindow(const std::string& title) {
+  for (const unsigned long client : RootWindows(display, "_NET_CLIENT_LIST"))
+    if (Title(display, client) == title) return client;
+  return 0;
+}
+
+std::optional<ScreenRect> XInput::FrameOf(unsigned long window) {
   Window root = None, child = None;
   int x = 0, y = 0;
   unsigned width = 0, height = 0, border = 0, depth = 0;
-  if (!XGetGeometry(display, active[0], &root, &x, &y, &width, &height, &border, &depth) ||
-      !XTranslateCoordinates(display, active[0], root, 0, 0, &x, &y, &child))
+  if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth) ||
+      !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child))
     return std::nullopt;
   // Left, right, top and bottom: what the window manager's frame adds around the window.
   long extents[4] = {};
@@ -277,7 +291,7 @@ std::optional<ScreenRect> XInput::ActiveWindowFrame() {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, active[0], XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
                          XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
       data && format == 32 && count == 4)
     for (int i = 0; i < 4; ++i) extents[i] = reinterpret_cast<long*>(data)[i];
@@ -296,12 +310,19 @@ void XInput::MaximizeActiveWindow(bool on) {
 
 void XInput::CloseActiveWindow() { AskAboutActiveWindow("_NET_CLOSE_WINDOW", {CurrentTime, kSourcePager}); }
 
+void XInput::ActivateWindow(const std::string& title) {
+  if (const unsigned long window = ManagedWindow(title)) AskAboutWindow(window, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime});
+}
+
 void XInput::AskAboutActiveWindow(const char* message, std::initializer_list<long> data) {
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
-  if (active.empty() || !active[0]) return;
+  if (!active.empty() && active[0]) AskAboutWindow(active[0], message, data);
+}
+
+void XInput::AskAboutWindow(unsigned long window, const char* message, std::initializer_list<long> data) {
   XEvent event{};
   event.xclient.type = ClientMessage;
-  event.xclient.window = active[0];
+  event.xclient.window = window;
   event.xclient.message_type = XInternAtom(display, message, False);
   event.xclient.format = 32;
   int i = 0;

@@ -80,6 +80,8 @@ public:
   // Where the active window lies on the screen with the frame the window manager gives it (title
   // bar and borders); empty without an active window.
   std::optional<ScreenRect> ActiveWindowFrame();
+  // The same of the managed window with that title, shown or minimised; none without one.
+  std::optional<ScreenRect> WindowFrame(const std::string& title);
   // The screen's size.
   ScreenRect Screen();
   // Where a pop-up menu lies on the screen while one is open; none while none is.
@@ -94,6 +96,9 @@ public:
   bool IsActiveWindowMaximized();
   // Asks the window manager to close the active window, as its title bar's close button does.
   void CloseActiveWindow();
+  // Asks the window manager to bring the window with that title to the front, as a task bar's
+  // button does (a minimised one restored).
+  void ActivateWindow(const std::string& title);
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.
@@ -118,6 +123,10 @@ public:
 private:
   // A request about the active window to the window manager, the message's data in that order.
   void AskAboutActiveWindow(const char* message, std::initializer_list<long> data);
+  void AskAboutWindow(unsigned long window, const char* message, std::initializer_list<long> data);
+  // The managed window with that title (0 without one), and where it lies with its frame.
+  unsigned long ManagedWindow(const std::string& title);
+  std::optional<ScreenRect> FrameOf(unsigned long window);
   void KeyOfSym(unsigned long keysym, bool press);
   void Sync();
 

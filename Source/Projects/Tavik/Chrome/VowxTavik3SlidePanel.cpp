@@ -177,7 +177,9 @@ void VowxTavik3SlidePanel::OnMouse(wxMouseEvent& event) {
     }
   }
   FadeInfoPanel(show, 25);
-  Raise();
+  // Over its information panel, without the keyboard: the pointer only passes by. An activation
+  // here would restack the windows under a resting pointer, whose crossing events come back here.
+  RaiseWithoutActivating();
 }
 
 void VowxTavik3SlidePanel::OnCharHook(wxKeyEvent& event) {

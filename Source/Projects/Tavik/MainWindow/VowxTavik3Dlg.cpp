@@ -18,6 +18,7 @@
 #include "VowxDeviceLinkUpdaterObj.h"
 #include "VowxIconBitmaps.h"
 #include "VowxKBXBatchObj.h"
+#include "VowxKeyboardFocus.h"
 #include "VowxMessageIds.h"
 #include "VowxOptDeviceLinkObj.h"
 #include "VowxProfileMgrObj.h"

@@ -287,8 +287,6 @@ private:
   void WatchActivations();
   void StopWatchingActivations();
   void NoteDeactivation(wxWindow* window);
-  // Whether the keyboard is with another program (or with no window).
-  static bool IsKeyboardElsewhere();
   // Gives the keyboard to the shown page unless a shown control of the window has it.
   void FocusPage();
   // Gives the keyboard to the first control of the page just shown, unless it is with another

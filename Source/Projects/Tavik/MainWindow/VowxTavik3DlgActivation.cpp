@@ -1,68 +1,14 @@
 // The main window's activation: when it counts as the user coming back from another program.
-#include <dlfcn.h>
-
 #include <vector>
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "VowxControlAccess.h"
+#include "VowxKeyboardFocus.h"
 #include "VowxTavik3Dlg.h"
 #include "VowxTavik3SlidePanel.h"
 #include "VowxUserEvents.h"
-
-// After the toolkit's headers: Xlib defines names such as None and Status as macros.
-#include <X11/Xlib.h>
-
-namespace {
-
-// The toolkit's window look-up and error trap, found at run time: the program does not compile
-// against the toolkit's own headers.
-struct GdkX11 {
-  using DisplayOf = void* (*)();
-  using Lookup = void* (*)(void*, unsigned long);
-  using Trap = void (*)(void*);
-  DisplayOf displayOf = reinterpret_cast<DisplayOf>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-  Lookup lookup = reinterpret_cast<Lookup>(dlsym(RTLD_DEFAULT, "gdk_x11_window_lookup_for_display"));
-  Trap trapPush = reinterpret_cast<Trap>(dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_push"));
-  Trap trapPop = reinterpret_cast<Trap>(dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_pop_ignored"));
-
-  bool IsComplete() const { return displayOf && lookup && trapPush && trapPop; }
-};
-
-// Whether the X server gives the keyboard to a window of this program (one of its own windows or
-// a child of one). A pop-up that grabs the keyboard leaves the focus where it was, in the program.
-bool IsKeyboardInProgram(Display* display, const GdkX11& gdk) {
-  Window window = 0;
-  int revert = 0;
-  XGetInputFocus(display, &window, &revert);
-  void* gdkDisplay = gdk.displayOf();
-  bool own = false;
-  // Another program's window may go while it is looked at: its X error must not end this one.
-  gdk.trapPush(gdkDisplay);
-  while (window != None && window != PointerRoot && !own) {
-    own = gdk.lookup(gdkDisplay, window) != nullptr;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (own || !XQueryTree(display, window, &root, &parent, &children, &count)) break;
-    if (children) XFree(children);
-    window = parent == root ? Window(None) : parent;
-  }
-  gdk.trapPop(gdkDisplay);
-  return own;
-}
-
-}  // namespace
-
-// Whether the keyboard went to another program (or to no window). Where the server cannot be
-// asked (not X), every loss counts as one.
-bool VowxTavik3Dlg::IsKeyboardElsewhere() {
-  static const GdkX11 gdk;
-  const wxDisplayInfo info = wxGetDisplayInfo();
-  if (info.type != wxDisplayX11 || !info.dpy || !gdk.IsComplete()) return true;
-  return !IsKeyboardInProgram(static_cast<Display*>(info.dpy), gdk);
-}
 
 namespace {
 

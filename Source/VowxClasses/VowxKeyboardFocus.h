@@ -1,0 +1,20 @@
+// Where the X server gives the keyboard, and moving it between the program's own windows without
+// asking the window manager.
+#pragma once
+
+class wxWindow;
+
+// Whether the keyboard is with a window of another program (or with no window). Where the server
+// cannot be asked (not X), true: every loss counts as one.
+bool IsKeyboardElsewhere();
+
+// Gives the keyboard to the top-level window while the program has it, as a program moves it
+// between its own windows: the window comes above the others, but the window manager is asked
+// for nothing. An activation request is carried out whenever the manager reads it, and by then the
+// user may have minimised the window the panel belongs to, which the request would bring back.
+// A window that is no longer on the screen then, or a keyboard gone elsewhere, leaves it where it
+// is. Where the server cannot be asked (not X), the window is raised as the toolkit does.
+void GiveKeyboardWithinProgram(wxWindow* window);
+
+// Tells the window manager that the top-level window never takes the keyboard.
+void RefuseKeyboard(wxWindow* window);
