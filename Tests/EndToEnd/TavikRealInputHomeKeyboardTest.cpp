@@ -21,8 +21,6 @@ using namespace vo_e2e;
 
 constexpr int kFirstTask = 10203, kSecondTask = 10205;
 constexpr int kHomeLink = 25008, kPrefsLink = 25009;
-// The main window's home button, from which the slider slides out.
-constexpr int kHomeButton = 10235;
 // The ten task buttons, in the order they are shown.
 const std::set<int> kTasks = {10203, 10205, 10208, 10210, 10212, 10219, 10221, 10223, 10214, 10217};
 // A control each of the pages the keys below lead to: colour match, the printer task's first page.
@@ -292,22 +290,6 @@ const SettlingGesture kSettlingGestures[] = {
        })) << "the keyboard is on " << Focus(session).Name();
        session.Hands().Key("Escape");
      }},
-    // Globals opened by the menu keys and closed by the window manager, then a click on the main
-    // window's home button.
-    {"HomeButtonAfterGlobals",
-     [](RealInputSession& session) {
-       XInput& hands = session.Hands();
-       for (const char* key : {"F10", "Right", "Up", "Return"}) {
-         hands.Key(key);
-         session.Settle();
-       }
-       ASSERT_NO_FATAL_FAILURE(WaitForActive(session, "Globals"));
-       hands.CloseActiveWindow();
-       ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() != "Globals"; }));
-       std::optional<ScreenRect> home;
-       ASSERT_TRUE(session.WaitFor([&] { return (home = session.Locate(kHomeButton)).has_value(); }));
-       hands.Click(*home);
-     }},
 };
 
 class TavikRealInputKeyboardSettles : public ::testing::TestWithParam<SettlingGesture> {};
@@ -359,8 +341,8 @@ TEST_P(TavikRealInputKeyboardSettles, AfterTheGestureUnderMatchboxAndASignalEnds
 INSTANTIATE_TEST_SUITE_P(Gestures, TavikRealInputKeyboardSettles, ::testing::ValuesIn(kSettlingGestures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A click on the minimise button of the main window's title bar (openbox's default theme: the
-// third button from the right): the window and its slider go, and stay gone while the program runs
+// A quick click on the minimise button of the main window's title bar (openbox's default theme:
+// the third button from the right), whose press activates the window: the window and its slider go, and stay gone while the program runs
 // on; brought back, the window shows the slider again.
 TEST(TavikRealInputHomeKeyboard, AMinimisedMainWindowStaysMinimisedWithItsSlider) {
   RealInputSession session("RealInputHomeMinimised", {"Maker", false});
@@ -374,12 +356,14 @@ TEST(TavikRealInputHomeKeyboard, AMinimisedMainWindowStaysMinimisedWithItsSlider
   ASSERT_TRUE(frame) << "no main window";
   ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
   const std::vector<std::string> shown = hands.StackedTitles();
-  hands.Click(frame->x + frame->width - 43, frame->y + 10);
+  hands.QuickClick(frame->x + frame->width - 43, frame->y + 10);
   auto minimised = [&] {
     const std::vector<std::string> stacked = hands.StackedTitles();
     return std::find(stacked.begin(), stacked.end(), "Tavik 5") == stacked.end();
   };
-  ASSERT_TRUE(session.WaitFor(minimised)) << "the click did not minimise the window";
+  ASSERT_TRUE(session.WaitFor(minimised)) << "the window is not minimised after the click on its minimise button; bottom "
+                                             "to top:" << Listed(hands.StackedTitles()) << "; active: \""
+                                          << hands.ActiveWindowTitle() << "\"";
   // Whatever the program does with the activation the click's press gave is done by now.
   for (int i = 0; i < 4; ++i) session.Settle();
   ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";

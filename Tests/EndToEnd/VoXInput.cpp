@@ -460,6 +460,14 @@ void XInput::Click(int x, int y, int button) {
   Pause(60);
 }
 
+void XInput::QuickClick(int x, int y) {
+  MoveTo(x, y);
+  Pause(60);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  Sync();
+}
+
 void XInput::ClickWith(const std::string& modifier, const ScreenRect& rect, int button) {
   const unsigned long key = modifier == "ctrl" ? XK_Control_L : modifier == "shift" ? XK_Shift_L : XK_Alt_L;
   KeyOfSym(key, true);

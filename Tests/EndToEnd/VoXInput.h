@@ -104,6 +104,9 @@ public:
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.
   void Click(int x, int y, int button = 1);
   void Click(const ScreenRect& rect, int button = 1) { Click(rect.CenterX(), rect.CenterY(), button); }
+  // A left click released at once, as a quick hand or a tool makes it: whatever the press starts,
+  // the program learns of it only once the button is up again.
+  void QuickClick(int x, int y);
   // A click with a modifier key ("ctrl", "shift") held down, as a list's selection is extended.
   void ClickWith(const std::string& modifier, const ScreenRect& rect, int button = 1);
   // Press at the start, the pointer moved in `steps` even steps to the end, release there.
