@@ -47,6 +47,14 @@ Difference Compare(const ScreenPixels& a, const ScreenPixels& b) {
 
 bool InSlider(const Stop& stop) { return stop.window == "TaskSlider"; }
 
+// Until the slider is the active window, with the keyboard in it.
+bool WaitForSliderKeyboard(RealInputSession& session) {
+  return session.WaitFor([&] {
+    const Stop now = Focus(session);
+    return InSlider(now) && now.active;
+  });
+}
+
 TEST(TavikRealInputHomeKeyboard, TheKeyboardStartsInTheSliderAndWorksItAndTheMainWindow) {
   RealInputSession session("RealInputHomeKeyboard", {"Maker", false});
   ASSERT_TRUE(session.Start());
@@ -189,10 +197,7 @@ TEST_P(TavikRealInputSliderBelow, TheWindowStaysAboveTheSliderWhenThePointerPass
     return tasks.size() == kTasks.size();
   })) << "the slider shows " << tasks.size() << " tasks";
   if (!window.keys.empty()) {
-    ASSERT_TRUE(session.WaitFor([&] {
-      const Stop now = Focus(session);
-      return InSlider(now) && now.active;
-    })) << "the keyboard is on " << Focus(session).Name();
+    ASSERT_TRUE(WaitForSliderKeyboard(session)) << "the keyboard is on " << Focus(session).Name();
     for (const std::string& key : window.keys) {
       hands.Key(key);
       session.Settle();
@@ -284,10 +289,7 @@ const SettlingGesture kSettlingGestures[] = {
        ASSERT_EQ(session.Command("click " + std::to_string(kPrefsLink)).at(1), "ok");
        ASSERT_NO_FATAL_FAILURE(WaitForActive(session, "Preferences"));
        session.Hands().Key("Escape");
-       ASSERT_TRUE(session.WaitFor([&] {
-         const Stop now = Focus(session);
-         return InSlider(now) && now.active;
-       })) << "the keyboard is on " << Focus(session).Name();
+       ASSERT_TRUE(WaitForSliderKeyboard(session)) << "the keyboard is on " << Focus(session).Name();
        session.Hands().Key("Escape");
      }},
 };
@@ -303,10 +305,7 @@ TEST_P(TavikRealInputKeyboardSettles, AfterTheGestureUnderMatchboxAndASignalEnds
   session.LeaveDialogsToTheHands();
   ASSERT_TRUE(session.Start());
   XInput& hands = session.Hands();
-  ASSERT_TRUE(session.WaitFor([&] {
-    const Stop now = Focus(session);
-    return InSlider(now) && now.active;
-  })) << "the keyboard is on " << Focus(session).Name();
+  ASSERT_TRUE(WaitForSliderKeyboard(session)) << "the keyboard is on " << Focus(session).Name();
   session.Command("window TaskSlider");
   std::optional<ScreenRect> firstTask;
   ASSERT_TRUE(session.WaitFor([&] { return (firstTask = session.Locate(kFirstTask)).has_value(); }));
@@ -348,10 +347,7 @@ TEST(TavikRealInputHomeKeyboard, AMinimisedMainWindowStaysMinimisedWithItsSlider
   RealInputSession session("RealInputHomeMinimised", {"Maker", false});
   ASSERT_TRUE(session.Start());
   XInput& hands = session.Hands();
-  ASSERT_TRUE(session.WaitFor([&] {
-    const Stop now = Focus(session);
-    return InSlider(now) && now.active;
-  })) << "the keyboard is on " << Focus(session).Name();
+  ASSERT_TRUE(WaitForSliderKeyboard(session)) << "the keyboard is on " << Focus(session).Name();
   const std::optional<ScreenRect> frame = hands.WindowFrame("Tavik 5");
   ASSERT_TRUE(frame) << "no main window";
   ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
