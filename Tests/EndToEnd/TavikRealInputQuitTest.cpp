@@ -1,7 +1,9 @@
 // What the program saves only as it ends survives the ways it is ended: SIGTERM or SIGHUP (a
 // logout, `kill`) end it as the user's quit does, a modal dialog open then included, and a window
-// quit maximised comes back maximised, with its normal place kept for when it is restored.
+// quit maximised comes back maximised, with its normal place kept for when it is restored. Events
+// that never stop coming hold the end up for a few seconds at most.
 #include <csignal>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -34,6 +36,9 @@ struct OpenWindow {
   void (*open)(RealInputSession& session, const RealInputEdition& edition);
   const char* title;
   bool bothEditions;
+  // The pointer moves over the main window without rest from before the window is opened until
+  // the program is gone: events never stop coming.
+  bool eventsKeepComing = false;
 };
 
 void ClickOn(RealInputSession& session, int id) {
@@ -81,6 +86,40 @@ const OpenWindow kOpenWindows[] = {
      "Choose the folder for profile reports", false},
     // The toolkit's message box: no help is installed.
     {"MessageBox", [](RealInputSession& session, const RealInputEdition&) { session.Hands().Key("F1"); }, "Error", false},
+    // The keyboard away to another program and back, while events keep coming: the main window's
+    // activation leaves work for the program's idle time, which the events never let come.
+    {"EventsKeepComing",
+     [](RealInputSession& session, const RealInputEdition&) {
+       XInput& hands = session.Hands();
+       const std::optional<ScreenRect> frame = hands.ActiveWindowFrame();
+       ASSERT_TRUE(frame);
+       const ScreenRect screen = hands.Screen();
+       const ScreenRect beside = frame->x + frame->width + 220 < screen.width
+                                     ? ScreenRect{frame->x + frame->width + 10, 100, 200, 200}
+                                     : ScreenRect{100, frame->y + frame->height + 10, 200, 150};
+       ASSERT_TRUE(hands.OpenWindow("Another program", beside)) << "the other program's window never showed";
+       // As the program sees it: away, then back.
+       ASSERT_TRUE(session.WaitFor([&] { return !Focus(session).active; })) << "the main window stays active";
+       hands.Key("alt+Tab");
+       ASSERT_TRUE(session.WaitFor([&] { return Focus(session).active; })) << "the main window never came back";
+     },
+     "Tavik 5", false, true},
+};
+
+// Hands of their own move the pointer to and fro across the rectangle as fast as the X server
+// takes the moves, until the program is gone or the object ends: the program falls behind and its
+// idle time never comes.
+class PointerThatNeverRests {
+public:
+  PointerThatNeverRests(RealInputSession& session, const ScreenRect& over)
+      : mover([&session, over](std::stop_token stop) {
+          XInput hands(session.DisplayName());
+          for (int i = 0; hands.Ok() && !stop.stop_requested() && session.Signal(0); ++i)
+            hands.MoveTo(over.x + 10 + (i % 2) * (over.width - 20), over.y + 10 + (i / 2 % 8) * (over.height - 20) / 7);
+        }) {}
+
+private:
+  std::jthread mover;
 };
 
 struct QuitCase {
@@ -128,6 +167,8 @@ TEST_P(TavikRealInputQuit, ASignalSavesWhatAQuitSaves) {
   ASSERT_EQ(session.Command("show 4").at(1), "ok");
   ASSERT_EQ(session.Command("set 10400 1").at(1), "ok");
   session.Settle();
+  std::optional<PointerThatNeverRests> pointer;
+  if (c.window.eventsKeepComing) pointer.emplace(session, hands.ActiveWindowRect());
   ASSERT_NO_FATAL_FAILURE(c.window.open(session, c.edition));
   if (*c.window.title) {
     ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == c.window.title; }))
@@ -139,12 +180,15 @@ TEST_P(TavikRealInputQuit, ASignalSavesWhatAQuitSaves) {
   // A second one, as a logout's, while the window is being ended.
   if (*c.window.title) session.Signal(c.signal);
   // The program ends by itself; where it does not, the user closes what it left open, as the
-  // chooser's Escape does.
+  // chooser's Escape does, and the pointer rests.
   const bool endedAlone = session.WaitFor([&] { return session.Command("wait 0").empty(); });
+  pointer.reset();
   std::string left;
   if (!endedAlone) {
     left = hands.ActiveWindowTitle();
     hands.Key("Escape");
+    // The events it took meanwhile would keep it busy for many minutes more.
+    if (c.window.eventsKeepComing) session.Signal(SIGKILL);
   }
   const ProgramRun run = session.Ended();
   EXPECT_TRUE(endedAlone) << "still running after the signal, \"" << left << "\" open; the library heard "

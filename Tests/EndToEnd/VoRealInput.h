@@ -167,6 +167,8 @@ public:
   }
 
   XInput& Hands() { return *input; }
+  // The display's name, for hands of another thread (an X connection serves one thread).
+  const std::string& DisplayName() const { return display->Name(); }
 
   // Writes the command and waits for its log entry: the fields after the line number (the
   // command first), empty when the program is gone.

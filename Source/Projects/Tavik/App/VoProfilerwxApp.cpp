@@ -200,12 +200,12 @@ void VoProfilerwxApp::RequestQuit() {
     VowxQuitSignals::EndModalDialogs();
     return;
   }
-  quitRequested = true;
+  quitWait.Ask(VoQuitWait::Clock::now());
   ContinueQuit();
 }
 
 void VoProfilerwxApp::ContinueQuit() {
-  if (!quitRequested || mainWindowClosed) return;
+  if (!quitWait.IsAsked() || mainWindowClosed) return;
   CloseOpenPopupMenus();
   // Closing the window under a modal dialog would destroy the dialog inside its own loop, and the
   // code that opened it would go on with its window gone: the dialogs are cancelled first, one a
@@ -213,8 +213,10 @@ void VoProfilerwxApp::ContinueQuit() {
   // returned.
   if (VowxQuitSignals::EndModalDialogs() || IsRequestActive() || IsGuardedYieldRunning()) return;
   // What the user did just before, while the program was busy, is carried out first: a tick
-  // made before a logout is saved with the rest.
-  if (IsProgramBusy() || HasGesturesWaiting() || HasPendingEvents()) return;
+  // made before a logout is saved with the rest. For a few seconds only: a queue that never
+  // empties must not keep a logout from ending the program.
+  if (quitWait.Waits(IsProgramBusy() || HasGesturesWaiting() || HasPendingEvents(), VoQuitWait::Clock::now()))
+    return;
   mainWindowClosed = true;
   // The user's quit: the window tells the library and keeps its place; the library's answer and
   // the end of the main loop save the rest.

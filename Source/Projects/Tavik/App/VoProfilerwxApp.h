@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "VoQuitWait.h"
 #include "VowxApp.h"
 #include "VoString.h"
 
@@ -41,7 +42,8 @@ public:
   VoCastBase* Cast(const char* className) override;
 
   // A quit asked for from outside (SIGTERM, SIGHUP): the program ends as when the user closes
-  // the main window, once the modal dialogs open are cancelled.
+  // the main window, once the modal dialogs open are cancelled and, for a few seconds at most,
+  // what the user did just before has been carried out.
   void RequestQuit();
 
 private:
@@ -54,7 +56,7 @@ private:
   bool oemEdition = false;
   VowxTavik3Dlg* mainWindow = nullptr;
   std::unique_ptr<VowxTestCommandChannel> commandChannel;
-  bool quitRequested = false;
+  VoQuitWait quitWait;
   bool mainWindowClosed = false;
   bool mainWindowOnScreen = false;
 };
