@@ -211,12 +211,12 @@ void VoProfilerwxApp::ContinueQuit() {
   // code that opened it would go on with its window gone: the dialogs are cancelled first, one a
   // tick from the innermost out, and the window closes at a later tick, once every ShowModal has
   // returned.
-  if (VowxQuitSignals::EndModalDialogs() || IsRequestActive() || IsGuardedYieldRunning()) return;
+  // Nor while a library message is handled further down the stack.
+  if (VowxQuitSignals::EndModalDialogs() || IsRequestActive() || IsGuardedYieldRunning() || IsProgramBusy()) return;
   // What the user did just before, while the program was busy, is carried out first: a tick
   // made before a logout is saved with the rest. For a few seconds only: a queue that never
   // empties must not keep a logout from ending the program.
-  if (quitWait.Waits(IsProgramBusy() || HasGesturesWaiting() || HasPendingEvents(), VoQuitWait::Clock::now()))
-    return;
+  if (quitWait.Waits(HasGesturesWaiting() || HasPendingEvents(), VoQuitWait::Clock::now())) return;
   mainWindowClosed = true;
   // The user's quit: the window tells the library and keeps its place; the library's answer and
   // the end of the main loop save the rest.
