@@ -1,5 +1,7 @@
 #include "VowxFilteredComboBox.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -28,6 +30,19 @@ VoString HintText() {
   return VoLanguage::Instance()->GetString("ProfileSearchHint", "Please enter search term...");
 }
 
+// Whether the window system gives the keys to the window (a pop-up's too, unlike
+// wxTopLevelWindow::IsActive).
+bool HasToolkitKeyboard(wxWindow* window) {
+#ifdef __WXGTK__
+  using IsActive = int (*)(void*);
+  static const auto isActive = reinterpret_cast<IsActive>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
+  return isActive && window && window->GetHandle() && isActive(window->GetHandle());
+#else
+  (void)window;
+  return false;
+#endif
+}
+
 }  // namespace
 
 VowxFilteredComboBox::VowxFilteredComboBox(wxWindow* parent, wxWindowID id, const wxString& value,
@@ -45,6 +60,9 @@ VowxFilteredComboBox::VowxFilteredComboBox(wxWindow* parent, wxWindowID id, cons
   Customize(wxCC_NO_TEXT_AUTO_SELECT);
   SetPopupControl(new VowxFilteredComboPopup());
   filterTimer.SetOwner(this);
+  // GTK tells the window that it lost the keyboard, not always the box.
+  topWindow = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent));
+  if (topWindow) topWindow->Bind(wxEVT_ACTIVATE, &VowxFilteredComboBox::OnWindowActivate, this);
   model.SetSorted(IsSorted());
   SetHint(ToWxString(HintText()));
   AppendChoices(count, choices);
@@ -62,6 +80,7 @@ VowxFilteredComboBox::~VowxFilteredComboBox() {
   Unbind(wxEVT_SET_FOCUS, &VowxFilteredComboBox::OnSetFocus, this);
   Unbind(wxEVT_KILL_FOCUS, &VowxFilteredComboBox::OnKillFocus, this);
   Unbind(wxEVT_TIMER, &VowxFilteredComboBox::OnTimer, this);
+  if (topWindow) topWindow->Unbind(wxEVT_ACTIVATE, &VowxFilteredComboBox::OnWindowActivate, this);
 }
 
 VowxFilteredComboPopup* VowxFilteredComboBox::GetFilteredPopup() const {
@@ -144,6 +163,12 @@ void VowxFilteredComboBox::HidePopup(bool generateEvent) {
   }
   if (GetPopupWindow()) GetPopupWindow()->Hide();
   OnPopupDismiss(generateEvent);
+}
+
+void VowxFilteredComboBox::SetFocus() {
+  // The toolkit gives the box the keyboard as its list closes; under GTK that brings an inactive
+  // window forward, taking the keyboard from the window the user went to.
+  if (!closingBehind) VowxComboBox::SetFocus();
 }
 
 void VowxFilteredComboBox::OnButtonClick() {
@@ -420,6 +445,26 @@ void VowxFilteredComboBox::OnTimer(wxTimerEvent& event) {
   filterTimer.Stop();
 }
 
+void VowxFilteredComboBox::OnWindowActivate(wxActivateEvent& event) {
+  event.Skip();
+  if (event.GetActive() || (!model.IsFilterActive() && IsPopupWindowState(Hidden))) return;
+  // Where the keyboard went is known once the toolkit has moved it.
+  CallAfter([this] {
+    if (!topWindow->IsActive()) KeyboardLeftWindow();
+  });
+}
+
+void VowxFilteredComboBox::KeyboardLeftWindow() {
+  // Where no window manager runs, the dropped-down list's own window takes the keyboard from the
+  // box's window: it is still in the box.
+  if (HasToolkitKeyboard(GetPopupWindow())) return;
+  filterTimer.Stop();
+  keyboardAway = true;
+  closingBehind = true;
+  HideQuietly();
+  closingBehind = false;
+}
+
 void VowxFilteredComboBox::OnSetFocus(wxFocusEvent& event) {
   event.Skip();
   keyboardAway = false;
@@ -464,11 +509,14 @@ void VowxFilteredComboBox::LeaveUnlessKeyboardStays(wxWindow* to) {
     if (model.IsFilterActive() && GetVisibleCount() > 0 && !IsPopupShown() && !filterTimer.IsRunning()) StartPause();
     return;
   }
-  filterTimer.Stop();
-  keyboardAway = true;
   // In another program, a pop-up or a dialog: the user moved to no other control of the window,
   // and what they typed stays.
-  if (!to || wxGetTopLevelParent(to) != wxGetTopLevelParent(this)) return;
+  if (!to || wxGetTopLevelParent(to) != wxGetTopLevelParent(this)) {
+    KeyboardLeftWindow();
+    return;
+  }
+  filterTimer.Stop();
+  keyboardAway = true;
   ResetFilter();
 }
 

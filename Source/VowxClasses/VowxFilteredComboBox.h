@@ -5,6 +5,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 
 #include <optional>
 
@@ -49,6 +50,7 @@ public:
 
   void Popup() override;
   void HidePopup(bool generateEvent = false) override;
+  void SetFocus() override;
   void OnButtonClick() override;
 
   // The combo box's own selection of a visible row (-1 clears); remembers the item.
@@ -136,9 +138,18 @@ private:
   void FitShownList();
   // The pause after which the list drops down by itself.
   void StartPause();
+  // The keyboard gone from the box's window: the pause ends, and a list dropped down meanwhile
+  // (the toolkit may tell of the move late, after the pause's end) closes choosing nothing, the
+  // typed filter kept and the keyboard left where it went.
+  void KeyboardLeftWindow();
+  void OnWindowActivate(wxActivateEvent& event);
 
   VowxFilterModel model;
   wxTimer filterTimer;
+  // The window whose activation the box follows.
+  wxTopLevelWindow* topWindow = nullptr;
+  // The list closes behind the window the keyboard went to: the box does not take it back.
+  bool closingBehind = false;
   bool refilling = false;
   // The keyboard left the box: no pause runs until it is back, so no list drops down over the
   // window it went to.

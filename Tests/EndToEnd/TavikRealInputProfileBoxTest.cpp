@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include "VoRealInput.h"
@@ -881,7 +882,10 @@ TEST_P(TavikRealInputLeavingAFilter, CtrlAAndCopyAndPasteInTheDroppedListActOnTh
 // to another window: by F1, whose box says that no program opens the help; by the menu bar's key
 // and its Preferences; by a click into another program's window. The pause ends with the box's
 // window no longer the active one: no list drops down there, the other window keeps the keys
-// (Return closes the Error box), and nothing is chosen for the box.
+// (Return closes the Error box), and nothing is chosen for the box. Then the pause ends first and
+// another program's window, or Preferences, comes up over the dropped-down list, as when the
+// program hears that its window lost the keyboard only after the pause's end: the list closes,
+// choosing nothing, and the window that came up keeps the keys. What was typed stays.
 TEST(TavikRealInputLeavingInThePause, NoListDropsOverTheWindowTheKeyboardWentTo) {
   const FilteredBox& box = kFilteredBoxes[0];
   RealInputSession session("RealInputPauseLeft", {"Maker", false});
@@ -908,15 +912,25 @@ TEST(TavikRealInputLeavingInThePause, NoListDropsOverTheWindowTheKeyboardWentTo)
   const std::optional<std::string> held = HeldEntry(session, box, entries, &why);
   ASSERT_TRUE(held) << why;
 
+  const std::string comingTitle = "A program coming up";
   const struct {
     const char* name;
     std::vector<std::string> keys;  // pressed to leave; none: a click into the other program's window
+    std::function<bool()> opens;    // else the window coming up once the pause ended; false if it never does
     std::string window;             // the window that has the keyboard then
     std::string back;               // the key that closes it; none: a click into the box
   } kLeavings[] = {
-      {"F1", {"F1"}, "Error", "Return"},
-      {"the menu bar's Preferences", {"F10", "Up", "Return"}, "Preferences", "Escape"},
-      {"a click into another program", {}, otherTitle, ""},
+      {"F1", {"F1"}, nullptr, "Error", "Return"},
+      {"the menu bar's Preferences", {"F10", "Up", "Return"}, nullptr, "Preferences", "Escape"},
+      {"a click into another program", {}, nullptr, otherTitle, ""},
+      {"another program's window coming up over the dropped list", {},
+       [&] { return hands.OpenWindow(comingTitle, {wanted.x + 30, wanted.y + 30, 150, 120}).has_value(); }, comingTitle, ""},
+      {"Preferences opening over the dropped list", {},
+       [&] {
+         const std::vector<std::string> clicked = session.Command("click 25009");
+         return clicked.size() > 1 && clicked[1] == "ok";
+       },
+       "Preferences", "Escape"},
   };
   for (const auto& leaving : kLeavings) {
     SCOPED_TRACE(leaving.name);
@@ -927,15 +941,25 @@ TEST(TavikRealInputLeavingInThePause, NoListDropsOverTheWindowTheKeyboardWentTo)
     ASSERT_TRUE(session.WaitFor([&] { return session.Text(box.id) == "Knee"; }))
         << "the box shows \"" << session.Text(box.id) << "\"";
     ASSERT_FALSE(session.Locate(box.id, 0)) << "the list dropped down within the pause";
+    if (leaving.opens) {
+      session.Command("pause end");
+      ASSERT_TRUE(session.WaitFor([&] { return Dropped(session, box.id).error.empty(); })) << "no list dropped down";
+      ASSERT_TRUE(leaving.opens()) << leaving.window << " never came up";
+    }
     for (const std::string& key : leaving.keys) hands.Key(key);
-    if (leaving.keys.empty()) hands.Click(*other);
+    if (leaving.keys.empty() && !leaving.opens) hands.Click(*other);
     ASSERT_TRUE(session.WaitFor([&] { return hands.ActiveWindowTitle() == leaving.window; }))
         << "the active window is \"" << hands.ActiveWindowTitle() << "\"";
-    session.Command("pause end");
+    if (!leaving.opens) session.Command("pause end");
     session.Settle();
     session.Settle();
-    EXPECT_FALSE(Dropped(session, box.id).error.empty()) << "the list dropped down over " << leaving.window;
+    // A list dropped down before the program heard where the keyboard went closes once it has.
+    EXPECT_TRUE(session.WaitFor([&] { return !Dropped(session, box.id).error.empty(); }))
+        << "the list dropped down over " << leaving.window;
+    // Closing it took the keyboard from no one.
+    ASSERT_TRUE(hands.SyncWithWindowManager()) << "the window manager does not answer";
     EXPECT_EQ(hands.ActiveWindowTitle(), leaving.window);
+    EXPECT_EQ(session.Text(box.id), "Knee");
 
     if (leaving.back.empty()) {
       ASSERT_TRUE(ClickIntoBox(session, box.id)) << "the box never has the keyboard again";
