@@ -900,10 +900,7 @@ TEST(TavikRealInputLeavingInThePause, NoListDropsOverTheWindowTheKeyboardWentTo)
   const std::optional<ScreenRect> frame = hands.ActiveWindowFrame();
   ASSERT_TRUE(frame);
   // Another program's window beside the main window, not over it.
-  const ScreenRect screen = hands.Screen();
-  const ScreenRect wanted = frame->x + frame->width + 220 < screen.width
-                                ? ScreenRect{frame->x + frame->width + 10, 100, 200, 200}
-                                : ScreenRect{100, frame->y + frame->height + 10, 200, 150};
+  const ScreenRect wanted = BesideFrame(hands, *frame);
   const std::string otherTitle = "Another program";
   const std::optional<ScreenRect> other = hands.OpenWindow(otherTitle, wanted);
   ASSERT_TRUE(other) << "the other program's window never showed";

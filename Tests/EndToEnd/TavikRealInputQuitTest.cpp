@@ -93,11 +93,7 @@ const OpenWindow kOpenWindows[] = {
        XInput& hands = session.Hands();
        const std::optional<ScreenRect> frame = hands.ActiveWindowFrame();
        ASSERT_TRUE(frame);
-       const ScreenRect screen = hands.Screen();
-       const ScreenRect beside = frame->x + frame->width + 220 < screen.width
-                                     ? ScreenRect{frame->x + frame->width + 10, 100, 200, 200}
-                                     : ScreenRect{100, frame->y + frame->height + 10, 200, 150};
-       ASSERT_TRUE(hands.OpenWindow("Another program", beside)) << "the other program's window never showed";
+       ASSERT_TRUE(hands.OpenWindow("Another program", BesideFrame(hands, *frame))) << "the other program's window never showed";
        // As the program sees it: away, then back.
        ASSERT_TRUE(session.WaitFor([&] { return !Focus(session).active; })) << "the main window stays active";
        hands.Key("alt+Tab");

@@ -283,6 +283,14 @@ private:
   std::future<ProgramRun> running;
 };
 
+// Where another program's window goes beside the window of that frame, not over it: right of it
+// where the screen has room, else below it.
+inline ScreenRect BesideFrame(XInput& hands, const ScreenRect& frame) {
+  const ScreenRect screen = hands.Screen();
+  return frame.x + frame.width + 220 < screen.width ? ScreenRect{frame.x + frame.width + 10, 100, 200, 200}
+                                                    : ScreenRect{100, frame.y + frame.height + 10, 200, 150};
+}
+
 // The filter typed into a focused profile box as a user does: its first letter, a pause until the
 // list drops down by itself, the rest typed into the dropped list. False (with the reason) when
 // the list does not drop or loses what was typed.
