@@ -170,6 +170,9 @@ XInput::XInput(const std::string& name) {
   if (display) {
     KeyOfSym(XK_Shift_L, true);
     KeyOfSym(XK_Shift_L, false);
+    // The hands press and release a key at once; on a loaded machine the two may still come more
+    // than the server's repeat delay apart, and it would type the key twice.
+    XAutoRepeatOff(display);
   }
 }
 
