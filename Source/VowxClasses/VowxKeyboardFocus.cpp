@@ -18,16 +18,14 @@ struct GdkX11 {
   using DisplayOf = void* (*)();
   using Lookup = void* (*)(void*, unsigned long);
   using Trap = void (*)(void*);
-  using WidgetWindow = void* (*)(void*);
   using WindowId = unsigned long (*)(void*);
   DisplayOf displayOf = reinterpret_cast<DisplayOf>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
   Lookup lookup = reinterpret_cast<Lookup>(dlsym(RTLD_DEFAULT, "gdk_x11_window_lookup_for_display"));
   Trap trapPush = reinterpret_cast<Trap>(dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_push"));
   Trap trapPop = reinterpret_cast<Trap>(dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_pop_ignored"));
-  WidgetWindow widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
   WindowId windowId = reinterpret_cast<WindowId>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
 
-  bool IsComplete() const { return displayOf && lookup && trapPush && trapPop && widgetWindow && windowId; }
+  bool IsComplete() const { return displayOf && lookup && trapPush && trapPop && windowId; }
 };
 
 const GdkX11& Gdk() {
@@ -75,7 +73,7 @@ bool IsKeyboardElsewhere() {
 void GiveKeyboardWithinProgram(wxWindow* window) {
   if (!window) return;
   Display* display = XDisplay();
-  void* own = display && window->GetHandle() ? Gdk().widgetWindow(window->GetHandle()) : nullptr;
+  void* own = display ? GdkWindowOf(window) : nullptr;
   if (!own) {
     window->Raise();
     return;

@@ -1155,8 +1155,6 @@ wxRegion RegionWithoutColour(const wxImage& image, const wxColour& key) {
   return region;
 }
 
-namespace {
-
 // The GDK window of a realised window; null before it is realised. The toolkit gives no access to
 // it, and GDK is looked up at run time, so that building needs no GTK headers.
 void* GdkWindowOf(const wxWindow* window) {
@@ -1164,8 +1162,6 @@ void* GdkWindowOf(const wxWindow* window) {
   static const auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
   return widgetWindow && window && window->GetHandle() ? widgetWindow(window->GetHandle()) : nullptr;
 }
-
-}  // namespace
 
 void RaiseWithoutActivating(wxWindow* window) {
   if (!window) return;

@@ -278,6 +278,8 @@ void UseListPopupsForDropDowns();
 // Brings a top-level window to the front without taking the focus from the window that has it
 // (without a window manager, focusing raises the focused window over it again).
 void RaiseWithoutActivating(wxWindow* window);
+// The GDK window of a realised window; null before it is realised, or off GTK.
+void* GdkWindowOf(const wxWindow* window);
 
 // Tells the window manager again which window a floating top-level window (a dialog, a floating
 // frame) belongs over. One that saw the window before its parent was mapped (openbox) keeps the
