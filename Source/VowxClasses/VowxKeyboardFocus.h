@@ -12,9 +12,12 @@ bool IsKeyboardElsewhere();
 // between its own windows: the window comes above the others, but the window manager is asked
 // for nothing. An activation request is carried out whenever the manager reads it, and by then the
 // user may have minimised the window the panel belongs to, which the request would bring back.
-// A window that is no longer on the screen then, or a keyboard gone elsewhere, leaves it where it
-// is. Where the server cannot be asked (not X), the window is raised as the toolkit does.
+// A window that is no longer on the screen then, one the screen does not show on top at its
+// centre (read from the X server's stacking), or a keyboard gone elsewhere, leaves it where it is.
+// Where the server cannot be asked (not X), the window is raised as the toolkit does.
 void GiveKeyboardWithinProgram(wxWindow* window);
 
-// Tells the window manager that the top-level window never takes the keyboard.
-void RefuseKeyboard(wxWindow* window);
+// Once at start-up: whatever the window manager does, a window the program opens over another has
+// the keyboard when the screen shows it on top, and a modal window of the program stays over the
+// program's other windows.
+void KeepKeyboardWithWhatIsShown();

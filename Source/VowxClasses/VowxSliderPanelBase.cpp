@@ -139,7 +139,8 @@ bool VowxSliderPanelBase::IsOtherWindow(const wxWindow* window) const {
 }
 
 bool VowxSliderPanelBase::IsOtherWindowShown() const {
-  return std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+  // The toolkit's own boxes and choosers are not in the program's list of windows.
+  return IsModalWindowShown() || std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
                      [this](const wxWindow* window) { return IsOtherWindow(window); });
 }
 

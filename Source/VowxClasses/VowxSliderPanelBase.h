@@ -58,7 +58,7 @@ public:
 
 protected:
   // Whether another window of the program, one with a title bar, is shown: not one the panel
-  // floats over, nor one of the panel's own pop-ups (its information panel).
+  // floats over, nor one of the panel's own pop-ups (its information panel); any modal window.
   bool IsOtherWindow(const wxWindow* window) const;
   bool IsOtherWindowShown() const;
   // A window manager puts a newly shown panel over every window its parent floats on: the other

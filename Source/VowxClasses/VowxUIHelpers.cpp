@@ -1177,6 +1177,21 @@ void RaiseWithoutActivating(wxWindow* window) {
   window->Raise();
 }
 
+void MakeUnmanaged(wxWindow* window) {
+#ifdef __WXGTK__
+  using Realize = void (*)(void*);
+  using SetOverrideRedirect = void (*)(void*, int);
+  static const auto realize = reinterpret_cast<Realize>(dlsym(RTLD_DEFAULT, "gtk_widget_realize"));
+  static const auto setOverrideRedirect =
+      reinterpret_cast<SetOverrideRedirect>(dlsym(RTLD_DEFAULT, "gdk_window_set_override_redirect"));
+  if (!window || !window->GetHandle() || !realize || !setOverrideRedirect) return;
+  if (!GdkWindowOf(window)) realize(window->GetHandle());
+  if (void* own = GdkWindowOf(window)) setOverrideRedirect(own, 1);
+#else
+  wxUnusedVar(window);
+#endif
+}
+
 void RenewFloatOnParent(wxWindow* window) {
 #ifdef __WXGTK__
   using SetTransientFor = void (*)(void*, void*);

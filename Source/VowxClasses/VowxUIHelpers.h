@@ -281,6 +281,11 @@ void RaiseWithoutActivating(wxWindow* window);
 // The GDK window of a realised window; null before it is realised, or off GTK.
 void* GdkWindowOf(const wxWindow* window);
 
+// Takes a top-level window out of the window manager's hands, as the toolkit's pop-ups are: it
+// shows where the program puts it, and no manager stacks, focuses, minimises or enlarges it (matchbox
+// fills the screen with every window it manages). Before the window is first shown.
+void MakeUnmanaged(wxWindow* window);
+
 // Tells the window manager again which window a floating top-level window (a dialog, a floating
 // frame) belongs over. One that saw the window before its parent was mapped (openbox) keeps the
 // two apart for good: raising the parent then leaves the window behind it.

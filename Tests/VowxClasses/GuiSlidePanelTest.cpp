@@ -217,11 +217,17 @@ TEST(SliderInfoPanel, PlacedBesideItsWindow) {
 
   wxBitmap picture(40, 30);
   info->ShowNextTo(true, picture);
+  EXPECT_FALSE(info->IsShown()) << "beside a window that is not shown";
+  frame->Show();
+  info->ShowNextTo(true, picture);
   EXPECT_TRUE(info->IsShown());
   EXPECT_EQ(info->GetSize(), wxSize(40, 30)) << "the picture gives the size";
   info->ShowNextTo(false, wxNullBitmap);
   EXPECT_FALSE(info->IsShown());
   EXPECT_TRUE(info->GetBackgroundBitmap().IsOk()) << "an invalid picture keeps the last one";
+  frame->Disable();
+  info->ShowNextTo(true, picture);
+  EXPECT_FALSE(info->IsShown()) << "beside a window that takes no input";
   frame->Destroy();
   VoPumpEvents();
 }

@@ -16,6 +16,7 @@
 #include "VoLanguage.h"
 #include "VowxBook.h"
 #include "VowxDialogLog.h"
+#include "VowxKeyboardFocus.h"
 #include "VowxPopupMenu.h"
 #include "VowxPrefs.h"
 #include "VowxQuitSignals.h"
@@ -244,6 +245,7 @@ bool VoProfilerwxApp::OnInit() {
   wxImage::AddHandler(new wxJPEGHandler);
   UseCompactTextFields();
   UseListPopupsForDropDowns();
+  KeepKeyboardWithWhatIsShown();
   LoadLanguageFiles();
   SetLanguageEncoding();
   ReadEdition();
