@@ -36,6 +36,8 @@ inline std::string EditionName(const RealInputEdition& edition, const char* with
   switch (edition.windowManager) {
     case WindowManager::NoManager: return std::string(edition.name) + withoutManager;
     case WindowManager::Matchbox: return std::string(edition.name) + "Matchbox";
+    case WindowManager::Metacity: return std::string(edition.name) + "Metacity";
+    case WindowManager::Icewm: return std::string(edition.name) + "Icewm";
     case WindowManager::Openbox: break;
   }
   return edition.name;

@@ -79,6 +79,54 @@ std::string Title(Display* display, unsigned long window) {
   return title;
 }
 
+// How a user's session starts each window manager on a bare X server: no session manager;
+// matchbox with the title bar its users see; metacity without its compositor, so that the root
+// window holds what the screen shows (Capture) and the server's stacking is the screen's.
+std::vector<const char*> ManagerCommand(WindowManager windowManager) {
+  switch (windowManager) {
+    case WindowManager::Matchbox: return {"matchbox-window-manager", "-use_titlebar", "yes"};
+    case WindowManager::Metacity: return {"metacity", "--sm-disable", "--compositor=none"};
+    case WindowManager::Icewm: return {"icewm"};
+    case WindowManager::Openbox:
+    case WindowManager::NoManager: break;
+  }
+  return {"openbox", "--sm-disable"};
+}
+
+// Whether a window manager holds the root window's redirection: then every map and move of a
+// window it does not manage goes to it as a request, and the server carries out none itself.
+bool RedirectionHeld(Display* display) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, DefaultRootWindow(display), &attributes) &&
+         (attributes.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+// Whether the window manager passes on a move of a fresh unmapped window of the connection, as
+// the ICCCM has every manager do for a window it does not manage (matchbox answers no request
+// for frame extents). It takes the server's events in order: by then it has handled every event
+// the server passed it before. Asked again every second: openbox left one that came while it
+// was starting unanswered. Without a manager the server moves the window at once.
+bool PassesOnAMove(Display* display, std::chrono::steady_clock::time_point deadline) {
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  bool moved = false;
+  auto asked = std::chrono::steady_clock::time_point();
+  while (!moved && std::chrono::steady_clock::now() < deadline) {
+    if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
+      XMoveWindow(display, window, 1, 1);
+      XSync(display, False);
+      asked = std::chrono::steady_clock::now();
+    }
+    Window root = None;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    moved = XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth) && x == 1;
+    if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  XDestroyWindow(display, window);
+  XSync(display, False);
+  return moved;
+}
+
 // The source a pager or the user's own tools name in their requests to the window manager.
 constexpr long kSourcePager = 2;
 
@@ -120,29 +168,34 @@ PrivateDisplay::PrivateDisplay(WindowManager windowManager, const std::string& s
   }
   const std::string display = ":" + number;
   if (windowManager != WindowManager::NoManager) {
-    const char* const program =
-        windowManager == WindowManager::Matchbox ? "matchbox-window-manager" : "openbox";
+    const std::vector<const char*> command = ManagerCommand(windowManager);
     manager = fork();
     if (manager == 0) {
       const int quiet = open("/dev/null", O_WRONLY);
       dup2(quiet, 1);
       dup2(quiet, 2);
       setenv("DISPLAY", display.c_str(), 1);
-      if (windowManager == WindowManager::Matchbox)
-        execlp(program, program, static_cast<char*>(nullptr));
-      else
-        execlp(program, program, "--sm-disable", static_cast<char*>(nullptr));
+      // Metacity keeps its settings in memory: dconf would want a session bus, and the user's
+      // own settings have no place in a test.
+      if (windowManager == WindowManager::Metacity) setenv("GSETTINGS_BACKEND", "memory", 1);
+      std::vector<char*> argv;
+      for (const char* argument : command) argv.push_back(const_cast<char*>(argument));
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
       _exit(127);
     }
+    // Announced is not yet managing: a window mapped before the manager takes the root's
+    // redirection, or while it has yet to read its events, is framed late or never.
     Display* connection = XOpenDisplay(display.c_str());
     bool ready = false;
     while (connection && !ready && std::chrono::steady_clock::now() < deadline) {
-      ready = HasWindowManager(connection);
+      ready = HasWindowManager(connection) && RedirectionHeld(connection);
       if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    ready = ready && PassesOnAMove(connection, deadline);
     if (connection) XCloseDisplay(connection);
     if (!ready) {
-      error = std::string(program) + " did not start on " + display;
+      error = std::string(command[0]) + " did not start on " + display;
       Stop(manager);
       Stop(server);
       return;
@@ -235,34 +288,8 @@ std::vector<std::string> XInput::StackedTitles() {
 }
 
 bool XInput::SyncWithWindowManager() {
-  // A question the window manager answers on a window of the hands': the window manager takes the
-  // server's events in order, so by its answer it has handled every earlier one.
-  const Window root = DefaultRootWindow(display);
-  const Window window = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
-  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-  event.xclient.format = 32;
-  XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  Sync();
-  bool answered = false;
-  const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
-  while (!answered && std::chrono::steady_clock::now() < deadline) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    answered = XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after,
-                                  &data) == Success &&
-               type == XA_CARDINAL;
-    if (data) XFree(data);
-    if (!answered) Pause(20);
-  }
-  XDestroyWindow(display, window);
-  Sync();
-  return answered;
+  // A request the window manager answers on a window of the hands'.
+  return PassesOnAMove(display, std::chrono::steady_clock::now() + kStartDeadline);
 }
 
 std::optional<ScreenRect> XInput::ActiveWindowFrame() {

@@ -17,8 +17,10 @@ struct _XDisplay;
 namespace vo_e2e {
 
 // The window manager a private display runs: openbox stacks and focuses as desktops do;
-// matchbox shows one main window at a time over the whole screen, as small devices do.
-enum class WindowManager { NoManager, Openbox, Matchbox };
+// matchbox shows one main window at a time over the whole screen, as small devices do; metacity
+// (GNOME's former manager) and icewm (with its task bar) are the desktops' other two manners of
+// stacking transients and handing on the keyboard.
+enum class WindowManager { NoManager, Openbox, Matchbox, Metacity, Icewm };
 
 // An Xvfb of its own on a free display number, optionally with a window manager on it; both end
 // with the object. The screen is "<width>x<height>".
