@@ -169,6 +169,8 @@ public:
   }
 
   XInput& Hands() { return *input; }
+  // The program's process id while it runs (0 before and after), as its windows name it.
+  pid_t ProgramId() const { return pid; }
   // The display's name, for hands of another thread (an X connection serves one thread).
   const std::string& DisplayName() const { return display->Name(); }
 
