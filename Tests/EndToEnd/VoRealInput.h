@@ -36,6 +36,8 @@ inline std::string EditionName(const RealInputEdition& edition, const char* with
   switch (edition.windowManager) {
     case WindowManager::NoManager: return std::string(edition.name) + withoutManager;
     case WindowManager::Matchbox: return std::string(edition.name) + "Matchbox";
+    case WindowManager::Metacity: return std::string(edition.name) + "Metacity";
+    case WindowManager::Icewm: return std::string(edition.name) + "Icewm";
     case WindowManager::Openbox: break;
   }
   return edition.name;
@@ -167,6 +169,8 @@ public:
   }
 
   XInput& Hands() { return *input; }
+  // The program's process id while it runs (0 before and after), as its windows name it.
+  pid_t ProgramId() const { return pid; }
   // The display's name, for hands of another thread (an X connection serves one thread).
   const std::string& DisplayName() const { return display->Name(); }
 

@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -40,19 +42,58 @@ void Stop(pid_t& child) {
   child = -1;
 }
 
-// The root window's property of that name: the windows it lists, in its order.
-std::vector<unsigned long> RootWindows(Display* display, const char* property) {
+// The window's 32-bit property of that name and type: its items, empty without it.
+std::vector<unsigned long> Property(Display* display, unsigned long window, const char* name, Atom wanted) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  std::vector<unsigned long> windows;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False), 0, 1024,
-                         False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-      type == XA_WINDOW && format == 32)
-    windows.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, wanted, &type, &format,
+                         &count, &after, &data) == Success &&
+      data && type == wanted && format == 32)
+    items.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
   if (data) XFree(data);
-  return windows;
+  return items;
+}
+
+// The root window's property of that name: the windows it lists, in its order.
+std::vector<unsigned long> RootWindows(Display* display, const char* property) {
+  return Property(display, DefaultRootWindow(display), property, XA_WINDOW);
+}
+
+// A window's WM_STATE: the window manager's word that the window is a client it manages, normal or
+// minimised (IconicState); none on its frames and on unmanaged windows.
+std::optional<long> ManagedState(Display* display, unsigned long window) {
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  const std::vector<unsigned long> state = Property(display, window, "WM_STATE", wmState);
+  if (state.empty()) return std::nullopt;
+  return static_cast<long>(state[0]);
+}
+
+// The client a frame holds: the window with WM_STATE at or below it, the top-most first; 0
+// without one.
+unsigned long ClientIn(Display* display, unsigned long window) {
+  if (ManagedState(display, window)) return window;
+  Window root = None, parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+  unsigned long client = 0;
+  for (unsigned int i = count; i-- > 0 && !client;) client = ClientIn(display, children[i]);
+  if (children) XFree(children);
+  return client;
+}
+
+// The process a window names as its own (_NET_WM_PID); 0 where it names none.
+unsigned long Process(Display* display, unsigned long window) {
+  const std::vector<unsigned long> pid = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
+  return pid.empty() ? 0 : pid[0];
+}
+
+bool Viewable(Display* display, unsigned long window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 // Whether a window manager announces itself on the display's root window.
@@ -79,10 +120,65 @@ std::string Title(Display* display, unsigned long window) {
   return title;
 }
 
+// How a user's session starts each window manager on a bare X server: no session manager;
+// matchbox with the title bar its users see; metacity without its compositor, so that the root
+// window holds what the screen shows (Capture) and the server's stacking is the screen's.
+std::vector<const char*> ManagerCommand(WindowManager windowManager) {
+  switch (windowManager) {
+    case WindowManager::Matchbox: return {"matchbox-window-manager", "-use_titlebar", "yes"};
+    case WindowManager::Metacity: return {"metacity", "--sm-disable", "--compositor=none"};
+    case WindowManager::Icewm: return {"icewm"};
+    case WindowManager::Openbox:
+    case WindowManager::NoManager: break;
+  }
+  return {"openbox", "--sm-disable"};
+}
+
+// Whether a window manager holds the root window's redirection: then every map and move of a
+// window it does not manage goes to it as a request, and the server carries out none itself.
+bool RedirectionHeld(Display* display) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, DefaultRootWindow(display), &attributes) &&
+         (attributes.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+// Whether the window manager passes on a move of a fresh unmapped window of the connection, as
+// the ICCCM has every manager do for a window it does not manage (matchbox answers no request
+// for frame extents). It takes the server's events in order: by then it has handled every event
+// the server passed it before. Asked again every second: openbox left one that came while it
+// was starting unanswered. Without a manager the server moves the window at once.
+bool PassesOnAMove(Display* display, std::chrono::steady_clock::time_point deadline) {
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  bool moved = false;
+  auto asked = std::chrono::steady_clock::time_point();
+  while (!moved && std::chrono::steady_clock::now() < deadline) {
+    if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
+      XMoveWindow(display, window, 1, 1);
+      XSync(display, False);
+      asked = std::chrono::steady_clock::now();
+    }
+    Window root = None;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    moved = XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth) && x == 1;
+    if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  XDestroyWindow(display, window);
+  XSync(display, False);
+  return moved;
+}
+
 // The source a pager or the user's own tools name in their requests to the window manager.
 constexpr long kSourcePager = 2;
 
 }  // namespace
+
+std::string ShownWindow::Name() const {
+  if (!client) return "none";
+  char id[32];
+  snprintf(id, sizeof id, "0x%lx", client);
+  return std::string(id) + " \"" + title + "\"";
+}
 
 PrivateDisplay::PrivateDisplay(WindowManager windowManager, const std::string& screen) {
   int pipeEnds[2];
@@ -120,29 +216,34 @@ PrivateDisplay::PrivateDisplay(WindowManager windowManager, const std::string& s
   }
   const std::string display = ":" + number;
   if (windowManager != WindowManager::NoManager) {
-    const char* const program =
-        windowManager == WindowManager::Matchbox ? "matchbox-window-manager" : "openbox";
+    const std::vector<const char*> command = ManagerCommand(windowManager);
     manager = fork();
     if (manager == 0) {
       const int quiet = open("/dev/null", O_WRONLY);
       dup2(quiet, 1);
       dup2(quiet, 2);
       setenv("DISPLAY", display.c_str(), 1);
-      if (windowManager == WindowManager::Matchbox)
-        execlp(program, program, static_cast<char*>(nullptr));
-      else
-        execlp(program, program, "--sm-disable", static_cast<char*>(nullptr));
+      // Metacity keeps its settings in memory: dconf would want a session bus, and the user's
+      // own settings have no place in a test.
+      if (windowManager == WindowManager::Metacity) setenv("GSETTINGS_BACKEND", "memory", 1);
+      std::vector<char*> argv;
+      for (const char* argument : command) argv.push_back(const_cast<char*>(argument));
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
       _exit(127);
     }
+    // Announced is not yet managing: a window mapped before the manager takes the root's
+    // redirection, or while it has yet to read its events, is framed late or never.
     Display* connection = XOpenDisplay(display.c_str());
     bool ready = false;
     while (connection && !ready && std::chrono::steady_clock::now() < deadline) {
-      ready = HasWindowManager(connection);
+      ready = HasWindowManager(connection) && RedirectionHeld(connection);
       if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    ready = ready && PassesOnAMove(connection, deadline);
     if (connection) XCloseDisplay(connection);
     if (!ready) {
-      error = std::string(program) + " did not start on " + display;
+      error = std::string(command[0]) + " did not start on " + display;
       Stop(manager);
       Stop(server);
       return;
@@ -235,34 +336,8 @@ std::vector<std::string> XInput::StackedTitles() {
 }
 
 bool XInput::SyncWithWindowManager() {
-  // A question the window manager answers on a window of the hands': the window manager takes the
-  // server's events in order, so by its answer it has handled every earlier one.
-  const Window root = DefaultRootWindow(display);
-  const Window window = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
-  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-  event.xclient.format = 32;
-  XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  Sync();
-  bool answered = false;
-  const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
-  while (!answered && std::chrono::steady_clock::now() < deadline) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    answered = XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after,
-                                  &data) == Success &&
-               type == XA_CARDINAL;
-    if (data) XFree(data);
-    if (!answered) Pause(20);
-  }
-  XDestroyWindow(display, window);
-  Sync();
-  return answered;
+  // A request the window manager answers on a window of the hands'.
+  return PassesOnAMove(display, std::chrono::steady_clock::now() + kStartDeadline);
 }
 
 std::optional<ScreenRect> XInput::ActiveWindowFrame() {
@@ -312,6 +387,10 @@ void XInput::MaximizeActiveWindow(bool on) {
 }
 
 void XInput::CloseActiveWindow() { AskAboutActiveWindow("_NET_CLOSE_WINDOW", {CurrentTime, kSourcePager}); }
+
+void XInput::CloseWindow(const std::string& title) {
+  if (const unsigned long window = ManagedWindow(title)) AskAboutWindow(window, "_NET_CLOSE_WINDOW", {CurrentTime, kSourcePager});
+}
 
 void XInput::ActivateWindow(const std::string& title) {
   if (const unsigned long window = ManagedWindow(title)) AskAboutWindow(window, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime});
@@ -421,6 +500,138 @@ std::optional<ScreenRect> XInput::OpenWindow(const std::string& title, const Scr
   Window child = 0;
   XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
   return ScreenRect{x, y, attributes.width, attributes.height};
+}
+
+std::vector<ShownWindow> XInput::ShownWindows() {
+  std::vector<ShownWindow> shown;
+  Window root = None, parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return shown;
+  // The server lists the root's children bottom to top.
+  for (unsigned int i = count; i-- > 0;) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+        attributes.c_class == InputOnly)
+      continue;
+    ShownWindow window;
+    window.frame = children[i];
+    window.client = ClientIn(display, children[i]);
+    if (!window.client) window.client = children[i];
+    // A frame kept while its client is withdrawn shows nothing of the program.
+    if (window.client != window.frame && !Viewable(display, window.client)) continue;
+    window.rect = {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+                   attributes.height + 2 * attributes.border_width};
+    window.title = Title(display, window.client);
+    window.process = Process(display, window.client);
+    shown.push_back(window);
+  }
+  if (children) XFree(children);
+  return shown;
+}
+
+ShownWindow XInput::TopLevelOf(unsigned long window) {
+  const Window root = DefaultRootWindow(display);
+  if (!window || window == root) return {};
+  ShownWindow found;
+  for (Window at = window;;) {
+    if (!found.client && ManagedState(display, at)) found.client = at;
+    Window unused = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, at, &unused, &parent, &children, &count)) return {};
+    if (children) XFree(children);
+    if (parent == root || parent == None) {
+      found.frame = at;
+      break;
+    }
+    at = parent;
+  }
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, found.frame, &attributes)) return {};
+  if (!found.client) found.client = found.frame;
+  found.rect = {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+                attributes.height + 2 * attributes.border_width};
+  found.title = Title(display, found.client);
+  found.process = Process(display, found.client);
+  return found;
+}
+
+ShownWindow XInput::KeyboardWindow() {
+  // A window that goes while it is read leaves the focus to another: read again.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == None || focus == PointerRoot) return {};
+    if (ShownWindow found = TopLevelOf(focus); found.Exists()) return found;
+  }
+  return {};
+}
+
+ShownWindow XInput::ActiveWindow() {
+  const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
+  return active.empty() ? ShownWindow{} : TopLevelOf(active[0]);
+}
+
+ShownWindow XInput::ShownAt(int x, int y) {
+  for (const ShownWindow& window : ShownWindows()) {
+    const ScreenRect& r = window.rect;
+    if (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height) return window;
+  }
+  return {};
+}
+
+ShownWindow XInput::ShownAtCentreOf(unsigned long client) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, client, &attributes) || attributes.map_state != IsViewable) return {};
+  int x = 0, y = 0;
+  Window child = None;
+  if (!XTranslateCoordinates(display, client, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2,
+                             &x, &y, &child))
+    return {};
+  return ShownAt(x, y);
+}
+
+std::vector<ShownWindow> XInput::WindowsOf(pid_t process) {
+  std::vector<ShownWindow> windows;
+  for (const ShownWindow& window : ShownWindows())
+    if (window.process == static_cast<unsigned long>(process)) windows.push_back(window);
+  return windows;
+}
+
+std::vector<ShownWindow> XInput::WindowsOver(const ShownWindow& window) {
+  std::vector<ShownWindow> over;
+  const ScreenRect& a = window.rect;
+  for (const ShownWindow& above : ShownWindows()) {
+    if (above.frame == window.frame) break;
+    // A task bar along the screen's edge (icewm's is a managed window of its own) stays over
+    // whatever reaches into its strip, by the window manager's design, not the program's.
+    if (!Property(display, above.client, "_NET_WM_STRUT", XA_CARDINAL).empty() ||
+        !Property(display, above.client, "_NET_WM_STRUT_PARTIAL", XA_CARDINAL).empty())
+      continue;
+    const ScreenRect& b = above.rect;
+    if (b.x < a.x + a.width && a.x < b.x + b.width && b.y < a.y + a.height && a.y < b.y + b.height)
+      over.push_back(above);
+  }
+  return over;
+}
+
+bool XInput::HasState(unsigned long client, const char* state) {
+  const Atom wanted = XInternAtom(display, state, False);
+  const std::vector<unsigned long> states = Property(display, client, "_NET_WM_STATE", XA_ATOM);
+  return std::find(states.begin(), states.end(), wanted) != states.end();
+}
+
+bool XInput::IsMinimised(const std::string& title) {
+  const unsigned long window = ManagedWindow(title);
+  return window && ManagedState(display, window) == IconicState;
+}
+
+void XInput::MinimiseWindow(const std::string& title) {
+  // A task bar asks as the ICCCM says: WM_CHANGE_STATE to IconicState, sent to the root.
+  if (const unsigned long window = ManagedWindow(title)) XIconifyWindow(display, window, DefaultScreen(display));
+  Sync();
 }
 
 void XInput::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

@@ -17,8 +17,10 @@ struct _XDisplay;
 namespace vo_e2e {
 
 // The window manager a private display runs: openbox stacks and focuses as desktops do;
-// matchbox shows one main window at a time over the whole screen, as small devices do.
-enum class WindowManager { NoManager, Openbox, Matchbox };
+// matchbox shows one main window at a time over the whole screen, as small devices do; metacity
+// (GNOME's former manager) and icewm (with its task bar) are the desktops' other two manners of
+// stacking transients and handing on the keyboard.
+enum class WindowManager { NoManager, Openbox, Matchbox, Metacity, Icewm };
 
 // An Xvfb of its own on a free display number, optionally with a window manager on it; both end
 // with the object. The screen is "<width>x<height>".
@@ -46,6 +48,20 @@ struct ScreenRect {
   int CenterY() const { return y + height / 2; }
   int Bottom() const { return y + height; }
   bool operator==(const ScreenRect&) const = default;
+};
+
+// A top-level window as the X server itself shows it: the root's child (the window manager's frame,
+// or an unmanaged pop-up itself), the client it holds (the window with WM_STATE; the root's child
+// itself where there is none), where the root's child lies, and the client's title.
+struct ShownWindow {
+  unsigned long frame = 0, client = 0;
+  ScreenRect rect;
+  std::string title;
+  // The client's _NET_WM_PID: the process whose window it is; 0 where it does not say.
+  unsigned long process = 0;
+  bool Exists() const { return client != 0; }
+  // 0x... "title", or "none", for messages.
+  std::string Name() const;
 };
 
 // What the screen shows in a rectangle, row by row, each pixel 0xRRGGBB.
@@ -84,6 +100,30 @@ public:
   std::optional<ScreenRect> WindowFrame(const std::string& title);
   // The screen's size.
   ScreenRect Screen();
+
+  // What the X server shows, read from its own tree of windows: a window manager's lists say what
+  // it means to show, and matchbox keeps _NET_CLIENT_LIST_STACKING out of step with its screen.
+  // The viewable top-level windows, top to bottom.
+  std::vector<ShownWindow> ShownWindows();
+  // The client with the X keyboard focus, shown or not; none when the focus is None or PointerRoot.
+  ShownWindow KeyboardWindow();
+  // The client the window manager made active (_NET_ACTIVE_WINDOW), shown or not; none without one.
+  ShownWindow ActiveWindow();
+  // The client shown on top at a point of the screen; none over the bare root.
+  ShownWindow ShownAt(int x, int y);
+  // The client shown on top at the centre of that client: the client itself where nothing covers
+  // it; none when it is not shown at all.
+  ShownWindow ShownAtCentreOf(unsigned long client);
+  // The shown windows of a process (their client's _NET_WM_PID), top to bottom; GDK names its
+  // pop-ups that no window manager manages too.
+  std::vector<ShownWindow> WindowsOf(pid_t process);
+  // The shown windows stacked above that one that cover any part of it, top to bottom; a task bar
+  // along the screen's edge is none of them.
+  std::vector<ShownWindow> WindowsOver(const ShownWindow& window);
+  // Whether the client's _NET_WM_STATE holds that state, such as "_NET_WM_STATE_MODAL".
+  bool HasState(unsigned long client, const char* state);
+  // Whether the managed window with that title is minimised (WM_STATE IconicState).
+  bool IsMinimised(const std::string& title);
   // Where a pop-up menu lies on the screen while one is open; none while none is.
   std::optional<ScreenRect> PopupMenuRect();
   // A plain window of another program with that title, asked for at the rectangle: where it lies
@@ -96,9 +136,13 @@ public:
   bool IsActiveWindowMaximized();
   // Asks the window manager to close the active window, as its title bar's close button does.
   void CloseActiveWindow();
+  // The same of the managed window with that title, active or not.
+  void CloseWindow(const std::string& title);
   // Asks the window manager to bring the window with that title to the front, as a task bar's
   // button does (a minimised one restored).
   void ActivateWindow(const std::string& title);
+  // Asks the window manager to minimise the window with that title, as a task bar's button does.
+  void MinimiseWindow(const std::string& title);
 
   void MoveTo(int x, int y);
   // Press and release of a button (1 left, 3 right) where the pointer is moved first.
@@ -130,6 +174,9 @@ private:
   // The managed window with that title (0 without one), and where it lies with its frame.
   unsigned long ManagedWindow(const std::string& title);
   std::optional<ScreenRect> FrameOf(unsigned long window);
+  // The top-level window that holds a window: its client (the first window with WM_STATE on the way
+  // up; the root's child without one) and that root's child; none when the window is gone.
+  ShownWindow TopLevelOf(unsigned long window);
   void KeyOfSym(unsigned long keysym, bool press);
   void Sync();
 
