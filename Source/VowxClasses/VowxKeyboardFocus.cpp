@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <utility>
+#include <vector>
+
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -9,6 +12,7 @@
 
 // After the toolkit's headers: Xlib defines names such as None and Status as macros.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -76,34 +80,74 @@ Window TopLevelOf(Display* display, Window window) {
   }
 }
 
-// Whether the server shows the window on top at its own centre: the top-most viewable window there
-// among the root's children is its own frame. The server's stacking is what the screen shows; a
-// window manager's lists may not be (matchbox's keep an order its screen does not).
-bool IsShownOnTop(Display* display, Window window) {
-  XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
-  const Window rootWindow = DefaultRootWindow(display);
-  int x = 0, y = 0;
-  Window child = 0;
-  if (!XTranslateCoordinates(display, window, rootWindow, attributes.width / 2, attributes.height / 2, &x, &y, &child))
-    return false;
-  const Window own = TopLevelOf(display, window);
+// The root's children the screen shows (frames, or windows no manager holds), top to bottom, with
+// where they lie. The server's stacking is what the screen shows; a window manager's lists may not
+// be (matchbox's keep an order its screen does not).
+std::vector<std::pair<Window, XWindowAttributes>> ShownTopDown(Display* display) {
+  std::vector<std::pair<Window, XWindowAttributes>> shown;
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  if (own == None || !XQueryTree(display, rootWindow, &root, &parent, &children, &count)) return false;
-  Window top = None;
-  // Bottom to top: the last one holding the point is on top there.
-  for (unsigned int i = count; i-- > 0 && top == None;) {
-    XWindowAttributes above{};
-    if (!XGetWindowAttributes(display, children[i], &above) || above.map_state != IsViewable || above.c_class == InputOnly)
-      continue;
-    const int border = 2 * above.border_width;
-    if (x >= above.x && y >= above.y && x < above.x + above.width + border && y < above.y + above.height + border)
-      top = children[i];
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return shown;
+  for (unsigned int i = count; i-- > 0;) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+        attributes.c_class != InputOnly)
+      shown.emplace_back(children[i], attributes);
   }
   if (children) XFree(children);
-  return top == own;
+  return shown;
+}
+
+// Whether the server shows the window on top at its own centre: the top-most shown window there
+// is its own frame.
+bool IsShownOnTop(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2,
+                             &x, &y, &child))
+    return false;
+  const Window own = TopLevelOf(display, window);
+  for (const auto& [top, at] : ShownTopDown(display)) {
+    const int border = 2 * at.border_width;
+    if (x >= at.x && y >= at.y && x < at.x + at.width + border && y < at.y + at.height + border) return top == own;
+  }
+  return false;
+}
+
+// The program's own window at or inside the root's child `frame`; None where it holds none.
+Window OwnWindowIn(Display* display, Window frame) {
+  void* gdkDisplay = Gdk().displayOf();
+  std::vector<Window> inside{frame};
+  while (!inside.empty()) {
+    const Window candidate = inside.back();
+    inside.pop_back();
+    if (Gdk().lookup(gdkDisplay, candidate)) return candidate;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, candidate, &root, &parent, &children, &count)) continue;
+    inside.insert(inside.end(), children, children + count);
+    if (children) XFree(children);
+  }
+  return None;
+}
+
+// The program's own top-level window whose frame lies over the whole of the window's frame (matchbox
+// fills the screen with each window it shows); None where no window of the program hides it whole.
+Window OwnWindowHiding(Display* display, Window window) {
+  const Window own = TopLevelOf(display, window);
+  XWindowAttributes hidden{};
+  if (own == None || !XGetWindowAttributes(display, own, &hidden)) return None;
+  for (const auto& [above, at] : ShownTopDown(display)) {
+    if (above == own) break;
+    const bool whole = at.x <= hidden.x && at.y <= hidden.y && at.x + at.width >= hidden.x + hidden.width &&
+                       at.y + at.height >= hidden.y + hidden.height;
+    if (const Window hiding = whole ? OwnWindowIn(display, above) : None; hiding != None) return hiding;
+  }
+  return None;
 }
 
 // Gives the window the keyboard when the screen shows it on top at its centre; whether it did. A
@@ -123,6 +167,56 @@ bool FocusIfShownOnTop(Display* display, Window window) {
 bool IsKeyboardElsewhere() {
   Display* display = XDisplay();
   return !display || !IsKeyboardInProgram(display);
+}
+
+bool IsMinimisedByManager(wxWindow* window) {
+  Display* display = XDisplay();
+  void* own = display ? GdkWindowOf(window) : nullptr;
+  if (!own) return false;
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  void* gdkDisplay = Gdk().displayOf();
+  Gdk().trapPush(gdkDisplay);
+  const bool read = XGetWindowProperty(display, Gdk().windowId(own), wmState, 0, 2, False, wmState, &type, &format, &count,
+                                       &after, &data) == Success;
+  Gdk().trapPop(gdkDisplay);
+  const bool iconic = read && data && format == 32 && count >= 1 && reinterpret_cast<long*>(data)[0] == IconicState;
+  if (data) XFree(data);
+  return iconic;
+}
+
+namespace {
+
+struct PropertyWatch {
+  void (*changed)(void*);
+  void* data;
+};
+
+int OnPropertyNotify(void*, void*, void* watch) {
+  const auto* property = static_cast<const PropertyWatch*>(watch);
+  property->changed(property->data);
+  return 0;  // the toolkit's own handlers go on
+}
+
+void DeletePropertyWatch(void* watch, void*) { delete static_cast<PropertyWatch*>(watch); }
+
+}  // namespace
+
+unsigned long WatchPropertyChanges(wxWindow* window, void (*changed)(void*), void* data) {
+  using Connect = unsigned long (*)(void*, const char*, void*, void*, void (*)(void*, void*), int);
+  static const auto connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+  if (!connect || !window || !window->GetHandle()) return 0;
+  return connect(window->GetHandle(), "property-notify-event", reinterpret_cast<void*>(&OnPropertyNotify),
+                 new PropertyWatch{changed, data}, &DeletePropertyWatch, 0);
+}
+
+void ForgetPropertyChanges(wxWindow* window, unsigned long watch) {
+  using Disconnect = void (*)(void*, unsigned long);
+  static const auto disconnect = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
+  if (disconnect && watch && window && window->GetHandle()) disconnect(window->GetHandle(), watch);
 }
 
 void GiveKeyboardWithinProgram(wxWindow* window) {
@@ -205,15 +299,16 @@ const GtkWindows& Gtk() {
 
 void* EmittingWidget(const void* values) { return Gtk().valueObject(values); }
 
-// A window the program opens over another one, as it comes on the screen. A window manager that
-// gives a new window the keyboard only when the window it belongs over is active (icewm, while the
-// keyboard is in the task slider) leaves it behind: the keyboard moves within the program to the
-// new window, once the screen shows it on top.
+// A window of the program that comes on the screen over another one. A window manager that gives
+// a new window the keyboard only when the window it belongs over is active (icewm, while the
+// keyboard is in the task slider) leaves it behind: a window opened with a title bar takes the
+// keyboard within the program once the screen shows it on top. One without (the task slider,
+// shown again with its restored window) takes it only where it now covers the window that has it
+// (matchbox puts it over everything).
 int OnWindowMapped(void*, unsigned int, const void* values, void*) {
   const GtkWindows& gtk = Gtk();
   void* window = EmittingWidget(values);
-  if (!gtk.IsTopLevel(window) || !gtk.transientFor(window) || !gtk.decorated(window) || !gtk.acceptsFocus(window))
-    return 1;
+  if (!gtk.IsTopLevel(window) || !gtk.transientFor(window) || !gtk.acceptsFocus(window)) return 1;
   Display* display = XDisplay();
   void* own = gtk.gdkWindow(window);
   if (!display || !own || !IsKeyboardInProgram(display)) return 1;
@@ -221,7 +316,15 @@ int OnWindowMapped(void*, unsigned int, const void* values, void*) {
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(display, &focus, &revert);
-  if (focus != xid) FocusIfShownOnTop(display, xid);
+  if (focus == xid) return 1;
+  void* gdkDisplay = Gdk().displayOf();
+  Gdk().trapPush(gdkDisplay);
+  XWindowAttributes attributes{};
+  // A pop-up of the program's own (the slider's information) only informs.
+  const bool popup = !XGetWindowAttributes(display, xid, &attributes) || attributes.override_redirect;
+  const bool focusCovered = !IsShownOnTop(display, focus);
+  Gdk().trapPop(gdkDisplay);
+  if (!popup && (gtk.decorated(window) || focusCovered)) FocusIfShownOnTop(display, xid);
   return 1;
 }
 
@@ -230,12 +333,27 @@ int OnWindowMapped(void*, unsigned int, const void* values, void*) {
 // window looks inactive and, covered, takes no clicks, so the program looks frozen. The modal
 // window goes back over the others and has the keyboard again, or, where the screen does not show
 // it on top, asks the window manager for both; its own activation starts nothing further.
+//
+// Without a modal window: a window given the keyboard that another window of the program hides
+// whole (matchbox brings a restored window forward while the slider it shows over everything comes
+// back over it) passes it on to the window the user sees.
 int OnWindowFocused(void*, unsigned int, const void* values, void*) {
   const GtkWindows& gtk = Gtk();
   void* window = EmittingWidget(values);
-  void* modal = gtk.IsTopLevel(window) ? gtk.HoldingModal() : nullptr;
-  if (!modal || gtk.BelongsOver(window, modal)) return 1;
+  if (!gtk.IsTopLevel(window)) return 1;
+  void* modal = gtk.HoldingModal();
   Display* display = XDisplay();
+  if (!modal) {
+    void* focused = gtk.gdkWindow(window);
+    if (!display || !focused) return 1;
+    void* gdkDisplay = Gdk().displayOf();
+    Gdk().trapPush(gdkDisplay);
+    const Window hiding = OwnWindowHiding(display, Gdk().windowId(focused));
+    Gdk().trapPop(gdkDisplay);
+    if (hiding != None) FocusIfShownOnTop(display, hiding);
+    return 1;
+  }
+  if (gtk.BelongsOver(window, modal)) return 1;
   void* own = gtk.gdkWindow(modal);
   if (own) gtk.raise(own);
   if (!display || !own || !FocusIfShownOnTop(display, Gdk().windowId(own))) gtk.present(modal);

@@ -17,6 +17,17 @@ bool IsKeyboardElsewhere();
 // Where the server cannot be asked (not X), the window is raised as the toolkit does.
 void GiveKeyboardWithinProgram(wxWindow* window);
 
+// Whether the window manager holds the top-level window minimised (its ICCCM state, which matchbox
+// sets while it leaves the window itself mapped, so that the toolkit hears of no minimising). False
+// where the server cannot be asked (not X).
+bool IsMinimisedByManager(wxWindow* window);
+
+// Calls `changed` (with `data`) whenever the window manager changes a property of the top-level
+// window (its state among them: minimised or not); returns what ForgetPropertyChanges takes, 0 where
+// there is no such toolkit.
+unsigned long WatchPropertyChanges(wxWindow* window, void (*changed)(void*), void* data);
+void ForgetPropertyChanges(wxWindow* window, unsigned long watch);
+
 // Once at start-up: whatever the window manager does, a window the program opens over another has
 // the keyboard when the screen shows it on top, and a modal window of the program stays over the
 // program's other windows.

@@ -5,7 +5,9 @@
 
 
 #include <algorithm>
+#include <utility>
 
+#include "VowxKeyboardFocus.h"
 #include "VowxUIHelpers.h"
 
 void EndBusyCursorIfBusy() {
@@ -23,12 +25,20 @@ VowxSliderPanelBase::VowxSliderPanelBase(wxWindow* parent, wxWindowID id, const 
   if (!floatsOver) return;
   floatsOver->Bind(wxEVT_SHOW, &VowxSliderPanelBase::OnFloatsOverShown, this);
   floatsOver->Bind(wxEVT_ACTIVATE, &VowxSliderPanelBase::OnFloatsOverActivated, this);
+  floatsOver->Bind(wxEVT_ICONIZE, &VowxSliderPanelBase::OnFloatsOverIconized, this);
+  // Matchbox minimises a window by taking its frame off the screen alone, the window itself still
+  // mapped: the toolkit hears of no minimising, only of the window's state property changing.
+  floatsOverWatch = WatchPropertyChanges(
+      floatsOver, [](void* panel) { static_cast<VowxSliderPanelBase*>(panel)->CallAfter(&VowxSliderPanelBase::FollowFloatsOver); },
+      this);
 }
 
 VowxSliderPanelBase::~VowxSliderPanelBase() {
   if (!floatsOver) return;
   floatsOver->Unbind(wxEVT_SHOW, &VowxSliderPanelBase::OnFloatsOverShown, this);
   floatsOver->Unbind(wxEVT_ACTIVATE, &VowxSliderPanelBase::OnFloatsOverActivated, this);
+  floatsOver->Unbind(wxEVT_ICONIZE, &VowxSliderPanelBase::OnFloatsOverIconized, this);
+  ForgetPropertyChanges(floatsOver, floatsOverWatch);
 }
 
 void VowxSliderPanelBase::OnFloatsOverShown(wxShowEvent& event) {
@@ -37,6 +47,7 @@ void VowxSliderPanelBase::OnFloatsOverShown(wxShowEvent& event) {
   // learns again, now that there is that window, that the panel goes with it; after what the
   // start-up does next, so that a box it opens is seen first.
   if (!event.IsShown()) return;
+  ComeBackWithFloatsOver();
   floatRenewalPending = true;
   CallAfter(&VowxSliderPanelBase::RenewFloatUnlessABoxIsOpen);
 }
@@ -44,6 +55,36 @@ void VowxSliderPanelBase::OnFloatsOverShown(wxShowEvent& event) {
 void VowxSliderPanelBase::OnFloatsOverActivated(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) RenewFloatUnlessABoxIsOpen();
+}
+
+void VowxSliderPanelBase::OnFloatsOverIconized(wxIconizeEvent& event) {
+  event.Skip();
+  if (event.IsIconized())
+    GoWithFloatsOver();
+  else
+    ComeBackWithFloatsOver();
+}
+
+void VowxSliderPanelBase::FollowFloatsOver() {
+  if (!floatsOver) return;
+  if (IsMinimisedByManager(floatsOver))
+    GoWithFloatsOver();
+  else
+    ComeBackWithFloatsOver();
+}
+
+void VowxSliderPanelBase::GoWithFloatsOver() {
+  // A window manager that shows a floating frame apart from its window (matchbox fills the screen
+  // with it) leaves it alone on the screen when that window is minimised: it goes with the window.
+  // One that minimised it with the window (openbox) brings it back with it.
+  if (IsMinimisedByManager(this)) return;
+  hiddenWithFloatsOver = hiddenWithFloatsOver || IsShown();
+  if (hiddenWithFloatsOver) wxFrame::Show(false);
+}
+
+void VowxSliderPanelBase::ComeBackWithFloatsOver() {
+  // Unless the program hid the panel meanwhile.
+  if (std::exchange(hiddenWithFloatsOver, false) && shownAsked) wxFrame::Show(true);
 }
 
 void VowxSliderPanelBase::RenewFloatUnlessABoxIsOpen() {
@@ -56,6 +97,8 @@ void VowxSliderPanelBase::RenewFloatUnlessABoxIsOpen() {
 
 bool VowxSliderPanelBase::Show(bool show) {
   shownAsked = show;
+  // While the window floated over is minimised, a showing (a slide's step) waits for its return.
+  if (show && hiddenWithFloatsOver) return false;
   return wxFrame::Show(show);
 }
 

@@ -70,6 +70,13 @@ protected:
   void OnShown(wxShowEvent& event);
   void OnFloatsOverShown(wxShowEvent& event);
   void OnFloatsOverActivated(wxActivateEvent& event);
+  // Minimised, the window floated over takes the panel off the screen with it; restored or shown
+  // again, it brings it back.
+  void OnFloatsOverIconized(wxIconizeEvent& event);
+  // Goes or comes back as the window manager holds the window floated over minimised, or not.
+  void FollowFloatsOver();
+  void GoWithFloatsOver();
+  void ComeBackWithFloatsOver();
   void RenewFloatUnlessABoxIsOpen();
   // Seconds of local time; tests replace the clock.
   virtual long Now() const { return wxGetLocalTime(); }
@@ -80,6 +87,8 @@ protected:
   // The top-level window the panel floats over.
   wxWindow* floatsOver = nullptr;
   bool floatRenewalPending = false;
+  bool hiddenWithFloatsOver = false;
+  unsigned long floatsOverWatch = 0;
   // The panel asked the window manager to activate it, and has not been activated since.
   bool activationAsked = false;
   bool shownAsked = false;

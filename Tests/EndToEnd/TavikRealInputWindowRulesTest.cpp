@@ -86,6 +86,13 @@ std::string RestOnFirstTask(Walk& walk) {
   std::optional<ScreenRect> task = FirstTask(walk);
   if (!task) walk.session.Command("show 0");
   if (!walk.session.WaitFor([&] { return (task = FirstTask(walk)).has_value(); })) return "the slider shows no task";
+  // Where the main window hides the slider (matchbox shows one window at a time), the user brings
+  // the slider forward first.
+  if (walk.hands.ShownAt(task->CenterX(), task->CenterY()).title == kMainTitle) {
+    walk.hands.Key("alt+Tab");
+    if (!walk.session.WaitFor([&] { return walk.hands.ShownAt(task->CenterX(), task->CenterY()).title != kMainTitle; }))
+      return "Alt+Tab does not bring the slider over the main window";
+  }
   std::vector<unsigned long> before;
   for (const ShownWindow& window : ProgramWindows(walk)) before.push_back(window.client);
   walk.hands.MoveTo(task->x + 2, task->y + 2);
@@ -123,6 +130,12 @@ std::string LastEntryByKeys(Walk& walk, const std::string& toMenu, std::optional
 std::string LastEntryByPointer(Walk& walk, const std::optional<ScreenRect>& seen) {
   if (!seen) return "the menu was never seen open";
   const int x = seen->x + 12, y = seen->y - 10;
+  // Where the slider hides the menu bar (matchbox shows it alone, filling the screen), the user
+  // leaves it for the main window with Escape first.
+  if (walk.hands.ShownAt(x, y).title != kMainTitle && walk.hands.KeyboardWindow().title != kMainTitle) {
+    walk.hands.Key("Escape");
+    walk.session.WaitFor([&] { return walk.hands.ShownAt(x, y).title == kMainTitle; });
+  }
   if (const ShownWindow there = walk.hands.ShownAt(x, y); there.title != kMainTitle)
     return "the menu bar's title at " + std::to_string(x) + "," + std::to_string(y) + " lies under " + there.Name();
   walk.hands.Click(x, y);
@@ -161,11 +174,12 @@ struct Gesture {
 const Gesture kGestures[] = {
     {"start",
      [](Walk& walk) -> std::string {
-       // The home page as the program starts: the keyboard in the slider, which the window
-       // manager made the active window.
+       // The home page as the program starts: the keyboard in a window of the program (the slider,
+       // or the main window where the slider was not yet shown on top when the window came
+       // forward), which the window manager made the active window.
        if (!walk.session.WaitFor([&] {
              const Stop now = Focus(walk.session);
-             return now.window == "TaskSlider" && now.active && walk.hands.ActiveWindow().Exists();
+             return !now.window.empty() && now.active && walk.hands.ActiveWindow().Exists();
            }))
          return "the keyboard is on " + Focus(walk.session).Name();
        return {};
@@ -259,13 +273,15 @@ std::vector<std::string> BrokenRules(Walk& walk) {
   std::vector<std::string> broken;
   // The window with the keyboard is on top at its own centre (the main window may have the
   // slider's information panel there), and nothing lies over any part of it but over the main
-  // window, which its slider floats over; while the program is active, one of its windows has the
-  // keyboard.
+  // window, which its slider floats over, or the information panel, a pop-up beside the pointer
+  // (over the slider where matchbox makes that fill the screen); while the program is active, one
+  // of its windows has the keyboard.
   const ShownWindow keyboard = hands.KeyboardWindow();
   if (keyboard.process == program) {
     const bool main = keyboard.title == kMainTitle;
     const ShownWindow top = hands.ShownAtCentreOf(keyboard.client);
-    const std::vector<ShownWindow> over = main ? std::vector<ShownWindow>() : hands.WindowsOver(keyboard);
+    std::vector<ShownWindow> over = main ? std::vector<ShownWindow>() : hands.WindowsOver(keyboard);
+    std::erase_if(over, [&](const ShownWindow& window) { return IsInformationPanel(walk, window); });
     if (!top.Exists())
       broken.push_back("the keyboard is in " + keyboard.Name() + ", which is not shown");
     else if (top.client != keyboard.client && !(main && IsInformationPanel(walk, top)))
