@@ -227,17 +227,12 @@ TEST_P(TavikRealInputQuitUnsaved, ASignalEndsTheBoxThatThePreferencesCouldNotBeS
 
   // The command channel ends with the main window: from here on only the screen and the process
   // tell. Each wait only catches a hang.
-  auto waitUntil = [](auto condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-    while (!condition() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return condition();
-  };
   auto running = [&] { return session.Signal(0); };
-  ASSERT_TRUE(waitUntil([&] { return hands.ActiveWindowTitle() == "Error" || !running(); }));
+  ASSERT_TRUE(WaitUntil([&] { return hands.ActiveWindowTitle() == "Error" || !running(); }, std::chrono::minutes(4),
+                        "the box that the preferences could not be saved, or the program's end"));
   ASSERT_TRUE(running()) << "the program ended without telling that the preferences could not be saved";
   ASSERT_TRUE(session.Signal(signal));
-  const bool endedAlone = waitUntil([&] { return !running(); });
+  const bool endedAlone = WaitUntil([&] { return !running(); }, std::chrono::minutes(4), "the program's end");
   // Where it does not end, the user's OK does.
   std::string left;
   if (!endedAlone) {

@@ -7,7 +7,6 @@
 
 #include <csignal>
 #include <fstream>
-#include <thread>
 
 #include "VoRealInput.h"
 
@@ -102,9 +101,7 @@ TEST_P(TavikRealInputStartWindows, LieOverTheMainWindowWithTheKeyboard) {
                                        [&](const std::string& title) { return title.rfind(product, 0) == 0; });
     return mainShown && titles.back() == window.title && screen.ActiveWindowTitle() == window.title;
   };
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-  while (!inFront() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  WaitUntil(inFront, std::chrono::minutes(4), std::string("\"") + window.title + "\" over the main window and active");
   // Whatever the window manager still had to do with the program's windows is done (matchbox
   // answers no question that would tell).
   if (edition.windowManager == WindowManager::Openbox) screen.SyncWithWindowManager();

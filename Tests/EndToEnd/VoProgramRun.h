@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "VoCaseWatch.h"
 #include "VoToolkitComplaints.h"
 
 namespace vo_e2e {
@@ -35,7 +37,7 @@ struct JournalLine {
 };
 
 struct ProgramRun {
-  bool exited = false;    // ended on its own before the deadline
+  bool exited = false;    // ended on its own before the deadline (its own, or the case's)
   int exitCode = -1;      // when it exited normally
   int signal = 0;         // when a signal ended it
   std::vector<JournalLine> journal;
@@ -150,6 +152,8 @@ inline Environment HomeIn(const fs::path& home) {
 
 // The least time a program run gets before it counts as hung.
 constexpr int kMinDeadlineSeconds = 480;
+// A bound far beyond any case's deadline: a wait that keeps the case's deadline alone.
+constexpr int kCaseDeadlineOnly = 365 * 24 * 3600;
 
 // Fails the running test on each complaint of the toolkit the program printed.
 inline void ExpectNoToolkitComplaints(const std::string& output) {
@@ -182,6 +186,9 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     // A test run opens no folder on the desktop.
     setenv("VO_APPLIB_NO_LAUNCH", "1", 1);
+    // A stalled case's SIGABRT prints the sanitized program's stack.
+    const char* sanitizer = getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":handle_abort=1").c_str(), 1);
     // The texts the tests compare are the English ones.
     setenv("LC_ALL", "en_US.UTF-8", 1);
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
@@ -198,6 +205,26 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
     _exit(127);
   }
   if (started) *started = child;
+  // A stalled case shows where the program is: its stack, printed into its output by the
+  // sanitizer on SIGABRT to its main thread (a stopped program is continued to take it); killed
+  // where that does not end it.
+  std::atomic<bool> reaped = false, stalled = false;
+  const StallWitness witness(
+      StallWitness::Part::Program,
+      [child] { return "the program (pid " + std::to_string(child) + "): " + ProcessState(child); },
+      [child, &reaped, &stalled] {
+        stalled = true;
+        syscall(SYS_tgkill, child, child, SIGABRT);
+        kill(child, SIGCONT);
+        for (const auto& [signal, patience] : {std::pair{0, 60}, std::pair{SIGKILL, 10}}) {
+          if (signal) kill(child, signal);
+          const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(patience);
+          while (!reaped && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          if (reaped) return;
+        }
+      });
+  const Waiting waiting("the program's end");
   // The deadline only ends a program that hangs: the sanitized program beside a CPU hog takes
   // many times what the caller's figure allows on an idle machine.
   const auto deadline =
@@ -213,7 +240,9 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  reaped = true;
   if (started) *started = 0;
+  killed = killed || stalled;
   // A killed program's journal and dialogs tell where it hung.
   run.exited = !killed;
   if (!killed && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
@@ -270,17 +299,19 @@ inline std::string Describe(const ProgramRun& run) {
 // shows and add the commands that follow.
 class CommandLog {
 public:
-  // `ended`, when given, tells that the program has ended: a wait for a line ends with it.
+  // `ended`, when given, tells that the program has ended: a wait for a line ends with it, and
+  // with the case's deadline.
   explicit CommandLog(fs::path file, const std::atomic<bool>* ended = nullptr,
                       std::chrono::seconds patience = std::chrono::minutes(5))
       : file(std::move(file)), ended(ended), patience(patience) {}
   // The fields after the line number of that command line, waiting for it up to the patience
   // given: the sanitized program on a loaded machine may take minutes to start and build its pages.
   std::vector<std::string> Wait(int number) const {
+    const Waiting waiting("line " + std::to_string(number) + " of " + file.filename().string());
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
       // Read before the end is noted: the program's last lines are written before it ends.
-      const bool over = (ended && *ended) || std::chrono::steady_clock::now() > deadline;
+      const bool over = (ended && *ended) || std::chrono::steady_clock::now() > deadline || CaseStalled();
       for (const std::string& line : SplitLines(ReadFile(file))) {
         std::vector<std::string> fields = SplitTabs(line);
         if (std::stoi(fields[0]) == number) return std::vector<std::string>(fields.begin() + 1, fields.end());

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -79,7 +80,7 @@ public:
       : edition(edition),
         folder(ScratchFolder(name + EditionName(edition, "NoWm"))),
         scenario(scenario.empty() ? ReadFile(fs::path(VO_BIN_DIR) / "Scenarios" / "Default.txt") : scenario),
-        log(folder / "commands.txt.log", &ended, std::chrono::minutes(10)) {}
+        log(folder / "commands.txt.log", &ended, std::chrono::seconds(kCaseDeadlineOnly)) {}
 
   ~RealInputSession() {
     if (running.valid()) Quit();
@@ -159,9 +160,8 @@ public:
     }
     ended = false;
     running = std::async(std::launch::async, [this, program, environment, arguments] {
-      // Inside the case's time-out (1200 s, Tests/CMakeLists.txt): a walk beside a CPU hog took
-      // over 590 s, and the program ended under it.
-      ProgramRun run = RunProgram(folder, program, scenario, arguments, 1140, environment, &pid);
+      // A walk beside a CPU hog took over 590 s: the case's deadline alone bounds it.
+      ProgramRun run = RunProgram(folder, program, scenario, arguments, kCaseDeadlineOnly, environment, &pid);
       ended = true;
       return run;
     });
@@ -178,9 +178,15 @@ public:
   // command first), empty when the program is gone.
   std::vector<std::string> Command(const std::string& command) {
     std::ofstream(folder / "commands.txt", std::ios::app) << command << "\n";
-    ++written;
+    {
+      std::lock_guard lock(commandMutex);
+      ++written;
+      lastCommand = command;
+      lastWritten = Clock::now();
+    }
+    const Waiting waiting("command " + std::to_string(written) + " \"" + command + "\"");
     // A loaded machine may take minutes to start the sanitized program: the wait ends early only
-    // when the program is gone.
+    // when the program is gone or the case stalled.
     return log.Wait(written);
   }
 
@@ -205,6 +211,7 @@ public:
   // sanitized program beside a CPU hog takes ten times as long): a count of ticks is no deadline.
   template <typename Condition>
   bool WaitFor(Condition condition) {
+    const Waiting waiting("a condition asked again at every tick");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline || Command("wait 0").empty()) return condition();
@@ -262,22 +269,50 @@ public:
   }
   // Waits for the program's end and checks it ended cleanly.
   ProgramRun Ended() {
+    const Waiting waiting("the program's end");
     ProgramRun run = running.get();
-    EXPECT_TRUE(run.exited) << Describe(run);
-    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    if (!run.exited || run.exitCode != 0) ADD_FAILURE() << "the program did not end cleanly: " << Describe(run);
     return run;
   }
 
   const fs::path& Folder() const { return folder; }
 
 private:
+  std::string ChannelFacts() {
+    std::string facts;
+    {
+      std::lock_guard lock(commandMutex);
+      if (written == 0) return "no command written";
+      facts = "the last command written: " + std::to_string(written) + " \"" + lastCommand + "\" (" +
+              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - lastWritten).count()) +
+              " s ago)";
+    }
+    const fs::path file = folder / "commands.txt.log";
+    const std::vector<std::string> lines = SplitLines(ReadFile(file));
+    if (lines.empty()) return facts + "; nothing logged";
+    // A report may list a whole table: the line's start tells which command it was.
+    std::string last = lines.back().size() > 300 ? lines.back().substr(0, 300) + "..." : lines.back();
+    for (char& c : last)
+      if (c == '\t') c = ' ';
+    std::error_code error;
+    const auto age = fs::file_time_type::clock::now() - fs::last_write_time(file, error);
+    return facts + "; the last line logged: \"" + last + "\" (" +
+           (error ? std::string("when unknown") :
+                    std::to_string(std::chrono::duration_cast<std::chrono::seconds>(age).count()) + " s ago") + ")";
+  }
+
   RealInputEdition edition;
   fs::path folder;
   std::string scenario;
   std::atomic<bool> ended = false;
   std::atomic<pid_t> pid = 0;
   CommandLog log;
+  std::mutex commandMutex;  // what the channel's witness reads
   int written = 0;
+  std::string lastCommand;
+  Clock::time_point lastWritten;
+  // A stalled case is told the last command written and the last line the program logged.
+  const StallWitness channel{StallWitness::Part::Channel, [this] { return ChannelFacts(); }};
   bool dialogsByHand = false;
   std::string screen = "1600x1200";
   Environment variables;

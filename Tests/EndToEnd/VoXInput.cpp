@@ -34,13 +34,21 @@ int IgnoreGoneWindows(Display*, XErrorEvent* error) {
 // Generous: a loaded machine starts a server slowly, and nothing here measures it.
 constexpr auto kStartDeadline = std::chrono::minutes(3);
 
-void Stop(pid_t& child) {
-  if (child <= 0) return;
-  kill(child, SIGTERM);
-  int status = 0;
-  waitpid(child, &status, 0);
-  child = -1;
+// A connection whose server goes (a stall's stop kills it) makes every later call on it return at
+// once, where Xlib's default would end the test program.
+int KeepOnLostServer(Display*) { return 0; }
+void GoOnAfterLostServer(Display*, void*) {}
+
+Display* OpenConnection(const std::string& name) {
+  XSetIOErrorHandler(KeepOnLostServer);
+  Display* display = XOpenDisplay(name.c_str());
+  if (display) XSetIOErrorExitHandler(display, GoOnAfterLostServer, nullptr);
+  return display;
 }
+
+// What a hands' call waits for while it blocks: a client holding the server grabbed holds every
+// other client's answer.
+Waiting Asking(const char* call) { return Waiting(std::string("the X server's answer to the hands' ") + call); }
 
 // The window's 32-bit property of that name and type: its items, empty without it.
 std::vector<unsigned long> Property(Display* display, unsigned long window, const char* name, Atom wanted) {
@@ -151,7 +159,7 @@ bool PassesOnAMove(Display* display, std::chrono::steady_clock::time_point deadl
   const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   bool moved = false;
   auto asked = std::chrono::steady_clock::time_point();
-  while (!moved && std::chrono::steady_clock::now() < deadline) {
+  while (!moved && std::chrono::steady_clock::now() < deadline && !CaseStalled()) {
     if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
       XMoveWindow(display, window, 1, 1);
       XSync(display, False);
@@ -186,8 +194,8 @@ PrivateDisplay::PrivateDisplay(WindowManager windowManager, const std::string& s
     error = "no pipe";
     return;
   }
-  server = fork();
-  if (server == 0) {
+  const pid_t serverChild = fork();
+  if (serverChild == 0) {
     close(pipeEnds[0]);
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, 1);
@@ -198,27 +206,45 @@ PrivateDisplay::PrivateDisplay(WindowManager windowManager, const std::string& s
            static_cast<char*>(nullptr));
     _exit(127);
   }
+  server = serverChild;
   close(pipeEnds[1]);
   // The server writes its display number once it takes connections.
   std::string number;
-  const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
-  for (char c = 0; std::chrono::steady_clock::now() < deadline && c != '\n';) {
-    pollfd readable = {pipeEnds[0], POLLIN, 0};
-    if (poll(&readable, 1, 200) <= 0) continue;
-    if (read(pipeEnds[0], &c, 1) != 1) break;
-    if (c >= '0' && c <= '9') number += c;
+  {
+    const Waiting waiting("Xvfb's display number");
+    const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
+    for (char c = 0; std::chrono::steady_clock::now() < deadline && !CaseStalled() && c != '\n';) {
+      pollfd readable = {pipeEnds[0], POLLIN, 0};
+      if (poll(&readable, 1, 200) <= 0) continue;
+      if (read(pipeEnds[0], &c, 1) != 1) break;
+      if (c >= '0' && c <= '9') number += c;
+    }
   }
   close(pipeEnds[0]);
   if (number.empty()) {
     error = "Xvfb did not start";
-    Stop(server);
+    StopChild(server);
     return;
   }
   const std::string display = ":" + number;
-  if (windowManager != WindowManager::NoManager) {
+  const char* managerName = windowManager == WindowManager::NoManager ? nullptr : ManagerCommand(windowManager)[0];
+  witness = std::make_unique<StallWitness>(
+      StallWitness::Part::Display,
+      [this, display, managerName] {
+        std::string facts = "Xvfb " + display + " (pid " + std::to_string(server) + "): " + ProcessState(server);
+        if (managerName)
+          facts += "; " + std::string(managerName) + " (pid " + std::to_string(manager) + "): " + ProcessState(manager);
+        return facts + "; " + display + " " + FreshConnectionAnswers(display);
+      },
+      [this] {
+        // Whatever a wait is blocked on in the server (a grab) ends with it.
+        for (const pid_t process : {manager.load(), server.load()})
+          if (process > 0) kill(process, SIGKILL);
+      });
+  if (managerName) {
     const std::vector<const char*> command = ManagerCommand(windowManager);
-    manager = fork();
-    if (manager == 0) {
+    const pid_t managerChild = fork();
+    if (managerChild == 0) {
       const int quiet = open("/dev/null", O_WRONLY);
       dup2(quiet, 1);
       dup2(quiet, 2);
@@ -232,20 +258,23 @@ PrivateDisplay::PrivateDisplay(WindowManager windowManager, const std::string& s
       execvp(argv[0], argv.data());
       _exit(127);
     }
+    manager = managerChild;
     // Announced is not yet managing: a window mapped before the manager takes the root's
     // redirection, or while it has yet to read its events, is framed late or never.
-    Display* connection = XOpenDisplay(display.c_str());
+    const Waiting waiting(std::string(managerName) + " to manage " + display);
+    const auto deadline = std::chrono::steady_clock::now() + kStartDeadline;
+    Display* connection = OpenConnection(display);
     bool ready = false;
-    while (connection && !ready && std::chrono::steady_clock::now() < deadline) {
+    while (connection && !ready && std::chrono::steady_clock::now() < deadline && !CaseStalled()) {
       ready = HasWindowManager(connection) && RedirectionHeld(connection);
       if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ready = ready && PassesOnAMove(connection, deadline);
     if (connection) XCloseDisplay(connection);
     if (!ready) {
-      error = std::string(command[0]) + " did not start on " + display;
-      Stop(manager);
-      Stop(server);
+      error = std::string(managerName) + " did not start on " + display;
+      StopChild(manager);
+      StopChild(server);
       return;
     }
   }
@@ -253,13 +282,14 @@ PrivateDisplay::PrivateDisplay(WindowManager windowManager, const std::string& s
 }
 
 PrivateDisplay::~PrivateDisplay() {
-  Stop(manager);
-  Stop(server);
+  const Waiting waiting("the display's processes to end");
+  StopChild(manager);
+  StopChild(server);
 }
 
 XInput::XInput(const std::string& name) {
   XSetErrorHandler(IgnoreGoneWindows);
-  display = XOpenDisplay(name.c_str());
+  display = OpenConnection(name);
   int event = 0, error = 0, major = 0, minor = 0;
   if (display && !XTestQueryExtension(display, &event, &error, &major, &minor)) {
     XCloseDisplay(display);
@@ -284,11 +314,13 @@ XInput::~XInput() {
 void XInput::Sync() { XSync(display, False); }
 
 std::string XInput::ActiveWindowTitle() {
+  const Waiting waiting = Asking("ActiveWindowTitle");
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
   return active.empty() || !active[0] ? std::string() : Title(display, active[0]);
 }
 
 ScreenRect XInput::ActiveWindowRect() {
+  const Waiting waiting = Asking("ActiveWindowRect");
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
   XWindowAttributes attributes;
   if (active.empty() || !active[0] || !XGetWindowAttributes(display, active[0], &attributes)) return {};
@@ -299,12 +331,14 @@ ScreenRect XInput::ActiveWindowRect() {
 }
 
 std::string XInput::TopWindowTitle() {
+  const Waiting waiting = Asking("TopWindowTitle");
   // Bottom to top.
   const std::vector<unsigned long> stacked = RootWindows(display, "_NET_CLIENT_LIST_STACKING");
   return stacked.empty() ? std::string() : Title(display, stacked.back());
 }
 
 std::vector<std::string> XInput::StackedTitles() {
+  const Waiting waiting = Asking("StackedTitles");
   const Window root = DefaultRootWindow(display);
   // The root's child that holds each managed window: the frame the window manager gave it.
   std::vector<std::pair<Window, unsigned long>> frames;
@@ -336,16 +370,19 @@ std::vector<std::string> XInput::StackedTitles() {
 }
 
 bool XInput::SyncWithWindowManager() {
+  const Waiting waiting = Asking("SyncWithWindowManager");
   // A request the window manager answers on a window of the hands'.
   return PassesOnAMove(display, std::chrono::steady_clock::now() + kStartDeadline);
 }
 
 std::optional<ScreenRect> XInput::ActiveWindowFrame() {
+  const Waiting waiting = Asking("ActiveWindowFrame");
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
   return active.empty() || !active[0] ? std::nullopt : FrameOf(active[0]);
 }
 
 std::optional<ScreenRect> XInput::WindowFrame(const std::string& title) {
+  const Waiting waiting = Asking("WindowFrame");
   const unsigned long window = ManagedWindow(title);
   return window ? FrameOf(window) : std::nullopt;
 }
@@ -379,6 +416,7 @@ std::optional<ScreenRect> XInput::FrameOf(unsigned long window) {
 }
 
 void XInput::MaximizeActiveWindow(bool on) {
+  const Waiting waiting = Asking("MaximizeActiveWindow");
   AskAboutActiveWindow("_NET_WM_STATE",
                        {on ? 1 : 0,  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
                         static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
@@ -386,13 +424,18 @@ void XInput::MaximizeActiveWindow(bool on) {
                         kSourcePager});
 }
 
-void XInput::CloseActiveWindow() { AskAboutActiveWindow("_NET_CLOSE_WINDOW", {CurrentTime, kSourcePager}); }
+void XInput::CloseActiveWindow() {
+  const Waiting waiting = Asking("CloseActiveWindow");
+  AskAboutActiveWindow("_NET_CLOSE_WINDOW", {CurrentTime, kSourcePager});
+}
 
 void XInput::CloseWindow(const std::string& title) {
+  const Waiting waiting = Asking("CloseWindow");
   if (const unsigned long window = ManagedWindow(title)) AskAboutWindow(window, "_NET_CLOSE_WINDOW", {CurrentTime, kSourcePager});
 }
 
 void XInput::ActivateWindow(const std::string& title) {
+  const Waiting waiting = Asking("ActivateWindow");
   if (const unsigned long window = ManagedWindow(title)) AskAboutWindow(window, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime});
 }
 
@@ -414,6 +457,7 @@ void XInput::AskAboutWindow(unsigned long window, const char* message, std::init
 }
 
 bool XInput::IsActiveWindowMaximized() {
+  const Waiting waiting = Asking("IsActiveWindowMaximized");
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
   if (active.empty() || !active[0]) return false;
   Atom type = None;
@@ -439,6 +483,7 @@ ScreenRect XInput::Screen() {
 }
 
 std::optional<ScreenRect> XInput::PopupMenuRect() {
+  const Waiting waiting = Asking("PopupMenuRect");
   const Window root = DefaultRootWindow(display);
   const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
   const Atom menuTypes[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False),
@@ -473,6 +518,7 @@ std::optional<ScreenRect> XInput::PopupMenuRect() {
 }
 
 std::optional<ScreenRect> XInput::OpenWindow(const std::string& title, const ScreenRect& wanted) {
+  const Waiting waiting = Asking("OpenWindow");
   const Window root = DefaultRootWindow(display);
   const Window window = XCreateSimpleWindow(display, root, wanted.x, wanted.y, static_cast<unsigned>(wanted.width),
                                             static_cast<unsigned>(wanted.height), 0, 0, 0xffffff);
@@ -503,6 +549,7 @@ std::optional<ScreenRect> XInput::OpenWindow(const std::string& title, const Scr
 }
 
 std::vector<ShownWindow> XInput::ShownWindows() {
+  const Waiting waiting = Asking("ShownWindows");
   std::vector<ShownWindow> shown;
   Window root = None, parent = None;
   Window* children = nullptr;
@@ -558,6 +605,7 @@ ShownWindow XInput::TopLevelOf(unsigned long window) {
 }
 
 ShownWindow XInput::KeyboardWindow() {
+  const Waiting waiting = Asking("KeyboardWindow");
   // A window that goes while it is read leaves the focus to another: read again.
   for (int attempt = 0; attempt < 5; ++attempt) {
     Window focus = None;
@@ -570,11 +618,13 @@ ShownWindow XInput::KeyboardWindow() {
 }
 
 ShownWindow XInput::ActiveWindow() {
+  const Waiting waiting = Asking("ActiveWindow");
   const std::vector<unsigned long> active = RootWindows(display, "_NET_ACTIVE_WINDOW");
   return active.empty() ? ShownWindow{} : TopLevelOf(active[0]);
 }
 
 ShownWindow XInput::ShownAt(int x, int y) {
+  const Waiting waiting = Asking("ShownAt");
   for (const ShownWindow& window : ShownWindows()) {
     const ScreenRect& r = window.rect;
     if (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height) return window;
@@ -583,6 +633,7 @@ ShownWindow XInput::ShownAt(int x, int y) {
 }
 
 ShownWindow XInput::ShownAtCentreOf(unsigned long client) {
+  const Waiting waiting = Asking("ShownAtCentreOf");
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(display, client, &attributes) || attributes.map_state != IsViewable) return {};
   int x = 0, y = 0;
@@ -594,6 +645,7 @@ ShownWindow XInput::ShownAtCentreOf(unsigned long client) {
 }
 
 std::vector<ShownWindow> XInput::WindowsOf(pid_t process) {
+  const Waiting waiting = Asking("WindowsOf");
   std::vector<ShownWindow> windows;
   for (const ShownWindow& window : ShownWindows())
     if (window.process == static_cast<unsigned long>(process)) windows.push_back(window);
@@ -601,6 +653,7 @@ std::vector<ShownWindow> XInput::WindowsOf(pid_t process) {
 }
 
 std::vector<ShownWindow> XInput::WindowsOver(const ShownWindow& window) {
+  const Waiting waiting = Asking("WindowsOver");
   std::vector<ShownWindow> over;
   const ScreenRect& a = window.rect;
   for (const ShownWindow& above : ShownWindows()) {
@@ -618,17 +671,20 @@ std::vector<ShownWindow> XInput::WindowsOver(const ShownWindow& window) {
 }
 
 bool XInput::HasState(unsigned long client, const char* state) {
+  const Waiting waiting = Asking("HasState");
   const Atom wanted = XInternAtom(display, state, False);
   const std::vector<unsigned long> states = Property(display, client, "_NET_WM_STATE", XA_ATOM);
   return std::find(states.begin(), states.end(), wanted) != states.end();
 }
 
 bool XInput::IsMinimised(const std::string& title) {
+  const Waiting waiting = Asking("IsMinimised");
   const unsigned long window = ManagedWindow(title);
   return window && ManagedState(display, window) == IconicState;
 }
 
 void XInput::MinimiseWindow(const std::string& title) {
+  const Waiting waiting = Asking("MinimiseWindow");
   // A task bar asks as the ICCCM says: WM_CHANGE_STATE to IconicState, sent to the root.
   if (const unsigned long window = ManagedWindow(title)) XIconifyWindow(display, window, DefaultScreen(display));
   Sync();
@@ -637,6 +693,7 @@ void XInput::MinimiseWindow(const std::string& title) {
 void XInput::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 ScreenPixels XInput::Capture(const ScreenRect& rect) {
+  const Waiting waiting = Asking("Capture");
   ScreenPixels result;
   const int screen = DefaultScreen(display);
   // Asking for pixels off the screen is an X error that ends the test program.
@@ -658,11 +715,13 @@ ScreenPixels XInput::Capture(const ScreenRect& rect) {
 }
 
 void XInput::MoveTo(int x, int y) {
+  const Waiting waiting = Asking("MoveTo");
   XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
   Sync();
 }
 
 void XInput::Click(int x, int y, int button) {
+  const Waiting waiting = Asking("Click");
   MoveTo(x, y);
   // A short rest on the spot, as a hand makes: the toolkit sees the motion before the press.
   Pause(60);
@@ -675,6 +734,7 @@ void XInput::Click(int x, int y, int button) {
 }
 
 void XInput::QuickClick(int x, int y) {
+  const Waiting waiting = Asking("QuickClick");
   MoveTo(x, y);
   Pause(60);
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
@@ -683,6 +743,7 @@ void XInput::QuickClick(int x, int y) {
 }
 
 void XInput::ClickWith(const std::string& modifier, const ScreenRect& rect, int button) {
+  const Waiting waiting = Asking("ClickWith");
   const unsigned long key = modifier == "ctrl" ? XK_Control_L : modifier == "shift" ? XK_Shift_L : XK_Alt_L;
   KeyOfSym(key, true);
   Pause(30);
@@ -692,6 +753,7 @@ void XInput::ClickWith(const std::string& modifier, const ScreenRect& rect, int 
 }
 
 void XInput::Drag(int fromX, int fromY, int toX, int toY, int steps) {
+  const Waiting waiting = Asking("Drag");
   MoveTo(fromX, fromY);
   Pause(60);
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
@@ -714,6 +776,7 @@ void XInput::KeyOfSym(unsigned long keysym, bool press) {
 }
 
 void XInput::Key(const std::string& chord) {
+  const Waiting waiting = Asking("Key");
   std::vector<unsigned long> modifiers;
   std::string rest = chord;
   for (size_t plus; (plus = rest.find('+')) != std::string::npos && plus + 1 < rest.size();) {
@@ -730,6 +793,7 @@ void XInput::Key(const std::string& chord) {
 }
 
 void XInput::Type(const std::string& text, int pauseMs) {
+  const Waiting waiting = Asking("Type");
   for (char c : text) {
     // Printable ASCII characters are their own keysyms.
     const unsigned long keysym = c == ' ' ? XK_space : static_cast<unsigned char>(c);

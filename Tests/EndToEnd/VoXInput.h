@@ -6,11 +6,15 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "VoCaseWatch.h"
 
 struct _XDisplay;
 
@@ -23,7 +27,8 @@ namespace vo_e2e {
 enum class WindowManager { NoManager, Openbox, Matchbox, Metacity, Icewm };
 
 // An Xvfb of its own on a free display number, optionally with a window manager on it; both end
-// with the object. The screen is "<width>x<height>".
+// with the object (SIGKILL where SIGTERM does not end them). The screen is "<width>x<height>". A
+// stalled case is told how both stand and whether the display answers, then both are killed.
 class PrivateDisplay {
 public:
   explicit PrivateDisplay(WindowManager windowManager, const std::string& screen = "1600x1200");
@@ -38,8 +43,9 @@ public:
   const std::string& Error() const { return error; }
 
 private:
-  pid_t server = -1, manager = -1;
+  std::atomic<pid_t> server = -1, manager = -1;
   std::string name, error;
+  std::unique_ptr<StallWitness> witness;
 };
 
 struct ScreenRect {
