@@ -95,6 +95,18 @@ TEST(TavikStartup, AMissingLibraryEndsStartUpWithAnError) {
   EXPECT_TRUE(run.journal.empty()) << Describe(run);
 }
 
+// A display the program cannot open (gone, refused, never there) ends it with the toolkit's reason
+// on stderr, before anything is loaded.
+TEST(TavikStartup, ADisplayThatCannotBeOpenedIsNamed) {
+  const fs::path folder = ScratchFolder("NoDisplay");
+  // A display number no private server of a test reaches.
+  const ProgramRun run = RunProgram(folder, VO_BIN_DIR, "", {}, 90, {{"DISPLAY", ":999999999"}, {"GDK_BACKEND", "x11"}});
+  ASSERT_TRUE(run.exited) << Describe(run);
+  EXPECT_NE(run.exitCode, 0) << Describe(run);
+  EXPECT_NE(run.output.find("cannot open display: :999999999"), std::string::npos) << Describe(run);
+  EXPECT_TRUE(run.journal.empty()) << Describe(run);
+}
+
 TEST(TavikStartup, ALinkFileNamesTheLibraryToLoad) {
   fs::path folder = ScratchFolder("LinkedLibrary");
   fs::path program = CopyProgramFolder(folder / "program", {"VoAppLib.so"}, true);

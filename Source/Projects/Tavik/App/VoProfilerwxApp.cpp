@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -234,6 +236,13 @@ void VoProfilerwxApp::OnTick(wxTimerEvent& event) {
   // A dialog the library asked for holds its request open: the channel goes on then, for its
   // commands reach that dialog first.
   if (commandChannel && (!IsRequestActive() || VowxTestCommandChannel::ModalDialog())) commandChannel->OnTick();
+}
+
+bool VoProfilerwxApp::Initialize(int& argc, wxChar** argv) {
+  if (VowxApp::Initialize(argc, argv)) return true;
+  const char* display = std::getenv("DISPLAY");
+  std::fprintf(stderr, "Tavik: cannot open display: %s\n", display && *display ? display : "(DISPLAY is not set)");
+  return false;
 }
 
 bool VoProfilerwxApp::OnInit() {

@@ -21,6 +21,9 @@ public:
   VoProfilerwxApp();
   ~VoProfilerwxApp() override;
 
+  // The toolkit's start; where it cannot start (no display to open) the program says so, as the
+  // toolkit itself does not.
+  bool Initialize(int& argc, wxChar** argv) override;
   bool OnInit() override;
   int OnExit() override;
   void HandleMessage(const VoCommMessage& message) override;
