@@ -28,7 +28,7 @@ namespace {
 
 // After the stall is named and what it waited on is stopped, the case has this long to give up
 // through its waits before the test program ends itself: a failure, never ctest's time-out.
-constexpr auto kGivingUp = std::chrono::seconds(90);
+constexpr auto kGivingUp = std::chrono::seconds(60);
 
 class CaseWatch {
 public:

@@ -207,7 +207,7 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
   if (started) *started = child;
   // A stalled case shows where the program is: its stack, printed into its output by the
   // sanitizer on SIGABRT to its main thread (a stopped program is continued to take it); killed
-  // where that does not end it.
+  // where that does not end it (a report begun inside the loader's lock never ends).
   std::atomic<bool> reaped = false, stalled = false;
   const StallWitness witness(
       StallWitness::Part::Program,
@@ -216,7 +216,7 @@ inline ProgramRun RunProgram(const fs::path& folder, const fs::path& programFold
         stalled = true;
         syscall(SYS_tgkill, child, child, SIGABRT);
         kill(child, SIGCONT);
-        for (const auto& [signal, patience] : {std::pair{0, 60}, std::pair{SIGKILL, 10}}) {
+        for (const auto& [signal, patience] : {std::pair{0, 45}, std::pair{SIGKILL, 10}}) {
           if (signal) kill(child, signal);
           const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(patience);
           while (!reaped && std::chrono::steady_clock::now() < until)
