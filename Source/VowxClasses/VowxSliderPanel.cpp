@@ -192,6 +192,11 @@ void VowxSliderPanel::OnMouse(wxMouseEvent&) { lastActivity = Now(); }
 void VowxSliderPanel::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (!event.GetActive()) return;
+  // The panel may have come open while the keyboard was on its way to it, its window already
+  // inactive and the panel not yet active (matchbox activates the panel as it shows it, and a
+  // loaded machine handles the two apart, with steps of the slide between them): the keyboard it
+  // asked for goes to its first control now, or the panel is active with no control to type into.
+  if (keyboardPending && state == Open) TakePendingKeyboard();
   // A loaded window system may carry out the panel's earlier request to come forward after the
   // keyboard left it (Escape, or a page chosen by key while the panel opened): the keys typed next
   // belong to the window it slides out of. Only that answer is given back, once: a window manager

@@ -1,10 +1,20 @@
+#include <dlfcn.h>
+
 #include <wx/dcmemory.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "VoGuiTest.h"
 #include "VowxSliderInfoPanel.h"
 #include "VowxSliderPanel.h"
 #include "VowxSliderPanelFooter.h"
 #include "VowxSliderPanelHeader.h"
+#include "VowxUIHelpers.h"
+
+// After the toolkit's headers: Xlib defines names such as None and Status as macros.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -61,6 +71,34 @@ protected:
   TestPanel* panel = nullptr;
 };
 
+// Lets the events come until the condition holds; a loaded machine gets a long time.
+bool WaitUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    VoPumpEvents();
+  }
+  return true;
+}
+
+// Gives the top-level window the keyboard once the server shows it, as a window manager does from
+// a connection of its own; false when it is never shown.
+bool GiveKeyboardAsAWindowManager(wxWindow* window) {
+  using WindowId = unsigned long (*)(void*);
+  static const auto windowId = reinterpret_cast<WindowId>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+  void* own = GdkWindowOf(window);
+  Display* display = XOpenDisplay(nullptr);
+  const Window xid = windowId && own ? windowId(own) : None;
+  const bool shown = display && xid != None && WaitUntil([&] {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, xid, &attributes) && attributes.map_state == IsViewable;
+  });
+  if (shown) XSetInputFocus(display, xid, RevertToPointerRoot, CurrentTime);
+  if (display) XCloseDisplay(display);
+  return shown;
+}
+
 }  // namespace
 
 TEST_F(SlideTest, OpensInTenStepsFadingIn) {
@@ -90,6 +128,21 @@ TEST_F(SlideTest, OpensInTenStepsFadingIn) {
   panel->Tick();  // the next tick finds nothing to move and stops the timer
   EXPECT_FALSE(panel->IsTimerRunning());
   EXPECT_FALSE(panel->IsActive()) << "hiding at the end cleared the request";
+}
+
+// The panel came open after asking for the keyboard while neither it nor the window it slides out
+// of was active: the keyboard was on its way from that window to the panel (matchbox activates
+// the panel as it shows it). Activated, the panel has the keyboard on its first control.
+TEST_F(SlideTest, OpenedOnTheKeyboardsWayItFocusesItsFirstControlOnceActivated) {
+  panel->RequestKeyboard();
+  Open();
+  ASSERT_FALSE(frame->IsActive());
+  ASSERT_FALSE(panel->wxTopLevelWindow::IsActive());
+  ASSERT_TRUE(GiveKeyboardAsAWindowManager(panel));
+  ASSERT_TRUE(WaitUntil([this] { return panel->wxTopLevelWindow::IsActive(); }));
+  wxWindow* focus = nullptr;
+  EXPECT_TRUE(WaitUntil([&] { return (focus = wxWindow::FindFocus()) == panel->FindWindow(kButtonId); }))
+      << "the keyboard is on " << (focus ? VoUtf8(focus->GetClassInfo()->GetClassName()) : "no control");
 }
 
 TEST_F(SlideTest, ClosingDuringOpeningReversesAtOnce) {
