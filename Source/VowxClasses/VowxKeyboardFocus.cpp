@@ -162,6 +162,22 @@ bool FocusIfShownOnTop(Display* display, Window window) {
   return shown;
 }
 
+Window FocusWindow(Display* display) {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus;
+}
+
+// A window given the keyboard while the window manager had it off the screen (a window it
+// restores after the one it floats over, which it activates first), with the window that had the
+// keyboard then: the window takes it once it is mapped, unless the keyboard has moved meanwhile.
+struct KeyboardOnMap {
+  Window window = None;
+  Window from = None;
+};
+KeyboardOnMap pendingOnMap;
+
 }  // namespace
 
 bool IsKeyboardElsewhere() {
@@ -228,12 +244,20 @@ void GiveKeyboardWithinProgram(wxWindow* window) {
     return;
   }
   RaiseWithoutActivating(window);
+  pendingOnMap = {};
   if (!IsKeyboardInProgram(display)) return;
   // Only to a window the user sees: a window manager may keep it under another of the program's
   // windows (matchbox, once the user brought its parent forward), and keys typed into it would
   // work what nobody sees. A window the window manager has meanwhile taken off the screen is no
   // longer viewable either.
-  FocusIfShownOnTop(display, Gdk().windowId(own));
+  const Window xid = Gdk().windowId(own);
+  if (FocusIfShownOnTop(display, xid)) return;
+  void* gdkDisplay = Gdk().displayOf();
+  Gdk().trapPush(gdkDisplay);
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, xid, &attributes) && attributes.map_state != IsViewable)
+    pendingOnMap = {xid, FocusWindow(display)};
+  Gdk().trapPop(gdkDisplay);
 }
 
 namespace {
@@ -313,10 +337,12 @@ int OnWindowMapped(void*, unsigned int, const void* values, void*) {
   void* own = gtk.gdkWindow(window);
   if (!display || !own || !IsKeyboardInProgram(display)) return 1;
   const Window xid = Gdk().windowId(own);
-  Window focus = 0;
-  int revert = 0;
-  XGetInputFocus(display, &focus, &revert);
+  const Window focus = FocusWindow(display);
   if (focus == xid) return 1;
+  if (pendingOnMap.window == xid) {
+    if (std::exchange(pendingOnMap, {}).from == focus) FocusIfShownOnTop(display, xid);
+    return 1;
+  }
   void* gdkDisplay = Gdk().displayOf();
   Gdk().trapPush(gdkDisplay);
   XWindowAttributes attributes{};

@@ -13,7 +13,9 @@ bool IsKeyboardElsewhere();
 // for nothing. An activation request is carried out whenever the manager reads it, and by then the
 // user may have minimised the window the panel belongs to, which the request would bring back.
 // A window that is no longer on the screen then, one the screen does not show on top at its
-// centre (read from the X server's stacking), or a keyboard gone elsewhere, leaves it where it is.
+// centre (read from the X server's stacking), or a keyboard gone elsewhere, leaves it where it is;
+// a window not yet mapped again (a transient the window manager restores after the window it
+// belongs to) takes it once it is, where the keyboard has not moved meanwhile.
 // Where the server cannot be asked (not X), the window is raised as the toolkit does.
 void GiveKeyboardWithinProgram(wxWindow* window);
 
