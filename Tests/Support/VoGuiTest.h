@@ -22,6 +22,9 @@
 // Lets the event loop run until nothing is pending (events queued with QueueEvent, CallAfter,
 // pending deletions of windows).
 void VoPumpEvents();
+// Lets the events come until the condition holds (what the X server and a window manager do on
+// their own takes its time; a loaded machine gets 30 s); false when it never does.
+bool VoPumpEventsUntil(const std::function<bool()>& condition);
 // Destroys every top-level window still open and lets the deletions happen.
 void VoDestroyTopLevelWindows();
 

@@ -3,9 +3,11 @@
 #include <wx/sizer.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "VoGuiTest.h"
@@ -121,6 +123,16 @@ void VoPumpEvents() {
     wxTheApp->ProcessIdle();  // deletes windows whose Destroy is pending
     if (!any) break;
   }
+}
+
+bool VoPumpEventsUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    VoPumpEvents();
+  }
+  return true;
 }
 
 void VoDestroyTopLevelWindows() {

@@ -2,9 +2,6 @@
 
 #include <wx/dcmemory.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
 
 #include "VoGuiTest.h"
 #include "VowxSliderInfoPanel.h"
@@ -71,17 +68,6 @@ protected:
   TestPanel* panel = nullptr;
 };
 
-// Lets the events come until the condition holds; a loaded machine gets a long time.
-bool WaitUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    VoPumpEvents();
-  }
-  return true;
-}
-
 // Gives the top-level window the keyboard once the server shows it, as a window manager does from
 // a connection of its own; false when it is never shown.
 bool GiveKeyboardAsAWindowManager(wxWindow* window) {
@@ -90,7 +76,7 @@ bool GiveKeyboardAsAWindowManager(wxWindow* window) {
   void* own = GdkWindowOf(window);
   Display* display = XOpenDisplay(nullptr);
   const Window xid = windowId && own ? windowId(own) : None;
-  const bool shown = display && xid != None && WaitUntil([&] {
+  const bool shown = display && xid != None && VoPumpEventsUntil([&] {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display, xid, &attributes) && attributes.map_state == IsViewable;
   });
@@ -139,9 +125,9 @@ TEST_F(SlideTest, OpenedOnTheKeyboardsWayItFocusesItsFirstControlOnceActivated) 
   ASSERT_FALSE(frame->IsActive());
   ASSERT_FALSE(panel->wxTopLevelWindow::IsActive());
   ASSERT_TRUE(GiveKeyboardAsAWindowManager(panel));
-  ASSERT_TRUE(WaitUntil([this] { return panel->wxTopLevelWindow::IsActive(); }));
+  ASSERT_TRUE(VoPumpEventsUntil([this] { return panel->wxTopLevelWindow::IsActive(); }));
   wxWindow* focus = nullptr;
-  EXPECT_TRUE(WaitUntil([&] { return (focus = wxWindow::FindFocus()) == panel->FindWindow(kButtonId); }))
+  EXPECT_TRUE(VoPumpEventsUntil([&] { return (focus = wxWindow::FindFocus()) == panel->FindWindow(kButtonId); }))
       << "the keyboard is on " << (focus ? VoUtf8(focus->GetClassInfo()->GetClassName()) : "no control");
 }
 

@@ -1,10 +1,7 @@
 // The main window's activation with real keyboard focus on the X server: coming back from another
 // program's window refreshes the task's lists; coming back from the program's own dialog or
 // drop-down does not.
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "VoMainWindowFixture.h"
@@ -51,23 +48,13 @@ private:
 
 class MainWindowActivation : public VoMainWindowTest {
 protected:
-  // Lets the events come until the condition holds; a loaded machine gets a long time.
-  static bool WaitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      VoPumpEvents();
-    }
-    return true;
-  }
   // Gives the main window the keyboard and waits until it is active. The request goes out before
   // anything else happens, also when the window is active already: a request still queued would
   // take the keyboard back from the other program's window the test shows next.
   bool Activate() {
     window->Raise();
     VoPumpEvents();
-    return WaitUntil([this] { return window->IsActive(); });
+    return VoPumpEventsUntil([this] { return window->IsActive(); });
   }
   int Refreshes() const { return library.Count(MsgUpdateProfileLists); }
 };
@@ -84,7 +71,7 @@ TEST_F(MainWindowActivation, OnlyComingBackFromAnotherProgramRefreshesTheLists) 
   auto* dialog = new wxDialog(window, wxID_ANY, "Own dialog", wxDefaultPosition, wxSize(200, 100));
   dialog->Show();
   dialog->Raise();
-  ASSERT_TRUE(WaitUntil([&] { return dialog->IsActive() && !window->IsActive(); }));
+  ASSERT_TRUE(VoPumpEventsUntil([&] { return dialog->IsActive() && !window->IsActive(); }));
   dialog->Destroy();
   VoPumpEvents();
   ASSERT_TRUE(Activate());
@@ -104,7 +91,7 @@ TEST_F(MainWindowActivation, OnlyComingBackFromAnotherProgramRefreshesTheLists) 
   // Another program's window takes the keyboard; the user comes back.
   ForeignWindow other;
   ASSERT_TRUE(other.TakeFocus());
-  ASSERT_TRUE(WaitUntil([this] { return !window->IsActive(); }));
+  ASSERT_TRUE(VoPumpEventsUntil([this] { return !window->IsActive(); }));
   ASSERT_TRUE(Activate());
   ASSERT_EQ(Refreshes(), 1) << "back from another program: the lists may have changed";
   EXPECT_EQ(library.Calls(MsgUpdateProfileLists)[0].target, VoHandleOf(MsgDeviceLinkTask));
@@ -119,7 +106,7 @@ TEST_F(MainWindowActivation, TheWindowTakesNoKeyboardFromAnotherProgramByItself)
   ShowOnScreen();
   VowxTavik3SlidePanel* panel = window->GetSlidePanel();
   ASSERT_NE(panel, nullptr);
-  ASSERT_TRUE(WaitUntil([panel] { return !panel->IsActive(); })) << "the slider comes to rest";
+  ASSERT_TRUE(VoPumpEventsUntil([panel] { return !panel->IsActive(); })) << "the slider comes to rest";
   VoPumpEvents();
   EXPECT_FALSE(window->IsActive());
   EXPECT_EQ(Refreshes(), 0);
@@ -154,10 +141,10 @@ TEST_F(MainWindowActivation, ARefreshBringingTheSameProfilesLeavesTheNoteShown) 
   const auto comeBack = [this] {
     ForeignWindow other;
     ASSERT_TRUE(other.TakeFocus());
-    ASSERT_TRUE(WaitUntil([this] { return !window->IsActive(); }));
+    ASSERT_TRUE(VoPumpEventsUntil([this] { return !window->IsActive(); }));
     const int refreshes = Refreshes();
     ASSERT_TRUE(Activate());
-    ASSERT_TRUE(WaitUntil([&] { return Refreshes() == refreshes + 1; }));
+    ASSERT_TRUE(VoPumpEventsUntil([&] { return Refreshes() == refreshes + 1; }));
   };
   ASSERT_NO_FATAL_FAILURE(comeBack());
   EXPECT_EQ(InfoText(window), "Device link saved.") << "the same profiles came back";
