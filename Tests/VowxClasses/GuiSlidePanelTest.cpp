@@ -4,6 +4,7 @@
 
 
 #include "VoGuiTest.h"
+#include "VowxKeyboardFocus.h"
 #include "VowxSliderInfoPanel.h"
 #include "VowxSliderPanel.h"
 #include "VowxSliderPanelFooter.h"
@@ -68,18 +69,29 @@ protected:
   TestPanel* panel = nullptr;
 };
 
-// Gives the top-level window the keyboard once the server shows it, as a window manager does from
-// a connection of its own; false when it is never shown.
-bool GiveKeyboardAsAWindowManager(wxWindow* window) {
+// The X window of a top-level window, None before it has one.
+Window XidOf(wxWindow* window) {
   using WindowId = unsigned long (*)(void*);
   static const auto windowId = reinterpret_cast<WindowId>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
   void* own = GdkWindowOf(window);
-  Display* display = XOpenDisplay(nullptr);
-  const Window xid = windowId && own ? windowId(own) : None;
-  const bool shown = display && xid != None && VoPumpEventsUntil([&] {
+  return windowId && own ? windowId(own) : None;
+}
+
+// Lets the events come until the X server, asked from a connection of its own, shows the window
+// or not; false when it never does.
+bool WaitUntilViewable(Display* display, Window xid, bool viewable) {
+  return display && xid != None && VoPumpEventsUntil([&] {
     XWindowAttributes attributes;
-    return XGetWindowAttributes(display, xid, &attributes) && attributes.map_state == IsViewable;
+    return XGetWindowAttributes(display, xid, &attributes) && (attributes.map_state == IsViewable) == viewable;
   });
+}
+
+// Gives the top-level window the keyboard once the server shows it, as a window manager does from
+// a connection of its own; false when it is never shown.
+bool GiveKeyboardAsAWindowManager(wxWindow* window) {
+  Display* display = XOpenDisplay(nullptr);
+  const Window xid = XidOf(window);
+  const bool shown = WaitUntilViewable(display, xid, true);
   if (shown) XSetInputFocus(display, xid, RevertToPointerRoot, CurrentTime);
   if (display) XCloseDisplay(display);
   return shown;
@@ -129,6 +141,57 @@ TEST_F(SlideTest, OpenedOnTheKeyboardsWayItFocusesItsFirstControlOnceActivated) 
   wxWindow* focus = nullptr;
   EXPECT_TRUE(VoPumpEventsUntil([&] { return (focus = wxWindow::FindFocus()) == panel->FindWindow(kButtonId); }))
       << "the keyboard is on " << (focus ? VoUtf8(focus->GetClassInfo()->GetClassName()) : "no control");
+}
+
+// The window manager took the open panel, which keeps the keyboard, off the screen with the window
+// it floats over, and maps it again only after activating that window, which then hands the
+// keyboard back to the panel: the panel takes it once it is mapped, unless it has moved meanwhile.
+TEST_F(SlideTest, TheKeyboardHandedBackWhileThePanelWasOffTheScreenComesOnceItIsMapped) {
+  KeepKeyboardWithWhatIsShown();
+  for (const bool movedMeanwhile : {false, true}) {
+    SCOPED_TRACE(movedMeanwhile ? "the keyboard moved to another window meanwhile" : "the keyboard stayed");
+    Open();
+    ASSERT_TRUE(GiveKeyboardAsAWindowManager(frame));
+    ASSERT_TRUE(VoPumpEventsUntil([this] { return frame->IsActive(); }));
+    panel->RequestKeyboard();
+    ASSERT_TRUE(VoPumpEventsUntil([this] { return panel->wxTopLevelWindow::IsActive(); }));
+
+    ASSERT_TRUE(GiveKeyboardAsAWindowManager(frame));
+    ASSERT_TRUE(VoPumpEventsUntil([this] { return frame->IsActive(); }));
+    Display* manager = XOpenDisplay(nullptr);
+    ASSERT_NE(manager, nullptr);
+    const Window xid = XidOf(panel);
+    XUnmapWindow(manager, xid);
+    ASSERT_TRUE(WaitUntilViewable(manager, xid, false));
+    EXPECT_TRUE(panel->TakePendingKeyboard());
+    VoPumpEvents();
+    ASSERT_TRUE(frame->IsActive()) << "an unmapped window cannot have the keyboard yet";
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other", wxPoint(700, 50), wxSize(200, 200));
+    if (movedMeanwhile) {
+      other->Show();
+      ASSERT_TRUE(GiveKeyboardAsAWindowManager(other));
+      ASSERT_TRUE(VoPumpEventsUntil([other] { return other->IsActive(); }));
+    }
+    XMapWindow(manager, xid);
+    XFlush(manager);
+    // The toolkit has handled the map once it counts the window as shown again.
+    using Viewable = int (*)(void*);
+    static const auto viewable = reinterpret_cast<Viewable>(dlsym(RTLD_DEFAULT, "gdk_window_is_viewable"));
+    ASSERT_NE(viewable, nullptr);
+    ASSERT_TRUE(VoPumpEventsUntil([this] { return viewable(GdkWindowOf(panel)) != 0; }));
+    if (movedMeanwhile) {
+      VoPumpEvents();
+      EXPECT_FALSE(panel->wxTopLevelWindow::IsActive());
+      EXPECT_TRUE(other->IsActive());
+    } else {
+      EXPECT_TRUE(VoPumpEventsUntil([this] { return panel->wxTopLevelWindow::IsActive(); }));
+    }
+    XCloseDisplay(manager);
+    other->Destroy();
+    panel->Destroy();
+    VoPumpEvents();
+    panel = MakePanel();
+  }
 }
 
 TEST_F(SlideTest, ClosingDuringOpeningReversesAtOnce) {
