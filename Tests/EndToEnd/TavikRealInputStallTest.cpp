@@ -82,9 +82,12 @@ TEST(TavikRealInputStall, AStoppedProgramIsNamedAndTheCaseFails) {
     if (line.rfind("Stalled:", 0) == 0) stalled.push_back(line);
   ASSERT_EQ(stalled.size(), 1u) << text;
   const std::string& line = stalled.front();
-  for (const char* fact : {"waited for ", "the last command written: ", "the program (pid ", "Xvfb :",
-                           "openbox (pid ", "answers a fresh connection"})
+  for (const char* fact : {"waited for ", "the last command written: ", "the program (pid ", "Xvfb :", "openbox (pid "})
     EXPECT_NE(line.find(fact), std::string::npos) << "no \"" << fact << "\" in: " << line;
+  // The program may be stopped inside a server grab of its own (the toolkit holds one while it
+  // looks for the window under the pointer): the display then serves nobody else, and says so.
+  EXPECT_TRUE(std::regex_search(line, std::regex(":[0-9]+ (answers a fresh connection|does not set up a fresh "
+                                                 "connection within 5 s \\(a client may hold the server grabbed\\))"))) << line;
   EXPECT_TRUE(std::regex_search(line, std::regex("waited for .*command [0-9]+ \"[a-z]"))) << line;
   // Once the case reached its stop, the line says so, and the sanitizer shows where the program was.
   if (text.find(std::string("\n") + kStopped + "\n") != std::string::npos) {
