@@ -43,13 +43,18 @@ Display* XDisplay() {
   return info.type == wxDisplayX11 && info.dpy && Gdk().IsComplete() ? static_cast<Display*>(info.dpy) : nullptr;
 }
 
+Window FocusWindow(Display* display) {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus;
+}
+
 // Whether the X server gives the keyboard to a window of this program (one of its own windows or
 // a child of one). A pop-up that grabs the keyboard leaves the focus where it was, in the program.
 bool IsKeyboardInProgram(Display* display) {
   const GdkX11& gdk = Gdk();
-  Window window = 0;
-  int revert = 0;
-  XGetInputFocus(display, &window, &revert);
+  Window window = FocusWindow(display);
   void* gdkDisplay = gdk.displayOf();
   bool own = false;
   // Another program's window may go while it is looked at: its X error must not end this one.
@@ -160,13 +165,6 @@ bool FocusIfShownOnTop(Display* display, Window window) {
   if (shown) XSetInputFocus(display, window, RevertToParent, CurrentTime);
   Gdk().trapPop(gdkDisplay);
   return shown;
-}
-
-Window FocusWindow(Display* display) {
-  Window focus = None;
-  int revert = 0;
-  XGetInputFocus(display, &focus, &revert);
-  return focus;
 }
 
 // A window given the keyboard while the window manager had it off the screen (a window it
